@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/services.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ public:
     const std::string& Name() const { return _name; }
     const FrameTime& Time() const { return *_time; }
     void SetTime(const FrameTime* time) { _time = time ? time : &_ownTime; }
+    ServiceRegistry& Services() { return _services; }
+    // A service of this scene or of the application; null when there is none.
+    template <class T>
+    T* Service() const {
+        return _services.Find<T>();
+    }
 
     Node& CreateNode(std::string name, Node* parent = nullptr);
     std::size_t RootCount() const { return _roots.size(); }
@@ -63,6 +70,7 @@ private:
     std::string _name;
     FrameTime _ownTime;
     const FrameTime* _time;
+    ServiceRegistry _services;
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<Component*> _hooks[static_cast<int>(Hook::Count)];
     std::vector<std::size_t> _holes[static_cast<int>(Hook::Count)];
