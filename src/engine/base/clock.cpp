@@ -18,14 +18,16 @@ TimeSpan SystemTimeZone::UtcOffset(DateTime utc) const {
     seconds = seconds < -limit ? -limit : seconds > limit ? limit : seconds;
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
-    if (localtime_r(&time, &local) == nullptr) return {};
+    if (localtime_r(&time, &local) == nullptr)
+        return {};
     return TimeSpan(local.tm_gmtoff * TimeSpan::TicksPerSecond);
 }
 
 DateTime SystemClock::UtcNow() const {
     // The present always fits the system clock; only stored dates may be "never".
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
     return DateTime(UnixEpochTicks + ticks.count(), DateTimeKind::Utc);
 }
 

@@ -17,7 +17,7 @@ namespace quorvane {
 class TimeZone;
 
 class TimeSpan {
-public:
+  public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 1'000 * TicksPerMillisecond;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -29,7 +29,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : _ticks(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
-        : _ticks(days * TicksPerDay + TimeSpan(hours, minutes, seconds)._ticks + milliseconds * TicksPerMillisecond) {}
+        : _ticks(days * TicksPerDay + TimeSpan(hours, minutes, seconds)._ticks +
+                 milliseconds * TicksPerMillisecond) {}
 
     // Rounded to the nearest tick, halves to even.
     static TimeSpan FromDays(double days);
@@ -61,7 +62,7 @@ public:
     // "[-][d.]hh:mm:ss[.fffffff]", the fraction only when there is one.
     std::string ToString() const;
 
-private:
+  private:
     std::int64_t _ticks = 0;
 };
 
@@ -69,13 +70,17 @@ enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
 enum class DayOfWeek : std::uint8_t { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
-public:
-    static constexpr std::int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;  // 9999-12-31T23:59:59.9999999
+  public:
+    static constexpr std::int64_t MaxTicks =
+        3'652'059 * TimeSpan::TicksPerDay - 1;  // 9999-12-31T23:59:59.9999999
 
     constexpr DateTime() = default;
     // Ticks are clamped into year 1 to year 9999.
     constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : _ticks(ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks), _kind(kind) {}
+        : _ticks(ticks < 0          ? 0
+                 : ticks > MaxTicks ? MaxTicks
+                                    : ticks),
+          _kind(kind) {}
     // A calendar date; nullopt when a field is out of range (month 13, February 30, hour 24).
     static std::optional<DateTime> FromDate(int year, int month, int day, int hour = 0, int minute = 0,
                                             int second = 0, int millisecond = 0,
@@ -132,7 +137,7 @@ public:
     // an offset (a local time of the zone when one is given, else its UTC instant) or nothing (unspecified).
     static std::optional<DateTime> ParseIso8601(std::string_view text, const TimeZone* zone = nullptr);
 
-private:
+  private:
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };

@@ -8,26 +8,36 @@
 namespace quorvane {
 
 double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
+    if (!std::isfinite(value))
+        return value;
     const double floor = std::floor(value);
     const double fraction = value - floor;  // exact: both lie within one binade of each other
-    if (fraction < 0.5) return floor;
-    if (fraction > 0.5) return floor + 1.0;
+    if (fraction < 0.5)
+        return floor;
+    if (fraction > 0.5)
+        return floor + 1.0;
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-float RoundHalfEven(float value) { return static_cast<float>(RoundHalfEven(static_cast<double>(value))); }
+float RoundHalfEven(float value) {
+    return static_cast<float>(RoundHalfEven(static_cast<double>(value)));
+}
 
 std::int32_t ClampToInt(double value) {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     constexpr double low = std::numeric_limits<std::int32_t>::min();
     constexpr double high = std::numeric_limits<std::int32_t>::max();
-    if (value <= low) return std::numeric_limits<std::int32_t>::min();
-    if (value >= high) return std::numeric_limits<std::int32_t>::max();
+    if (value <= low)
+        return std::numeric_limits<std::int32_t>::min();
+    if (value >= high)
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t RoundToInt(double value) { return ClampToInt(RoundHalfEven(value)); }
+std::int32_t RoundToInt(double value) {
+    return ClampToInt(RoundHalfEven(value));
+}
 
 namespace {
 
@@ -41,7 +51,8 @@ bool IsExactHalf(double magnitude, int decimals) {
 // Adds one unit in the last place of a string of digits and a point.
 std::string IncrementLastDigit(std::string text) {
     for (std::size_t i = text.size(); i-- > 0;) {
-        if (text[i] == '.') continue;
+        if (text[i] == '.')
+            continue;
         if (text[i] != '9') {
             ++text[i];
             return text;
@@ -54,8 +65,10 @@ std::string IncrementLastDigit(std::string text) {
 }  // namespace
 
 std::string FormatFixed(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    if (decimals < 0)
+        decimals = 0;
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
     std::string digits;
@@ -63,7 +76,8 @@ std::string FormatFixed(double value, int decimals) {
         // The value has exactly decimals + 1 digits after the point and ends in 5: drop it and round up.
         digits = fmt::format("{:.{}f}", magnitude, decimals + 1);
         digits.pop_back();
-        if (!digits.empty() && digits.back() == '.') digits.pop_back();
+        if (!digits.empty() && digits.back() == '.')
+            digits.pop_back();
         digits = IncrementLastDigit(digits);
     } else {
         digits = fmt::format("{:.{}f}", magnitude, decimals);  // correctly rounded, and no tie is possible

@@ -49,7 +49,8 @@ std::string Found(const Json& json);
 void WrongType(ReadContext& context, std::string_view expected, const Json& found);
 
 bool ReadBool(const Json& json, bool& value, ReadContext& context);
-bool ReadInteger(const Json& json, std::int64_t& value, std::int64_t min, std::int64_t max, ReadContext& context);
+bool ReadInteger(const Json& json, std::int64_t& value, std::int64_t min, std::int64_t max,
+                 ReadContext& context);
 bool ReadUnsigned(const Json& json, std::uint64_t& value, std::uint64_t max, ReadContext& context);
 bool ReadNumber(const Json& json, double& value, ReadContext& context);
 bool ReadString(const Json& json, std::string& value, ReadContext& context);
@@ -67,7 +68,8 @@ struct EnumEntry {
     std::int64_t value;
 };
 // Accepts a declared name or a declared integer.
-bool ReadEnum(const Json& json, std::span<const EnumEntry> entries, std::int64_t& value, ReadContext& context);
+bool ReadEnum(const Json& json, std::span<const EnumEntry> entries, std::int64_t& value,
+              ReadContext& context);
 void WriteEnum(Json& json, std::span<const EnumEntry> entries, std::int64_t value, EnumStyle style);
 // The same for dictionary keys, which are always strings: "HP" or "0".
 bool ParseEnumKey(std::string_view key, std::span<const EnumEntry> entries, std::int64_t& value,
@@ -82,8 +84,9 @@ std::span<const EnumEntry> EnumEntries() {
                   "declare the enum's values with BOOST_DESCRIBE_ENUM");
     static const std::vector<EnumEntry> entries = [] {
         std::vector<EnumEntry> list;
-        boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>(
-            [&](auto value) { list.push_back({value.name, static_cast<std::int64_t>(value.value)}); });
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto value) {
+            list.push_back({value.name, static_cast<std::int64_t>(value.value)});
+        });
         return list;
     }();
     return entries;
@@ -106,14 +109,15 @@ QUORVANE_LEAF_BINDING(Color);     // "#rrggbb" or "#rrggbbaa"
 QUORVANE_LEAF_BINDING(DateTime);  // ISO 8601
 QUORVANE_LEAF_BINDING(SpriteName);
 QUORVANE_LEAF_BINDING(SoundName);
-QUORVANE_LEAF_BINDING(glm::quat);    // [x, y, z, w], or a number: a yaw in degrees, +z turning towards +x
+QUORVANE_LEAF_BINDING(glm::quat);  // [x, y, z, w], or a number: a yaw in degrees, +z turning towards +x
 QUORVANE_LEAF_BINDING(ComponentTemplate);  // in node_template.cpp
 #undef QUORVANE_LEAF_BINDING
 
 template <glm::length_t N, class V, glm::qualifier Q>
 struct Binding<glm::vec<N, V, Q>> {
     static void Read(const Json& json, glm::vec<N, V, Q>& value, ReadContext& context) {
-        if (!binding::IsArrayOf(json, N, context)) return;
+        if (!binding::IsArrayOf(json, N, context))
+            return;
         for (glm::length_t i = 0; i < N; ++i) {
             auto scope = context.Index(i);
             ReadValue(json[i], value[i], context);
@@ -121,7 +125,8 @@ struct Binding<glm::vec<N, V, Q>> {
     }
     static void Write(Json& json, const glm::vec<N, V, Q>& value, const WriteOptions& options) {
         json = Json::array();
-        for (glm::length_t i = 0; i < N; ++i) WriteValue(json.emplace_back(), value[i], options);
+        for (glm::length_t i = 0; i < N; ++i)
+            WriteValue(json.emplace_back(), value[i], options);
     }
 };
 

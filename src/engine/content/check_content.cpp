@@ -11,7 +11,8 @@ namespace quorvane {
 bool PictureExists(const std::filesystem::path& folder, std::string_view name) {
     const std::string_view base = name.substr(0, name.find('?'));
     std::error_code error;
-    return !base.empty() && std::filesystem::is_regular_file(folder / "art" / (std::string(base) + ".svg"), error);
+    return !base.empty() &&
+           std::filesystem::is_regular_file(folder / "art" / (std::string(base) + ".svg"), error);
 }
 
 bool SoundExists(const std::filesystem::path& folder, std::string_view name) {
@@ -26,7 +27,8 @@ bool SoundExists(const std::filesystem::path& folder, std::string_view name) {
     std::ifstream effects(sound / "effects.txt");
     std::string line;
     while (std::getline(effects, line))
-        if (line.substr(0, line.find(' ')) == name) return true;
+        if (line.substr(0, line.find(' ')) == name)
+            return true;
     return false;
 }
 
@@ -41,12 +43,13 @@ ContentReport CheckContent(const std::filesystem::path& folder, const KindRegist
     report.errors = database.Errors();
     for (const AssetReference& asset : database.Assets()) {
         if (asset.kind == AssetKind::Picture && !PictureExists(folder, asset.name)) {
-            report.errors.push_back({ContentErrorKind::MissingPicture, asset.file, asset.path,
-                                     fmt::format("no picture art/{}.svg", asset.name.substr(0, asset.name.find('?')))});
+            report.errors.push_back(
+                {ContentErrorKind::MissingPicture, asset.file, asset.path,
+                 fmt::format("no picture art/{}.svg", asset.name.substr(0, asset.name.find('?')))});
         }
         if (asset.kind == AssetKind::Sound && !SoundExists(folder, asset.name)) {
-            report.errors.push_back(
-                {ContentErrorKind::MissingSound, asset.file, asset.path, fmt::format("no sound \"{}\"", asset.name)});
+            report.errors.push_back({ContentErrorKind::MissingSound, asset.file, asset.path,
+                                     fmt::format("no sound \"{}\"", asset.name)});
         }
     }
     report.unusedKinds = kinds.Unused(database.UsedKinds());
@@ -57,7 +60,8 @@ std::string ContentReport::ToString() const {
     std::string text = quorvane::ToString(errors);
     if (!unusedKinds.empty()) {
         text += "kinds that no content uses:";
-        for (const std::string& kind : unusedKinds) text += " " + kind;
+        for (const std::string& kind : unusedKinds)
+            text += " " + kind;
         text += '\n';
     }
     return text;

@@ -13,7 +13,8 @@ template <class T>
 ComponentRegistry& ComponentRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
     Kind& kind = _kinds.Register<T>(std::move(name));
-    if (!kind.IsA(typeid(Component))) kind.bases.emplace_back(typeid(Component), &binding::Upcast<T, Component>);
+    if (!kind.IsA(typeid(Component)))
+        kind.bases.emplace_back(typeid(Component), &binding::Upcast<T, Component>);
     kind.addComponent = [](Node& node, const void* prototype) -> Component* {
         T& added = node.AddComponent<T>();
         const T& from = *static_cast<const T*>(prototype);

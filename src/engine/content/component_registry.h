@@ -3,8 +3,8 @@
 // (its "$type" is the class name) and teaches that kind to add a copy of an authored prototype to a node.
 // Only default-constructible components with described fields can be authored:
 //
-//   class Projectile : public Component { ... BOOST_DESCRIBE_CLASS(Projectile, (Component), (), (), (_speed)) };
-//   components.Register<Projectile>();   // in a binding file that includes component_binding.h
+//   class Projectile : public Component { ... BOOST_DESCRIBE_CLASS(Projectile, (Component), (), (), (_speed))
+//   }; components.Register<Projectile>();   // in a binding file that includes component_binding.h
 
 #include "engine/content/kind_registry.h"
 
@@ -15,7 +15,7 @@
 namespace quorvane {
 
 class ComponentRegistry {
-public:
+  public:
     explicit ComponentRegistry(KindRegistry& kinds) : _kinds(kinds) {}
 
     template <class T>
@@ -25,7 +25,7 @@ public:
     const std::vector<const Kind*>& All() const { return _components; }
     KindRegistry& Kinds() const { return _kinds; }
 
-private:
+  private:
     KindRegistry& _kinds;
     std::vector<const Kind*> _components;
 };

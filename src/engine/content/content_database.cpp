@@ -16,7 +16,8 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path());
     }
     // Directory order is the file system's; the name decides.
     std::sort(files.begin(), files.end());
@@ -43,7 +44,8 @@ bool ContentDatabase::Load(const std::filesystem::path& folder) {
     ReadContext resolving({}, &_kinds);
     resolving.References() = std::move(pending);
     Resolve(resolving);
-    for (ContentError& error : resolving.Errors()) _context.Errors().push_back(std::move(error));
+    for (ContentError& error : resolving.Errors())
+        _context.Errors().push_back(std::move(error));
     return _context.Errors().size() == errorsBefore;
 }
 
@@ -58,8 +60,10 @@ void ContentDatabase::LoadFile(const std::filesystem::path& path, const std::str
         return;
     }
     Json json;
-    if (!binding::Parse(text.str(), json, _context)) return;
-    if (!binding::IsObject(json, _context)) return;
+    if (!binding::Parse(text.str(), json, _context))
+        return;
+    if (!binding::IsObject(json, _context))
+        return;
 
     auto guid = json.find("guid");
     if (guid == json.end() || !guid->is_string() || guid->get_ref<const std::string&>().empty()) {
@@ -68,7 +72,8 @@ void ContentDatabase::LoadFile(const std::filesystem::path& path, const std::str
     }
     const Kind* kind = nullptr;
     std::shared_ptr<void> object = binding::ReadKind(json, folder.type, _context, kind);
-    if (!object) return;
+    if (!object)
+        return;
 
     const std::string& name = guid->get_ref<const std::string&>();
     if (auto first = _byGuid.find(name); first != _byGuid.end()) {
@@ -83,7 +88,8 @@ void ContentDatabase::LoadFile(const std::filesystem::path& path, const std::str
 
 const void* ContentDatabase::Find(std::string_view guid, std::type_index type) const {
     auto it = _byGuid.find(guid);
-    if (it == _byGuid.end()) return nullptr;
+    if (it == _byGuid.end())
+        return nullptr;
     const Entry& entry = _entries[it->second];
     return entry.kind->As(type, entry.object.get());
 }
@@ -91,13 +97,15 @@ const void* ContentDatabase::Find(std::string_view guid, std::type_index type) c
 std::vector<const void*> ContentDatabase::All(std::type_index type) const {
     std::vector<const void*> all;
     for (const Entry& entry : _entries)
-        if (const void* object = entry.kind->As(type, entry.object.get())) all.push_back(object);
+        if (const void* object = entry.kind->As(type, entry.object.get()))
+            all.push_back(object);
     return all;
 }
 
 std::string_view ContentDatabase::GuidOf(const void* object, std::type_index type) const {
     for (const Entry& entry : _entries)
-        if (object != nullptr && entry.kind->As(type, entry.object.get()) == object) return entry.guid;
+        if (object != nullptr && entry.kind->As(type, entry.object.get()) == object)
+            return entry.guid;
     return {};
 }
 

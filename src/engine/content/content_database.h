@@ -18,7 +18,7 @@
 namespace quorvane {
 
 class ContentDatabase {
-public:
+  public:
     explicit ContentDatabase(const KindRegistry& kinds);
     ContentDatabase(const ContentDatabase&) = delete;
     ContentDatabase& operator=(const ContentDatabase&) = delete;
@@ -35,7 +35,8 @@ public:
     template <class T>
     std::vector<const T*> All() const {
         std::vector<const T*> all;
-        for (const void* object : All(typeid(T))) all.push_back(static_cast<const T*>(object));
+        for (const void* object : All(typeid(T)))
+            all.push_back(static_cast<const T*>(object));
         return all;
     }
     // The guid of a loaded thing; empty for anything else.
@@ -57,7 +58,7 @@ public:
     const std::vector<AssetReference>& Assets() const { return _context.Assets(); }
     const std::vector<std::string>& UsedKinds() const { return _context.UsedKinds(); }
 
-private:
+  private:
     struct Entry {
         std::string guid;
         std::string file;

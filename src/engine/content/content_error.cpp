@@ -5,7 +5,8 @@ namespace quorvane {
 std::string ContentError::ToString() const {
     std::string text;
     for (const std::string* part : {&file, &path}) {
-        if (part->empty()) continue;
+        if (part->empty())
+            continue;
         text += *part;
         text += ": ";
     }

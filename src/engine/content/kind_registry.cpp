@@ -15,7 +15,8 @@ bool Kind::IsA(std::type_index base) const {
 
 void* Kind::As(std::type_index base, void* object) const {
     for (const auto& [candidate, upcast] : bases)
-        if (candidate == base) return upcast(object);
+        if (candidate == base)
+            return upcast(object);
     return nullptr;
 }
 
@@ -57,7 +58,10 @@ std::vector<std::string> KindRegistry::Unused(const std::vector<std::string>& us
 }
 
 std::string ShortTypeName(std::type_index type) {
-    const std::string full = boost::core::demangle(type.name());
+    std::string full = boost::core::demangle(type.name());
+    constexpr std::string_view anonymous = "(anonymous namespace)::";
+    for (auto at = full.find(anonymous); at != std::string::npos; at = full.find(anonymous))
+        full.erase(at, anonymous.size());
     // Drops every "namespace::" qualification, also inside template arguments.
     std::string name;
     std::size_t start = 0;
@@ -70,7 +74,8 @@ std::string ShortTypeName(std::type_index type) {
         }
         if (end || full[i] == '<' || full[i] == '>' || full[i] == ',' || full[i] == ' ') {
             name.append(full, start, i - start);
-            if (!end) name += full[i];
+            if (!end)
+                name += full[i];
             start = i + 1;
         }
     }

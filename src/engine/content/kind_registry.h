@@ -52,7 +52,7 @@ struct ContentFolder {
 };
 
 class KindRegistry {
-public:
+  public:
     KindRegistry() = default;
     KindRegistry(const KindRegistry&) = delete;
     KindRegistry& operator=(const KindRegistry&) = delete;
@@ -78,7 +78,7 @@ public:
     // The kinds that could be made but are not among those used, in registration order.
     std::vector<std::string> Unused(const std::vector<std::string>& used) const;
 
-private:
+  private:
     std::deque<Kind> _kinds;  // stable addresses: readers keep pointers to kinds
     std::map<std::string, const Kind*, std::less<>> _byName;
     std::map<std::type_index, const Kind*> _byType;

@@ -32,17 +32,21 @@ void Fill(Node& node, const NodeTemplate& from) {
 void Binding<ComponentTemplate>::Read(const Json& json, ComponentTemplate& value, ReadContext& context) {
     const Kind* kind = nullptr;
     std::shared_ptr<void> object = binding::ReadKind(json, typeid(Component), context, kind);
-    if (!object) return;
+    if (!object)
+        return;
     if (kind->addComponent == nullptr) {
         auto scope = context.Field("$type");
-        context.Error(ContentErrorKind::UnknownKind, fmt::format("{} is not a registered component", kind->name));
+        context.Error(ContentErrorKind::UnknownKind,
+                      fmt::format("{} is not a registered component", kind->name));
         return;
     }
     value.kind = kind;
-    value.prototype = std::shared_ptr<Component>(object, static_cast<Component*>(kind->As(typeid(Component), object.get())));
+    value.prototype = std::shared_ptr<Component>(
+        object, static_cast<Component*>(kind->As(typeid(Component), object.get())));
 }
 
-void Binding<ComponentTemplate>::Write(Json& json, const ComponentTemplate& value, const WriteOptions& options) {
+void Binding<ComponentTemplate>::Write(Json& json, const ComponentTemplate& value,
+                                       const WriteOptions& options) {
     if (value.kind == nullptr || !value.prototype) {
         json = nullptr;
         return;
@@ -67,7 +71,8 @@ void RegisterNodeTemplates(KindRegistry& kinds, std::string folder) {
 
 const Kind* ComponentRegistry::Find(std::string_view name) const {
     for (const Kind* kind : _components)
-        if (kind->name == name) return kind;
+        if (kind->name == name)
+            return kind;
     return nullptr;
 }
 

@@ -6,7 +6,8 @@
 
 namespace quorvane {
 
-ReadContext::ReadContext(std::string file, const KindRegistry* kinds) : _file(std::move(file)), _kinds(kinds) {}
+ReadContext::ReadContext(std::string file, const KindRegistry* kinds)
+    : _file(std::move(file)), _kinds(kinds) {}
 
 ReadContext::Scope ReadContext::Field(std::string_view name) {
     _path.push_back({Segment::Type::Field, name, 0});
@@ -28,11 +29,16 @@ std::string ReadContext::Path() const {
     for (const Segment& segment : _path) {
         switch (segment.type) {
             case Segment::Type::Field:
-                if (!path.empty()) path += '.';
+                if (!path.empty())
+                    path += '.';
                 path += segment.name;
                 break;
-            case Segment::Type::Index: path += fmt::format("[{}]", segment.index); break;
-            case Segment::Type::Key: path += fmt::format("[\"{}\"]", segment.name); break;
+            case Segment::Type::Index:
+                path += fmt::format("[{}]", segment.index);
+                break;
+            case Segment::Type::Key:
+                path += fmt::format("[\"{}\"]", segment.name);
+                break;
         }
     }
     return path;
@@ -51,7 +57,8 @@ void ReadContext::AddAsset(AssetKind kind, std::string name) {
 }
 
 void ReadContext::UseKind(const std::string& name) {
-    if (std::find(_usedKinds.begin(), _usedKinds.end(), name) == _usedKinds.end()) _usedKinds.push_back(name);
+    if (std::find(_usedKinds.begin(), _usedKinds.end(), name) == _usedKinds.end())
+        _usedKinds.push_back(name);
 }
 
 }  // namespace quorvane

@@ -33,13 +33,14 @@ struct AssetReference {
 };
 
 class ReadContext {
-public:
+  public:
     explicit ReadContext(std::string file = {}, const KindRegistry* kinds = nullptr);
 
     const std::string& File() const { return _file; }
     void SetFile(std::string file) { _file = std::move(file); }
     const KindRegistry* Kinds() const { return _kinds; }
-    // Content rejects keys that no field declares; saves skip them, since an older build may read a newer file.
+    // Content rejects keys that no field declares; saves skip them, since an older build may read a newer
+    // file.
     bool IgnoresUnknownKeys() const { return _ignoreUnknownKeys; }
     void SetIgnoreUnknownKeys(bool ignore) { _ignoreUnknownKeys = ignore; }
     const TimeZone* Zone() const { return _zone; }
@@ -47,13 +48,13 @@ public:
 
     // Entering a field, an element or a dictionary entry until the returned scope ends.
     class Scope {
-    public:
+      public:
         explicit Scope(ReadContext& context) : _context(context) {}
         ~Scope() { _context._path.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         ReadContext& _context;
     };
     [[nodiscard]] Scope Field(std::string_view name);
@@ -74,7 +75,7 @@ public:
     void UseKind(const std::string& name);
     const std::vector<std::string>& UsedKinds() const { return _usedKinds; }
 
-private:
+  private:
     struct Segment {
         enum class Type : std::uint8_t { Field, Index, Key } type;
         std::string_view name;

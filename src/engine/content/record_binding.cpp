@@ -7,19 +7,23 @@
 namespace quorvane::binding {
 
 void UnknownKey(ReadContext& context, const std::string& key) {
-    if (context.IgnoresUnknownKeys() || key == "$type" || (key == "guid" && context.Depth() == 0)) return;
+    if (context.IgnoresUnknownKeys() || key == "$type" || (key == "guid" && context.Depth() == 0))
+        return;
     auto scope = context.Field(key);
     context.Error(ContentErrorKind::UnknownKey, "unknown key");
 }
 
 bool IsObject(const Json& json, ReadContext& context) {
-    if (json.is_object()) return true;
+    if (json.is_object())
+        return true;
     WrongType(context, "object", json);
     return false;
 }
 
-std::shared_ptr<void> ReadKind(const Json& json, std::type_index base, ReadContext& context, const Kind*& kind) {
-    if (!IsObject(json, context)) return nullptr;
+std::shared_ptr<void> ReadKind(const Json& json, std::type_index base, ReadContext& context,
+                               const Kind*& kind) {
+    if (!IsObject(json, context))
+        return nullptr;
     const KindRegistry* kinds = context.Kinds();
     const Kind* found = nullptr;
     if (auto type = json.find("$type"); type == json.end()) {
@@ -31,7 +35,8 @@ std::shared_ptr<void> ReadKind(const Json& json, std::type_index base, ReadConte
         }
     } else {
         auto scope = context.Field("$type");
-        if (!type->is_string()) return WrongType(context, "kind name", *type), nullptr;
+        if (!type->is_string())
+            return WrongType(context, "kind name", *type), nullptr;
         const std::string& name = type->get_ref<const std::string&>();
         found = kinds != nullptr ? kinds->Find(name) : nullptr;
         if (found == nullptr) {
@@ -65,11 +70,15 @@ void WriteKind(Json& json, const void* object, std::type_index type, const Write
 }
 
 void MarkUsed(std::type_index type, ReadContext& context) {
-    if (context.Kinds() == nullptr) return;
-    if (const Kind* kind = context.Kinds()->Find(type)) context.UseKind(kind->name);
+    if (context.Kinds() == nullptr)
+        return;
+    if (const Kind* kind = context.Kinds()->Find(type))
+        context.UseKind(kind->name);
 }
 
-std::string Dump(const Json& json) { return json.dump(2) + "\n"; }
+std::string Dump(const Json& json) {
+    return json.dump(2) + "\n";
+}
 
 bool Parse(std::string_view text, Json& json, ReadContext& context) {
     try {
@@ -78,7 +87,8 @@ bool Parse(std::string_view text, Json& json, ReadContext& context) {
     } catch (const Json::parse_error& error) {
         // The library's text reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
         std::string message = error.what();
-        if (auto start = message.find("] "); start != std::string::npos) message.erase(0, start + 2);
+        if (auto start = message.find("] "); start != std::string::npos)
+            message.erase(0, start + 2);
         context.Error(ContentErrorKind::Syntax, "invalid JSON: " + message);
         return false;
     }

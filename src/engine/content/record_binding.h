@@ -20,7 +20,9 @@
 namespace quorvane {
 namespace binding {
 
-constexpr std::string_view KeyOf(const char* name) { return name[0] == '_' ? name + 1 : name; }
+constexpr std::string_view KeyOf(const char* name) {
+    return name[0] == '_' ? name + 1 : name;
+}
 
 // Every described field of T, those of its described bases first.
 template <class T, class Visit>
@@ -29,7 +31,8 @@ void ForEachField(Visit&& visit) {
     if constexpr (bd::has_describe_bases<T>::value) {
         boost::mp11::mp_for_each<bd::describe_bases<T, bd::mod_any_access>>([&](auto base) {
             using Base = typename decltype(base)::type;
-            if constexpr (bd::has_describe_members<Base>::value) ForEachField<Base>(visit);
+            if constexpr (bd::has_describe_members<Base>::value)
+                ForEachField<Base>(visit);
         });
     }
     boost::mp11::mp_for_each<bd::describe_members<T, bd::mod_any_access>>(visit);
@@ -42,23 +45,27 @@ bool IsObject(const Json& json, ReadContext& context);
 
 template <class T>
 void ReadFields(const Json& json, T& record, ReadContext& context) {
-    if (!IsObject(json, context)) return;
+    if (!IsObject(json, context))
+        return;
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& key = it.key();
         bool known = false;
         ForEachField<T>([&](auto field) {
-            if (known || KeyOf(field.name) != key) return;
+            if (known || KeyOf(field.name) != key)
+                return;
             known = true;
             auto scope = context.Field(key);
             ReadValue(*it, record.*field.pointer, context);
         });
-        if (!known) UnknownKey(context, key);
+        if (!known)
+            UnknownKey(context, key);
     }
 }
 
 template <class T>
 void WriteFields(Json& json, const T& record, const WriteOptions& options) {
-    if (!json.is_object()) json = Json::object();
+    if (!json.is_object())
+        json = Json::object();
     ForEachField<T>([&](auto field) {
         WriteValue(json[std::string(KeyOf(field.name))], record.*field.pointer, options);
     });
@@ -66,7 +73,8 @@ void WriteFields(Json& json, const T& record, const WriteOptions& options) {
 
 // Reads the kind that "$type" names, which must be `base` or derive from it: the object as its own class
 // (null after an error), and its kind.
-std::shared_ptr<void> ReadKind(const Json& json, std::type_index base, ReadContext& context, const Kind*& kind);
+std::shared_ptr<void> ReadKind(const Json& json, std::type_index base, ReadContext& context,
+                               const Kind*& kind);
 // Writes "$type" and the fields of an object whose class the registry knows.
 void WriteKind(Json& json, const void* object, std::type_index type, const WriteOptions& options);
 void MarkUsed(std::type_index type, ReadContext& context);
@@ -99,8 +107,8 @@ struct Binding {
             binding::ReadBool(json, value, context);
         } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
             std::int64_t number = 0;
-            if (binding::ReadInteger(json, number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-                                     context))
+            if (binding::ReadInteger(json, number, std::numeric_limits<T>::min(),
+                                     std::numeric_limits<T>::max(), context))
                 value = static_cast<T>(number);
         } else if constexpr (std::is_integral_v<T>) {
             std::uint64_t number = 0;
@@ -108,12 +116,14 @@ struct Binding {
                 value = static_cast<T>(number);
         } else if constexpr (std::is_floating_point_v<T>) {
             double number = 0;
-            if (binding::ReadNumber(json, number, context)) value = static_cast<T>(number);
+            if (binding::ReadNumber(json, number, context))
+                value = static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, std::string>) {
             binding::ReadString(json, value, context);
         } else if constexpr (std::is_enum_v<T>) {
             std::int64_t number = 0;
-            if (binding::ReadEnum(json, binding::EnumEntries<T>(), number, context)) value = static_cast<T>(number);
+            if (binding::ReadEnum(json, binding::EnumEntries<T>(), number, context))
+                value = static_cast<T>(number);
         } else {
             static_assert(boost::describe::has_describe_members<T>::value,
                           "declare the record's fields with BOOST_DESCRIBE_STRUCT or BOOST_DESCRIBE_CLASS");
@@ -134,7 +144,8 @@ struct Binding {
         } else if constexpr (std::is_same_v<T, std::string>) {
             binding::WriteString(json, value);
         } else if constexpr (std::is_enum_v<T>) {
-            binding::WriteEnum(json, binding::EnumEntries<T>(), static_cast<std::int64_t>(value), options.enums);
+            binding::WriteEnum(json, binding::EnumEntries<T>(), static_cast<std::int64_t>(value),
+                               options.enums);
         } else {
             binding::WriteFields(json, value, options);
         }
@@ -144,7 +155,8 @@ struct Binding {
 template <class T, class Allocator>
 struct Binding<std::vector<T, Allocator>> {
     static void Read(const Json& json, std::vector<T, Allocator>& list, ReadContext& context) {
-        if (!json.is_array()) return binding::WrongType(context, "array", json);
+        if (!json.is_array())
+            return binding::WrongType(context, "array", json);
         // Sized first: references inside the elements are filled in later, so elements must not move.
         list.clear();
         list.resize(json.size());
@@ -161,18 +173,21 @@ struct Binding<std::vector<T, Allocator>> {
     }
     static void Write(Json& json, const std::vector<T, Allocator>& list, const WriteOptions& options) {
         json = Json::array();
-        for (const T& element : list) WriteValue(json.emplace_back(), static_cast<const T&>(element), options);
+        for (const T& element : list)
+            WriteValue(json.emplace_back(), static_cast<const T&>(element), options);
     }
 };
 
 template <class T>
 struct Binding<std::optional<T>> {
     static void Read(const Json& json, std::optional<T>& value, ReadContext& context) {
-        if (json.is_null()) return value.reset();
+        if (json.is_null())
+            return value.reset();
         ReadValue(json, value.emplace(), context);
     }
     static void Write(Json& json, const std::optional<T>& value, const WriteOptions& options) {
-        if (value) return WriteValue(json, *value, options);
+        if (value)
+            return WriteValue(json, *value, options);
         json = nullptr;
     }
 };
@@ -186,14 +201,15 @@ struct KeyBinding {
             return true;
         } else if constexpr (std::is_enum_v<K>) {
             std::int64_t number = 0;
-            if (!binding::ParseEnumKey(key, binding::EnumEntries<K>(), number, context)) return false;
+            if (!binding::ParseEnumKey(key, binding::EnumEntries<K>(), number, context))
+                return false;
             value = static_cast<K>(number);
             return true;
         } else {
             static_assert(std::is_integral_v<K>, "dictionary keys are strings, integers or enums");
             std::int64_t number = 0;
-            if (!binding::ParseIntegerKey(key, number, std::numeric_limits<K>::min(), std::numeric_limits<K>::max(),
-                                          context))
+            if (!binding::ParseIntegerKey(key, number, std::numeric_limits<K>::min(),
+                                          std::numeric_limits<K>::max(), context))
                 return false;
             value = static_cast<K>(number);
             return true;
@@ -203,7 +219,8 @@ struct KeyBinding {
         if constexpr (std::is_same_v<K, std::string>) {
             return value;
         } else if constexpr (std::is_enum_v<K>) {
-            return binding::EnumKey(binding::EnumEntries<K>(), static_cast<std::int64_t>(value), options.enums);
+            return binding::EnumKey(binding::EnumEntries<K>(), static_cast<std::int64_t>(value),
+                                    options.enums);
         } else {
             return std::to_string(value);
         }
@@ -214,12 +231,14 @@ template <class K, class V, class Hash, class Equal, class Allocator, class Valu
 struct Binding<tsl::ordered_map<K, V, Hash, Equal, Allocator, Values, Index>> {
     using Map = tsl::ordered_map<K, V, Hash, Equal, Allocator, Values, Index>;
     static void Read(const Json& json, Map& map, ReadContext& context) {
-        if (!binding::IsObject(json, context)) return;
+        if (!binding::IsObject(json, context))
+            return;
         map.clear();
         for (auto it = json.begin(); it != json.end(); ++it) {
             auto scope = context.Key(it.key());
             K key{};
-            if (!KeyBinding<K>::FromKey(it.key(), key, context)) continue;
+            if (!KeyBinding<K>::FromKey(it.key(), key, context))
+                continue;
             auto [entry, inserted] = map.try_emplace(std::move(key));
             if (!inserted) {
                 context.Error(ContentErrorKind::OutOfRange, "repeated key");
@@ -231,7 +250,8 @@ struct Binding<tsl::ordered_map<K, V, Hash, Equal, Allocator, Values, Index>> {
     }
     static void Write(Json& json, const Map& map, const WriteOptions& options) {
         json = Json::object();
-        for (const auto& [key, value] : map) WriteValue(json[KeyBinding<K>::ToKey(key, options)], value, options);
+        for (const auto& [key, value] : map)
+            WriteValue(json[KeyBinding<K>::ToKey(key, options)], value, options);
     }
 };
 
@@ -240,7 +260,8 @@ template <class T>
 struct Binding<std::shared_ptr<T>> {
     using Plain = std::remove_const_t<T>;
     static void Read(const Json& json, std::shared_ptr<T>& value, ReadContext& context) {
-        if (json.is_null()) return value.reset();
+        if (json.is_null())
+            return value.reset();
         if constexpr (!std::is_abstract_v<Plain>) {
             if (!std::is_polymorphic_v<Plain> || !json.is_object() || !json.contains("$type")) {
                 auto plain = std::make_shared<Plain>();
@@ -253,15 +274,21 @@ struct Binding<std::shared_ptr<T>> {
         if constexpr (std::is_polymorphic_v<Plain>) {
             const Kind* kind = nullptr;
             std::shared_ptr<void> object = binding::ReadKind(json, typeid(Plain), context, kind);
-            if (!object) return value.reset();
-            value = std::shared_ptr<Plain>(object, static_cast<Plain*>(kind->As(typeid(Plain), object.get())));
+            if (!object)
+                return value.reset();
+            value =
+                std::shared_ptr<Plain>(object, static_cast<Plain*>(kind->As(typeid(Plain), object.get())));
         }
     }
     static void Write(Json& json, const std::shared_ptr<T>& value, const WriteOptions& options) {
         if (!value) {
             json = nullptr;
         } else if constexpr (std::is_polymorphic_v<Plain>) {
-            binding::WriteKind(json, dynamic_cast<const void*>(value.get()), typeid(*value), options);
+            const std::type_index type = typeid(*value);
+            const bool plain = type == typeid(Plain) && (!options.kinds || !options.kinds->Find(type));
+            if (plain)
+                return WriteValue(json, static_cast<const Plain&>(*value), options);
+            binding::WriteKind(json, dynamic_cast<const void*>(value.get()), type, options);
         } else {
             WriteValue(json, *value, options);
         }
@@ -273,7 +300,8 @@ Kind& KindRegistry::Register(std::string name) {
     Kind kind;
     kind.type = typeid(T);
     kind.name = name.empty() ? ShortTypeName(typeid(T)) : std::move(name);
-    if constexpr (!std::is_abstract_v<T>) kind.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    if constexpr (!std::is_abstract_v<T>)
+        kind.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     kind.read = [](const Json& json, void* object, ReadContext& context) {
         binding::ReadFields(json, *static_cast<T*>(object), context);
     };
@@ -298,7 +326,8 @@ template <class T>
 bool ReadRecord(std::string_view text, T& record, ReadContext& context) {
     const std::size_t before = context.Errors().size();
     Json json;
-    if (!binding::Parse(text, json, context)) return false;
+    if (!binding::Parse(text, json, context))
+        return false;
     ReadJson(json, record, context);
     return context.Errors().size() == before;
 }
@@ -313,8 +342,11 @@ std::string WriteRecord(const T& record, const WriteOptions& options) {
 }  // namespace quorvane
 
 // Compiles the four functions of record.h for one record, in the binding file that includes this header.
-#define QUORVANE_BIND_RECORD(...)                                                                             \
-    template bool quorvane::ReadRecord<__VA_ARGS__>(std::string_view, __VA_ARGS__&, quorvane::ReadContext&);   \
-    template std::string quorvane::WriteRecord<__VA_ARGS__>(const __VA_ARGS__&, const quorvane::WriteOptions&); \
-    template void quorvane::ReadJson<__VA_ARGS__>(const quorvane::Json&, __VA_ARGS__&, quorvane::ReadContext&); \
-    template void quorvane::WriteJson<__VA_ARGS__>(quorvane::Json&, const __VA_ARGS__&, const quorvane::WriteOptions&)
+#define QUORVANE_BIND_RECORD(...)                                                                            \
+    template bool quorvane::ReadRecord<__VA_ARGS__>(std::string_view, __VA_ARGS__&, quorvane::ReadContext&); \
+    template std::string quorvane::WriteRecord<__VA_ARGS__>(const __VA_ARGS__&,                              \
+                                                            const quorvane::WriteOptions&);                  \
+    template void quorvane::ReadJson<__VA_ARGS__>(const quorvane::Json&, __VA_ARGS__&,                       \
+                                                  quorvane::ReadContext&);                                   \
+    template void quorvane::WriteJson<__VA_ARGS__>(quorvane::Json&, const __VA_ARGS__&,                      \
+                                                   const quorvane::WriteOptions&)

@@ -9,7 +9,7 @@
 namespace quorvane {
 
 class RefBase {
-public:
+  public:
     RefBase() = default;
     explicit RefBase(std::string guid) : _guid(std::move(guid)) {}
 
@@ -21,17 +21,17 @@ public:
     void SetGuid(std::string guid) { _guid = std::move(guid), _target = nullptr; }
     void SetTarget(const void* target) { _target = target; }
 
-protected:
+  protected:
     const void* Target() const { return _target; }
 
-private:
+  private:
     std::string _guid;
     const void* _target = nullptr;
 };
 
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     using RefBase::RefBase;
     // Null while unresolved or empty.
     const T* Get() const { return static_cast<const T*>(Target()); }
