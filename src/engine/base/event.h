@@ -14,7 +14,7 @@
 namespace quorvane {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(sigc::connection connection) : _connection(std::move(connection)) {}
     Connection(Connection&& other) noexcept : _connection(std::exchange(other._connection, {})) {}
@@ -35,13 +35,13 @@ public:
     // Lets the handler outlive this object; for handlers that capture nothing that can die.
     void Release() { _connection = {}; }
 
-private:
+  private:
     sigc::connection _connection;
 };
 
 // Holds the connections of one owner, all ended together.
 class Connections {
-public:
+  public:
     void Add(Connection connection) { _connections.push_back(std::move(connection)); }
     Connections& operator+=(Connection connection) {
         Add(std::move(connection));
@@ -50,13 +50,13 @@ public:
     void Clear() { _connections.clear(); }
     bool Empty() const { return _connections.empty(); }
 
-private:
+  private:
     std::vector<Connection> _connections;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -73,7 +73,7 @@ public:
     std::size_t HandlerCount() const { return _signal.size(); }
     void DisconnectAll() { _signal.clear(); }
 
-private:
+  private:
     sigc::signal<void(Args...)> _signal;
 };
 

@@ -11,7 +11,7 @@
 namespace quorvane {
 
 class Trackable {
-public:
+  public:
     Trackable() : _generation(std::make_shared<std::uint32_t>(1)) {}
     Trackable(const Trackable&) : Trackable() {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -19,11 +19,12 @@ public:
 
     // Ends every handle taken so far; the object lives on (a pool release).
     void RetireHandles() {
-        if (++*_generation == 0) *_generation = 1;
+        if (++*_generation == 0)
+            *_generation = 1;
     }
     std::uint32_t Generation() const { return *_generation; }
 
-private:
+  private:
     template <class T>
     friend class Handle;
     std::shared_ptr<std::uint32_t> _generation;
@@ -31,7 +32,7 @@ private:
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
@@ -54,7 +55,7 @@ public:
     bool operator==(const Handle& other) const { return Get() == other.Get(); }
     bool Is(const T* other) const { return other != nullptr && Get() == other; }
 
-private:
+  private:
     T* _target = nullptr;
     std::shared_ptr<const std::uint32_t> _cell;
     std::uint32_t _generation = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The log: standard error and, once the platform has opened it, a file in the data folder.
-// Lines often carry a bracketed tag of their writer: log::Warn("[ABTestService] Remote config fetch failed: {}", why).
-// Errors are counted, so that --strict can fail a run that logged one.
+// Lines often carry a bracketed tag of their writer: log::Warn("[ABTestService] Remote config fetch failed:
+// {}", why). Errors are counted, so that --strict can fail a run that logged one.
 
 #include <fmt/core.h>
 
@@ -39,7 +39,7 @@ void SetFile(const std::string& path);
 
 // Sees every line while it lives; for tests that check what was logged.
 class Capture {
-public:
+  public:
     explicit Capture(bool echo = false);
     ~Capture();
     Capture(const Capture&) = delete;
@@ -47,7 +47,7 @@ public:
     const std::string& Text() const { return _text; }
     bool Contains(std::string_view needle) const { return _text.find(needle) != std::string::npos; }
 
-private:
+  private:
     friend void Write(Level, std::string_view);
     std::string _text;
     bool _echo;

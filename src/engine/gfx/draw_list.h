@@ -58,7 +58,7 @@ struct DrawPass {
 };
 
 class DrawList {
-public:
+  public:
     void Clear();
 
     std::uint32_t BeginPass(const DrawPass& pass);
@@ -66,8 +66,8 @@ public:
     void PopClip();
 
     // Corners in order: bottom-left, bottom-right, top-right, top-left; uv likewise from uvMin to uvMax.
-    void AddQuad(TextureId texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, Color color,
-                 const Effects& effects = {});
+    void AddQuad(TextureId texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
+                 Color color, const Effects& effects = {});
     void AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], Color color,
                  const Effects& effects = {});
     // A solid strip of triangles through the points, for lines, trails and splines.
@@ -80,7 +80,7 @@ public:
     const std::vector<DrawPass>& Passes() const { return _passes; }
     std::size_t QuadCount() const { return _indices.size() / 6; }
 
-private:
+  private:
     DrawBatch& BatchFor(TextureId texture, std::uint32_t indexCount);
 
     std::vector<Vertex> _vertices;

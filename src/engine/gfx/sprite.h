@@ -24,7 +24,7 @@ struct SpriteFrame {
 };
 
 class SpriteLibrary {
-public:
+  public:
     virtual ~SpriteLibrary() = default;
     // An invalid frame, and one logged error per name, when the picture does not exist.
     virtual SpriteFrame Get(std::string_view name) = 0;

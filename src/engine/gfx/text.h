@@ -53,7 +53,7 @@ struct TextLayout {
 };
 
 class TextEngine {
-public:
+  public:
     virtual ~TextEngine() = default;
     // Lays text out in a box of the given size (a width of 0 or less means unbounded).
     virtual TextLayout Layout(std::string_view text, const TextStyle& style, glm::vec2 box) = 0;

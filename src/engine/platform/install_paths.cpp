@@ -2,7 +2,11 @@
 
 namespace quorvane {
 
-std::string BuiltInContentFolder() { return QUORVANE_SOURCE_CONTENT; }
-std::string ApplicationVersion() { return QUORVANE_VERSION; }
+std::string BuiltInContentFolder() {
+    return QUORVANE_SOURCE_CONTENT;
+}
+std::string ApplicationVersion() {
+    return QUORVANE_VERSION;
+}
 
 }  // namespace quorvane

@@ -23,7 +23,7 @@ struct WindowOptions {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual TextureId CreateTexture(const Image& image, bool smooth = true) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Image& image) = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Null, with the reason logged, when no window or context can be had.
     static std::unique_ptr<Window> Open(const WindowOptions& options);

@@ -5,17 +5,25 @@
 
 namespace quorvane {
 
-Scene& Component::GetScene() const { return _node->GetScene(); }
+Scene& Component::GetScene() const {
+    return _node->GetScene();
+}
 
-const FrameTime& Component::Time() const { return _node->GetScene().Time(); }
+const FrameTime& Component::Time() const {
+    return _node->GetScene().Time();
+}
 
-bool Component::IsActiveAndEnabled() const { return _live; }
+bool Component::IsActiveAndEnabled() const {
+    return _live;
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
+    if (_enabled == enabled)
+        return;
     _enabled = enabled;
     if (enabled) {
-        if (_node->IsActiveInHierarchy()) _node->Activate(*this);
+        if (_node->IsActiveInHierarchy())
+            _node->Activate(*this);
     } else if (_live) {
         _live = false;
         _node->GetScene().Unschedule(*this);
@@ -24,7 +32,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Destroy() {
-    if (_destroyPending) return;
+    if (_destroyPending)
+        return;
     _destroyPending = true;
     _node->GetScene().QueueDestroy(*this);
 }

@@ -20,7 +20,7 @@ struct FrameTime;
 enum class Hook : std::uint8_t { Update, LateUpdate, FixedUpdate, Count };
 
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -46,7 +46,7 @@ public:
     virtual void FixedUpdate(float /*fixedDeltaTime*/) {}
     virtual void OnDestroyed() {}
 
-private:
+  private:
     friend class Node;
     friend class Scene;
 

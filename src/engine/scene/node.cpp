@@ -13,21 +13,27 @@ Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(nam
 
 Node::~Node() {
     for (auto& component : _components)
-        if (component->_live) _scene->Unschedule(*component);
+        if (component->_live)
+            _scene->Unschedule(*component);
 }
 
 std::string Node::Path() const {
     std::string path = _name;
-    for (const Node* node = _parent; node; node = node->_parent) path = node->_name + "/" + path;
+    for (const Node* node = _parent; node; node = node->_parent)
+        path = node->_name + "/" + path;
     return path;
 }
 
-Node& Node::AddChild(std::string name) { return _scene->CreateNode(std::move(name), this); }
+Node& Node::AddChild(std::string name) {
+    return _scene->CreateNode(std::move(name), this);
+}
 
 std::unique_ptr<Node> Node::DetachFromParent() {
-    if (_parent == nullptr) return _scene->TakeRoot(*this);
+    if (_parent == nullptr)
+        return _scene->TakeRoot(*this);
     auto& siblings = _parent->_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& child) { return child.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& child) { return child.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
@@ -35,7 +41,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
-    if (parent == _parent) return;
+    if (parent == _parent)
+        return;
     const glm::vec3 world = WorldPosition();
     std::unique_ptr<Node> self = DetachFromParent();
     if (parent == nullptr) {
@@ -45,19 +52,22 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
         parent->_children.push_back(std::move(self));
     }
     MarkTransformDirty();
-    if (keepWorldPosition) SetWorldPosition(world);
+    if (keepWorldPosition)
+        SetWorldPosition(world);
     RefreshActivity();
 }
 
 int Node::SiblingIndex() const {
     if (_parent == nullptr) {
         for (std::size_t i = 0; i < _scene->RootCount(); ++i)
-            if (&_scene->Root(i) == this) return static_cast<int>(i);
+            if (&_scene->Root(i) == this)
+                return static_cast<int>(i);
         return -1;
     }
     const auto& siblings = _parent->_children;
     for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -69,7 +79,8 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from == to) return;
+    if (from == to)
+        return;
     std::unique_ptr<Node> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
@@ -93,14 +104,16 @@ Node* Node::Find(std::string_view path) const {
 }
 
 void Node::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     _activeSelf = active;
     RefreshActivity();
 }
 
 void Node::RefreshActivity() {
     const bool active = _activeSelf && (_parent == nullptr || _parent->_activeInHierarchy);
-    if (active == _activeInHierarchy) return;
+    if (active == _activeInHierarchy)
+        return;
     _activeInHierarchy = active;
     // Indices, not iterators: a hook may add components or children to this very node.
     for (std::size_t i = 0; i < _components.size(); ++i) {
@@ -112,9 +125,11 @@ void Node::RefreshActivity() {
             _scene->Unschedule(component);
             component.OnDisabled();
         }
-        if (_activeInHierarchy != active) return;  // a hook flipped us back; that call finished the job
+        if (_activeInHierarchy != active)
+            return;  // a hook flipped us back; that call finished the job
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivity();
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->RefreshActivity();
 }
 
 void Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
@@ -122,11 +137,13 @@ void Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     component->_hooks = hooks;
     Component& attached = *component;
     _components.push_back(std::move(component));
-    if (_activeInHierarchy) Activate(attached);
+    if (_activeInHierarchy)
+        Activate(attached);
 }
 
 void Node::Activate(Component& component) {
-    if (component._destroyPending) return;
+    if (component._destroyPending)
+        return;
     if (!component._created) {
         component._created = true;
         component.OnCreated();
@@ -134,15 +151,18 @@ void Node::Activate(Component& component) {
     if (component._enabled && !component._live && _activeInHierarchy && !component._destroyPending) {
         component._live = true;
         _scene->Schedule(component);
-        if (!component._started) _scene->QueueStart(component);
+        if (!component._started)
+            _scene->QueueStart(component);
         component.OnEnabled();
     }
 }
 
 void Node::MarkTransformDirty() {
-    if (_worldDirty) return;  // a dirty node's descendants are dirty already
+    if (_worldDirty)
+        return;  // a dirty node's descendants are dirty already
     _worldDirty = true;
-    for (auto& child : _children) child->MarkTransformDirty();
+    for (auto& child : _children)
+        child->MarkTransformDirty();
 }
 
 void Node::SetLocalPosition(const glm::vec3& position) {
@@ -188,7 +208,8 @@ glm::vec3 Node::WorldScale() const {
 }
 
 void Node::Destroy() {
-    if (_destroyPending) return;
+    if (_destroyPending)
+        return;
     _destroyPending = true;
     _scene->QueueDestroy(*this);
 }
@@ -202,9 +223,11 @@ void Node::TearDown() {
             component.OnDisabled();
         }
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->TearDown();
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->TearDown();
     for (std::size_t i = 0; i < _components.size(); ++i)
-        if (_components[i]->_created) _components[i]->OnDestroyed();
+        if (_components[i]->_created)
+            _components[i]->OnDestroyed();
 }
 
 }  // namespace quorvane

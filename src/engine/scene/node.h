@@ -22,7 +22,7 @@ namespace quorvane {
 class Scene;
 
 class Node : public Trackable {
-public:
+  public:
     Node(Scene& scene, std::string name);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -48,7 +48,8 @@ public:
 
     template <class Visit>
     void ForEachChild(Visit&& visit) const {
-        for (const auto& child : _children) visit(*child);
+        for (const auto& child : _children)
+            visit(*child);
     }
 
     // Activity.
@@ -83,20 +84,24 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyPending) return found;
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyPending)
+                return found;
         return nullptr;
     }
     template <class T>
     T* GetComponentInChildren() const {
-        if (T* own = GetComponent<T>()) return own;
+        if (T* own = GetComponent<T>())
+            return own;
         for (const auto& child : _children)
-            if (T* found = child->GetComponentInChildren<T>()) return found;
+            if (T* found = child->GetComponentInChildren<T>())
+                return found;
         return nullptr;
     }
     template <class T>
     T* GetComponentInParent() const {
         for (const Node* node = this; node; node = node->_parent)
-            if (T* found = node->GetComponent<T>()) return found;
+            if (T* found = node->GetComponent<T>())
+                return found;
         return nullptr;
     }
     template <class T>
@@ -104,7 +109,8 @@ public:
         for (const auto& component : _components)
             if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyPending)
                 out.push_back(found);
-        for (const auto& child : _children) child->GetComponentsInChildren(out);
+        for (const auto& child : _children)
+            child->GetComponentsInChildren(out);
     }
     std::size_t ComponentCount() const { return _components.size(); }
     Component& ComponentAt(std::size_t index) const { return *_components[index]; }
@@ -113,7 +119,7 @@ public:
     void Destroy();
     bool IsDestroyPending() const { return _destroyPending; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
 

@@ -19,7 +19,7 @@ namespace quorvane {
 class Node;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name, const FrameTime* time = nullptr);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -54,7 +54,7 @@ public:
     // Nodes and components alive or pending destruction; for tests and diagnostics.
     std::size_t LiveComponentCount(Hook hook) const;
 
-private:
+  private:
     friend class Node;
     friend class Component;
 

@@ -9,7 +9,7 @@
 namespace quorvane {
 
 class ServiceRegistry {
-public:
+  public:
     explicit ServiceRegistry(const ServiceRegistry* parent = nullptr) : _parent(parent) {}
 
     template <class T>
@@ -25,7 +25,7 @@ public:
     }
     void SetParent(const ServiceRegistry* parent) { _parent = parent; }
 
-private:
+  private:
     const ServiceRegistry* _parent;
     std::unordered_map<std::type_index, void*> _services;
 };

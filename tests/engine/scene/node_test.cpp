@@ -12,7 +12,7 @@ namespace {
 
 // Writes every hook it receives into a shared journal.
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
     void OnCreated() override { Log("created"); }
     void OnEnabled() override { Log("enabled"); }
@@ -20,13 +20,14 @@ public:
     void Start() override { Log("start"); }
     void Update(float) override {
         Log("update");
-        if (auto call = onUpdate) call();  // a copy: the callback may replace itself
+        if (auto call = onUpdate)
+            call();  // a copy: the callback may replace itself
     }
     void OnDestroyed() override { Log("destroyed"); }
 
     std::function<void()> onUpdate;
 
-private:
+  private:
     void Log(const char* what) { _journal.push_back(_tag + ":" + what); }
     std::vector<std::string>& _journal;
     std::string _tag;
@@ -41,8 +42,8 @@ TEST(Node, HooksRunInOrderAndStartPrecedesFirstUpdate) {
     root.AddComponent<Recorder>(journal, "a");
     root.AddChild("Child").AddComponent<Recorder>(journal, "b");
     scene.Step(0.1f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:enabled", "b:created", "b:enabled", "a:start",
-                                                 "b:start", "a:update", "b:update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:enabled", "b:created", "b:enabled",
+                                                 "a:start", "b:start", "a:update", "b:update"}));
 
     journal.clear();
     root.SetActive(false);
@@ -92,9 +93,9 @@ TEST(Node, DestroyingItsOwnParentDuringUpdateIsDeferredAndHandlesGoStale) {
     EXPECT_FALSE(childHandle.IsAlive());
     EXPECT_EQ(scene.RootCount(), 0u);
     // The sibling still updated in the frame its parent was destroyed, then both were torn down.
-    EXPECT_EQ(journal, (std::vector<std::string>{"c:created", "c:enabled", "s:created", "s:enabled", "c:start",
-                                                 "s:start", "c:update", "s:update", "c:disabled", "c:destroyed",
-                                                 "s:disabled", "s:destroyed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:created", "c:enabled", "s:created", "s:enabled",
+                                                 "c:start", "s:start", "c:update", "s:update", "c:disabled",
+                                                 "c:destroyed", "s:disabled", "s:destroyed"}));
 }
 
 TEST(Node, FindsByPathAndKeepsWorldPositionWhenReparented) {
