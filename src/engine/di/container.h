@@ -84,10 +84,10 @@ public:
     }
     // A new T, bound or not, whose collaborators come from this container.
     template <class T, class... Leading>
-    std::unique_ptr<T> Make(Leading... leading) {
+    std::unique_ptr<T> Make(Leading&&... leading) {
         detail::Chain chain;
         detail::ChainLink link(chain, typeid(T), nullptr);
-        return std::unique_ptr<T>(detail::Construct<T>(*this, chain, leading...));
+        return std::unique_ptr<T>(detail::Construct<T>(*this, chain, std::forward<Leading>(leading)...));
     }
 
     // The context's life.

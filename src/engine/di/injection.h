@@ -50,16 +50,16 @@ constexpr std::size_t InjectedCount() {
 }
 
 template <class T, class... Leading, std::size_t... I>
-T* ConstructWith(Container& container, Chain& chain, std::index_sequence<I...>, Leading&... leading) {
-    return new T(leading..., ((void)I, Injected<T>{&container, &chain})...);
+T* ConstructWith(Container& container, Chain& chain, std::index_sequence<I...>, Leading&&... leading) {
+    return new T(std::forward<Leading>(leading)..., ((void)I, Injected<T>{&container, &chain})...);
 }
 
 template <class T, class... Leading>
-T* Construct(Container& container, Chain& chain, Leading&... leading) {
-    constexpr std::size_t count = InjectedCount<T, 0, Leading&...>();
+T* Construct(Container& container, Chain& chain, Leading&&... leading) {
+    constexpr std::size_t count = InjectedCount<T, 0, Leading&&...>();
     static_assert(count != kNoConstructor,
                   "this class has no constructor that takes the leading arguments and then only references");
-    return ConstructWith<T>(container, chain, std::make_index_sequence<count>{}, leading...);
+    return ConstructWith<T>(container, chain, std::make_index_sequence<count>{}, std::forward<Leading>(leading)...);
 }
 
 // The same count, for adding a component through the node, which constructs it itself.
