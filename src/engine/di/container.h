@@ -28,7 +28,7 @@
 namespace quorvane::di {
 
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -36,7 +36,7 @@ template <class T>
 class Binding;
 
 class Container {
-public:
+  public:
     explicit Container(Container* parent = nullptr);
     ~Container();
     Container(const Container&) = delete;
@@ -97,7 +97,7 @@ public:
     bool IsStarted() const { return _started; }
     bool IsDisposed() const { return _disposed; }
 
-private:
+  private:
     template <class T>
     friend class Binding;
 
@@ -116,7 +116,8 @@ private:
     Binding<Concrete> Bind(detail::Lifetime lifetime, bool atStart);
     template <class Requested, class Concrete>
     void Map(detail::Provider& provider) {
-        static_assert(std::is_base_of_v<Requested, Concrete>, "the class must derive from what it is bound as");
+        static_assert(std::is_base_of_v<Requested, Concrete>,
+                      "the class must derive from what it is bound as");
         Map(typeid(Requested), provider,
             [](void* object) -> void* { return static_cast<Requested*>(static_cast<Concrete*>(object)); });
     }
@@ -142,7 +143,7 @@ private:
 // Refines the binding just made.
 template <class T>
 class Binding {
-public:
+  public:
     Binding(Container& container, detail::Provider& provider) : _container(container), _provider(provider) {}
 
     // Also serves requests for each of Interfaces, and lets the container call whichever of Tick,
@@ -155,7 +156,9 @@ public:
         if constexpr (std::is_base_of_v<ITickable, T>)
             _provider.asTickable = [](void* object) -> ITickable* { return static_cast<T*>(object); };
         if constexpr (std::is_base_of_v<IInitializable, T>)
-            _provider.asInitializable = [](void* object) -> IInitializable* { return static_cast<T*>(object); };
+            _provider.asInitializable = [](void* object) -> IInitializable* {
+                return static_cast<T*>(object);
+            };
         if constexpr (std::is_base_of_v<IDisposable, T>)
             _provider.asDisposable = [](void* object) -> IDisposable* { return static_cast<T*>(object); };
         return *this;
@@ -170,7 +173,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     Container& _container;
     detail::Provider& _provider;
 };
@@ -205,8 +208,7 @@ namespace detail {
 
 template <class Building>
 template <class U>
-    requires(!std::is_same_v<std::remove_cv_t<U>, Building>)
-Injected<Building>::operator U&() const {
+requires(!std::is_same_v<std::remove_cv_t<U>, Building>) Injected<Building>::operator U&() const {
     if constexpr (std::is_same_v<std::remove_cv_t<U>, Container>)
         return *container;
     else

@@ -11,21 +11,21 @@ namespace quorvane::di {
 class Container;
 
 class ITickable {
-public:
+  public:
     virtual ~ITickable() = default;
     // Once a frame, before the scenes update, in binding order.
     virtual void Tick() = 0;
 };
 
 class IInitializable {
-public:
+  public:
     virtual ~IInitializable() = default;
     // Once, when the context starts, in binding order.
     virtual void Initialize() = 0;
 };
 
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     // Once, when the context ends, in reverse creation order.
     virtual void Dispose() = 0;
@@ -33,7 +33,7 @@ public:
 
 // Fills a container with one group of bindings (a project's, or a scene's).
 class Installer {
-public:
+  public:
     virtual ~Installer() = default;
     virtual void InstallBindings(Container& container) = 0;
 };

@@ -27,8 +27,7 @@ struct Injected {
     Chain* chain;
 
     template <class U>
-        requires(!std::is_same_v<std::remove_cv_t<U>, Building>)
-    operator U&() const;
+    requires(!std::is_same_v<std::remove_cv_t<U>, Building>) operator U&() const;
 };
 
 template <class T, std::size_t>
@@ -59,7 +58,8 @@ T* Construct(Container& container, Chain& chain, Leading&&... leading) {
     constexpr std::size_t count = InjectedCount<T, 0, Leading&&...>();
     static_assert(count != kNoConstructor,
                   "this class has no constructor that takes the leading arguments and then only references");
-    return ConstructWith<T>(container, chain, std::make_index_sequence<count>{}, std::forward<Leading>(leading)...);
+    return ConstructWith<T>(container, chain, std::make_index_sequence<count>{},
+                            std::forward<Leading>(leading)...);
 }
 
 // The same count, for adding a component through the node, which constructs it itself.

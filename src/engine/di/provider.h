@@ -52,7 +52,7 @@ struct Chain {
 
 // Holds a link for the length of one request, also when the request throws.
 class ChainLink {
-public:
+  public:
     ChainLink(Chain& chain, std::type_index type, const Provider* provider) : _chain(chain) {
         _chain.links.push_back({type, provider});
     }
@@ -60,7 +60,7 @@ public:
     ChainLink(const ChainLink&) = delete;
     ChainLink& operator=(const ChainLink&) = delete;
 
-private:
+  private:
     Chain& _chain;
 };
 

@@ -13,7 +13,7 @@ inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01T00:00:00Z
 
 class DeviceClock {
-public:
+  public:
     virtual ~DeviceClock() = default;
 
     std::int64_t NowTicks() const { return ReadTicks() + _offset; }
@@ -23,31 +23,31 @@ public:
     // A frame that took this many real seconds has passed.
     virtual void Advance(double seconds) = 0;
 
-protected:
+  protected:
     virtual std::int64_t ReadTicks() const = 0;
 
-private:
+  private:
     std::int64_t _offset = 0;
 };
 
 class VirtualClock final : public DeviceClock {
-public:
+  public:
     explicit VirtualClock(std::int64_t startTicks) : _ticks(startTicks) {}
     void Advance(double seconds) override;
 
-protected:
+  protected:
     std::int64_t ReadTicks() const override { return _ticks; }
 
-private:
+  private:
     std::int64_t _ticks;
     double _fraction = 0;  // of a tick, carried so that frames of 1/60 s add up exactly
 };
 
 class SystemClock final : public DeviceClock {
-public:
+  public:
     void Advance(double) override {}
 
-protected:
+  protected:
     std::int64_t ReadTicks() const override;
 };
 

@@ -16,7 +16,8 @@ void Loop::SetTimeScale(float scale) {
 }
 
 void Loop::SetFixedDelta(float seconds) {
-    if (seconds > 0) _time.fixedDelta = seconds;
+    if (seconds > 0)
+        _time.fixedDelta = seconds;
 }
 
 void Loop::Frame(double realSeconds) {
@@ -52,7 +53,8 @@ void Loop::RunFixedSteps() {
         ++steps;
     }
     // What is left beyond the cap is dropped, keeping only the part of a step that was not due yet.
-    if (_accumulator >= step) _accumulator = std::fmod(_accumulator, static_cast<double>(step));
+    if (_accumulator >= step)
+        _accumulator = std::fmod(_accumulator, static_cast<double>(step));
     _fixedStepsLastFrame = steps;
 }
 

@@ -21,7 +21,7 @@ class Container;
 }
 
 class Loop {
-public:
+  public:
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
     static constexpr float kMaxTimeScale = 20.0f;
 
@@ -48,7 +48,9 @@ public:
     void SetMaxDelta(double seconds) { _maxDelta = seconds; }
 
     // 0 leaves the rate uncapped.
-    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond; }
+    void SetTargetFrameRate(int framesPerSecond) {
+        _targetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond;
+    }
     int TargetFrameRate() const { return _targetFrameRate; }
     // What the platform waits for, at least, between the starts of two frames.
     double MinimumFrameSeconds() const { return _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 0.0; }
@@ -56,7 +58,7 @@ public:
     void SetMinimised(bool minimised) { _minimised = minimised; }
     bool ShouldDraw() const { return !_minimised; }
 
-private:
+  private:
     void AdvanceTime(double realSeconds);
     void RunFixedSteps();
 

@@ -30,7 +30,8 @@ std::suspend_always Routine::promise_type::WaitFor(WaitKind kind, double seconds
 
 std::coroutine_handle<> Routine::Finished::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
-    if (!promise.outer) return std::noop_coroutine();
+    if (!promise.outer)
+        return std::noop_coroutine();
     *promise.innermost = promise.outer;
     return promise.outer;
 }
@@ -45,7 +46,8 @@ std::coroutine_handle<> Routine::Nested::await_suspend(Handle awaiting) noexcept
 }
 
 void Routine::Nested::await_resume() {
-    if (std::exception_ptr failure = inner.promise().failure) std::rethrow_exception(failure);
+    if (std::exception_ptr failure = inner.promise().failure)
+        std::rethrow_exception(failure);
 }
 
 }  // namespace quorvane

@@ -33,7 +33,7 @@ struct UnscaledSeconds {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -47,18 +47,21 @@ public:
         void unhandled_exception();
 
         std::suspend_always await_transform(NextFrame) { return WaitFor(WaitKind::Frame, 0); }
-        std::suspend_always await_transform(Seconds delay) { return WaitFor(WaitKind::Scaled, delay.seconds); }
+        std::suspend_always await_transform(Seconds delay) {
+            return WaitFor(WaitKind::Scaled, delay.seconds);
+        }
         std::suspend_always await_transform(UnscaledSeconds delay) {
             return WaitFor(WaitKind::Unscaled, delay.seconds);
         }
         template <class Predicate>
-            requires std::is_invocable_r_v<bool, Predicate&>
+        requires std::is_invocable_r_v<bool, Predicate&>
         auto await_transform(Predicate predicate) {
             struct Awaiter : std::suspend_always {
                 bool ready;
                 bool await_ready() const noexcept { return ready; }
             };
-            if (predicate()) return Awaiter{{}, true};
+            if (predicate())
+                return Awaiter{{}, true};
             WaitFor(WaitKind::Until, 0);
             until = std::move(predicate);
             return Awaiter{{}, false};
@@ -83,19 +86,21 @@ public:
     Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (_handle) _handle.destroy();
+            if (_handle)
+                _handle.destroy();
             _handle = std::exchange(other._handle, {});
         }
         return *this;
     }
     ~Routine() {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
     }
 
     // Gives the frame up to the runner.
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : _handle(handle) {}
 
     // Resumes the awaiting routine once this one has returned.
@@ -111,7 +116,8 @@ private:
         Nested(const Nested&) = delete;
         Nested& operator=(const Nested&) = delete;
         ~Nested() {
-            if (inner) inner.destroy();
+            if (inner)
+                inner.destroy();
         }
         Handle inner;
         bool await_ready() const noexcept { return false; }

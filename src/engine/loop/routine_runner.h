@@ -19,7 +19,7 @@ namespace quorvane {
 struct FrameTime;
 
 class RoutineRunner {
-public:
+  public:
     explicit RoutineRunner(const FrameTime& time) : _time(time) {}
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
@@ -33,7 +33,7 @@ public:
     // Routines that have not ended; for tests and diagnostics.
     std::size_t Count() const;
 
-private:
+  private:
     struct Entry {
         Routine::Handle outermost;
         Handle<Trackable> owner;

@@ -12,7 +12,8 @@ SceneManager::SceneManager(di::Container& project, const FrameTime& time)
     : _project(project), _time(time), _projectScene(std::make_unique<Scene>("Project", &time)) {}
 
 SceneManager::~SceneManager() {
-    while (!_loaded.empty()) UnloadAt(_loaded.size() - 1);
+    while (!_loaded.empty())
+        UnloadAt(_loaded.size() - 1);
     _projectScene.reset();
 }
 
@@ -20,7 +21,9 @@ void SceneManager::Register(std::string name, Builder build, std::unique_ptr<di:
     _registrations[std::move(name)] = Registration{std::move(build), std::move(installer)};
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return _registrations.contains(name); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return _registrations.contains(name);
+}
 
 std::shared_ptr<const SceneOperation> SceneManager::LoadAsync(std::string_view name, LoadMode mode) {
     auto operation = std::make_shared<SceneOperation>(std::string(name));
@@ -41,16 +44,21 @@ std::shared_ptr<const SceneOperation> SceneManager::UnloadAsync(std::string_view
 
 Scene* SceneManager::Find(std::string_view name) const {
     for (auto it = _loaded.rbegin(); it != _loaded.rend(); ++it)
-        if ((*it)->scene->Name() == name) return (*it)->scene.get();
+        if ((*it)->scene->Name() == name)
+            return (*it)->scene.get();
     return nullptr;
 }
 
-std::string SceneManager::ActiveSceneName() const { return _active ? _active->Name() : std::string(); }
+std::string SceneManager::ActiveSceneName() const {
+    return _active ? _active->Name() : std::string();
+}
 
 di::Container* SceneManager::ContainerOf(const Scene& scene) const {
-    if (&scene == _projectScene.get()) return &_project;
+    if (&scene == _projectScene.get())
+        return &_project;
     for (const auto& loaded : _loaded)
-        if (loaded->scene.get() == &scene) return loaded->container.get();
+        if (loaded->scene.get() == &scene)
+            return loaded->container.get();
     return nullptr;
 }
 
@@ -67,13 +75,16 @@ void SceneManager::ProcessRequests() {
 }
 
 void SceneManager::TickContainers() {
-    if (_project.IsStarted()) _project.Tick();
-    for (std::size_t i = 0; i < _loaded.size(); ++i) _loaded[i]->container->Tick();
+    if (_project.IsStarted())
+        _project.Tick();
+    for (std::size_t i = 0; i < _loaded.size(); ++i)
+        _loaded[i]->container->Tick();
 }
 
 void SceneManager::Load(SceneOperation& operation, LoadMode mode) {
     if (mode == LoadMode::Single)
-        while (!_loaded.empty()) UnloadAt(_loaded.size() - 1);
+        while (!_loaded.empty())
+            UnloadAt(_loaded.size() - 1);
 
     const Registration& registration = _registrations.find(operation._sceneName)->second;
     auto loaded = std::make_unique<LoadedScene>();
@@ -83,7 +94,8 @@ void SceneManager::Load(SceneOperation& operation, LoadMode mode) {
     scene.Services().SetParent(&_projectScene->Services());
     try {
         loaded->container->Instance(scene);
-        if (registration.installer) loaded->container->Install(*registration.installer);
+        if (registration.installer)
+            loaded->container->Install(*registration.installer);
         registration.build(scene, *loaded->container);
         loaded->container->Start();
     } catch (const std::exception& error) {
@@ -94,14 +106,16 @@ void SceneManager::Load(SceneOperation& operation, LoadMode mode) {
         return;
     }
     _loaded.push_back(std::move(loaded));
-    if (mode == LoadMode::Single || _active == nullptr) _active = &scene;
+    if (mode == LoadMode::Single || _active == nullptr)
+        _active = &scene;
     operation._done = true;
     SceneLoaded.Raise(scene, mode);
 }
 
 void SceneManager::Unload(SceneOperation& operation) {
     for (std::size_t i = _loaded.size(); i-- > 0;) {
-        if (_loaded[i]->scene->Name() != operation._sceneName) continue;
+        if (_loaded[i]->scene->Name() != operation._sceneName)
+            continue;
         UnloadAt(i);
         operation._done = true;
         return;
@@ -113,7 +127,8 @@ void SceneManager::Unload(SceneOperation& operation) {
 void SceneManager::UnloadAt(std::size_t index) {
     std::unique_ptr<LoadedScene> loaded = std::move(_loaded[index]);
     _loaded.erase(_loaded.begin() + static_cast<std::ptrdiff_t>(index));
-    if (_active == loaded->scene.get()) _active = _loaded.empty() ? nullptr : _loaded.front()->scene.get();
+    if (_active == loaded->scene.get())
+        _active = _loaded.empty() ? nullptr : _loaded.front()->scene.get();
     const std::string name = loaded->scene->Name();
     // The scene's objects may still call on its systems as they end, so they go first.
     loaded->scene.reset();

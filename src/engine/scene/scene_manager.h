@@ -35,14 +35,14 @@ enum class LoadMode : std::uint8_t { Single, Additive };
 
 // The state of one load or unload request.
 class SceneOperation {
-public:
+  public:
     explicit SceneOperation(std::string sceneName) : _sceneName(std::move(sceneName)) {}
     const std::string& SceneName() const { return _sceneName; }
     bool IsDone() const { return _done; }
     bool HasFailed() const { return _failed; }
     float Progress() const { return _done ? 1.0f : 0.0f; }
 
-private:
+  private:
     friend class SceneManager;
     std::string _sceneName;
     bool _done = false;
@@ -50,7 +50,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene& scene, di::Container& container)>;
 
     SceneManager(di::Container& project, const FrameTime& time);
@@ -84,10 +84,11 @@ public:
     template <class Visit>
     void ForEachScene(Visit&& visit) const {
         visit(*_projectScene);
-        for (const auto& loaded : _loaded) visit(*loaded->scene);
+        for (const auto& loaded : _loaded)
+            visit(*loaded->scene);
     }
 
-private:
+  private:
     struct Registration {
         Builder build;
         std::unique_ptr<di::Installer> installer;

@@ -12,33 +12,37 @@ using Journal = std::vector<std::string>;
 
 // Every object below writes its life into the journal it is given.
 class Recorded {
-public:
+  public:
     Recorded(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) { Note("made"); }
     virtual ~Recorded() { Note("destroyed"); }
 
-protected:
+  protected:
     void Note(const char* what) { _journal.push_back(_name + " " + what); }
 
-private:
+  private:
     Journal& _journal;
     std::string _name;
 };
 
 class Clock : public Recorded, public ITickable {
-public:
+  public:
     explicit Clock(Journal& journal) : Recorded(journal, "Clock") {}
     void Tick() override { Note("tick"); }
 };
 
 class IRewards {
-public:
+  public:
     virtual ~IRewards() = default;
     virtual int Pending() const = 0;
 };
 
 // Hooked in all three ways; its interface sits after another base, at a non-zero offset.
-class Rewards : public Recorded, public IRewards, public ITickable, public IInitializable, public IDisposable {
-public:
+class Rewards : public Recorded,
+                public IRewards,
+                public ITickable,
+                public IInitializable,
+                public IDisposable {
+  public:
     Rewards(Journal& journal, Clock& ticks) : Recorded(journal, "Rewards"), clock(ticks) {}
     int Pending() const override { return 3; }
     void Tick() override { Note("tick"); }
@@ -49,14 +53,14 @@ public:
 
 // Implements the hooks but is not bound with its interfaces, so the container never calls them.
 class Quiet : public Recorded, public ITickable, public IDisposable {
-public:
+  public:
     explicit Quiet(Journal& journal) : Recorded(journal, "Quiet") {}
     void Tick() override { Note("tick"); }
     void Dispose() override { Note("dispose"); }
 };
 
 class OnDemand : public Recorded, public IDisposable {
-public:
+  public:
     OnDemand(Journal& journal, const IRewards& source) : Recorded(journal, "OnDemand"), rewards(source) {}
     void Dispose() override { Note("dispose"); }
     const IRewards& rewards;
@@ -81,8 +85,8 @@ TEST(Container, BindingKindsAndHooksInOrder) {
 
         container.Start();
         // OnDemand needs IRewards, which is made for it, ahead of its own turn.
-        EXPECT_EQ(journal,
-                  (Journal{"Clock made", "Rewards made", "OnDemand made", "Quiet made", "Rewards initialize"}));
+        EXPECT_EQ(journal, (Journal{"Clock made", "Rewards made", "OnDemand made", "Quiet made",
+                                    "Rewards initialize"}));
 
         journal.clear();
         container.Tick();
@@ -99,8 +103,8 @@ TEST(Container, BindingKindsAndHooksInOrder) {
         journal.clear();
     }
     // Disposed, then destroyed, last made first; the instance is not the container's to destroy.
-    EXPECT_EQ(journal, (Journal{"OnDemand dispose", "Rewards dispose", "Quiet destroyed", "OnDemand destroyed",
-                                "Rewards destroyed", "Clock destroyed"}));
+    EXPECT_EQ(journal, (Journal{"OnDemand dispose", "Rewards dispose", "Quiet destroyed",
+                                "OnDemand destroyed", "Rewards destroyed", "Clock destroyed"}));
 }
 
 TEST(Container, LazySingleIsMadeOnFirstRequestOnly) {
@@ -157,7 +161,7 @@ TEST(Container, LeadingArgumentsAndTheContainerItself) {
 
 // A chain of requests that ends in a missing binding, and one that comes back to itself.
 class IFader {
-public:
+  public:
     virtual ~IFader() = default;
 };
 struct SceneController {
@@ -187,7 +191,8 @@ TEST(Container, MissingAndCyclicBindingsNameTheirChain) {
     Container project;
     project.Single<SceneController>();
     Container scene(&project);
-    EXPECT_EQ(ErrorOf([&] { scene.Make<LoadingState>(); }), "LoadingState -> SceneController -> IFader: no binding");
+    EXPECT_EQ(ErrorOf([&] { scene.Make<LoadingState>(); }),
+              "LoadingState -> SceneController -> IFader: no binding");
     EXPECT_EQ(ErrorOf([&] { project.Start(); }), "SceneController -> IFader: no binding");
 
     Container cyclic;

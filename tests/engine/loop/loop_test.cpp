@@ -16,7 +16,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class Phases : public Component {
-public:
+  public:
     Phases(Journal& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
     void Start() override { Note("start"); }
     void FixedUpdate(float) override { Note("fixed"); }
@@ -24,23 +24,23 @@ public:
     void LateUpdate(float) override { Note("late"); }
     void OnDestroyed() override { Note("destroyed"); }
 
-private:
+  private:
     void Note(const char* what) { _journal.push_back(_tag + " " + what); }
     Journal& _journal;
     std::string _tag;
 };
 
 class TickNote : public di::ITickable {
-public:
+  public:
     explicit TickNote(Journal& journal) : _journal(journal) {}
     void Tick() override { _journal.push_back("tick"); }
 
-private:
+  private:
     Journal& _journal;
 };
 
 class FixedCounter : public Component {
-public:
+  public:
     void FixedUpdate(float) override { ++steps; }
     int steps = 0;
 };
@@ -79,8 +79,8 @@ TEST_F(LoopTest, EachPhaseRunsOverTheProjectSceneThenTheLoadedOnes) {
     journal.clear();
     loop.Scenes().Find("Menu")->Root(0).Destroy();
     loop.Frame();
-    EXPECT_EQ(journal, (Journal{"project fixed", "menu fixed", "tick", "project update", "menu update", "routine",
-                                "project late", "menu late", "menu destroyed"}));
+    EXPECT_EQ(journal, (Journal{"project fixed", "menu fixed", "tick", "project update", "menu update",
+                                "routine", "project late", "menu late", "menu destroyed"}));
 
     journal.clear();
     loop.Frame();
@@ -96,8 +96,9 @@ TEST_F(LoopTest, FixedStepsFollowScaledTimeUpToTheCap) {
         int steps;
     };
     // 0.02 s steps; the accumulator carries what a frame leaves over to the next.
-    const Case cases[] = {{1.0 / 60, 1, 0}, {1.0 / 60, 1, 1}, {1.0 / 60, 1, 1}, {0.1, 1, 5}, {0.1, 0, 0},
-                          {1.0 / 60, 20, 17}, {0.3, 1, 15}, {3.0, 1, 17}, {1.0 / 60, 1, 1}};
+    const Case cases[] = {{1.0 / 60, 1, 0}, {1.0 / 60, 1, 1}, {1.0 / 60, 1, 1},
+                          {0.1, 1, 5},      {0.1, 0, 0},      {1.0 / 60, 20, 17},
+                          {0.3, 1, 15},     {3.0, 1, 17},     {1.0 / 60, 1, 1}};
     loop.SetMaxDelta(0.34);
     for (const Case& c : cases) {
         const int before = counter.steps;
@@ -120,7 +121,8 @@ TEST_F(LoopTest, TimeScaleZeroStopsScaledTimeOnly) {
     loop.SetTimeScale(0);
     const double scaled = loop.Time().time;
     const std::int64_t ticks = clock.NowTicks();
-    for (int i = 0; i < 60; ++i) loop.Frame();
+    for (int i = 0; i < 60; ++i)
+        loop.Frame();
     EXPECT_EQ(loop.Time().time, scaled);
     EXPECT_EQ(loop.Time().delta, 0.0f);
     EXPECT_NEAR(loop.Time().unscaledTime, 61.0 / 60, 1e-5);

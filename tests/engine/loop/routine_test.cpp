@@ -29,7 +29,8 @@ struct Routines : testing::Test {
     std::vector<std::uint64_t> FramesOf(const std::string& entry) const {
         std::vector<std::uint64_t> frames;
         for (std::size_t i = 0; i < journal.size(); ++i)
-            if (journal[i] == entry) frames.push_back(stamps[i]);
+            if (journal[i] == entry)
+                frames.push_back(stamps[i]);
         return frames;
     }
     void Note(std::string entry) {
@@ -61,8 +62,10 @@ TEST_F(Routines, EachWaitResumesOnItsFrame) {
     }(*this, open));
     EXPECT_EQ(FramesOf("begin"), (std::vector<std::uint64_t>{0})) << "runs at once up to its first wait";
 
-    for (int i = 0; i < 4; ++i) Frame();  // 1: next frame; 2..4: 0.3 s scaled
-    for (int i = 0; i < 4; ++i) Frame(0);  // scale 0 stops nothing unscaled: 0.2 s by frame 6
+    for (int i = 0; i < 4; ++i)
+        Frame();  // 1: next frame; 2..4: 0.3 s scaled
+    for (int i = 0; i < 4; ++i)
+        Frame(0);  // scale 0 stops nothing unscaled: 0.2 s by frame 6
     Frame();
     open = true;
     Frame();
@@ -76,7 +79,8 @@ TEST_F(Routines, ScaledSecondsStopWithTime) {
         co_await Seconds(0.15);
         t.Note("done");
     }(*this));
-    for (int i = 0; i < 5; ++i) Frame(0);
+    for (int i = 0; i < 5; ++i)
+        Frame(0);
     EXPECT_TRUE(journal.empty());
     Frame(2);
     EXPECT_EQ(FramesOf("done"), (std::vector<std::uint64_t>{6}));
@@ -121,7 +125,8 @@ TEST_F(Routines, EndWithTheirOwner) {
     Frame();
     owned.reset();
     Frame();
-    EXPECT_EQ(journal, (Journal{"tick", "tick", "tick", "freed"})) << "an orphan does not run, and is freed after the step";
+    EXPECT_EQ(journal, (Journal{"tick", "tick", "tick", "freed"}))
+        << "an orphan does not run, and is freed after the step";
 
     runner.StopAll(owner);
     EXPECT_EQ(journal.back(), "freed") << "stopped outside a step: freed at once";
@@ -132,7 +137,8 @@ TEST_F(Routines, AwaitInnerRoutinesAndPassTheirErrorsOut) {
     auto inner = [](Routines& t, bool fail) -> Routine {
         co_await NextFrame();
         t.Note("inner");
-        if (fail) throw std::runtime_error("no fader");
+        if (fail)
+            throw std::runtime_error("no fader");
         co_await NextFrame();
         t.Note("inner end");
     };
@@ -148,7 +154,8 @@ TEST_F(Routines, AwaitInnerRoutinesAndPassTheirErrorsOut) {
         t.Note("unreached");
     }(*this, inner));
     log::Capture capture;
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 5; ++i)
+        Frame();
     EXPECT_EQ(journal, (Journal{"inner", "inner end", "outer", "inner", "no fader", "inner"}));
     EXPECT_EQ(stamps, (std::vector<std::uint64_t>{1, 2, 2, 3, 3, 4}));
     EXPECT_TRUE(capture.Contains("no fader"));

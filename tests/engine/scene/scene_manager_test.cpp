@@ -26,32 +26,33 @@ struct Progress {
 
 // A scene system, disposed when its scene's container ends.
 class WaveSystem : public di::IDisposable {
-public:
+  public:
     WaveSystem(Journal& journal, Progress& progress) : _journal(journal), _progress(progress) {}
     void Dispose() override { _journal.push_back("waves disposed"); }
     Progress& GetProgress() const { return _progress; }
 
-private:
+  private:
     Journal& _journal;
     Progress& _progress;
 };
 
 class SceneInstaller : public di::Installer {
-public:
+  public:
     void InstallBindings(di::Container& container) override { container.Lazy<WaveSystem>().WithInterfaces(); }
 };
 
 // Injected on creation; notes when it is created, started and ended.
 class Bootstrapper : public Component {
-public:
-    Bootstrapper(std::string tag, Journal& journal, WaveSystem& waves) : _tag(std::move(tag)), _journal(journal) {
+  public:
+    Bootstrapper(std::string tag, Journal& journal, WaveSystem& waves)
+        : _tag(std::move(tag)), _journal(journal) {
         ++waves.GetProgress().loads;
     }
     void OnCreated() override { _journal.push_back(_tag + " created"); }
     void Start() override { _journal.push_back(_tag + " started"); }
     void OnDestroyed() override { _journal.push_back(_tag + " destroyed"); }
 
-private:
+  private:
     std::string _tag;
     Journal& _journal;
 };
@@ -67,17 +68,19 @@ struct SceneManagerTest : testing::Test {
                 [this, name](Scene& scene, di::Container& container) {
                     // Two objects, so that both exist before either starts.
                     for (const char* part : {"/a", "/b"})
-                        di::AddComponent<Bootstrapper>(scene.CreateNode(part), container, name + std::string(part),
-                                                       journal);
+                        di::AddComponent<Bootstrapper>(scene.CreateNode(part), container,
+                                                       name + std::string(part), journal);
                 },
                 std::make_unique<SceneInstaller>());
         }
-        loaded = scenes.SceneLoaded.Connect(
-            [this](Scene& scene, LoadMode mode) { notices.push_back({scene.Name(), mode}); });
+        loaded = scenes.SceneLoaded.Connect([this](Scene& scene, LoadMode mode) {
+            notices.push_back({scene.Name(), mode});
+        });
     }
     std::vector<std::string> LoadedNames() const {
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < scenes.LoadedCount(); ++i) names.push_back(scenes.Loaded(i).Name());
+        for (std::size_t i = 0; i < scenes.LoadedCount(); ++i)
+            names.push_back(scenes.Loaded(i).Name());
         return names;
     }
 
@@ -131,8 +134,9 @@ TEST_F(SceneManagerTest, AdditiveScenesLoadAndUnloadBesideTheActiveOne) {
     scenes.LoadAsync("Gameplay");
     loop.Frame();
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Gameplay"}));
-    EXPECT_EQ(journal, (Journal{"Arena/a destroyed", "Arena/b destroyed", "waves disposed", "Gameplay/a created",
-                                "Gameplay/b created", "Gameplay/a started", "Gameplay/b started"}));
+    EXPECT_EQ(journal,
+              (Journal{"Arena/a destroyed", "Arena/b destroyed", "waves disposed", "Gameplay/a created",
+                       "Gameplay/b created", "Gameplay/a started", "Gameplay/b started"}));
     EXPECT_EQ(notices.back(), (std::pair<std::string, LoadMode>{"Gameplay", LoadMode::Single}));
 }
 
