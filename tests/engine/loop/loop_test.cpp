@@ -46,6 +46,7 @@ class FixedCounter : public Component {
 };
 
 struct LoopFixture : testing::Test {
+    Journal journal;  // outlives the loop, whose scenes still write to it as they end
     VirtualClock clock{kUnixEpochTicks};
     di::Container project;
     Loop loop{clock, project};
@@ -54,7 +55,6 @@ struct LoopFixture : testing::Test {
 using LoopTest = LoopFixture;
 
 TEST_F(LoopTest, EachPhaseRunsOverTheProjectSceneThenTheLoadedOnes) {
-    Journal journal;
     project.Instance(journal);
     project.Single<TickNote>().WithInterfaces();
     project.Start();
