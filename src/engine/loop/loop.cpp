@@ -9,7 +9,10 @@
 namespace quorvane {
 
 Loop::Loop(DeviceClock& clock, di::Container& project)
-    : _clock(clock), _routines(_time), _scenes(project, _time) {}
+    : _clock(clock), _routines(_time), _scenes(project, _time) {
+    // Components start their routines through their scene.
+    _scenes.ProjectScene().Services().Set<RoutineRunner>(&_routines);
+}
 
 void Loop::SetTimeScale(float scale) {
     _time.timeScale = std::isnan(scale) ? 1.0f : std::clamp(scale, 0.0f, kMaxTimeScale);

@@ -8,11 +8,12 @@
 //     }
 //
 // A routine waits for the next frame, for scaled or unscaled seconds, until a predicate holds
-// (`co_await [&] { return load->IsDone(); };`), or for another routine to finish. Every wait lasts until
-// a later frame, except for a predicate that holds already, which does not wait at all. An exception
-// that leaves a routine passes to the routine that awaited it, and ends the outermost one with an error
-// in the log.
+// (`co_await [&] { return IsReady(); };`), until an operation is done (`co_await scenes.LoadAsync(name);`),
+// or for another routine to finish. Every wait lasts until a later frame, except for a predicate that
+// holds already, which does not wait at all. An exception that leaves a routine passes to the routine
+// that awaited it, and ends the outermost one with an error in the log.
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -65,6 +66,14 @@ class Routine {
             WaitFor(WaitKind::Until, 0);
             until = std::move(predicate);
             return Awaiter{{}, false};
+        }
+        // An operation that reports IsDone(), held by a shared pointer (a scene load, say).
+        template <class Operation>
+        requires requires(const Operation& operation) {
+            { operation->IsDone() } -> std::convertible_to<bool>;
+        }
+        auto await_transform(Operation operation) {
+            return await_transform([operation] { return operation->IsDone(); });
         }
         auto await_transform(Routine inner) { return Nested(inner.Release()); }
 

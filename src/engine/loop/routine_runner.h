@@ -6,7 +6,8 @@
 // runs again once its owner is gone; its frame is freed at the next step. Start() runs a routine at once
 // up to its first wait; one started during a step first resumes on the next frame.
 //
-//     _routines.Start(*this, OpenPendingPage());
+//     GetScene().Service<RoutineRunner>()->Start(*this, OpenPendingPage());   // in a component
+//     _routines.Start(*this, FadeAndLoad(name));                              // in an injected object
 
 #include "engine/base/handle.h"
 #include "engine/loop/routine.h"

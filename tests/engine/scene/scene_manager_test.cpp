@@ -5,6 +5,7 @@
 #include "engine/di/container.h"
 #include "engine/loop/device_clock.h"
 #include "engine/loop/loop.h"
+#include "engine/loop/routine_runner.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -107,6 +108,31 @@ TEST_F(SceneManagerTest, LoadCompletesOnALaterFrameWithEveryObjectCreatedBeforeA
     EXPECT_EQ(scenes.ActiveSceneName(), "Menu");
     EXPECT_EQ(notices, (std::vector<std::pair<std::string, LoadMode>>{{"Menu", LoadMode::Single}}));
     EXPECT_EQ(project.Resolve<Progress>().loads, 2) << "the scene's objects reached the project's system";
+}
+
+// Loads a scene from a routine, the way a state change does behind its curtain.
+class SceneSwitcher : public Component {
+  public:
+    SceneSwitcher(SceneManager& scenes, Journal& journal) : _scenes(scenes), _journal(journal) {}
+    void Start() override { GetScene().Service<RoutineRunner>()->Start(*this, Switch()); }
+
+  private:
+    Routine Switch() {
+        const std::uint64_t frame = Time().frame;
+        co_await _scenes.LoadAsync("Gameplay");
+        _journal.push_back("loaded after " + std::to_string(Time().frame - frame) + " frame");
+    }
+    SceneManager& _scenes;
+    Journal& _journal;
+};
+
+TEST_F(SceneManagerTest, ARoutineAwaitsALoad) {
+    scenes.ProjectScene().CreateNode("Project").AddComponent<SceneSwitcher>(scenes, journal);
+    loop.Frame();
+    EXPECT_TRUE(journal.empty());
+    loop.Frame();
+    EXPECT_EQ(journal, (Journal{"Gameplay/a created", "Gameplay/b created", "Gameplay/a started",
+                                "Gameplay/b started", "loaded after 1 frame"}));
 }
 
 TEST_F(SceneManagerTest, AdditiveScenesLoadAndUnloadBesideTheActiveOne) {
