@@ -95,7 +95,7 @@ void* Container::Obtain(detail::Provider& provider, std::type_index requested, d
     void* object = nullptr;
     {
         detail::ChainLink link(chain, requested, &provider);
-        object = provider.make(*this, chain);
+        object = provider.make(*this, chain, provider.arguments.get());
     }
     _made.push_back({object, &provider, true});
     if (provider.lifetime == detail::Lifetime::Single)

@@ -21,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -167,8 +168,12 @@ class Binding {
     // Constructor arguments that the container does not supply; they come before the injected ones.
     template <class... Leading>
     Binding& WithArguments(Leading... leading) {
-        _provider.make = [=](Container& container, detail::Chain& chain) mutable -> void* {
-            return detail::Construct<T>(container, chain, leading...);
+        using Arguments = std::tuple<Leading...>;
+        _provider.arguments = std::make_shared<const Arguments>(std::move(leading)...);
+        _provider.make = [](Container& container, detail::Chain& chain, const void* arguments) -> void* {
+            return std::apply(
+                [&](const Leading&... each) { return detail::Construct<T>(container, chain, each...); },
+                *static_cast<const Arguments*>(arguments));
         };
         return *this;
     }
@@ -183,7 +188,7 @@ Binding<Concrete> Container::Bind(detail::Lifetime lifetime, bool atStart) {
     CheckOpen(typeid(Requested));
     auto provider = std::make_unique<detail::Provider>(typeid(Concrete), lifetime);
     provider->atStart = atStart;
-    provider->make = [](Container& container, detail::Chain& chain) -> void* {
+    provider->make = [](Container& container, detail::Chain& chain, const void*) -> void* {
         return detail::Construct<Concrete>(container, chain);
     };
     provider->destroy = [](void* object) { delete static_cast<Concrete*>(object); };

@@ -6,7 +6,7 @@
 // generated where the concrete type is still known, so that multiple inheritance offsets come out right.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
@@ -29,7 +29,10 @@ struct Provider {
     std::type_index type;  // the concrete class
     Lifetime lifetime;
     bool atStart = false;
-    std::function<void*(Container&, Chain&)> make;  // a new object, owned by whoever called
+    // Makes a new object, owned by whoever called. Plain function pointers, not std::function: a binding
+    // then instantiates one small function rather than a wrapper's machinery.
+    void* (*make)(Container&, Chain&, const void* arguments) = nullptr;
+    std::shared_ptr<const void> arguments;  // leading constructor arguments, when given
     void (*destroy)(void*) = nullptr;
     void* instance = nullptr;  // singles once made, and instances
     // Set by WithInterfaces() for the hook interfaces that the class implements.
