@@ -4,8 +4,10 @@
 // A class states its collaborators once, as the reference parameters of its one constructor; the
 // container finds how many there are by asking the compiler whether the class can be built from N values
 // that convert to any reference, counting up from zero, then builds it from N of them, each of which
-// resolves the parameter's type as it is converted. Nothing has to be listed twice, and the count costs
-// one constructibility check per parameter, which stays cheap next to an explicit type list's parsing.
+// resolves its parameter's type as it is converted. Nothing is listed twice, so a class and its binding
+// cannot drift apart, and a binding is one line. Counting costs a few milliseconds of compile time per
+// class, also for the start-up component's four dozen collaborators; most of a binding's compile time is
+// the code that makes and casts it, which an explicit list of types would need as well.
 // Leading arguments that the container does not supply (a side, a template) come first.
 
 #include "engine/di/provider.h"

@@ -6,7 +6,8 @@
 // installed, the builder makes the scene's objects (binding those that systems need as instances), the
 // container starts, and the scene joins the loaded ones with a notice. Its components start before its first
 // update, once every object of the scene exists. Alone, a load first unloads every other scene; additively,
-// it joins them. Unloading ends the scene's objects first, then its container.
+// it joins them. Unloading ends the scene's objects first, then its container. Each scene's container has
+// the Scene itself bound, for systems that make nodes.
 //
 // The project scene holds the objects that live as long as the application, such as the start-up
 // component; it uses the project container, is never unloaded and is not one of the loaded scenes.
