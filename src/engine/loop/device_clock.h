@@ -1,0 +1,54 @@
+#pragma once
+// The device's clock: UTC, in 100 ns ticks from the start of year 1, the unit dates are kept in.
+//
+// Headless runs use a virtual clock that moves only as frames pass, so that a run is the same however
+// fast it goes; a window uses the system's. Either can be set to a given time (`--now`) and moved forwards
+// or back (the `clock` script command), after which it goes on from there.
+
+#include <cstdint>
+
+namespace quorvane {
+
+inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
+inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01T00:00:00Z
+
+class DeviceClock {
+  public:
+    virtual ~DeviceClock() = default;
+
+    std::int64_t NowTicks() const { return ReadTicks() + _offset; }
+    void SetNow(std::int64_t ticks) { _offset = ticks - ReadTicks(); }
+    void Shift(double seconds);
+
+    // A frame that took this many real seconds has passed.
+    virtual void Advance(double seconds) = 0;
+
+  protected:
+    virtual std::int64_t ReadTicks() const = 0;
+
+  private:
+    std::int64_t _offset = 0;
+};
+
+class VirtualClock final : public DeviceClock {
+  public:
+    explicit VirtualClock(std::int64_t startTicks) : _ticks(startTicks) {}
+    void Advance(double seconds) override;
+
+  protected:
+    std::int64_t ReadTicks() const override { return _ticks; }
+
+  private:
+    std::int64_t _ticks;
+    double _fraction = 0;  // of a tick, carried so that frames of 1/60 s add up exactly
+};
+
+class SystemClock final : public DeviceClock {
+  public:
+    void Advance(double) override {}
+
+  protected:
+    std::int64_t ReadTicks() const override;
+};
+
+}  // namespace quorvane
