@@ -5,19 +5,22 @@
 // fast it goes; a window uses the system's. Either can be set to a given time (`--now`) and moved forwards
 // or back (the `clock` script command), after which it goes on from there.
 
+#include "engine/base/clock.h"
+#include "engine/base/date_time.h"
+
 #include <cstdint>
 
 namespace quorvane {
 
-inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
+inline constexpr std::int64_t kTicksPerSecond = TimeSpan::TicksPerSecond;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01T00:00:00Z
 
-class DeviceClock {
+class DeviceClock : public Clock {
   public:
-    virtual ~DeviceClock() = default;
-
     std::int64_t NowTicks() const { return ReadTicks() + _offset; }
+    DateTime UtcNow() const override { return DateTime(NowTicks(), DateTimeKind::Utc); }
     void SetNow(std::int64_t ticks) { _offset = ticks - ReadTicks(); }
+    void SetNow(DateTime now) { SetNow(now.Ticks()); }
     void Shift(double seconds);
 
     // A frame that took this many real seconds has passed.
@@ -30,9 +33,9 @@ class DeviceClock {
     std::int64_t _offset = 0;
 };
 
-class VirtualClock final : public DeviceClock {
+class VirtualDeviceClock final : public DeviceClock {
   public:
-    explicit VirtualClock(std::int64_t startTicks) : _ticks(startTicks) {}
+    explicit VirtualDeviceClock(std::int64_t startTicks) : _ticks(startTicks) {}
     void Advance(double seconds) override;
 
   protected:
@@ -43,7 +46,7 @@ class VirtualClock final : public DeviceClock {
     double _fraction = 0;  // of a tick, carried so that frames of 1/60 s add up exactly
 };
 
-class SystemClock final : public DeviceClock {
+class SystemDeviceClock final : public DeviceClock {
   public:
     void Advance(double) override {}
 

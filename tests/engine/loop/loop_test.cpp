@@ -47,7 +47,7 @@ class FixedCounter : public Component {
 
 struct LoopFixture : testing::Test {
     Journal journal;  // outlives the loop, whose scenes still write to it as they end
-    VirtualClock clock{kUnixEpochTicks};
+    VirtualDeviceClock clock{kUnixEpochTicks};
     di::Container project;
     Loop loop{clock, project};
 };
@@ -136,14 +136,14 @@ TEST_F(LoopTest, TimeScaleZeroStopsScaledTimeOnly) {
 }
 
 TEST(DeviceClock, MovesWithFramesAndCanBeSetOrShifted) {
-    VirtualClock clock(kUnixEpochTicks);
+    VirtualDeviceClock clock(kUnixEpochTicks);
     clock.Shift(-3600);
     EXPECT_EQ(clock.NowTicks(), kUnixEpochTicks - 3600 * kTicksPerSecond);
     clock.SetNow(1000);
     clock.Advance(0.5);
     EXPECT_EQ(clock.NowTicks(), 1000 + kTicksPerSecond / 2);
 
-    SystemClock system;
+    SystemDeviceClock system;
     const std::int64_t year2020 = 637'134'336'000'000'000;  // 2020-01-01T00:00:00Z
     EXPECT_GT(system.NowTicks(), year2020);
     system.SetNow(year2020);

@@ -86,7 +86,7 @@ struct SceneManagerTest : testing::Test {
     }
 
     Journal journal;
-    VirtualClock clock{kUnixEpochTicks};
+    VirtualDeviceClock clock{kUnixEpochTicks};
     di::Container project;
     Loop loop{clock, project};
     SceneManager& scenes = loop.Scenes();
