@@ -2,7 +2,14 @@
 
 namespace quorvane {
 
-std::string BuiltInContentFolder() { return QUORVANE_SOURCE_CONTENT; }
-std::string ApplicationVersion() { return QUORVANE_VERSION; }
+std::string BuiltInContentFolder() {
+    return QUORVANE_SOURCE_CONTENT;
+}
+std::string BuiltSoundFolder() {
+    return QUORVANE_BUILT_SOUND;
+}
+std::string ApplicationVersion() {
+    return QUORVANE_VERSION;
+}
 
 }  // namespace quorvane
