@@ -5,7 +5,7 @@
 #include "app/splash_scene.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
-#include "engine/gfx/text.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/install_paths.h"
 #include "engine/platform/platform.h"
@@ -162,11 +162,8 @@ void Application::Step() {
 
 void Application::Draw() {
     DrawList list;
-    std::vector<SplashView*> splashes;
-    for (std::size_t i = 0; i < _scene->RootCount(); ++i)
-        _scene->Root(i).GetComponentsInChildren(splashes);
-    for (SplashView* splash : splashes)
-        splash->Draw(list, WindowSize(), _scene->Service<TextEngine>());
+    if (_setup.draw)
+        _setup.draw(*_scene, WindowSize(), list);
     _window->GetRenderer().Render(list);
     if (!_setup.options.headless)
         _window->Present();

@@ -24,6 +24,7 @@
 namespace quorvane {
 
 class AudioOutput;
+class DrawList;
 class EventPump;
 class Platform;
 class Scene;
@@ -45,6 +46,8 @@ struct ApplicationSetup {
     std::function<std::unique_ptr<Window>(const WindowOptions&)> openWindow;  // none: never a window
     std::function<std::unique_ptr<AudioOutput>()> openAudio;                  // none: silent
     Inspector inspector;
+    // Turns the scene into draw batches; none: nothing is drawn.
+    std::function<void(const Scene&, glm::vec2, DrawList&)> draw;
 };
 
 class Application {

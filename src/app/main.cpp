@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/content_check.h"
 #include "app/options.h"
+#include "app/splash_scene.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/platform/install_paths.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     setup.openWindow = &Window::Open;
     setup.openAudio = &OpenMixerOutput;
     setup.inspector = {&ListVisibleNodes, &FindVisibleNode};
+    setup.draw = &DrawSplashes;
 
     std::ifstream file;
     std::istream* script = nullptr;

@@ -62,6 +62,7 @@ std::string ScriptRunner::NodesLine(std::string_view scene, const std::vector<Vi
 }
 
 int ScriptRunner::Run(std::istream& script) {
+    _finished = false;
     int number = 0;
     for (std::string line; !_finished && std::getline(script, line);) {
         if (!Execute(line, ++number))

@@ -24,5 +24,7 @@ class SplashView : public Component {
 };
 
 std::unique_ptr<Scene> MakeSplashScene();
+// Every splash of the scene, drawn into the list.
+void DrawSplashes(const Scene& scene, glm::vec2 windowSize, DrawList& list);
 
 }  // namespace quorvane
