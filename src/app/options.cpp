@@ -107,14 +107,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     app.set_version_flag("--version", ApplicationVersion());
     app.add_option("--data-dir", options.dataDir, "Saves, preferences and logs")->type_name("DIR");
     app.add_option("--content", options.content, "Content folder (default: the one the game was built from)")
-        ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->type_name("DIR");
     app.add_option("--scene", options.scene, "The first scene, developer scenes included")->type_name("NAME");
     app.add_option("--size", size, "Window size (default: portrait, fitted to the desktop; 540x960 headless)")
         ->type_name("WxH");
     app.add_flag("--dev", options.dev, "Development flag: F1 opens the debug options");
     app.add_option("--cohort", options.cohort, "What the remote configuration answers")
-        ->check(CLI::IsMember({"control", "a", "b"}));
+        ->type_name("control|a|b");
     app.add_option("--seed", options.seed, "Replaces every time-based seed")->type_name("N");
     app.add_option("--now", now, "Sets the device clock")->type_name("ISO8601");
     app.add_flag("--headless", options.headless, "No window or sound; frames of 1/60 s on a virtual clock");
@@ -153,6 +152,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (!options.now)
             return fail("--now: '" + now + "' is not a date such as 2026-03-01T09:30:00Z");
     }
+    if (!options.cohort.empty() && options.cohort != "control" && options.cohort != "a" && options.cohort != "b")
+        return fail("--cohort: '" + options.cohort + "' is not one of control, a, b");
+    if (!options.content.empty() && !std::filesystem::is_directory(options.content))
+        return fail("--content: no folder " + options.content);
     if (!options.script.empty() && options.script != "-" && !std::filesystem::is_regular_file(options.script))
         return fail("--script: no file " + options.script);
     if (const std::string why = CheckTogether(options, stage->count() > 0); !why.empty())
