@@ -152,7 +152,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (!options.now)
             return fail("--now: '" + now + "' is not a date such as 2026-03-01T09:30:00Z");
     }
-    if (!options.cohort.empty() && options.cohort != "control" && options.cohort != "a" && options.cohort != "b")
+    if (!options.cohort.empty() && options.cohort != "control" && options.cohort != "a" &&
+        options.cohort != "b")
         return fail("--cohort: '" + options.cohort + "' is not one of control, a, b");
     if (!options.content.empty() && !std::filesystem::is_directory(options.content))
         return fail("--content: no folder " + options.content);

@@ -73,7 +73,9 @@ class MixerOutput final : public AudioOutput {
     Mix_Chunk* ChunkOf(const std::string& name) {
         if (auto found = _chunks.find(name); found != _chunks.end())
             return found->second;
-        Mix_Chunk* chunk = _paths.contains(name) ? Mix_LoadWAV(_paths[name].c_str()) : nullptr;
+        if (!_paths.contains(name))
+            return nullptr;
+        Mix_Chunk* chunk = Mix_LoadWAV(_paths[name].c_str());
         if (chunk == nullptr)
             log::Warn("[Sound] Cannot decode {}: {}", name, Mix_GetError());
         return _chunks[name] = chunk;
@@ -81,7 +83,9 @@ class MixerOutput final : public AudioOutput {
     Mix_Music* TrackOf(const std::string& name) {
         if (auto found = _tracks.find(name); found != _tracks.end())
             return found->second;
-        Mix_Music* music = _paths.contains(name) ? Mix_LoadMUS(_paths[name].c_str()) : nullptr;
+        if (!_paths.contains(name))
+            return nullptr;
+        Mix_Music* music = Mix_LoadMUS(_paths[name].c_str());
         if (music == nullptr)
             log::Warn("[Sound] Cannot decode {}: {}", name, Mix_GetError());
         return _tracks[name] = music;
