@@ -6,6 +6,7 @@
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/gfx/draw_list.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/install_paths.h"
 #include "engine/platform/platform.h"
@@ -73,6 +74,9 @@ Application::Application(ApplicationSetup setup)
     const Options& options = _setup.options;
     PlatformOptions platform;
     platform.dataFolder = options.dataDir;
+    // A developer scene never touches a player's saves unless it is told to.
+    if (options.dataDir.empty() && IsDeveloperScene(options.scene))
+        platform.dataFolder = DefaultDataFolder() + "/developer/" + options.scene;
     platform.headless = options.headless;
     platform.development = options.dev;
     if (options.seed)
