@@ -1,8 +1,72 @@
+// The game's front end: options in, one application run, a status out. Results go to standard output
+// and everything else to the log, on standard error.
+
+#include "app/application.h"
+#include "app/content_check.h"
+#include "app/options.h"
+#include "app/splash_scene.h"
+#include "engine/audio/audio_output.h"
+#include "engine/base/log.h"
 #include "engine/platform/install_paths.h"
+#include "engine/platform/mixer_output.h"
+#include "engine/platform/window.h"
+#include "engine/widgets/inspection.h"
 
-#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 
-int main() {
-    std::printf("%s\n", quorvane::ApplicationVersion().c_str());
-    return 0;
+using namespace quorvane;
+
+int main(int argc, char** argv) {
+    ParsedOptions parsed = ParseOptions(argc, argv);
+    if (parsed.exitStatus) {
+        std::cout << parsed.output;
+        std::cerr << parsed.error;
+        return *parsed.exitStatus;
+    }
+    const Options& options = parsed.options;
+    const std::string content = options.content.empty() ? BuiltInContentFolder() : options.content;
+    if (!std::filesystem::is_directory(content)) {
+        std::cerr << "quorvane: no content folder at " << content << "\n";
+        return 2;
+    }
+    if (options.checkContent)
+        return CheckContent(content, std::cout) > 0 ? 1 : 0;
+    if (!options.autoplay.empty()) {
+        std::cerr << "quorvane: --autoplay is not available yet\n";
+        return 2;
+    }
+
+    ApplicationSetup setup;
+    setup.options = options;
+    setup.contentFolder = content;
+    setup.openWindow = &Window::Open;
+    setup.openAudio = &OpenMixerOutput;
+    setup.inspector = {&ListVisibleNodes, &FindVisibleNode};
+    setup.draw = &DrawSplashes;
+
+    std::ifstream file;
+    std::istream* script = nullptr;
+    if (options.script == "-") {
+        script = &std::cin;
+    } else if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "quorvane: cannot read " << options.script << "\n";
+            return 2;
+        }
+        script = &file;
+    }
+
+    int status = 0;
+    {
+        Application application(std::move(setup));
+        status = application.Run(script, std::cout);
+    }
+    if (options.strict && status == 0 && log::ErrorCount() > 0) {
+        std::cerr << "quorvane: " << log::ErrorCount() << " errors were logged (--strict)\n";
+        status = 1;
+    }
+    return status;
 }

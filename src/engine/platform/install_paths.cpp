@@ -5,6 +5,9 @@ namespace quorvane {
 std::string BuiltInContentFolder() {
     return QUORVANE_SOURCE_CONTENT;
 }
+std::string BuiltSoundFolder() {
+    return QUORVANE_BUILT_SOUND;
+}
 std::string ApplicationVersion() {
     return QUORVANE_VERSION;
 }

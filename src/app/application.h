@@ -1,0 +1,101 @@
+#pragma once
+// One run of the game, as an object: a test can make as many as it likes in one process, each with its
+// own clock, time zone, data folder and content, and each starting fresh.
+//
+// It owns the platform services, the sound, the window (if any) and the active scene, and runs frames:
+// headless on a virtual clock as fast as they go, otherwise in real time. A script, when given, drives
+// it through the same notices and pointer stream as the window system.
+
+#include "app/frame_loop.h"
+#include "app/options.h"
+#include "engine/scene/services.h"
+#include "engine/widgets/inspection.h"
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+class AudioOutput;
+class DrawList;
+class EventPump;
+class Platform;
+class Scene;
+class ScriptHost;
+class Sound;
+class Window;
+struct WindowOptions;
+
+// How the interface is seen from outside; the widgets supply it.
+struct Inspector {
+    std::function<std::vector<VisibleNode>(const Scene&, glm::vec2)> list;
+    std::function<const VisibleNode*(const std::vector<VisibleNode>&, std::string_view)> find;
+};
+
+struct ApplicationSetup {
+    Options options;
+    std::string contentFolder;
+    std::optional<DeviceTime> clock;  // none: --now, or else the machine's clock and zone
+    std::function<std::unique_ptr<Window>(const WindowOptions&)> openWindow;  // none: never a window
+    std::function<std::unique_ptr<AudioOutput>()> openAudio;                  // none: silent
+    Inspector inspector;
+    // Turns the scene into draw batches; none: nothing is drawn.
+    std::function<void(const Scene&, glm::vec2, DrawList&)> draw;
+};
+
+class Application {
+  public:
+    static constexpr glm::ivec2 kHeadlessSize{540, 960};
+
+    explicit Application(ApplicationSetup setup);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Until a quit, or until the script ends; the exit status.
+    int Run(std::istream* script, std::ostream& output);
+    // One frame: notices, times, sound, the scene, and a drawing when one is due.
+    void Step();
+
+    Platform& GetPlatform() { return *_platform; }
+    Sound& GetSound() { return *_sound; }
+    Scene& ActiveScene() { return *_scene; }
+    const FrameTime& Time() const { return _loop.Time(); }
+    const std::string& ContentFolder() const { return _setup.contentFolder; }
+
+    DeviceTime Now() const;
+    void MoveClock(double seconds) { _clockShift += seconds; }
+
+    glm::vec2 WindowSize() const;
+    std::vector<VisibleNode> VisibleNodes() const;
+    std::optional<VisibleNode> FindNode(std::string_view name) const;
+    bool SaveShot(const std::string& path);
+
+  private:
+    class Host;
+
+    bool OpenScene(const std::string& name);
+    bool EnsureWindow(bool offscreen);
+    void Draw();
+
+    ApplicationSetup _setup;
+    std::unique_ptr<Platform> _platform;
+    std::unique_ptr<Sound> _sound;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<EventPump> _pump;
+    ServiceRegistry _services;
+    std::unique_ptr<Scene> _scene;
+    FrameLoop _loop;
+    DeviceTime _clockStart;
+    double _clockShift = 0;
+    bool _startFailed = false;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,60 @@
+#include "app/content_check.h"
+
+#include "engine/base/log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+// Content is strict JSON; a file that does not parse cannot be checked any further.
+int CheckSyntax(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files,
+                std::ostream& report) {
+    int problems = 0;
+    for (const auto& file : files) {
+        std::ifstream stream(file, std::ios::binary);
+        std::stringstream text;
+        text << stream.rdbuf();
+        try {
+            const nlohmann::json parsed = nlohmann::json::parse(text.str());
+            static_cast<void>(parsed);
+        } catch (const nlohmann::json::parse_error& failure) {
+            report << std::filesystem::relative(file, folder).string() << ": not JSON: " << failure.what()
+                   << '\n';
+            ++problems;
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+int CheckContent(const std::string& folder, std::ostream& report) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path());
+    if (error) {
+        report << folder << ": cannot be read: " << error.message() << '\n';
+        return 1;
+    }
+    std::sort(files.begin(), files.end());  // the same report, in the same order, on every machine
+
+    int problems = CheckSyntax(folder, files, report);
+    // The records' own checks (kinds, keys, types, guids, pictures, sounds and the rules that content
+    // must keep) run here, over the files that parsed, once the content loader exists.
+    log::Info("[Content] {} JSON files read, {} problems; record checks are not built yet", files.size(),
+              problems);
+    return problems;
+}
+
+}  // namespace quorvane

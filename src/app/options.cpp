@@ -1,0 +1,179 @@
+#include "app/options.h"
+
+#include "engine/platform/install_paths.h"
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+namespace quorvane {
+namespace {
+
+constexpr int kOptionError = 2;
+
+ParsedOptions Stop(int status, std::string output, std::string error = {}) {
+    ParsedOptions stopped;
+    stopped.exitStatus = status;
+    stopped.output = std::move(output);
+    stopped.error = std::move(error);
+    return stopped;
+}
+
+// Rules that span options, which the parser cannot express.
+std::string CheckTogether(const Options& options, bool stageGiven) {
+    if (options.draw && !options.headless)
+        return "--draw needs --headless";
+    if (!options.autoplay.empty() && !stageGiven)
+        return "--autoplay needs --stage N";
+    if (options.autoplay.empty() && (stageGiven || options.hard))
+        return "--stage and --hard need --autoplay";
+    if (stageGiven && options.stage < 1)
+        return "--stage counts from 1";
+    if (options.checkContent && (!options.script.empty() || !options.autoplay.empty()))
+        return "--check-content runs alone: not with --script or --autoplay";
+    return {};
+}
+
+}  // namespace
+
+std::optional<Size> ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) != 2)
+        return std::nullopt;
+    if (width < 16 || height < 16 || width > 16384 || height > 16384)
+        return std::nullopt;
+    return Size{width, height};
+}
+
+std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &used) != 3 || used != 10)
+        return std::nullopt;
+    std::size_t at = 10;
+    double fraction = 0;
+    if (at < text.size() && (text[at] == 'T' || text[at] == ' ')) {
+        if (std::sscanf(text.c_str() + at + 1, "%2d:%2d:%2d%n", &hour, &minute, &second, &used) != 3 ||
+            used != 8)
+            return std::nullopt;
+        at += 9;
+        if (at < text.size() && text[at] == '.') {
+            const std::size_t digits = text.find_first_not_of("0123456789", at + 1);
+            const std::size_t end = digits == std::string::npos ? text.size() : digits;
+            if (end == at + 1)
+                return std::nullopt;
+            fraction = std::stod("0" + text.substr(at, end - at));
+            at = end;
+        }
+    }
+    int offsetMinutes = 0;
+    if (at < text.size()) {
+        const std::string zone = text.substr(at);
+        int zoneHours = 0, zoneMinutes = 0;
+        if (zone == "Z") {
+        } else if ((zone[0] == '+' || zone[0] == '-') && zone.size() == 6 &&
+                   std::sscanf(zone.c_str() + 1, "%2d:%2d", &zoneHours, &zoneMinutes) == 2 &&
+                   zoneHours < 24 && zoneMinutes < 60) {
+            offsetMinutes = (zone[0] == '-' ? -1 : 1) * (zoneHours * 60 + zoneMinutes);
+        } else {
+            return std::nullopt;
+        }
+    }
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))};
+    if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const auto local = sys_days(date) + hours(hour) + minutes(minute) + seconds(second) +
+                       duration_cast<system_clock::duration>(duration<double>(fraction));
+    return DeviceTime{time_point_cast<system_clock::duration>(local - minutes(offsetMinutes)),
+                      minutes(offsetMinutes)};
+}
+
+bool IsDeveloperScene(const std::string& scene) {
+    static constexpr std::array<std::string_view, 4> scenes = {
+        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene", "CardPackPreviewScene"};
+    return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    std::string size, now;
+    CLI::App app{"Quorvane: a castle-defence strategy game.", "quorvane"};
+    app.set_version_flag("--version", ApplicationVersion());
+    app.add_option("--data-dir", options.dataDir, "Saves, preferences and logs")->type_name("DIR");
+    app.add_option("--content", options.content, "Content folder (default: the one the game was built from)")
+        ->type_name("DIR");
+    app.add_option("--scene", options.scene, "The first scene, developer scenes included")->type_name("NAME");
+    app.add_option("--size", size, "Window size (default: portrait, fitted to the desktop; 540x960 headless)")
+        ->type_name("WxH");
+    app.add_flag("--dev", options.dev, "Development flag: F1 opens the debug options");
+    app.add_option("--cohort", options.cohort, "What the remote configuration answers")
+        ->type_name("control|a|b");
+    app.add_option("--seed", options.seed, "Replaces every time-based seed")->type_name("N");
+    app.add_option("--now", now, "Sets the device clock")->type_name("ISO8601");
+    app.add_flag("--headless", options.headless, "No window or sound; frames of 1/60 s on a virtual clock");
+    app.add_flag("--draw", options.draw, "With --headless, draws every frame off screen");
+    app.add_option("--script", options.script, "Runs the commands of FILE ('-': standard input), then quits")
+        ->type_name("FILE");
+    app.add_flag("--strict", options.strict, "Exits with status 1 if an error was logged");
+    app.add_flag("--check-content", options.checkContent, "Reports every content error and exits");
+    app.add_option("--autoplay", options.autoplay, "Auto-plays a stage headless with a strategy")
+        ->type_name("STRATEGY");
+    auto* stage = app.add_option("--stage", options.stage, "The stage to auto-play, from 1")->type_name("N");
+    app.add_flag("--hard", options.hard, "Auto-plays the hard stage");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return Stop(0, app.help());
+    } catch (const CLI::CallForVersion&) {
+        return Stop(0, ApplicationVersion() + "\n");
+    } catch (const CLI::ParseError& failure) {
+        return Stop(kOptionError, {},
+                    fmt::format("quorvane: {}\nRun with --help for the options.\n", failure.what()));
+    }
+
+    const auto fail = [](const std::string& why) {
+        return Stop(kOptionError, {}, fmt::format("quorvane: {}\nRun with --help for the options.\n", why));
+    };
+    if (!size.empty()) {
+        options.size = ParseSize(size);
+        if (!options.size)
+            return fail("--size: '" + size + "' is not WIDTHxHEIGHT, such as 540x960");
+    }
+    if (!now.empty()) {
+        options.now = ParseDeviceTime(now);
+        if (!options.now)
+            return fail("--now: '" + now + "' is not a date such as 2026-03-01T09:30:00Z");
+    }
+    if (!options.cohort.empty() && options.cohort != "control" && options.cohort != "a" &&
+        options.cohort != "b")
+        return fail("--cohort: '" + options.cohort + "' is not one of control, a, b");
+    if (!options.content.empty() && !std::filesystem::is_directory(options.content))
+        return fail("--content: no folder " + options.content);
+    if (!options.script.empty() && options.script != "-" && !std::filesystem::is_regular_file(options.script))
+        return fail("--script: no file " + options.script);
+    if (const std::string why = CheckTogether(options, stage->count() > 0); !why.empty())
+        return fail(why);
+    if (!options.autoplay.empty() || IsDeveloperScene(options.scene))
+        options.dev = true;
+
+    ParsedOptions parsed;
+    parsed.options = std::move(options);
+    return parsed;
+}
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return ParseOptions(arguments);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,117 @@
+#include "app/application.h"
+
+#include "app/splash_scene.h"
+#include "engine/audio/sound.h"
+#include "engine/base/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace quorvane {
+namespace {
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    ApplicationTest() {
+        std::filesystem::remove_all(_data);
+        setup.options.headless = true;
+        setup.options.seed = 7;
+        setup.options.dataDir = _data.string();
+        setup.contentFolder = QUORVANE_TEST_CONTENT;
+        setup.clock = ParseDeviceTime("2026-03-01T23:59:00+01:00");
+        // Sees every root node as a visible text, which is all the splash needs of an inspector.
+        setup.inspector.list = [](const Scene& scene, glm::vec2) {
+            std::vector<VisibleNode> nodes;
+            for (std::size_t i = 0; i < scene.RootCount(); ++i)
+                nodes.push_back({scene.Root(i).Name(), SplashView::kTitle, {0, 0, 540, 960}, true});
+            return nodes;
+        };
+        setup.inspector.find = [](const std::vector<VisibleNode>& nodes, std::string_view name) {
+            for (const auto& node : nodes)
+                if (node.name == name)
+                    return &node;
+            return static_cast<const VisibleNode*>(nullptr);
+        };
+    }
+    ~ApplicationTest() override { std::filesystem::remove_all(_data); }
+
+    int Run(const std::string& script, std::string* printed = nullptr) {
+        Application application(setup);
+        std::istringstream input(script);
+        std::ostringstream output;
+        const int status = application.Run(&input, output);
+        if (printed)
+            *printed = output.str();
+        return status;
+    }
+
+    ApplicationSetup setup;
+
+  private:
+    std::filesystem::path _data =
+        std::filesystem::temp_directory_path() / ("quorvane-app-" + std::to_string(getpid()));
+};
+
+TEST_F(ApplicationTest, HeadlessRunsStartOnTheSplashAndCanBeRepeated) {
+    for (int run = 0; run < 3; ++run) {
+        std::string printed;
+        EXPECT_EQ(Run("wait 0.5\nnodes\ntap UISplash\nquit\n", &printed), 0);
+        EXPECT_EQ(printed,
+                  "{\"scene\":\"SplashScene\",\"nodes\":[{\"name\":\"UISplash\",\"text\":\"Quorvane\","
+                  "\"rect\":[0,0,540,960],\"tappable\":true}]}\n");
+    }
+}
+
+TEST_F(ApplicationTest, TheVirtualClockMovesWithFramesAndTheClockCommand) {
+    Application application(setup);
+    const DeviceTime start = application.Now();
+    EXPECT_EQ(start.utcOffset, std::chrono::minutes(60));
+    for (int i = 0; i < 60; ++i)
+        application.Step();
+    EXPECT_EQ(application.Time().frame, 60u);
+    EXPECT_NEAR(application.Time().unscaledTime, 1.0, 1e-9);
+    application.MoveClock(-3600);
+    const double moved = std::chrono::duration<double>(application.Now().utc - start.utc).count();
+    EXPECT_NEAR(moved, 1.0 - 3600, 1e-3);
+}
+
+TEST_F(ApplicationTest, ScriptedNoticesReachThePlatformAndHeadlessIsSilent) {
+    Application application(setup);
+    std::vector<std::string> seen;
+    Connections connections;
+    connections += application.GetPlatform().OnFocusChanged.Connect(
+        [&](bool f) { seen.push_back(f ? "focus" : "blur"); });
+    connections += application.GetPlatform().OnQuit.Connect([&] { seen.push_back("quit"); });
+    connections +=
+        application.GetPlatform().OnPointer.Connect([&](const PointerEvent&) { seen.push_back("pointer"); });
+    std::istringstream input("blur\nfocus\ntap 5 5\n");
+    std::ostringstream output;
+    EXPECT_EQ(application.Run(&input, output), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "focus", "pointer", "pointer", "quit"}))
+        << "the end quits";
+    EXPECT_FALSE(application.GetSound().HasDevice());
+    EXPECT_EQ(application.ActiveScene().Service<Sound>(), &application.GetSound());
+}
+
+TEST_F(ApplicationTest, AnUnknownSceneOrAFailingScriptEndsWithStatusOne) {
+    log::Capture capture;
+    EXPECT_EQ(Run("tap Nowhere\n"), 1);
+    EXPECT_TRUE(capture.Contains("\"scene\":\"SplashScene\""));
+    setup.options.scene = "NoSuchScene";
+    EXPECT_EQ(Run("wait 1\n"), 1);
+    EXPECT_TRUE(capture.Contains("No scene named NoSuchScene"));
+}
+
+TEST_F(ApplicationTest, AShotWithNoWindowFailsClearly) {
+    log::Capture capture;
+    EXPECT_EQ(Run("shot frame.png\n"), 1);
+    EXPECT_TRUE(capture.Contains("no window"));
+}
+
+}  // namespace
+}  // namespace quorvane
