@@ -1,10 +1,20 @@
 #include "engine/tween/ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace quorvane {
 namespace {
+
+constexpr std::array<std::string_view, 31> kNames = {
+    "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+    "InBounce",  "OutBounce",  "InOutBounce",
+};
+static_assert(kNames.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f;  // overshoot of about a tenth
@@ -123,6 +133,17 @@ float EaseValue(Ease ease, float t) {
                             : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
+}
+
+std::string_view EaseName(Ease ease) {
+    return kNames[static_cast<std::size_t>(ease)];
+}
+
+std::optional<Ease> ParseEase(std::string_view name) {
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name)
+            return static_cast<Ease>(i);
+    return std::nullopt;
 }
 
 }  // namespace quorvane

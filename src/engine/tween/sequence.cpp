@@ -110,9 +110,11 @@ bool Sequence::SeekForward(double time) {
         }
         Tween& child = *item.tween;
         const double local = std::min(time - item.at, child.FullDuration());
-        if ((child._started && child._time == local) || !child.GuardsAlive())
+        if ((item.entered && child._time == local) || !child.GuardsAlive())
             continue;
-        if (!child.Seek(local, fire) && PassEnded(epoch))
+        const bool going = child.Seek(local, fire);
+        item.entered = child._started;
+        if (!going && PassEnded(epoch))
             return false;
     }
     _cursor = time;
@@ -121,12 +123,15 @@ bool Sequence::SeekForward(double time) {
 
 void Sequence::SeekBack(double time) {
     for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
-        if (!item->tween || !item->tween->_started || !item->tween->GuardsAlive())
+        if (!item->tween || !item->entered)
             continue;
         Tween& child = *item->tween;
         const double local = std::clamp(time - item->at, 0.0, child.FullDuration());
-        if (child._time > local)
+        if ((child._time > local || local == 0.0) && child.GuardsAlive())
             child.Seek(local, false);
+        // Back at its start, the tween is entered afresh next time, with its callbacks.
+        if (local == 0.0)
+            item->entered = false;
     }
     _cursor = time > 0.0 ? time : -1.0;  // callbacks at zero fire again on the way forward
 }

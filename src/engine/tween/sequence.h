@@ -42,6 +42,7 @@ class Sequence : public TweenOf<Sequence> {
         double at = 0;
         std::unique_ptr<Tween> tween;  // or else
         std::function<void()> callback;
+        bool entered = false;  // the playhead has reached the tween since the timeline was last at its start
     };
 
     bool CanAdd(const char* what) const;

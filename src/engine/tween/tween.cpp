@@ -98,11 +98,11 @@ bool Tween::Seek(double time, bool forward) {
     // A sequence's children may have ended everything while it rendered.
     if (PassEnded(epoch) || (forward && !Call(_onUpdate, epoch)))
         return false;
-    if (!done) {
-        _completed = false;
+    if (!done || !forward) {
+        _completed = _completed && done && full > 0.0;  // going back un-completes, even an instant tween
         return true;
     }
-    if (_completed || !forward)
+    if (_completed)
         return true;
     _completed = true;
     if (!Call(_onStepComplete, epoch) || !Call(_onComplete, epoch))
