@@ -119,8 +119,10 @@ class TweenOf : public Tween {
         _curve.reset();
         return Me();
     }
-    Self& SetEase(Curve curve) {
-        _curve = std::make_shared<const Curve>(std::move(curve));
+    Self& SetEase(Curve curve) { return SetEase(std::make_shared<const Curve>(std::move(curve))); }
+    // A curve of the content, shared by every tween that uses it.
+    Self& SetEase(std::shared_ptr<const Curve> curve) {
+        _curve = std::move(curve);
         return Me();
     }
     // A count of -1 loops for ever.

@@ -92,7 +92,8 @@ class TweenRunner {
     Tween& DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false,
                        const Trackable* owner = nullptr);
 
-    // Every tween that animates the target, or else every tween; returns how many it killed.
+    // Every tween that animates the target, or else every tween; returns how many it killed. Only tweens
+    // of the runner itself: those inside a sequence go with their sequence.
     int KillTweensOf(const Trackable& target, bool complete = false);
     int KillAll(bool complete = false);
 

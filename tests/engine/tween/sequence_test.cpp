@@ -82,10 +82,12 @@ TEST_F(SequenceTest, NestedSequencesLoopsAndYoyo) {
     // At exactly one second the second loop has begun, from a clean slate.
     const float c0[] = {0, 0.5f, 1, 0, 0, 0.5f, 1, 1};
     const float c1[] = {0, 0, 0, 0, 0, 0, 0, 1};
+    const std::size_t calls[] = {1, 1, 1, 1, 2, 2, 2, 2};  // the inner callback, on time in both loops
     for (int frame = 0; frame < 8; ++frame) {
         Frames(1);
         EXPECT_FLOAT_EQ(channels[0], c0[frame]) << frame;
         EXPECT_FLOAT_EQ(channels[1], c1[frame]) << frame;
+        EXPECT_EQ(journal.size(), calls[frame]) << frame;
     }
     EXPECT_EQ(journal, (std::vector<std::string>{"inner start", "inner start"}));
 
@@ -123,7 +125,8 @@ TEST_F(SequenceTest, ChildCallbackKillingTheSequenceStopsTheTimeline) {
     Sequence& sequence = runner.CreateSequence();
     sequence.Append(Channel(0, 1, 0.25f).OnComplete([&] { handle.Kill(); }))
         .Join(Channel(1, 1, 1.0f))
-        .AppendCallback([&] { journal.push_back("never"); });
+        .AppendCallback([&] { journal.push_back("never"); })
+        .OnComplete([&] { journal.push_back("complete"); });
     handle = sequence;
     runner.Step(0, 0);
     runner.Step(2.0f, 2.0f);

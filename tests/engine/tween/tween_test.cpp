@@ -78,6 +78,28 @@ TEST_F(TweenTest, FromRelativeAndCounts) {
     EXPECT_EQ(shown, (std::vector<int>{101, 102, 103}));
 }
 
+TEST_F(TweenTest, EasesCurvesAndColoursShapeTheWay) {
+    float eased = 0, curved = 0;
+    runner.To<float>([&] { return eased; }, [&](const float& v) { eased = v; }, 1, 1.0f)
+        .SetLoops(2, LoopType::Yoyo);
+    runner.To<float>([&] { return curved; }, [&](const float& v) { curved = v; }, 1, 1.0f)
+        .SetEase(Curve::EaseInOut());
+    // Stands for a sprite's tint.
+    struct Sprite : ITintable {
+        Color Tint() const override { return tint; }
+        void SetTint(const Color& c) override { tint = c; }
+        Color tint = Color::White();
+    } sprite;
+    runner.Tint(sprite, {0, 0.5f, 1, 0}, 1.0f).SetEase(Ease::Linear);
+    Frames(1);
+    EXPECT_FLOAT_EQ(eased, 0.4375f);  // the default ease, out-quad
+    EXPECT_FLOAT_EQ(curved, 0.15625f);
+    Frames(1);
+    EXPECT_EQ(sprite.tint, (Color{0.5f, 0.75f, 1, 0.5f}));
+    Frames(3);
+    EXPECT_FLOAT_EQ(eased, 0.9375f);  // coming back, the ease plays in reverse
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
     float scaled = 0;
     runner.To<float>([&] { return scaled; }, [&](const float& v) { scaled = v; }, 1, 1.0f);
