@@ -14,6 +14,7 @@ class ShakeTest : public TweenTest {
   protected:
     // Every frame's offset from the start, over a one-second tween stepped in 1/60 s frames.
     std::vector<glm::vec3> Track(OffsetTween& tween) {
+        const TweenHandle handle = tween;
         runner.Step(0, 0);
         std::vector<glm::vec3> offsets;
         const glm::vec3 start = vector;
@@ -21,7 +22,7 @@ class ShakeTest : public TweenTest {
             runner.Step(1.0f / 60.0f, 1.0f / 60.0f);
             offsets.push_back(vector - start);
         }
-        EXPECT_FALSE(TweenHandle(tween).IsActive());
+        EXPECT_EQ(handle.Get(), nullptr);  // ended and gone
         return offsets;
     }
     OffsetTween::Getter Get() {
