@@ -109,7 +109,9 @@ bool Sequence::SeekForward(double time) {
             continue;
         }
         Tween& child = *item.tween;
-        const double local = std::min(time - item.at, child.FullDuration());
+        // At the timeline's end every child is at its own, whatever the rounding of the float duration.
+        const double local =
+            time >= _duration ? child.FullDuration() : std::min(time - item.at, child.FullDuration());
         if ((item.entered && child._time == local) || !child.GuardsAlive())
             continue;
         const bool going = child.Seek(local, fire);

@@ -74,6 +74,10 @@ void TweenRunner::Step(float delta, float unscaledDelta) {
     _tweens.resize(kept);
 }
 
+void TweenRunner::Step(const FrameTime& time) {
+    Step(time.delta, time.unscaledDelta);
+}
+
 Sequence& TweenRunner::CreateSequence() {
     return Make<Sequence>();
 }

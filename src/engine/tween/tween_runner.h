@@ -36,6 +36,7 @@ class TweenRunner {
     ~TweenRunner();
 
     void Step(float delta, float unscaledDelta);
+    void Step(const FrameTime& time);
 
     // Any value with a getter and a setter.
     template <class T>

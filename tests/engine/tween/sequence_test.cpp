@@ -148,6 +148,17 @@ TEST_F(SequenceTest, ChildTargetDeathSkipsOnlyThatChild) {
     EXPECT_EQ(channels[0], 1);
 }
 
+TEST_F(SequenceTest, LastChildCompletesAtTheEndWhateverTheRoundingOfTimes) {
+    // 0.1 + 0.3 in doubles rounds below 0.4 as a float: the child must still reach its end.
+    int completions = 0;
+    Sequence& sequence = runner.CreateSequence();
+    sequence.Insert(0.1f, Channel(0, 1, 0.3f).OnComplete([&] { ++completions; }));
+    for (int i = 0; i < 10; ++i)
+        runner.Step(0.05f, 0.05f);
+    EXPECT_EQ(channels[0], 1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(SequenceTest, MisuseIsRefusedAndLogged) {
     log::Capture capture;
     ValueTween<float>& running = Channel(0, 1, 1.0f);
