@@ -35,7 +35,7 @@ struct Vertex {
     glm::vec2 uv;
     std::uint32_t color;
     glm::vec4 effects;  // flash, saturation, white, dissolve
-    glm::vec2 local;    // 0..1 across the quad, for the dissolve centre
+    glm::vec2 local;    // across the quad (0..1) less the dissolve centre
 };
 
 struct ClipRect {
