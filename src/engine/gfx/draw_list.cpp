@@ -75,9 +75,8 @@ void DrawList::AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const g
     const std::uint32_t first = static_cast<std::uint32_t>(_vertices.size());
     const std::uint32_t rgba = color.ToRgba8();
     const glm::vec4 packed = Packed(effects);
-    // The dissolve centre rides in the local coordinates' spare room: local is relative to it.
     for (int i = 0; i < 4; ++i)
-        _vertices.push_back({corners[i], uvs[i], rgba, packed, locals[i] - effects.dissolveCenter});
+        _vertices.push_back({corners[i], uvs[i], rgba, packed, DissolveLocal(locals[i], effects.dissolveCenter)});
     BatchFor(texture, 6);
     for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(first + index);
 }

@@ -39,8 +39,8 @@ void AddStrip(DrawList& list, const std::vector<glm::vec2>& points, const StripS
         const float cosine = std::max(glm::dot(miter, before), 0.5f);
         const float half = 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t) / cosine;
         const std::uint32_t rgba = Lerp(style.startColor, style.endColor, t).ToRgba8();
-        vertices.push_back({points[at] + miter * half, {t, 0}, rgba, packed, glm::vec2(t, 0) - effects.dissolveCenter});
-        vertices.push_back({points[at] - miter * half, {t, 1}, rgba, packed, glm::vec2(t, 1) - effects.dissolveCenter});
+        vertices.push_back({points[at] + miter * half, {t, 0}, rgba, packed, DissolveLocal({t, 0}, effects.dissolveCenter)});
+        vertices.push_back({points[at] - miter * half, {t, 1}, rgba, packed, DissolveLocal({t, 1}, effects.dissolveCenter)});
     }
     for (std::uint32_t i = 0; i + 1 < static_cast<std::uint32_t>(vertices.size() / 2); ++i)
         for (std::uint32_t index : {0u, 1u, 3u, 0u, 3u, 2u}) indices.push_back(2 * i + index);

@@ -30,7 +30,8 @@ public:
         const glm::vec2 fractions[4] = {t0, {t1.x, t0.y}, t1, {t0.x, t1.y}};
         for (int i = 0; i < 4; ++i) {
             const glm::vec2 uv = _frame.uvMin + (_frame.uvMax - _frame.uvMin) * fractions[i];
-            const glm::vec2 local = corners[i] / glm::max(_quad.size, glm::vec2(1e-6f)) - _quad.effects.dissolveCenter;
+            const glm::vec2 local =
+                DissolveLocal(corners[i] / glm::max(_quad.size, glm::vec2(1e-6f)), _quad.effects.dissolveCenter);
             _vertices.push_back({_transform.Apply(Flipped(_quad, _origin + corners[i])), uv, _rgba, _effects, local});
         }
         for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(first + index);

@@ -50,7 +50,7 @@ void main() {
     color.rgb = mix(color.rgb, vec3(color.a), clamp(vEffects.z + vEffects.x, 0.0, 1.0));
     if (vEffects.w > 0.0) {
         // Nearest the centre shows first as the progress falls from 1 to 0.
-        float distance = clamp(length(vLocal) * 0.7071, 0.0, 1.0);
+        float distance = clamp(length(vLocal), 0.0, 1.0);
         float edge = 1.0 - (distance * 0.8 + Noise(floor(gl_FragCoord.xy / 6.0)) * 0.2);
         color *= smoothstep(vEffects.w, vEffects.w + 0.05, edge);
     }

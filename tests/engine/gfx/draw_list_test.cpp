@@ -69,7 +69,9 @@ TEST(DrawList, QuadCarriesColourEffectsAndCornersInOrder) {
     EXPECT_EQ(topRight.uv, glm::vec2(1, 1));
     EXPECT_EQ(topRight.color, 0xff0000ffu);
     EXPECT_EQ(topRight.effects, glm::vec4(0.5f, 0.25f, 0, 0.3f));
-    EXPECT_EQ(topRight.local, glm::vec2(0.75f, 0.25f));  // relative to the dissolve centre
+    // From the dissolve centre, with the farthest corner (bottom-right) at 1.
+    EXPECT_NEAR(glm::length(list.Vertices()[1].local), 1, 1e-6);
+    EXPECT_NEAR(topRight.local.x / topRight.local.y, 3, 1e-5);
     EXPECT_EQ(list.Indices(), (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
 }
 

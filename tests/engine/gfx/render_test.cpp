@@ -3,11 +3,16 @@
 #include "engine/base/log.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/atlas_text_engine.h"
 #include "engine/gfx/frame_builder.h"
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/particle_system.h"
+#include "engine/gfx/spline.h"
 #include "engine/gfx/rig_record.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/gfx/svg_sprite_library.h"
 #include "engine/gfx/unit_rig.h"
+#include "engine/platform/font_source.h"
 #include "engine/platform/svg_rasterizer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
@@ -31,14 +36,6 @@ protected:
         options.size = glm::ivec2(540, 960);
         window = Window::Open(options);
         if (!window) GTEST_SKIP() << "no GL context off screen";
-    }
-
-    Image Render(Scene& scene, const Camera& camera, SvgSpriteLibrary& sprites) {
-        DrawList list;
-        FrameBuilder(&sprites).Build(scene, camera, list);
-        sprites.Flush();
-        window->GetRenderer().Render(list);
-        return window->GetRenderer().ReadPixels();
     }
 
     static glm::u8vec4 At(const Image& image, glm::vec2 screen) {
@@ -75,7 +72,7 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
     }
     const char* buildings[] = {"buildings/barracks", "buildings/archer-tower", "buildings/mage-tower"};
     for (int i = 0; i < 3; ++i) {
-        Node& building = scene.CreateNode(buildings[i]);
+        Node& building = scene.CreateNode(std::string(buildings[i]).substr(10));
         building.SetLocalPosition({-3.6f + 3.6f * static_cast<float>(i), 0, -2.4f});
         building.AddChild("Shadow").AddComponent<SpriteRenderer>("props/shadow").GetNode().SetLocalScale(1.6f);
         building.AddComponent<SpriteRenderer>(buildings[i]);
@@ -85,10 +82,34 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
     castle.AddComponent<SpriteRenderer>("buildings/castle");
     const char* icons[] = {"icons/coin", "icons/gem", "icons/heart", "icons/star", "icons/chest", "icons/trophy"};
     for (int i = 0; i < 6; ++i) {
-        Node& icon = scene.CreateNode(icons[i]);
+        Node& icon = scene.CreateNode(std::string(icons[i]).substr(6));
         icon.SetLocalPosition({-4.8f + 1.92f * static_cast<float>(i), 0, 9.2f});
         icon.AddComponent<SpriteRenderer>(icons[i]).SetSortingOrder(10);
     }
+    // The material amounts: a hit flash, an inactive (grey, whitened) building, a dissolve from a corner.
+    scene.Find("rig.skeleton")->GetComponent<UnitRig>()->SetFlashAmount(0.7f);
+    SpriteRenderer& inactive = *scene.Find("mage-tower")->GetComponent<SpriteRenderer>();
+    inactive.SetSaturation(0);
+    inactive.SetWhiteAmount(0.5f);
+    scene.Find("archer-tower")->GetComponent<SpriteRenderer>()->SetDissolve(0.45f, {0.5f, 0.9f});
+
+    ParticleSettings sparks;
+    sparks.startColor = Color::Hex("#ffcb30");
+    sparks.endColor = Color::Hex("#f0484f").WithAlpha(0);
+    sparks.rate = 40;
+    sparks.speed = {1.0f, 2.5f};
+    sparks.size = {0.15f, 0.3f};
+    Node& sparkNode = scene.CreateNode("Sparks");
+    sparkNode.SetLocalPosition({3.6f, 0, -1.0f});
+    sparkNode.AddComponent<ParticleSystem>(sparks, 11).SetSortingOrder(5);
+    Node& puddle = scene.CreateNode("Puddle");
+    puddle.SetLocalPosition({-3.6f, 0, -4.3f});
+    ClosedSpline& outline = puddle.AddComponent<ClosedSpline>();
+    outline.SetPoints({{1.2f, 0, 0}, {0.3f, 0, 0.5f}, {-1.1f, 0, 0.35f}, {-0.9f, 0, -0.4f}, {0.4f, 0, -0.55f}});
+    LineRenderer& ring = puddle.AddComponent<LineRenderer>();
+    ring.SetPoints(outline.SampleWorld(48));
+    ring.Style() = {0.12f, 0.12f, Color::Hex("#5ff0ff"), Color::Hex("#5ff0ff"), true};
+    ring.SetSortingOrder(-1);
     Node& button = scene.CreateNode("Button");
     button.SetLocalPosition({0, 0, -9.6f});
     SpriteRenderer& slice = button.AddComponent<SpriteRenderer>("ui/button");
@@ -98,7 +119,46 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
 
     for (int frame = 0; frame < 20; ++frame) scene.Step(1.0f / 60.0f);
     log::Capture quiet;
-    const Image shot = Render(scene, camera, sprites);
+    DrawList list;
+    // The interface's pass over the 1080x1920 canvas, drawn at this screen's half size.
+    auto glyphs = CreateFontGlyphSource();
+    ASSERT_TRUE(glyphs);
+    AtlasTextEngine text(*glyphs, window->GetRenderer(), 0.5f);
+    const auto write = [&](std::string_view line, TextStyle style, glm::vec2 at, glm::vec2 box) {
+        text.Draw(list, text.Layout(line, style, box), style, at);
+    };
+    const auto canvas = [&] {
+        DrawPass pass;
+        pass.projection = glm::mat4(glm::vec4(2.0f / 1080, 0, 0, 0), glm::vec4(0, 2.0f / 1920, 0, 0),
+                                    glm::vec4(0, 0, 1, 0), glm::vec4(-1, -1, 0, 1));
+        list.BeginPass(pass);
+        TextStyle title;
+        title.font = "title";
+        title.size = 62;
+        title.outline = 6.2f;
+        title.dropShadow = 4.34f;
+        write("Wave 3/10", title, {0, 1080}, {1080, 120});
+        title.size = 80;
+        title.outline = 8;
+        title.dropShadow = 5.6f;
+        write("Play", title, {290, 10}, {500, 150});
+        TextStyle body;
+        body.size = 32;
+        body.color = Color::Hex("#fff3d6");
+        write("<color=#ffcb30>+15%</color> damage \u2014 2\u00d7 speed \u2192 \u00b13 range", body, {0, 230}, {1080, 60});
+        TextStyle box = body;
+        box.overflow = TextOverflow::Ellipsis;
+        box.align = TextAlign::Left;
+        list.PushClip({{40, 150}, {480, 210}});
+        write("A long sentence that cannot fit in its little box", box, {40, 150}, {440, 60});
+        list.PopClip();
+    };
+    FrameBuilder(&sprites).Build(scene, camera, list);
+    canvas();
+    sprites.Flush();
+    text.Flush();
+    window->GetRenderer().Render(list);
+    const Image shot = window->GetRenderer().ReadPixels();
     EXPECT_FALSE(quiet.Contains("error"));
 
     const std::string path = (std::filesystem::path(testing::TempDir()) / "quorvane-showcase.png").string();
@@ -110,7 +170,7 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
     const glm::u8vec4 empty = At(shot, {4, 480});
     EXPECT_NEAR(empty.x, background.r * 255, 2);
     EXPECT_NEAR(empty.z, background.b * 255, 2);
-    const glm::u8vec4 gold = At(shot, camera.WorldToScreen({0, 0, -9.45f}));
+    const glm::u8vec4 gold = At(shot, camera.WorldToScreen({-2.2f, 0, -9.45f}));
     EXPECT_GT(gold.x, 230);
     EXPECT_GT(gold.y, 180);
     EXPECT_LT(gold.z, 90);
