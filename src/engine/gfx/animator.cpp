@@ -6,13 +6,15 @@ namespace quorvane {
 
 Animator::Parameter& Animator::Slot(std::string_view name) {
     for (Parameter& parameter : _parameters)
-        if (parameter.name == name) return parameter;
+        if (parameter.name == name)
+            return parameter;
     return _parameters.emplace_back(Parameter{std::string(name), 0.0f});
 }
 
 float Animator::Value(std::string_view name) const {
     for (const Parameter& parameter : _parameters)
-        if (parameter.name == name) return parameter.value;
+        if (parameter.name == name)
+            return parameter.value;
     return 0.0f;
 }
 

@@ -14,7 +14,7 @@
 namespace quorvane {
 
 class Animator : public Component {
-public:
+  public:
     void SetBool(std::string_view name, bool value) { Slot(name).value = value ? 1.0f : 0.0f; }
     bool GetBool(std::string_view name) const { return Value(name) != 0.0f; }
     void SetFloat(std::string_view name, float value) { Slot(name).value = value; }
@@ -28,7 +28,7 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
-private:
+  private:
     struct Parameter {
         std::string name;
         float value = 0.0f;

@@ -25,7 +25,7 @@ struct AtlasRegion {
 };
 
 class ShelfPacker {
-public:
+  public:
     ShelfPacker(int pageSize, int padding) : _pageSize(pageSize), _padding(padding) {}
 
     struct Slot {
@@ -35,7 +35,7 @@ public:
     std::optional<Slot> Place(int width, int height);
     int PageCount() const { return static_cast<int>(_pages.size()); }
 
-private:
+  private:
     struct Shelf {
         int y, height, usedWidth;
     };
@@ -51,7 +51,7 @@ private:
 };
 
 class Atlas {
-public:
+  public:
     Atlas(TextureHost& textures, int pageSize = 2048, bool smooth = true);
 
     // Copies premultiplied pixels in; an empty region when the picture is larger than a page.
@@ -65,7 +65,7 @@ public:
     const Image& PageImage(int page) const { return _pages[page].image; }
     bool WantsPixels() const;
 
-private:
+  private:
     struct Page {
         TextureId texture = 0;
         Image image;

@@ -20,7 +20,7 @@ class GlyphSource;
 class TextureHost;
 
 class AtlasTextEngine final : public TextEngine {
-public:
+  public:
     AtlasTextEngine(GlyphSource& glyphs, TextureHost& textures, float density = 1.0f);
 
     TextLayout Layout(std::string_view text, const TextStyle& style, glm::vec2 box) override;
@@ -33,7 +33,7 @@ public:
     void Flush() { _atlas.Flush(); }
     const Atlas& GetAtlas() const { return _atlas; }
 
-private:
+  private:
     struct Cached {
         AtlasRegion region;
         glm::vec2 offset{0.0f};  // pixels, y up

@@ -17,7 +17,7 @@
 namespace quorvane {
 
 class Camera : public Component {
-public:
+  public:
     float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float halfHeight) { _size = halfHeight; }
     glm::vec2 ViewportSize() const { return _viewport; }
@@ -40,7 +40,7 @@ public:
     // World units per screen pixel.
     float UnitsPerPixel() const { return _viewport.y > 0 ? 2.0f * _size / _viewport.y : 0.0f; }
 
-private:
+  private:
     float _size = 10.0f;
     glm::vec2 _viewport{540.0f, 960.0f};
     Color _background = Color{0.38f, 0.46f, 0.78f, 1.0f};

@@ -9,7 +9,9 @@ glm::vec4 Packed(const Effects& effects) {
     return {effects.flash, effects.saturation, effects.white, effects.dissolve};
 }
 
-bool IsEmpty(const ClipRect& rect) { return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y; }
+bool IsEmpty(const ClipRect& rect) {
+    return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
+}
 
 }  // namespace
 
@@ -38,13 +40,15 @@ void DrawList::PushClip(const ClipRect& rect) {
 }
 
 void DrawList::PopClip() {
-    if (!_clips.empty()) _clips.pop_back();
+    if (!_clips.empty())
+        _clips.pop_back();
 }
 
 DrawBatch& DrawList::BatchFor(TextureId texture, std::uint32_t indexCount) {
     const std::uint32_t pass = _passes.empty() ? 0 : static_cast<std::uint32_t>(_passes.size() - 1);
     std::optional<ClipRect> clip;
-    if (!_clips.empty()) clip = _clips.back();
+    if (!_clips.empty())
+        clip = _clips.back();
     if (!_batches.empty()) {
         DrawBatch& last = _batches.back();
         if (last.texture == texture && last.pass == pass && last.clip == clip) {
@@ -67,28 +71,35 @@ void DrawList::AddQuad(TextureId texture, const glm::vec2 (&corners)[4], glm::ve
     AddQuad(texture, corners, uvs, color, effects);
 }
 
-void DrawList::AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], Color color,
-                       const Effects& effects) {
-    if (color.a <= 0.0f || effects.dissolve >= 1.0f) return;
-    if (!_clips.empty() && IsEmpty(_clips.back())) return;
+void DrawList::AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                       Color color, const Effects& effects) {
+    if (color.a <= 0.0f || effects.dissolve >= 1.0f)
+        return;
+    if (!_clips.empty() && IsEmpty(_clips.back()))
+        return;
     static constexpr glm::vec2 locals[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const std::uint32_t first = static_cast<std::uint32_t>(_vertices.size());
     const std::uint32_t rgba = color.ToRgba8();
     const glm::vec4 packed = Packed(effects);
     for (int i = 0; i < 4; ++i)
-        _vertices.push_back({corners[i], uvs[i], rgba, packed, DissolveLocal(locals[i], effects.dissolveCenter)});
+        _vertices.push_back(
+            {corners[i], uvs[i], rgba, packed, DissolveLocal(locals[i], effects.dissolveCenter)});
     BatchFor(texture, 6);
-    for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(first + index);
+    for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+        _indices.push_back(first + index);
 }
 
 void DrawList::AddTriangles(TextureId texture, const std::vector<Vertex>& vertices,
                             const std::vector<std::uint32_t>& indices) {
-    if (vertices.empty() || indices.empty()) return;
-    if (!_clips.empty() && IsEmpty(_clips.back())) return;
+    if (vertices.empty() || indices.empty())
+        return;
+    if (!_clips.empty() && IsEmpty(_clips.back()))
+        return;
     const std::uint32_t first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     BatchFor(texture, static_cast<std::uint32_t>(indices.size()));
-    for (std::uint32_t index : indices) _indices.push_back(first + index);
+    for (std::uint32_t index : indices)
+        _indices.push_back(first + index);
 }
 
 }  // namespace quorvane

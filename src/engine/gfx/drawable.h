@@ -24,7 +24,7 @@ struct DrawContext {
 };
 
 class Drawable : public Component {
-public:
+  public:
     Drawable();
 
     int SortingOrder() const { return _sortingOrder; }
@@ -50,11 +50,11 @@ public:
     // The world (x, z) rectangle it may cover, for culling; none: always drawn.
     virtual std::optional<ClipRect> Bounds() const { return std::nullopt; }
 
-protected:
+  protected:
     // The node's world transform flattened onto the screen plane: local x and local z.
     Affine2 PlaneTransform() const;
 
-private:
+  private:
     int _sortingOrder = 0;
     Color _tint = Color::White();
     Effects _effects;

@@ -17,15 +17,18 @@ bool Overlaps(const ClipRect& a, const ClipRect& b) {
 }  // namespace
 
 void FrameBuilder::Collect(const Node& node, const ClipRect& view) {
-    if (!node.IsActiveInHierarchy() || node.IsDestroyPending()) return;
+    if (!node.IsActiveInHierarchy() || node.IsDestroyPending())
+        return;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         auto* drawable = dynamic_cast<Drawable*>(&node.ComponentAt(i));
-        if (drawable == nullptr || !drawable->IsActiveAndEnabled()) continue;
+        if (drawable == nullptr || !drawable->IsActiveAndEnabled())
+            continue;
         if (const auto bounds = drawable->Bounds(); bounds && !Overlaps(*bounds, view)) {
             ++_culled;
             continue;
         }
-        _entries.push_back({drawable->SortingOrder(), node.WorldPosition().z, drawable->CreationIndex(), drawable});
+        _entries.push_back(
+            {drawable->SortingOrder(), node.WorldPosition().z, drawable->CreationIndex(), drawable});
     }
     node.ForEachChild([&](const Node& child) { Collect(child, view); });
 }
@@ -34,10 +37,13 @@ void FrameBuilder::Build(const Scene& scene, const Camera& camera, DrawList& lis
     _entries.clear();
     _drawn = _culled = 0;
     const ClipRect view = camera.ViewBounds();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(scene.Root(i), view);
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        Collect(scene.Root(i), view);
     std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.order != b.order)
+            return a.order < b.order;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
         return a.creation < b.creation;
     });
     DrawPass pass;
@@ -45,7 +51,8 @@ void FrameBuilder::Build(const Scene& scene, const Camera& camera, DrawList& lis
     pass.clearColor = camera.Background();
     list.BeginPass(pass);
     DrawContext context{list, _sprites, view};
-    for (const Entry& entry : _entries) entry.drawable->Draw(context);
+    for (const Entry& entry : _entries)
+        entry.drawable->Draw(context);
     _drawn = _entries.size();
 }
 

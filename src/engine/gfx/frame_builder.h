@@ -19,7 +19,7 @@ class Scene;
 class SpriteLibrary;
 
 class FrameBuilder {
-public:
+  public:
     explicit FrameBuilder(SpriteLibrary* sprites = nullptr) : _sprites(sprites) {}
 
     // Begins a pass with the camera's projection and background, then draws into it.
@@ -28,7 +28,7 @@ public:
     std::size_t DrawnCount() const { return _drawn; }
     std::size_t CulledCount() const { return _culled; }
 
-private:
+  private:
     struct Entry {
         int order;
         float depth;

@@ -19,18 +19,18 @@ struct FontMetrics {
 
 struct GlyphInfo {
     bool found = false;
-    bool fallback = false;      // drawn from the fallback font
-    float advance = 0;          // per pixel of size
+    bool fallback = false;           // drawn from the fallback font
+    float advance = 0;               // per pixel of size
     glm::vec2 min{0.0f}, max{0.0f};  // its ink, from the pen on the baseline, y up, per pixel of size
 };
 
 struct GlyphBitmap {
-    Image image;                 // white, straight alpha, cropped to the ink
-    glm::ivec2 offset{0, 0};     // its top-left from the pen on the baseline, in pixels, y up
+    Image image;              // white, straight alpha, cropped to the ink
+    glm::ivec2 offset{0, 0};  // its top-left from the pen on the baseline, in pixels, y up
 };
 
 class GlyphSource {
-public:
+  public:
     virtual ~GlyphSource() = default;
     virtual bool HasRole(std::string_view role) const = 0;
     virtual FontMetrics Metrics(std::string_view role) = 0;

@@ -16,10 +16,11 @@ glm::vec2 Normal(glm::vec2 from, glm::vec2 to) {
 
 }  // namespace
 
-void AddStrip(DrawList& list, const std::vector<glm::vec2>& points, const StripStyle& style, const Effects& effects,
-              TextureId texture) {
+void AddStrip(DrawList& list, const std::vector<glm::vec2>& points, const StripStyle& style,
+              const Effects& effects, TextureId texture) {
     const std::size_t count = points.size();
-    if (count < 2) return;
+    if (count < 2)
+        return;
     const glm::vec4 packed{effects.flash, effects.saturation, effects.white, effects.dissolve};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -28,10 +29,14 @@ void AddStrip(DrawList& list, const std::vector<glm::vec2>& points, const StripS
     for (std::size_t i = 0; i <= last; ++i) {
         const std::size_t at = i % count;
         const float t = static_cast<float>(i) / static_cast<float>(last);
-        glm::vec2 before = i > 0 || style.loop ? Normal(points[(at + count - 1) % count], points[at]) : glm::vec2(0);
-        glm::vec2 after = i < last || style.loop ? Normal(points[at], points[(at + 1) % count]) : glm::vec2(0);
-        if (before == glm::vec2(0)) before = after;
-        if (after == glm::vec2(0)) after = before;
+        glm::vec2 before =
+            i > 0 || style.loop ? Normal(points[(at + count - 1) % count], points[at]) : glm::vec2(0);
+        glm::vec2 after =
+            i < last || style.loop ? Normal(points[at], points[(at + 1) % count]) : glm::vec2(0);
+        if (before == glm::vec2(0))
+            before = after;
+        if (after == glm::vec2(0))
+            after = before;
         glm::vec2 miter = before + after;
         const float length = glm::length(miter);
         miter = length > 1e-6f ? miter / length : before;
@@ -39,11 +44,14 @@ void AddStrip(DrawList& list, const std::vector<glm::vec2>& points, const StripS
         const float cosine = std::max(glm::dot(miter, before), 0.5f);
         const float half = 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t) / cosine;
         const std::uint32_t rgba = Lerp(style.startColor, style.endColor, t).ToRgba8();
-        vertices.push_back({points[at] + miter * half, {t, 0}, rgba, packed, DissolveLocal({t, 0}, effects.dissolveCenter)});
-        vertices.push_back({points[at] - miter * half, {t, 1}, rgba, packed, DissolveLocal({t, 1}, effects.dissolveCenter)});
+        vertices.push_back(
+            {points[at] + miter * half, {t, 0}, rgba, packed, DissolveLocal({t, 0}, effects.dissolveCenter)});
+        vertices.push_back(
+            {points[at] - miter * half, {t, 1}, rgba, packed, DissolveLocal({t, 1}, effects.dissolveCenter)});
     }
     for (std::uint32_t i = 0; i + 1 < static_cast<std::uint32_t>(vertices.size() / 2); ++i)
-        for (std::uint32_t index : {0u, 1u, 3u, 0u, 3u, 2u}) indices.push_back(2 * i + index);
+        for (std::uint32_t index : {0u, 1u, 3u, 0u, 3u, 2u})
+            indices.push_back(2 * i + index);
     list.AddTriangles(texture, vertices, indices);
 }
 
@@ -62,9 +70,11 @@ void LineRenderer::Draw(DrawContext& context) {
 }
 
 void TrailRenderer::LateUpdate(float deltaTime) {
-    for (Point& point : _points) point.age += deltaTime;
+    for (Point& point : _points)
+        point.age += deltaTime;
     std::erase_if(_points, [&](const Point& point) { return point.age >= _time; });
-    if (!_emitting) return;
+    if (!_emitting)
+        return;
     const glm::vec3 at = GetNode().WorldPosition();
     const glm::vec2 head{at.x, at.z};
     if (_points.empty() || glm::distance(_points.back().position, head) >= _minDistance)
@@ -72,11 +82,13 @@ void TrailRenderer::LateUpdate(float deltaTime) {
 }
 
 void TrailRenderer::Draw(DrawContext& context) {
-    if (_points.size() < 2) return;
+    if (_points.size() < 2)
+        return;
     // The newest point is the head: the strip runs from the tail's end style to the head's start style.
     std::vector<glm::vec2> flat;
     flat.reserve(_points.size());
-    for (const Point& point : _points) flat.push_back(point.position);
+    for (const Point& point : _points)
+        flat.push_back(point.position);
     StripStyle style;
     style.startWidth = _style.endWidth;
     style.endWidth = _style.startWidth;

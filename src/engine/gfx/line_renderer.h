@@ -24,7 +24,7 @@ void AddStrip(DrawList& list, const std::vector<glm::vec2>& points, const StripS
               const Effects& effects = {}, TextureId texture = 0);
 
 class LineRenderer : public Drawable {
-public:
+  public:
     void SetPoints(std::vector<glm::vec3> points) { _points = std::move(points); }
     const std::vector<glm::vec3>& Points() const { return _points; }
     // Local points move with the node; world points do not.
@@ -33,14 +33,14 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     std::vector<glm::vec3> _points;
     bool _worldSpace = true;
     StripStyle _style;
 };
 
 class TrailRenderer : public Drawable {
-public:
+  public:
     // How long a point of the trail lives, in seconds of scaled time.
     void SetTime(float seconds) { _time = seconds; }
     void SetMinVertexDistance(float distance) { _minDistance = distance; }
@@ -53,7 +53,7 @@ public:
     void LateUpdate(float deltaTime) override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Point {
         glm::vec2 position;
         float age;

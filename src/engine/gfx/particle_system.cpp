@@ -27,7 +27,8 @@ glm::vec2 ParticleSystem::Origin() const {
 }
 
 void ParticleSystem::Start() {
-    if (_settings.playOnStart) Play();
+    if (_settings.playOnStart)
+        Play();
 }
 
 void ParticleSystem::Play() {
@@ -40,10 +41,13 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop(bool clear) {
     const bool wasAlive = IsAlive();
     _playing = false;
-    if (clear) _particles.clear();
-    if (!wasAlive) return;
+    if (clear)
+        _particles.clear();
+    if (!wasAlive)
+        return;
     _stopPending = true;
-    if (_particles.empty()) NoticeStop();
+    if (_particles.empty())
+        NoticeStop();
 }
 
 void ParticleSystem::NoticeStop() {
@@ -52,7 +56,8 @@ void ParticleSystem::NoticeStop() {
 }
 
 void ParticleSystem::Spawn(glm::vec2 at) {
-    if (_particles.size() >= _settings.maxParticles) return;
+    if (_particles.size() >= _settings.maxParticles)
+        return;
     const float angle = glm::radians(_settings.direction + (Uniform() - 0.5f) * _settings.spread);
     const glm::vec2 heading{std::sin(angle), std::cos(angle)};
     const float turn = Uniform() * glm::two_pi<float>();
@@ -63,18 +68,23 @@ void ParticleSystem::Spawn(glm::vec2 at) {
     particle.age = 0;
     particle.lifetime = std::max(1e-3f, Between(_settings.lifetime));
     particle.size = Between(_settings.size);
-    if (!_settings.worldSpace) particle.position -= Origin();
+    if (!_settings.worldSpace)
+        particle.position -= Origin();
     _particles.push_back(particle);
 }
 
 void ParticleSystem::Burst(int count) {
-    for (int i = 0; i < count; ++i) Spawn(Origin());
+    for (int i = 0; i < count; ++i)
+        Spawn(Origin());
 }
 
-void ParticleSystem::EmitOne(std::optional<glm::vec3> at) { Spawn(at ? glm::vec2(at->x, at->z) : Origin()); }
+void ParticleSystem::EmitOne(std::optional<glm::vec3> at) {
+    Spawn(at ? glm::vec2(at->x, at->z) : Origin());
+}
 
 void ParticleSystem::Step(float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
     for (Particle& particle : _particles) {
         particle.age += dt;
         particle.velocity += _settings.gravity * dt;
@@ -86,7 +96,8 @@ void ParticleSystem::Step(float dt) {
         const float before = _time;
         _time += dt;
         float emitting = dt;
-        if (!_settings.looping && _time >= _settings.duration) emitting = std::max(0.0f, _settings.duration - before);
+        if (!_settings.looping && _time >= _settings.duration)
+            emitting = std::max(0.0f, _settings.duration - before);
         _emitDebt += emitting * _settings.rate;
         while (_emitDebt >= 1.0f) {
             _emitDebt -= 1.0f;
@@ -97,16 +108,21 @@ void ParticleSystem::Step(float dt) {
             _stopPending = true;
         }
     }
-    if (_stopPending && _particles.empty()) NoticeStop();
+    if (_stopPending && _particles.empty())
+        NoticeStop();
 }
 
-void ParticleSystem::Update(float deltaTime) { Step(deltaTime); }
+void ParticleSystem::Update(float deltaTime) {
+    Step(deltaTime);
+}
 
 void ParticleSystem::Draw(DrawContext& context) {
-    if (_particles.empty()) return;
+    if (_particles.empty())
+        return;
     if (!_resolved) {
         SpriteLibrary* sprites = context.sprites ? context.sprites : GetScene().Service<SpriteLibrary>();
-        if (sprites != nullptr && !_settings.sprite.empty()) _frame = sprites->Get(_settings.sprite);
+        if (sprites != nullptr && !_settings.sprite.empty())
+            _frame = sprites->Get(_settings.sprite);
         _resolved = true;
     }
     const glm::vec2 offset = _settings.worldSpace ? glm::vec2(0.0f) : Origin();

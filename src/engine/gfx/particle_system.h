@@ -31,18 +31,18 @@ struct ParticleSettings {
     float endSize = 0.0f;    // a fraction of the start size reached at death
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);
-    float rate = 10;           // per second while emitting
-    float direction = 0;       // degrees from +z, positive towards +x
-    float spread = 360;        // the cone's full angle
-    float radius = 0;          // births within this disc round the node
-    glm::vec2 gravity{0.0f};   // world (x, z) units per second squared
-    bool worldSpace = true;    // born particles stay where they are when the node moves
+    float rate = 10;          // per second while emitting
+    float direction = 0;      // degrees from +z, positive towards +x
+    float spread = 360;       // the cone's full angle
+    float radius = 0;         // births within this disc round the node
+    glm::vec2 gravity{0.0f};  // world (x, z) units per second squared
+    bool worldSpace = true;   // born particles stay where they are when the node moves
     std::size_t maxParticles = 500;
     std::string sprite = "fx/dot";
 };
 
 class ParticleSystem : public Drawable {
-public:
+  public:
     explicit ParticleSystem(ParticleSettings settings = {}, std::uint32_t seed = 1);
 
     ParticleSettings& Settings() { return _settings; }
@@ -68,7 +68,7 @@ public:
     void Update(float deltaTime) override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Particle {
         glm::vec2 position, velocity;
         float age, lifetime, size;

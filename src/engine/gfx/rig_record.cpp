@@ -18,7 +18,8 @@ bool ReadString(const nlohmann::json& object, const char* key, std::string& out,
                 bool required) {
     const auto found = object.find(key);
     if (found == object.end()) {
-        if (required) log::Error("[Rigs] {}: '{}' is missing", where, key);
+        if (required)
+            log::Error("[Rigs] {}: '{}' is missing", where, key);
         return !required;
     }
     if (!found->is_string()) {
@@ -29,7 +30,8 @@ bool ReadString(const nlohmann::json& object, const char* key, std::string& out,
     return true;
 }
 
-bool OnlyKeys(const nlohmann::json& object, std::initializer_list<const char*> keys, const std::string& where) {
+bool OnlyKeys(const nlohmann::json& object, std::initializer_list<const char*> keys,
+              const std::string& where) {
     bool ok = true;
     for (const auto& [key, value] : object.items())
         if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; })) {
@@ -85,7 +87,8 @@ std::optional<RigRecord> LoadRigRecord(const std::string& path) {
                 }
         }
     }
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return record;
 }
 
@@ -93,11 +96,13 @@ std::vector<RigRecord> LoadRigRecords(const std::string& folder) {
     std::vector<std::string> paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") paths.push_back(entry.path().string());
+        if (entry.path().extension() == ".json")
+            paths.push_back(entry.path().string());
     std::sort(paths.begin(), paths.end());
     std::vector<RigRecord> records;
     for (const auto& path : paths)
-        if (auto record = LoadRigRecord(path)) records.push_back(std::move(*record));
+        if (auto record = LoadRigRecord(path))
+            records.push_back(std::move(*record));
     return records;
 }
 

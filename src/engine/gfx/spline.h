@@ -13,7 +13,7 @@
 namespace quorvane {
 
 class ClosedSpline : public Component {
-public:
+  public:
     void SetPoints(std::vector<glm::vec3> points) { _points = std::move(points); }
     const std::vector<glm::vec3>& Points() const { return _points; }
 
@@ -22,10 +22,11 @@ public:
     // count points evenly spaced in t, in world space: for a LineRenderer with its loop on.
     std::vector<glm::vec3> SampleWorld(int count) const;
 
-private:
+  private:
     std::vector<glm::vec3> _points;
 };
 
-glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t);
+glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
+                     float t);
 
 }  // namespace quorvane

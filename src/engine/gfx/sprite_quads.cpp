@@ -15,7 +15,7 @@ glm::vec2 Flipped(const SpriteQuad& quad, glm::vec2 p) {
 // Sub-rectangles of one sprite, written as a single run of triangles whose local coordinates span the
 // whole sprite, so that a dissolve crosses slices and tiles as one picture.
 class Pieces {
-public:
+  public:
     Pieces(const SpriteFrame& frame, const Affine2& transform, const SpriteQuad& quad)
         : _frame(frame), _transform(transform), _quad(quad) {
         _origin = -quad.pivot * quad.size;
@@ -30,16 +30,18 @@ public:
         const glm::vec2 fractions[4] = {t0, {t1.x, t0.y}, t1, {t0.x, t1.y}};
         for (int i = 0; i < 4; ++i) {
             const glm::vec2 uv = _frame.uvMin + (_frame.uvMax - _frame.uvMin) * fractions[i];
-            const glm::vec2 local =
-                DissolveLocal(corners[i] / glm::max(_quad.size, glm::vec2(1e-6f)), _quad.effects.dissolveCenter);
-            _vertices.push_back({_transform.Apply(Flipped(_quad, _origin + corners[i])), uv, _rgba, _effects, local});
+            const glm::vec2 local = DissolveLocal(corners[i] / glm::max(_quad.size, glm::vec2(1e-6f)),
+                                                  _quad.effects.dissolveCenter);
+            _vertices.push_back(
+                {_transform.Apply(Flipped(_quad, _origin + corners[i])), uv, _rgba, _effects, local});
         }
-        for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(first + index);
+        for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+            _indices.push_back(first + index);
     }
 
     void Write(DrawList& list) { list.AddTriangles(_frame.texture, _vertices, _indices); }
 
-private:
+  private:
     const SpriteFrame& _frame;
     const Affine2& _transform;
     const SpriteQuad& _quad;
@@ -70,7 +72,8 @@ void AddSliced(Pieces& pieces, const SpriteFrame& frame, const SpriteQuad& quad)
     const float vs[4] = {0, lowT.y, highT.y, 1};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row])
+                continue;
             pieces.Add({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
                        {us[column + 1], vs[row + 1]});
         }
@@ -78,7 +81,8 @@ void AddSliced(Pieces& pieces, const SpriteFrame& frame, const SpriteQuad& quad)
 
 void AddTiled(Pieces& pieces, const SpriteFrame& frame, const SpriteQuad& quad) {
     const glm::vec2 tile = frame.size * quad.artScale;
-    if (tile.x <= 0 || tile.y <= 0) return;
+    if (tile.x <= 0 || tile.y <= 0)
+        return;
     // A cap keeps a mistaken size from writing millions of quads.
     const int columns = std::min(256, static_cast<int>(std::ceil(quad.size.x / tile.x - 1e-4f)));
     const int rows = std::min(256, static_cast<int>(std::ceil(quad.size.y / tile.y - 1e-4f)));
@@ -93,12 +97,14 @@ void AddTiled(Pieces& pieces, const SpriteFrame& frame, const SpriteQuad& quad) 
 }  // namespace
 
 void AddSprite(DrawList& list, const SpriteFrame& frame, const Affine2& transform, const SpriteQuad& quad) {
-    if (!frame.IsValid() || quad.color.a <= 0.0f || quad.effects.dissolve >= 1.0f) return;
+    if (!frame.IsValid() || quad.color.a <= 0.0f || quad.effects.dissolve >= 1.0f)
+        return;
     const bool sliced = quad.mode == SpriteDrawMode::Sliced && frame.border != glm::vec4(0.0f);
     if (quad.mode == SpriteDrawMode::Simple || (quad.mode == SpriteDrawMode::Sliced && !sliced)) {
         const glm::vec2 p0 = -quad.pivot * quad.size, p1 = p0 + quad.size;
-        const glm::vec2 corners[4] = {transform.Apply(Flipped(quad, p0)), transform.Apply(Flipped(quad, {p1.x, p0.y})),
-                                      transform.Apply(Flipped(quad, p1)), transform.Apply(Flipped(quad, {p0.x, p1.y}))};
+        const glm::vec2 corners[4] = {
+            transform.Apply(Flipped(quad, p0)), transform.Apply(Flipped(quad, {p1.x, p0.y})),
+            transform.Apply(Flipped(quad, p1)), transform.Apply(Flipped(quad, {p0.x, p1.y}))};
         list.AddQuad(frame.texture, corners, frame.uvMin, frame.uvMax, quad.color, quad.effects);
         return;
     }

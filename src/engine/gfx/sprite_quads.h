@@ -21,7 +21,7 @@ struct Affine2 {
 };
 
 struct SpriteQuad {
-    glm::vec2 size{1.0f};  // the drawn rectangle
+    glm::vec2 size{1.0f};   // the drawn rectangle
     glm::vec2 pivot{0.5f};  // 0..1 from its bottom-left; lands on the transform's origin
     SpriteDrawMode mode = SpriteDrawMode::Simple;
     float artScale = 0.01f;

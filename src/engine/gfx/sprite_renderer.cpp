@@ -8,7 +8,8 @@
 namespace quorvane {
 
 void SpriteRenderer::SetSprite(std::string name) {
-    if (name == _sprite && _resolved) return;
+    if (name == _sprite && _resolved)
+        return;
     _sprite = std::move(name);
     _resolved = false;
 }
@@ -21,15 +22,19 @@ void SpriteRenderer::SetFrame(const SpriteFrame& frame) {
 
 const SpriteFrame& SpriteRenderer::Frame(SpriteLibrary* sprites) {
     if (!_resolved) {
-        if (sprites == nullptr) sprites = GetScene().Service<SpriteLibrary>();
-        if (sprites == nullptr || _sprite.empty()) return _frame;
+        if (sprites == nullptr)
+            sprites = GetScene().Service<SpriteLibrary>();
+        if (sprites == nullptr || _sprite.empty())
+            return _frame;
         _frame = sprites->Get(_sprite);
         _resolved = true;
     }
     return _frame;
 }
 
-glm::vec2 SpriteRenderer::Size() const { return _size ? *_size : _frame.size * kWorldUnitsPerArtUnit; }
+glm::vec2 SpriteRenderer::Size() const {
+    return _size ? *_size : _frame.size * kWorldUnitsPerArtUnit;
+}
 
 void SpriteRenderer::Draw(DrawContext& context) {
     const SpriteFrame& frame = Frame(context.sprites);

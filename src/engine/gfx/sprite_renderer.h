@@ -15,7 +15,7 @@ namespace quorvane {
 inline constexpr float kWorldUnitsPerArtUnit = 0.01f;
 
 class SpriteRenderer : public Drawable {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string sprite) : _sprite(std::move(sprite)) {}
 
@@ -37,7 +37,7 @@ public:
     void Draw(DrawContext& context) override;
     std::optional<ClipRect> Bounds() const override;
 
-private:
+  private:
     const SpriteFrame& Frame(SpriteLibrary* sprites);
 
     std::string _sprite;

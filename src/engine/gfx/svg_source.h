@@ -31,7 +31,7 @@ std::string ApplyColorSwaps(std::string svg, const ColorSwaps& swaps);
 
 // Turns SVG text into pixels; the platform's is SDL_image's.
 class SvgRasterizer {
-public:
+  public:
     virtual ~SvgRasterizer() = default;
     // Straight (not premultiplied) RGBA of the whole viewBox at this size; empty on failure.
     virtual Image Rasterize(const std::string& svg, int width, int height) = 0;

@@ -16,7 +16,8 @@ namespace {
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -34,7 +35,8 @@ SvgSpriteLibrary::~SvgSpriteLibrary() = default;
 
 void SvgSpriteLibrary::LoadBorders() {
     const auto text = ReadFile(_folder + "/borders.json");
-    if (!text) return;
+    if (!text)
+        return;
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) {
         log::Error("[Sprites] {}/borders.json is not a JSON object", _folder);
@@ -55,9 +57,11 @@ std::string SvgSpriteLibrary::PathOf(std::string_view base) const {
 }
 
 const std::string* SvgSpriteLibrary::Source(const std::string& base) {
-    if (auto found = _sources.find(base); found != _sources.end()) return &found->second;
+    if (auto found = _sources.find(base); found != _sources.end())
+        return &found->second;
     auto text = ReadFile(PathOf(base));
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     return &_sources.emplace(base, std::move(*text)).first->second;
 }
 
@@ -67,8 +71,10 @@ bool SvgSpriteLibrary::Exists(std::string_view name) const {
 }
 
 SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
-    if (auto found = _frames.find(name); found != _frames.end()) return found->second;
-    if (_failed.contains(name)) return {};
+    if (auto found = _frames.find(name); found != _frames.end())
+        return found->second;
+    if (_failed.contains(name))
+        return {};
     const auto fail = [&](std::string_view why) {
         log::Error("[Sprites] '{}': {}", name, why);
         _failed.emplace(name);
@@ -80,27 +86,32 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
     ColorSwaps swaps;
     if (query != std::string_view::npos) {
         auto parsed = ParseColorSwaps(name.substr(query + 1));
-        if (!parsed) return fail("a variant is written 'name?rrggbb=rrggbb&...'");
+        if (!parsed)
+            return fail("a variant is written 'name?rrggbb=rrggbb&...'");
         swaps = std::move(*parsed);
     }
     const std::string* source = Source(base);
-    if (source == nullptr) return fail(fmt::format("no picture at {}", PathOf(base)));
+    if (source == nullptr)
+        return fail(fmt::format("no picture at {}", PathOf(base)));
     const auto box = ParseViewBox(*source);
-    if (!box) return fail("the SVG has no usable viewBox");
+    if (!box)
+        return fail("the SVG has no usable viewBox");
 
     const int width = std::max(1, static_cast<int>(std::ceil(box->size.x * _density)));
     const int height = std::max(1, static_cast<int>(std::ceil(box->size.y * _density)));
     std::optional<AtlasRegion> region;
     if (_rasterizer != nullptr && _atlas.WantsPixels()) {
         Image pixels = _rasterizer->Rasterize(ApplyColorSwaps(*source, swaps), width, height);
-        if (pixels.Empty()) return fail("the SVG could not be rasterised");
+        if (pixels.Empty())
+            return fail("the SVG could not be rasterised");
         Premultiply(pixels);
         region = _atlas.Add(pixels);
         ++_rasterised;
     } else {
         region = _atlas.Reserve(width, height);
     }
-    if (!region) return fail(fmt::format("{}x{} pixels do not fit an atlas page", width, height));
+    if (!region)
+        return fail(fmt::format("{}x{} pixels do not fit an atlas page", width, height));
 
     SpriteFrame frame;
     frame.texture = region->texture;
@@ -108,7 +119,8 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
     frame.uvMax = region->uvMax;
     frame.size = box->size;
     frame.pivot = box->Pivot();
-    if (auto border = _borders.find(base); border != _borders.end()) frame.border = border->second;
+    if (auto border = _borders.find(base); border != _borders.end())
+        frame.border = border->second;
     return _frames.emplace(std::string(name), frame).first->second;
 }
 

@@ -20,7 +20,7 @@ class SvgRasterizer;
 class TextureHost;
 
 class SvgSpriteLibrary final : public SpriteLibrary {
-public:
+  public:
     // artFolder holds the SVGs; rasterizer may be null.
     SvgSpriteLibrary(std::string artFolder, float density, TextureHost& textures, SvgRasterizer* rasterizer);
     ~SvgSpriteLibrary() override;
@@ -34,7 +34,7 @@ public:
     int RasterisedCount() const { return _rasterised; }
     const Atlas& GetAtlas() const { return _atlas; }
 
-private:
+  private:
     std::string PathOf(std::string_view base) const;
     const std::string* Source(const std::string& base);
     void LoadBorders();

@@ -12,7 +12,9 @@ namespace {
 
 constexpr char32_t kEllipsis = U'\u2026';
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 struct Line {
     std::size_t begin, end;  // runs [begin, end), without the break
@@ -20,7 +22,7 @@ struct Line {
 
 // Measures and breaks runs at one font size.
 class Breaker {
-public:
+  public:
     Breaker(GlyphSource& glyphs, const std::string& role, const std::vector<TextRun>& runs, float size)
         : _glyphs(glyphs), _role(role), _runs(runs), _size(size) {}
 
@@ -31,9 +33,11 @@ public:
 
     // Trailing spaces take no room.
     float Width(std::size_t begin, std::size_t end) {
-        while (end > begin && IsSpace(_runs[end - 1].codepoint)) --end;
+        while (end > begin && IsSpace(_runs[end - 1].codepoint))
+            --end;
         float width = 0;
-        for (std::size_t i = begin; i < end; ++i) width += Advance(i) - (i == begin && i > 0 ? Kern(i) : 0.0f);
+        for (std::size_t i = begin; i < end; ++i)
+            width += Advance(i) - (i == begin && i > 0 ? Kern(i) : 0.0f);
         return width;
     }
 
@@ -52,9 +56,11 @@ public:
                 begin = i + 1, width = 0, lastSpace = SIZE_MAX;
                 continue;
             }
-            if (IsSpace(c)) lastSpace = i;
+            if (IsSpace(c))
+                lastSpace = i;
             width += Advance(i) - (i == begin && i > 0 ? Kern(i) : 0.0f);
-            if (maxWidth <= 0 || IsSpace(c) || width <= maxWidth + 1e-3f || i == begin) continue;
+            if (maxWidth <= 0 || IsSpace(c) || width <= maxWidth + 1e-3f || i == begin)
+                continue;
             if (lastSpace != SIZE_MAX && lastSpace > begin) {
                 lines.push_back({begin, lastSpace});
                 begin = lastSpace + 1;
@@ -70,8 +76,10 @@ public:
         return lines;
     }
 
-private:
-    float Kern(std::size_t i) { return _glyphs.Kerning(_role, _runs[i - 1].codepoint, _runs[i].codepoint) * _size; }
+  private:
+    float Kern(std::size_t i) {
+        return _glyphs.Kerning(_role, _runs[i - 1].codepoint, _runs[i].codepoint) * _size;
+    }
 
     GlyphSource& _glyphs;
     const std::string& _role;
@@ -103,7 +111,8 @@ TextLayout AtlasTextEngine::Layout(std::string_view text, const TextStyle& style
             out = breakAt(s, broke);
             Breaker measure(_glyphs, role, runs, s);
             float widest = 0;
-            for (const Line& line : out) widest = std::max(widest, measure.Width(line.begin, line.end));
+            for (const Line& line : out)
+                widest = std::max(widest, measure.Width(line.begin, line.end));
             return !broke && (box.x <= 0 || widest <= box.x + 1e-3f) &&
                    (box.y <= 0 || lineHeightAt(s) * static_cast<float>(out.size()) <= box.y + 1e-3f);
         };
@@ -131,15 +140,18 @@ TextLayout AtlasTextEngine::Layout(std::string_view text, const TextStyle& style
         const std::size_t maxLines =
             box.y > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>((box.y + 1e-3f) / lineHeight)) : 1;
         const bool tooMany = lines.size() > maxLines;
-        if (tooMany) lines.resize(maxLines);
+        if (tooMany)
+            lines.resize(maxLines);
         Line& last = lines.back();
         if (tooMany || (box.x > 0 && breaker.Width(last.begin, last.end) > box.x + 1e-3f)) {
             // Cut the last line until it and the ellipsis fit, then put the ellipsis after it.
             const Color color = last.end > last.begin ? runs[last.end - 1].color : style.color;
             const float dots = _glyphs.Glyph(role, kEllipsis).advance * size;
-            while (last.end > last.begin && box.x > 0 && breaker.Width(last.begin, last.end) + dots > box.x + 1e-3f)
+            while (last.end > last.begin && box.x > 0 &&
+                   breaker.Width(last.begin, last.end) + dots > box.x + 1e-3f)
                 --last.end;
-            while (last.end > last.begin && IsSpace(runs[last.end - 1].codepoint)) --last.end;
+            while (last.end > last.begin && IsSpace(runs[last.end - 1].codepoint))
+                --last.end;
             runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(last.end), runs.end());
             runs.push_back({kEllipsis, color});
             last.end = runs.size();
@@ -149,23 +161,29 @@ TextLayout AtlasTextEngine::Layout(std::string_view text, const TextStyle& style
 
     std::vector<float> widths;
     float widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, widths.emplace_back(breaker.Width(line.begin, line.end)));
+    for (const Line& line : lines)
+        widest = std::max(widest, widths.emplace_back(breaker.Width(line.begin, line.end)));
     const float height = lineHeight * static_cast<float>(lines.size());
     const float boxWidth = box.x > 0 ? box.x : widest;
     const float boxHeight = box.y > 0 ? box.y : height;
     float top = boxHeight;
-    if (style.verticalAlign == TextVerticalAlign::Middle) top = (boxHeight + height) * 0.5f;
-    if (style.verticalAlign == TextVerticalAlign::Bottom) top = height;
+    if (style.verticalAlign == TextVerticalAlign::Middle)
+        top = (boxHeight + height) * 0.5f;
+    if (style.verticalAlign == TextVerticalAlign::Bottom)
+        top = height;
     // The line's ink sits centred in its line height.
     const float lead = (lineHeight - (metrics.ascent - metrics.descent) * size) * 0.5f;
 
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float pen = 0;
-        if (style.align == TextAlign::Center) pen = (boxWidth - widths[l]) * 0.5f;
-        if (style.align == TextAlign::Right) pen = boxWidth - widths[l];
+        if (style.align == TextAlign::Center)
+            pen = (boxWidth - widths[l]) * 0.5f;
+        if (style.align == TextAlign::Right)
+            pen = boxWidth - widths[l];
         const float baseline = top - lineHeight * static_cast<float>(l) - lead - metrics.ascent * size;
         for (std::size_t i = lines[l].begin; i < lines[l].end; ++i) {
-            if (i > lines[l].begin) pen += _glyphs.Kerning(role, runs[i - 1].codepoint, runs[i].codepoint) * size;
+            if (i > lines[l].begin)
+                pen += _glyphs.Kerning(role, runs[i - 1].codepoint, runs[i].codepoint) * size;
             const GlyphInfo glyph = _glyphs.Glyph(role, runs[i].codepoint);
             if (!IsSpace(runs[i].codepoint) && glyph.max.x > glyph.min.x)
                 layout.glyphs.push_back({runs[i].codepoint, glm::vec2(pen, baseline) + glyph.min * size,

@@ -9,7 +9,11 @@ namespace {
 char32_t NextCodepoint(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xe  ? 3
+                 : (lead >> 3) == 0x1e ? 4
+                                       : 0;
     if (length == 0 || at + length > text.size()) {
         ++at;
         return 0xfffd;
@@ -32,11 +36,14 @@ std::size_t ReadTag(std::string_view text, bool& closing, Color& color) {
         closing = true;
         return 8;
     }
-    if (!text.starts_with("<color=")) return 0;
+    if (!text.starts_with("<color="))
+        return 0;
     const std::size_t end = text.find('>');
-    if (end == std::string_view::npos) return 0;
+    if (end == std::string_view::npos)
+        return 0;
     const auto parsed = Color::Parse(text.substr(7, end - 7));
-    if (!parsed) return 0;
+    if (!parsed)
+        return 0;
     closing = false;
     color = *parsed;
     return end + 1;

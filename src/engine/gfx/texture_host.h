@@ -10,7 +10,7 @@ namespace quorvane {
 struct Image;
 
 class TextureHost {
-public:
+  public:
     virtual ~TextureHost() = default;
     virtual TextureId CreateTexture(const Image& image, bool smooth = true) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Image& image) = 0;
@@ -19,12 +19,12 @@ public:
 };
 
 class HeadlessTextures final : public TextureHost {
-public:
+  public:
     TextureId CreateTexture(const Image&, bool) override { return ++_last; }
     void UpdateTexture(TextureId, int, int, const Image&) override {}
     bool WantsPixels() const override { return false; }
 
-private:
+  private:
     TextureId _last = 0;
 };
 

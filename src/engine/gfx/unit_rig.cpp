@@ -32,7 +32,9 @@ Affine2 RotateAbout(glm::vec2 pivot, float degrees) {
     return {pivot - x * pivot.x - y * pivot.y, x, y};
 }
 
-Affine2 Lift(float up) { return {{0, up}, {1, 0}, {0, 1}}; }
+Affine2 Lift(float up) {
+    return {{0, up}, {1, 0}, {0, 1}};
+}
 
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -43,17 +45,22 @@ float Approach(float value, float target, float step) {
     return value < target ? std::min(target, value + step) : std::max(target, value - step);
 }
 
-bool Starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+bool Starts(const std::string& name, const char* prefix) {
+    return name.rfind(prefix, 0) == 0;
+}
 
 std::string Hex6(const std::string& hex) {
     std::string digits = hex.empty() || hex[0] != '#' ? hex : hex.substr(1);
-    for (char& c : digits) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : digits)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return digits.substr(0, 6);
 }
 
 }  // namespace
 
-UnitRig::UnitRig(RigRecord record) : _record(std::move(record)) { BuildParts(); }
+UnitRig::UnitRig(RigRecord record) : _record(std::move(record)) {
+    BuildParts();
+}
 
 void UnitRig::SetClothColor(std::optional<std::string> hex) {
     _clothOverride = std::move(hex);
@@ -64,8 +71,10 @@ void UnitRig::BuildParts() {
     std::string swaps;
     const std::string cloth = Hex6(_clothOverride ? *_clothOverride : _record.colors.cloth);
     const std::string skin = Hex6(_record.colors.skin);
-    if (!cloth.empty() && cloth != "3d9bff") swaps += "3d9bff=" + cloth;
-    if (!skin.empty() && skin != "ffcfa0") swaps += (swaps.empty() ? "" : "&") + std::string("ffcfa0=") + skin;
+    if (!cloth.empty() && cloth != "3d9bff")
+        swaps += "3d9bff=" + cloth;
+    if (!skin.empty() && skin != "ffcfa0")
+        swaps += (swaps.empty() ? "" : "&") + std::string("ffcfa0=") + skin;
 
     _parts.clear();
     _parts.push_back({"props/shadow", Role::Shadow, {}, false});
@@ -97,13 +106,17 @@ void UnitRig::Update(float deltaTime) {
 }
 
 void UnitRig::Step(float dt, Animator* animator) {
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
     const bool moving = animator && animator->GetBool("IsMove");
     const bool preparing = animator && animator->GetBool("IsPreparingAttack");
     const float offset = animator ? animator->GetFloat("CycleOffset") : 0.0f;
-    if (animator && animator->ConsumeTrigger("Die") && _dieTime < 0) _dieTime = 0;
-    if (animator && animator->ConsumeTrigger("ExecutingAttack") && _dieTime < 0) _swingTime = 0;
-    if (animator && animator->ConsumeTrigger("TakeDamage") && _dieTime < 0) _recoilTime = 0;
+    if (animator && animator->ConsumeTrigger("Die") && _dieTime < 0)
+        _dieTime = 0;
+    if (animator && animator->ConsumeTrigger("ExecutingAttack") && _dieTime < 0)
+        _swingTime = 0;
+    if (animator && animator->ConsumeTrigger("TakeDamage") && _dieTime < 0)
+        _recoilTime = 0;
 
     if (_dieTime >= 0) {
         _dieTime += dt;
@@ -115,7 +128,8 @@ void UnitRig::Step(float dt, Animator* animator) {
 
     // Walking eases in and out rather than snapping the feet down.
     _walkWeight = Approach(_walkWeight, moving ? 1.0f : 0.0f, 6.0f * dt);
-    if (_walkWeight > 0) _phase = std::fmod(_phase + dt * kStepsPerSecond * glm::two_pi<float>(), glm::two_pi<float>());
+    if (_walkWeight > 0)
+        _phase = std::fmod(_phase + dt * kStepsPerSecond * glm::two_pi<float>(), glm::two_pi<float>());
     const float k = std::sin(_phase + offset * glm::two_pi<float>()) * _walkWeight;
     _pose.bodyRise = 5 * std::abs(k);
     _pose.headRise = 6 * std::abs(k);
@@ -156,7 +170,8 @@ void UnitRig::Step(float dt, Animator* animator) {
 
 void UnitRig::Draw(DrawContext& context) {
     SpriteLibrary* sprites = context.sprites ? context.sprites : GetScene().Service<SpriteLibrary>();
-    if (sprites == nullptr) return;
+    if (sprites == nullptr)
+        return;
     Affine2 unit = PlaneTransform();
     unit.x *= kWorldUnitsPerArtUnit * (_faceLeft ? -1.0f : 1.0f);
     unit.y *= kWorldUnitsPerArtUnit;
@@ -174,18 +189,31 @@ void UnitRig::Draw(DrawContext& context) {
         }
         Affine2 local;
         switch (part.role) {
-            case Role::Shadow: local = {}; break;
-            case Role::BackFoot: local = Lift(_pose.backFootLift); break;
-            case Role::FrontFoot: local = Lift(_pose.frontFootLift); break;
+            case Role::Shadow:
+                local = {};
+                break;
+            case Role::BackFoot:
+                local = Lift(_pose.backFootLift);
+                break;
+            case Role::FrontFoot:
+                local = Lift(_pose.frontFootLift);
+                break;
             case Role::Body:
-            case Role::Other: local = Lift(_pose.bodyRise); break;
-            case Role::Head: local = Compose(Lift(_pose.headRise), RotateAbout(kNeck, _pose.headTilt)); break;
-            case Role::Weapon: local = Compose(Lift(_pose.bodyRise), RotateAbout(kShoulder, _pose.weaponAngle)); break;
+            case Role::Other:
+                local = Lift(_pose.bodyRise);
+                break;
+            case Role::Head:
+                local = Compose(Lift(_pose.headRise), RotateAbout(kNeck, _pose.headTilt));
+                break;
+            case Role::Weapon:
+                local = Compose(Lift(_pose.bodyRise), RotateAbout(kShoulder, _pose.weaponAngle));
+                break;
         }
         quad.size = part.frame.size;
         quad.pivot = part.frame.pivot;
         // The shadow stays on the ground when the unit topples.
-        AddSprite(context.list, part.frame, Compose(part.role == Role::Shadow ? unit : standing, local), quad);
+        AddSprite(context.list, part.frame, Compose(part.role == Role::Shadow ? unit : standing, local),
+                  quad);
     }
 }
 

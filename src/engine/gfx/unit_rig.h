@@ -33,7 +33,7 @@ struct RigPose {
 };
 
 class UnitRig : public Drawable {
-public:
+  public:
     explicit UnitRig(RigRecord record);
 
     const RigRecord& Record() const { return _record; }
@@ -54,7 +54,7 @@ public:
     // Advances the pose without an animator's clock; Update calls it with the animator's speed.
     void Step(float deltaTime, Animator* animator);
 
-private:
+  private:
     enum class Role { Shadow, BackFoot, FrontFoot, Body, Head, Weapon, Other };
     struct Part {
         std::string sprite;
@@ -71,8 +71,8 @@ private:
 
     RigPose _pose;
     float _phase = 0, _walkWeight = 0;
-    float _windUp = 0;               // 0..1 towards the wound-up angle
-    float _swingTime = -1;           // seconds into a strike, or -1
+    float _windUp = 0;      // 0..1 towards the wound-up angle
+    float _swingTime = -1;  // seconds into a strike, or -1
     float _recoilTime = -1;
     float _dieTime = -1;
 };

@@ -16,9 +16,11 @@ const std::vector<FontRole>& InstalledFontRoles() {
 
 std::string FindFontFile(std::string_view role) {
     for (const FontRole& entry : InstalledFontRoles()) {
-        if (entry.role != role) continue;
+        if (entry.role != role)
+            continue;
         for (const std::string& file : entry.files)
-            if (std::filesystem::is_regular_file(file)) return file;
+            if (std::filesystem::is_regular_file(file))
+                return file;
     }
     return {};
 }

@@ -18,16 +18,18 @@ namespace {
 constexpr int kMetricSize = 128;
 
 class Face {
-public:
+  public:
     explicit Face(std::string file) : _file(std::move(file)) {}
     ~Face() {
-        for (auto& [size, font] : _fonts) TTF_CloseFont(font);
+        for (auto& [size, font] : _fonts)
+            TTF_CloseFont(font);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
     TTF_Font* At(int size) {
-        if (auto found = _fonts.find(size); found != _fonts.end()) return found->second;
+        if (auto found = _fonts.find(size); found != _fonts.end())
+            return found->second;
         TTF_Font* font = TTF_OpenFont(_file.c_str(), size);
         if (font == nullptr) {
             log::Error("[Text] Cannot open {}: {}", _file, TTF_GetError());
@@ -41,13 +43,13 @@ public:
         return font != nullptr && TTF_GlyphIsProvided32(font, codepoint) != 0;
     }
 
-private:
+  private:
     std::string _file;
     std::map<int, TTF_Font*> _fonts;
 };
 
 class FontGlyphSource final : public GlyphSource {
-public:
+  public:
     FontGlyphSource() {
         for (const char* role : {"title", "body", "fallback"})
             if (std::string file = FindFontFile(role); !file.empty())
@@ -69,19 +71,22 @@ public:
 
     FontMetrics Metrics(std::string_view role) override {
         TTF_Font* font = FaceOf(role).At(kMetricSize);
-        if (font == nullptr) return {};
+        if (font == nullptr)
+            return {};
         const float size = kMetricSize;
         return {TTF_FontAscent(font) / size, TTF_FontDescent(font) / size, TTF_FontLineSkip(font) / size};
     }
 
     GlyphInfo Glyph(std::string_view role, char32_t codepoint) override {
         const auto key = std::make_pair(std::string(role), codepoint);
-        if (auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
+        if (auto found = _glyphs.find(key); found != _glyphs.end())
+            return found->second;
         GlyphInfo info;
         Face* face = Pick(role, codepoint, info.fallback);
         TTF_Font* font = face ? face->At(kMetricSize) : nullptr;
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        if (font != nullptr && TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        if (font != nullptr &&
+            TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
             const float size = kMetricSize;
             info.found = true;
             info.advance = advance / size;
@@ -95,26 +100,31 @@ public:
         bool leftFallback = false, rightFallback = false;
         Face* a = Pick(role, left, leftFallback);
         Face* b = Pick(role, right, rightFallback);
-        if (a == nullptr || a != b) return 0.0f;
+        if (a == nullptr || a != b)
+            return 0.0f;
         TTF_Font* font = a->At(kMetricSize);
-        return font ? TTF_GetFontKerningSizeGlyphs32(font, left, right) / static_cast<float>(kMetricSize) : 0.0f;
+        return font ? TTF_GetFontKerningSizeGlyphs32(font, left, right) / static_cast<float>(kMetricSize)
+                    : 0.0f;
     }
 
     GlyphBitmap Rasterize(std::string_view role, char32_t codepoint, int pixelSize, int outline) override {
         bool fallback = false;
         Face* face = Pick(role, codepoint, fallback);
         TTF_Font* font = face ? face->At(pixelSize) : nullptr;
-        if (font == nullptr) return {};
+        if (font == nullptr)
+            return {};
         TTF_SetFontOutline(font, outline);
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
         SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
         TTF_SetFontOutline(font, 0);
         const int ascent = TTF_FontAscent(font);
-        if (rendered == nullptr) return {};
+        if (rendered == nullptr)
+            return {};
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(rendered);
-        if (rgba == nullptr) return {};
+        if (rgba == nullptr)
+            return {};
         GlyphBitmap bitmap = Crop(rgba);
         SDL_FreeSurface(rgba);
         // SDL_ttf puts the surface's top-left at the ascent line, shifted out by the outline, and its
@@ -123,7 +133,7 @@ public:
         return bitmap;
     }
 
-private:
+  private:
     Face& FaceOf(std::string_view role) {
         auto found = _faces.find(std::string(role));
         return found != _faces.end() ? *found->second : *_faces.at("body");
@@ -132,7 +142,8 @@ private:
     Face* Pick(std::string_view role, char32_t codepoint, bool& fallback) {
         Face& own = FaceOf(role);
         fallback = false;
-        if (own.Has(codepoint)) return &own;
+        if (own.Has(codepoint))
+            return &own;
         if (auto found = _faces.find("fallback"); found != _faces.end() && found->second->Has(codepoint)) {
             fallback = true;
             return found->second.get();
@@ -151,7 +162,8 @@ private:
                     y0 = std::min(y0, y), y1 = std::max(y1, y);
                 }
         GlyphBitmap bitmap;
-        if (x1 < x0) return bitmap;
+        if (x1 < x0)
+            return bitmap;
         bitmap.image = Image(x1 - x0 + 1, y1 - y0 + 1);
         for (int y = y0; y <= y1; ++y)
             std::memcpy(bitmap.image.Row(y - y0), pixels + y * surface->pitch + x0 * 4,
@@ -172,7 +184,8 @@ std::unique_ptr<GlyphSource> CreateFontGlyphSource() {
         return nullptr;
     }
     auto source = std::make_unique<FontGlyphSource>();
-    if (!source->Usable()) return nullptr;
+    if (!source->Usable())
+        return nullptr;
     return source;
 }
 

@@ -45,9 +45,12 @@ out vec4 fragColor;
 float Noise(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
     vec4 color = texture(uTexture, vUv) * vColor;
-    float luma = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    color.rgb = mix(vec3(luma), color.rgb, vEffects.y);
-    color.rgb = mix(color.rgb, vec3(color.a), clamp(vEffects.z + vEffects.x, 0.0, 1.0));
+    // Most sprites use no effect; a software rasteriser notices the work saved.
+    if (vEffects.y != 1.0) {
+        float luma = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+        color.rgb = mix(vec3(luma), color.rgb, vEffects.y);
+    }
+    if (vEffects.x + vEffects.z > 0.0) color.rgb = mix(color.rgb, vec3(color.a), min(vEffects.x + vEffects.z, 1.0));
     if (vEffects.w > 0.0) {
         // Nearest the centre shows first as the progress falls from 1 to 0.
         float distance = clamp(length(vLocal), 0.0, 1.0);
@@ -78,14 +81,16 @@ std::uint32_t Compile(GLenum kind, const char* source) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(glm::ivec2 size) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(size));
-    if (!renderer->Build()) return nullptr;
+    if (!renderer->Build())
+        return nullptr;
     return renderer;
 }
 
 bool GlRenderer::Build() {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (vertex == 0 || fragment == 0) return false;
+    if (vertex == 0 || fragment == 0)
+        return false;
     _program = glCreateProgram();
     glAttachShader(_program, vertex);
     glAttachShader(_program, fragment);
@@ -106,9 +111,11 @@ bool GlRenderer::Build() {
     glGenBuffers(1, &_indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, GLboolean normalise, std::size_t offset) {
+    const auto attribute = [](GLuint index, GLint count, GLenum type, GLboolean normalise,
+                              std::size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, normalise, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(index, count, type, normalise, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
     };
     attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
     attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
@@ -125,7 +132,8 @@ bool GlRenderer::Build() {
 }
 
 GlRenderer::~GlRenderer() {
-    if (!_textures.empty()) glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
+    if (!_textures.empty())
+        glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -149,7 +157,8 @@ TextureId GlRenderer::CreateTexture(const Image& image, bool smooth) {
 }
 
 void GlRenderer::UpdateTexture(TextureId texture, int x, int y, const Image& image) {
-    if (texture >= _textures.size() || image.Empty()) return;
+    if (texture >= _textures.size() || image.Empty())
+        return;
     glBindTexture(GL_TEXTURE_2D, _textures[texture]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -168,7 +177,8 @@ void GlRenderer::Render(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex)),
                  list.Vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
                  list.Indices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
 
@@ -193,7 +203,8 @@ void GlRenderer::Render(const DrawList& list) {
                 const auto pixel = [&](float ndc, int extent) { return (ndc * 0.5f + 0.5f) * extent; };
                 const float x0 = pixel(std::min(a.x, b.x), _size.x), x1 = pixel(std::max(a.x, b.x), _size.x);
                 const float y0 = pixel(std::min(a.y, b.y), _size.y), y1 = pixel(std::max(a.y, b.y), _size.y);
-                const int left = static_cast<int>(std::lround(x0)), bottom = static_cast<int>(std::lround(y0));
+                const int left = static_cast<int>(std::lround(x0)),
+                          bottom = static_cast<int>(std::lround(y0));
                 glEnable(GL_SCISSOR_TEST);
                 glScissor(left, bottom, std::max(0, static_cast<int>(std::lround(x1)) - left),
                           std::max(0, static_cast<int>(std::lround(y1)) - bottom));
@@ -219,7 +230,8 @@ Image GlRenderer::ReadPixels() {
     for (int y = 0; y < _size.y; ++y) {
         std::memcpy(image.Row(y), flipped.Row(_size.y - 1 - y), static_cast<std::size_t>(_size.x) * 4);
         // The screen shows the frame opaque, over black.
-        for (int x = 0; x < _size.x; ++x) image.Row(y)[x * 4 + 3] = 255;
+        for (int x = 0; x < _size.x; ++x)
+            image.Row(y)[x * 4 + 3] = 255;
     }
     return image;
 }

@@ -14,7 +14,7 @@
 namespace quorvane {
 
 class GlRenderer final : public Renderer {
-public:
+  public:
     // Null, with the reason logged, when the shader does not build.
     static std::unique_ptr<GlRenderer> Create(glm::ivec2 size);
     ~GlRenderer() override;
@@ -26,7 +26,7 @@ public:
 
     void Resize(glm::ivec2 size) { _size = size; }
 
-private:
+  private:
     explicit GlRenderer(glm::ivec2 size) : _size(size) {}
     bool Build();
 

@@ -11,7 +11,7 @@ namespace quorvane {
 namespace {
 
 class SdlSvgRasterizer final : public SvgRasterizer {
-public:
+  public:
     Image Rasterize(const std::string& svg, int width, int height) override {
         SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* loaded = IMG_LoadSizedSVG_RW(source, width, height);
@@ -22,7 +22,8 @@ public:
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
-        if (rgba == nullptr) return {};
+        if (rgba == nullptr)
+            return {};
         Image image(rgba->w, rgba->h);
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y)
@@ -36,6 +37,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<SvgRasterizer> CreateSvgRasterizer() { return std::make_unique<SdlSvgRasterizer>(); }
+std::unique_ptr<SvgRasterizer> CreateSvgRasterizer() {
+    return std::make_unique<SdlSvgRasterizer>();
+}
 
 }  // namespace quorvane

@@ -18,14 +18,15 @@ constexpr float kPortraitAspect = 9.0f / 16.0f;
 // Portrait 9:16, as high as the usable desktop allows with a margin for the title bar.
 glm::ivec2 FittedSize() {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return kOffscreenSize;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return kOffscreenSize;
     const int height = static_cast<int>(std::lround(usable.h * 0.92f));
     const int width = std::min(usable.w, static_cast<int>(std::lround(height * kPortraitAspect)));
     return {width, static_cast<int>(std::lround(width / kPortraitAspect))};
 }
 
 class SdlWindow final : public Window {
-public:
+  public:
     SdlWindow(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
     ~SdlWindow() override {
         _renderer.reset();  // its GL objects go while the context is still current
@@ -51,7 +52,7 @@ public:
     }
     void Present() override { SDL_GL_SwapWindow(_window); }
 
-private:
+  private:
     SDL_Window* _window;
     SDL_GLContext _context;
     std::unique_ptr<GlRenderer> _renderer;
@@ -60,7 +61,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Asked for, off screen wins over whatever the environment names; otherwise the environment decides.
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::Warn("[Window] No display: {} (SDL_VIDEODRIVER=offscreen draws without one)", SDL_GetError());
         return nullptr;
@@ -75,9 +80,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     const bool offscreen = options.offscreen || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     const glm::ivec2 size = options.size ? *options.size : offscreen ? kOffscreenSize : FittedSize();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!offscreen) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.x, size.y, flags);
+    if (!offscreen)
+        flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window == nullptr) {
         log::Warn("[Window] Cannot open a {}x{} window: {}", size.x, size.y, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,7 +98,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
     auto opened = std::make_unique<SdlWindow>(window, context);
-    if (!opened->Start()) return nullptr;
+    if (!opened->Start())
+        return nullptr;
     log::Info("[Window] {}x{} on the {} driver", size.x, size.y, SDL_GetCurrentVideoDriver());
     return opened;
 }

@@ -38,13 +38,16 @@ TEST(Atlas, CopiesPixelsWithAnEdgeAndGivesUvsFromTheBottomLeft) {
     HeadlessTextures ids;
     struct Keeping : TextureHost {
         TextureId CreateTexture(const Image&, bool) override { return ++created; }
-        void UpdateTexture(TextureId, int, int y, const Image& image) override { rows.emplace_back(y, image.height); }
+        void UpdateTexture(TextureId, int, int y, const Image& image) override {
+            rows.emplace_back(y, image.height);
+        }
         TextureId created = 0;
         std::vector<std::pair<int, int>> rows;
     } host;
     Atlas atlas(host, 64);
     Image picture(3, 2);
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<std::uint8_t>(i + 1);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = static_cast<std::uint8_t>(i + 1);
     const auto region = atlas.Add(picture);
     ASSERT_TRUE(region);
     EXPECT_EQ(region->texture, 1u);

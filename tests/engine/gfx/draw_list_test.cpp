@@ -5,7 +5,8 @@
 namespace quorvane {
 namespace {
 
-void Square(DrawList& list, TextureId texture, glm::vec2 at, Color color = Color::White(), const Effects& fx = {}) {
+void Square(DrawList& list, TextureId texture, glm::vec2 at, Color color = Color::White(),
+            const Effects& fx = {}) {
     const glm::vec2 corners[4] = {at, at + glm::vec2(1, 0), at + glm::vec2(1, 1), at + glm::vec2(0, 1)};
     list.AddQuad(texture, corners, {0, 0}, {1, 1}, color, fx);
 }

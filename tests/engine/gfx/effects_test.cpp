@@ -32,7 +32,8 @@ TEST(ParticleSystem, EmitsForItsDurationThenNoticesTheStopHeadless) {
     EXPECT_FALSE(particles.IsPlaying());
     EXPECT_GE(most, 4);
     EXPECT_EQ(stops, 0);  // still dying out
-    for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        scene.Step(1.0f / 60.0f);
     EXPECT_FALSE(particles.IsAlive());
     EXPECT_EQ(stops, 1);
 }
@@ -61,12 +62,14 @@ TEST(ParticleSystem, SameSeedSameParticles) {
     const auto positions = [](std::uint32_t seed) {
         Scene scene("Particles");
         ParticleSystem& particles = scene.CreateNode("p").AddComponent<ParticleSystem>(Sparks(), seed);
-        for (int i = 0; i < 10; ++i) scene.Step(1.0f / 60.0f);
+        for (int i = 0; i < 10; ++i)
+            scene.Step(1.0f / 60.0f);
         DrawList list;
         DrawContext context{list, nullptr, {}};
         particles.Draw(context);
         std::vector<glm::vec2> out;
-        for (const Vertex& v : list.Vertices()) out.push_back(v.position);
+        for (const Vertex& v : list.Vertices())
+            out.push_back(v.position);
         return out;
     };
     EXPECT_FALSE(positions(5).empty());
@@ -103,7 +106,8 @@ TEST(TrailRenderer, FollowsItsNodeAndForgetsOldPoints) {
     DrawContext context{list, nullptr, {}};
     trail.Draw(context);
     EXPECT_EQ(list.Indices().size(), 3u * 6u);
-    for (int i = 0; i < 10; ++i) scene.Step(1.0f / 60.0f);
+    for (int i = 0; i < 10; ++i)
+        scene.Step(1.0f / 60.0f);
     EXPECT_EQ(trail.PointCount(), 1u);  // only the standing head is young
     trail.Clear();
     EXPECT_EQ(trail.PointCount(), 0u);

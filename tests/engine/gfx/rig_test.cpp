@@ -26,7 +26,8 @@ TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
     SvgSpriteLibrary sprites(kContent + "/art", 0.5f, textures, nullptr);
     for (const RigRecord& record : records) {
         EXPECT_EQ(record.guid.rfind("rig.", 0), 0u) << record.guid;
-        for (const std::string& part : record.parts) EXPECT_TRUE(sprites.Exists("parts/" + part)) << part;
+        for (const std::string& part : record.parts)
+            EXPECT_TRUE(sprites.Exists("parts/" + part)) << part;
     }
     const auto goblin = LoadRigRecord(kContent + "/rigs/goblin.json");
     ASSERT_TRUE(goblin);
@@ -35,7 +36,8 @@ TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
 
 TEST(RigRecord, NamesEveryFaultOfABadFile) {
     const auto path = std::filesystem::path(testing::TempDir()) / "bad-rig.json";
-    std::ofstream(path) << R"({"guid": 4, "parts": ["body-tunic", 3], "colour": {}, "colors": {"cloth": "blue"}})";
+    std::ofstream(path)
+        << R"({"guid": 4, "parts": ["body-tunic", 3], "colour": {}, "colors": {"cloth": "blue"}})";
     log::Capture capture;
     EXPECT_FALSE(LoadRigRecord(path.string()));
     EXPECT_TRUE(capture.Contains("unknown key 'colour'"));
@@ -48,7 +50,8 @@ TEST(RigRecord, NamesEveryFaultOfABadFile) {
 struct RiggedUnit {
     RiggedUnit() : sprites(kContent + "/art", 0.5f, textures, nullptr) {
         scene.Services().Set<SpriteLibrary>(&sprites);
-        RigRecord record{"rig.goblin", {"foot-back", "foot-front", "body-tunic", "head-goblin", "weapon-dagger"},
+        RigRecord record{"rig.goblin",
+                         {"foot-back", "foot-front", "body-tunic", "head-goblin", "weapon-dagger"},
                          {"#f0484f", "#9bdc46"}};
         Node& node = scene.CreateNode("Goblin");
         animator = &node.AddComponent<Animator>();
@@ -56,7 +59,8 @@ struct RiggedUnit {
     }
 
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) scene.Step(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+            scene.Step(1.0f / 60.0f);
     }
 
     HeadlessTextures textures;

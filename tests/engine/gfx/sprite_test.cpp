@@ -93,16 +93,16 @@ TEST(AddSprite, SlicedKeepsCornersAndTiledRepeats) {
     quad.mode = SpriteDrawMode::Tiled;
     quad.size = {3.2f, 1.28f};
     AddSprite(tiles, Frame(), {}, quad);
-    EXPECT_EQ(tiles.QuadCount(), 3u);  // 2.5 tiles across, one up
+    EXPECT_EQ(tiles.QuadCount(), 3u);                   // 2.5 tiles across, one up
     EXPECT_NEAR(tiles.Vertices()[9].uv.x, 0.5f, 1e-5);  // the last tile is cut, not squeezed
 }
 
 class Marker : public Drawable {
-public:
+  public:
     Marker(std::vector<int>& log, int id) : _log(log), _id(id) {}
     void Draw(DrawContext&) override { _log.push_back(_id); }
 
-private:
+  private:
     std::vector<int>& _log;
     int _id;
 };

@@ -12,17 +12,19 @@ namespace {
 
 // Layout with the installed fonts and no display, as headless runs do it.
 class TextLayoutTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         glyphs = CreateFontGlyphSource();
-        if (!glyphs) GTEST_SKIP() << "fonts not installed";
+        if (!glyphs)
+            GTEST_SKIP() << "fonts not installed";
         engine = std::make_unique<AtlasTextEngine>(*glyphs, textures);
     }
 
     static std::string Line(const TextLayout& layout, int line) {
         std::string text;
         for (const PlacedGlyph& glyph : layout.glyphs)
-            if (glyph.line == line) text += glyph.codepoint < 0x80 ? static_cast<char>(glyph.codepoint) : '~';
+            if (glyph.line == line)
+                text += glyph.codepoint < 0x80 ? static_cast<char>(glyph.codepoint) : '~';
         return text;
     }
 
@@ -41,7 +43,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheBox) {
     EXPECT_EQ(Line(layout, 1), "action");
     EXPECT_LE(layout.size.x, width);
     EXPECT_FALSE(layout.truncated);
-    for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_LE(glyph.max.x, width + 2);
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        EXPECT_LE(glyph.max.x, width + 2);
     // Lines go down the box: line 1's ink lies below line 0's.
     EXPECT_LT(layout.glyphs.back().max.y, layout.glyphs.front().min.y);
 
@@ -85,7 +88,8 @@ TEST_F(TextLayoutTest, EllipsisCutsTheLastLineThatFits) {
     EXPECT_LE(single.glyphs.back().max.x, width + 1);
 
     const float lineHeight = engine->Layout("x", style, {0, 0}).size.y;
-    const TextLayout twoLines = engine->Layout("one two three four five six seven", style, {width * 0.5f, lineHeight * 2.5f});
+    const TextLayout twoLines =
+        engine->Layout("one two three four five six seven", style, {width * 0.5f, lineHeight * 2.5f});
     EXPECT_EQ(twoLines.lineCount, 2);
     EXPECT_EQ(twoLines.glyphs.back().codepoint, U'\u2026');
 
@@ -96,11 +100,13 @@ TEST_F(TextLayoutTest, EllipsisCutsTheLastLineThatFits) {
 TEST_F(TextLayoutTest, ColourTagsNestAndUnknownTagsStayText) {
     TextStyle style;
     style.color = Color::White();
-    const TextLayout layout = engine->Layout("a<color=#ff0000>b<color=#00ff00>c</color>d</color>e<b>", style, {0, 0});
+    const TextLayout layout =
+        engine->Layout("a<color=#ff0000>b<color=#00ff00>c</color>d</color>e<b>", style, {0, 0});
     ASSERT_EQ(layout.glyphs.size(), 8u);  // "abcde<b>"
-    const Color expected[] = {Color::White(), Color::Hex("#ff0000"), Color::Hex("#00ff00"), Color::Hex("#ff0000"),
-                              Color::White()};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(layout.glyphs[i].color, expected[i]) << i;
+    const Color expected[] = {Color::White(), Color::Hex("#ff0000"), Color::Hex("#00ff00"),
+                              Color::Hex("#ff0000"), Color::White()};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(layout.glyphs[i].color, expected[i]) << i;
     EXPECT_EQ(layout.glyphs[5].codepoint, U'<');
     EXPECT_EQ(StripMarkup("<color=#ffcb30>+15%</color> damage"), "+15% damage");
 }
