@@ -14,7 +14,7 @@ namespace quorvane {
 namespace {
 
 // Pivots in the art's units, y up from the feet.
-constexpr glm::vec2 kNeck{0, 58}, kShoulder{22, 46};
+constexpr glm::vec2 kNeck{0, 58}, kShoulder{22, 46}, kGrip{40, 38};
 constexpr float kStepsPerSecond = 1.7f;  // full cycles of k = sin(phase)
 constexpr float kWindUpAngle = -40, kStrikeAngle = 70;
 // The strike: wind up (if not yet), strike, hold, come back.
@@ -168,13 +168,28 @@ void UnitRig::Step(float dt, Animator* animator) {
     }
 }
 
+Affine2 UnitRig::UnitTransform() const {
+    Affine2 unit = PlaneTransform();
+    unit.x *= kWorldUnitsPerArtUnit * (_faceLeft ? -1.0f : 1.0f);
+    unit.y *= kWorldUnitsPerArtUnit;
+    return unit;
+}
+
+Affine2 UnitRig::WeaponTransform() const {
+    return Compose(Lift(_pose.bodyRise), RotateAbout(kShoulder, _pose.weaponAngle));
+}
+
+glm::vec3 UnitRig::GripPosition() const {
+    const glm::vec2 at =
+        Compose(Compose(UnitTransform(), RotateAbout({0, 0}, _pose.tilt)), WeaponTransform()).Apply(kGrip);
+    return {at.x, GetNode().WorldPosition().y, at.y};
+}
+
 void UnitRig::Draw(DrawContext& context) {
     SpriteLibrary* sprites = context.sprites ? context.sprites : GetScene().Service<SpriteLibrary>();
     if (sprites == nullptr)
         return;
-    Affine2 unit = PlaneTransform();
-    unit.x *= kWorldUnitsPerArtUnit * (_faceLeft ? -1.0f : 1.0f);
-    unit.y *= kWorldUnitsPerArtUnit;
+    const Affine2 unit = UnitTransform();
     const Affine2 standing = Compose(unit, RotateAbout({0, 0}, _pose.tilt));
 
     SpriteQuad quad;
@@ -206,7 +221,7 @@ void UnitRig::Draw(DrawContext& context) {
                 local = Compose(Lift(_pose.headRise), RotateAbout(kNeck, _pose.headTilt));
                 break;
             case Role::Weapon:
-                local = Compose(Lift(_pose.bodyRise), RotateAbout(kShoulder, _pose.weaponAngle));
+                local = WeaponTransform();
                 break;
         }
         quad.size = part.frame.size;

@@ -43,6 +43,8 @@ class UnitRig : public Drawable {
     bool IsFacingLeft() const { return _faceLeft; }
 
     const RigPose& Pose() const { return _pose; }
+    // Where the weapon is held, in the world, as the current pose has it: where a unit's shots leave from.
+    glm::vec3 GripPosition() const;
     bool IsDead() const { return _dieTime >= 0; }
     // Back to standing, alive, for a unit taken again from a pool.
     void ResetPose();
@@ -63,6 +65,8 @@ class UnitRig : public Drawable {
         bool resolved = false;
     };
     void BuildParts();
+    Affine2 UnitTransform() const;
+    Affine2 WeaponTransform() const;
 
     RigRecord _record;
     std::optional<std::string> _clothOverride;

@@ -31,6 +31,10 @@ const std::string kContent = QUORVANE_TEST_CONTENT;
 class OffscreenRender : public testing::Test {
   protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa keeps allocations past its unloading, which the leak checker cannot tell from ours.
+        GTEST_SKIP() << "the GL driver is not checked under the address sanitizer";
+#endif
         WindowOptions options;
         options.offscreen = true;
         options.size = glm::ivec2(540, 960);

@@ -126,6 +126,22 @@ TEST_F(RigTest, AttackWindsUpStrikesAndComesBack) {
     EXPECT_FALSE(animator->IsTriggerSet("ExecutingAttack"));  // consumed by the rig
 }
 
+TEST_F(RigTest, GripFollowsTheNodeTheFacingAndTheSwing) {
+    scene.Root(0).SetLocalPosition({1, 0, 2});
+    glm::vec3 grip = rig->GripPosition();
+    EXPECT_NEAR(grip.x, 1.40f, 1e-5);
+    EXPECT_NEAR(grip.z, 2.38f, 1e-5);
+    rig->FaceLeft(true);
+    EXPECT_NEAR(rig->GripPosition().x, 0.60f, 1e-5);
+    rig->FaceLeft(false);
+    animator->SetBool("IsPreparingAttack", true);
+    RunFor(0.5f);
+    grip = rig->GripPosition();
+    // Wound up, the arm turns back about the shoulder (22, 46): the grip, below and ahead of it, rises.
+    EXPECT_NEAR(grip.x, 1.40f, 0.02f);
+    EXPECT_NEAR(grip.z, 2.514f, 0.002f);
+}
+
 TEST_F(RigTest, PausedAnimatorFreezesThePoseAndDeathFades) {
     animator->SetBool("IsMove", true);
     RunFor(0.2f);
