@@ -100,16 +100,23 @@ void AddSprite(DrawList& list, const SpriteFrame& frame, const Affine2& transfor
     if (!frame.IsValid() || quad.color.a <= 0.0f || quad.effects.dissolve >= 1.0f)
         return;
     const bool sliced = quad.mode == SpriteDrawMode::Sliced && frame.border != glm::vec4(0.0f);
-    if (quad.mode == SpriteDrawMode::Simple || (quad.mode == SpriteDrawMode::Sliced && !sliced)) {
-        const glm::vec2 p0 = -quad.pivot * quad.size, p1 = p0 + quad.size;
+    const bool whole =
+        quad.mode == SpriteDrawMode::Simple || (quad.mode == SpriteDrawMode::Sliced && !sliced);
+    const glm::vec2 inkMin(frame.ink.x, frame.ink.y), inkMax(frame.ink.z, frame.ink.w);
+    Pieces pieces(frame, transform, quad);
+    if (whole && quad.effects.dissolve > 0.0f) {
+        // The dissolve needs local coordinates across the whole box, which only a piece carries.
+        pieces.Add(inkMin * quad.size, inkMax * quad.size, inkMin, inkMax);
+    } else if (whole) {
+        const glm::vec2 p0 = (inkMin - quad.pivot) * quad.size, p1 = (inkMax - quad.pivot) * quad.size;
         const glm::vec2 corners[4] = {
             transform.Apply(Flipped(quad, p0)), transform.Apply(Flipped(quad, {p1.x, p0.y})),
             transform.Apply(Flipped(quad, p1)), transform.Apply(Flipped(quad, {p0.x, p1.y}))};
-        list.AddQuad(frame.texture, corners, frame.uvMin, frame.uvMax, quad.color, quad.effects);
+        const glm::vec2 span = frame.uvMax - frame.uvMin;
+        list.AddQuad(frame.texture, corners, frame.uvMin + span * inkMin, frame.uvMin + span * inkMax,
+                     quad.color, quad.effects);
         return;
-    }
-    Pieces pieces(frame, transform, quad);
-    if (sliced)
+    } else if (sliced)
         AddSliced(pieces, frame, quad);
     else
         AddTiled(pieces, frame, quad);

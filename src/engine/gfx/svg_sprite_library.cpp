@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,24 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The box round every pixel with any alpha, one pixel wider for filtering, as fractions from the bottom-left.
+glm::vec4 InkOf(const Image& image) {
+    int x0 = image.width, x1 = -1, y0 = image.height, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.Row(y);
+        for (int x = 0; x < image.width; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < x0)
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    return {std::max(0, x0 - 1) / w, (image.height - std::min(image.height, y1 + 2)) / h,
+            std::min(image.width, x1 + 2) / w, (image.height - std::max(0, y0 - 1)) / h};
 }
 
 }  // namespace
@@ -100,11 +119,13 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
     const int width = std::max(1, static_cast<int>(std::ceil(box->size.x * _density)));
     const int height = std::max(1, static_cast<int>(std::ceil(box->size.y * _density)));
     std::optional<AtlasRegion> region;
+    glm::vec4 ink{0.0f, 0.0f, 1.0f, 1.0f};
     if (_rasterizer != nullptr && _atlas.WantsPixels()) {
         Image pixels = _rasterizer->Rasterize(ApplyColorSwaps(*source, swaps), width, height);
         if (pixels.Empty())
             return fail("the SVG could not be rasterised");
         Premultiply(pixels);
+        ink = InkOf(pixels);
         region = _atlas.Add(pixels);
         ++_rasterised;
     } else {
@@ -119,6 +140,7 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
     frame.uvMax = region->uvMax;
     frame.size = box->size;
     frame.pivot = box->Pivot();
+    frame.ink = ink;
     if (auto border = _borders.find(base); border != _borders.end())
         frame.border = border->second;
     return _frames.emplace(std::string(name), frame).first->second;

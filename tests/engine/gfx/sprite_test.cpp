@@ -74,6 +74,27 @@ TEST(AddSprite, SimpleFlipsAboutThePivot) {
     EXPECT_EQ(v[4].uv, v[0].uv);
 }
 
+TEST(AddSprite, AWholeSpriteDrawsOnlyItsInk) {
+    SpriteFrame frame = Frame();
+    frame.ink = {0.25f, 0.5f, 0.75f, 1.0f};
+    SpriteQuad quad;
+    quad.size = {4, 4};
+    quad.pivot = {0.5f, 0};
+    DrawList list;
+    AddSprite(list, frame, {}, quad);
+    const auto& v = list.Vertices();
+    EXPECT_EQ(v[0].position, glm::vec2(-1, 2));
+    EXPECT_EQ(v[2].position, glm::vec2(1, 4));
+    EXPECT_EQ(v[0].uv, glm::vec2(0.25f, 0.5f));  // the frame's uvs run from (0, 1) to (1, 0)
+    EXPECT_EQ(v[2].uv, glm::vec2(0.75f, 0));
+    // Dissolving, it keeps the same rectangle but measures the centre across the whole box.
+    DrawList dissolving;
+    quad.effects.dissolve = 0.5f;
+    AddSprite(dissolving, frame, {}, quad);
+    EXPECT_EQ(dissolving.Vertices()[0].position, v[0].position);
+    EXPECT_EQ(dissolving.Vertices()[0].local, DissolveLocal({0.25f, 0.5f}, {0.5f, 0.5f}));
+}
+
 TEST(AddSprite, SlicedKeepsCornersAndTiledRepeats) {
     DrawList list;
     SpriteQuad quad;
