@@ -7,10 +7,13 @@
 
 #include "engine/gfx/color.h"
 
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,8 +38,16 @@ struct Vertex {
     glm::vec2 uv;
     std::uint32_t color;
     glm::vec4 effects;  // flash, saturation, white, dissolve
-    glm::vec2 local;    // 0..1 across the quad, for the dissolve centre
+    glm::vec2 local;    // from the dissolve centre, 1 at the quad's farthest corner: see DissolveLocal
 };
+
+// Where a point 0..1 across a quad lies for the dissolve: relative to the centre, scaled so that the
+// corner farthest from it is at distance 1, wherever the centre is.
+inline glm::vec2 DissolveLocal(glm::vec2 across, glm::vec2 center) {
+    const glm::vec2 reach = glm::max(center, glm::vec2(1.0f) - center);
+    const float farthest = std::max(1e-6f, std::sqrt(reach.x * reach.x + reach.y * reach.y));
+    return (across - center) / farthest;
+}
 
 struct ClipRect {
     glm::vec2 min, max;  // in the pass's space

@@ -2,7 +2,8 @@
 // Pictures: SVG files of the content rasterised at the screen's density and packed into atlases.
 //
 // A sprite is named by its path under content/art without the extension ("icons/coin"). A variant swaps
-// colours in the SVG text before rasterising: "units/body-tunic?3d9bff=f0484f" is the tunic in red.
+// colours in the SVG text before rasterising: "parts/body-tunic?3d9bff=f0484f" is the tunic in red, and
+// "&" joins several swaps.
 
 #include "engine/gfx/draw_list.h"
 
@@ -20,6 +21,9 @@ struct SpriteFrame {
     glm::vec2 size{1.0f};                // in the SVG's own units (its viewBox)
     glm::vec2 pivot{0.5f};               // 0..1 from the bottom-left; from the viewBox origin for content art
     glm::vec4 border{0.0f};              // nine-slice insets in SVG units: left, bottom, right, top
+    // Where the picture has ink, 0..1 from the bottom-left (min x, min y, max x, max y): a whole sprite
+    // draws only this part, sparing the fill of its empty margins. The whole box until rasterised.
+    glm::vec4 ink{0.0f, 0.0f, 1.0f, 1.0f};
     bool IsValid() const { return texture != 0; }
 };
 

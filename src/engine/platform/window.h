@@ -7,6 +7,7 @@
 
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/texture_host.h"
 
 #include <glm/vec2.hpp>
 
@@ -22,11 +23,9 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-class Renderer {
+// Atlases upload their pages through the TextureHost side of it.
+class Renderer : public TextureHost {
   public:
-    virtual ~Renderer() = default;
-    virtual TextureId CreateTexture(const Image& image, bool smooth = true) = 0;
-    virtual void UpdateTexture(TextureId texture, int x, int y, const Image& image) = 0;
     virtual void Render(const DrawList& list) = 0;
     // The last rendered frame, rows from the top.
     virtual Image ReadPixels() = 0;
@@ -43,5 +42,8 @@ class Window {
     virtual Renderer& GetRenderer() = 0;
     virtual void Present() = 0;
 };
+
+// Writes the picture as a PNG file; false, with the reason logged, when it cannot.
+bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace quorvane
