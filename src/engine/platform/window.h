@@ -43,7 +43,4 @@ class Window {
     virtual void Present() = 0;
 };
 
-// Writes the picture as a PNG file; false, with the reason logged, when it cannot.
-bool SavePng(const Image& image, const std::string& path);
-
 }  // namespace quorvane

@@ -13,6 +13,7 @@
 #include "engine/gfx/svg_sprite_library.h"
 #include "engine/gfx/unit_rig.h"
 #include "engine/platform/font_source.h"
+#include "engine/platform/png_file.h"
 #include "engine/platform/svg_rasterizer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
@@ -176,7 +177,8 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
     EXPECT_FALSE(quiet.Contains("error"));
 
     const std::string path = (std::filesystem::path(testing::TempDir()) / "quorvane-showcase.png").string();
-    ASSERT_TRUE(SavePng(shot, path));
+    std::string error;
+    ASSERT_TRUE(SavePng(shot, path, error)) << error;
     std::printf("showcase: %s\n", path.c_str());
 
     // The background shows where nothing stands, ink outlines and the gold of the button where things do.
