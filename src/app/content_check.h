@@ -7,6 +7,6 @@
 namespace quorvane {
 
 // The number of problems found.
-int CheckContent(const std::string& folder, std::ostream& report);
+int RunContentCheck(const std::string& folder, std::ostream& report);
 
 }  // namespace quorvane

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.checkContent)
-        return CheckContent(content, std::cout) > 0 ? 1 : 0;
+        return RunContentCheck(content, std::cout) > 0 ? 1 : 0;
     if (!options.autoplay.empty()) {
         std::cerr << "quorvane: --autoplay is not available yet\n";
         return 2;

@@ -31,7 +31,7 @@ TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
     }
     const auto goblin = LoadRigRecord(kContent + "/rigs/goblin.json");
     ASSERT_TRUE(goblin);
-    EXPECT_EQ(goblin->colors.skin, "#9bdc46");
+    EXPECT_EQ(goblin->colors.skin, Color::Hex("#9bdc46"));
 }
 
 TEST(RigRecord, NamesEveryFaultOfABadFile) {
@@ -40,10 +40,10 @@ TEST(RigRecord, NamesEveryFaultOfABadFile) {
         << R"({"guid": 4, "parts": ["body-tunic", 3], "colour": {}, "colors": {"cloth": "blue"}})";
     log::Capture capture;
     EXPECT_FALSE(LoadRigRecord(path.string()));
-    EXPECT_TRUE(capture.Contains("unknown key 'colour'"));
-    EXPECT_TRUE(capture.Contains("'guid' should be a string"));
-    EXPECT_TRUE(capture.Contains("a name should be a string"));
-    EXPECT_TRUE(capture.Contains("'blue' is not a #rrggbb colour"));
+    EXPECT_TRUE(capture.Contains("bad-rig.json: colour:")) << capture.Text();
+    EXPECT_TRUE(capture.Contains("bad-rig.json: guid:"));
+    EXPECT_TRUE(capture.Contains("bad-rig.json: parts[1]:"));
+    EXPECT_TRUE(capture.Contains("bad-rig.json: colors.cloth:"));
 }
 
 // A goblin on a scene of its own, stepped at 60 frames a second.
@@ -52,7 +52,7 @@ struct RiggedUnit {
         scene.Services().Set<SpriteLibrary>(&sprites);
         RigRecord record{"rig.goblin",
                          {"foot-back", "foot-front", "body-tunic", "head-goblin", "weapon-dagger"},
-                         {"#f0484f", "#9bdc46"}};
+                         {Color::Hex("#f0484f"), Color::Hex("#9bdc46")}};
         Node& node = scene.CreateNode("Goblin");
         animator = &node.AddComponent<Animator>();
         rig = &node.AddComponent<UnitRig>(record);

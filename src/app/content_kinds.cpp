@@ -1,0 +1,12 @@
+#include "app/content_kinds.h"
+
+#include "engine/content/kind_registry.h"
+#include "engine/gfx/rig_record.h"
+
+namespace quorvane {
+
+void RegisterContentKinds(KindRegistry& kinds) {
+    RegisterRigKinds(kinds);
+}
+
+}  // namespace quorvane
