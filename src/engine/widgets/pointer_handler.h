@@ -59,6 +59,8 @@ class PointerHandler : public Component {
     virtual bool OnBeginDrag(const PointerData&) { return false; }
     virtual bool OnDrag(const PointerData&) { return false; }
     virtual bool OnEndDrag(const PointerData&) { return false; }
+    // A press began where this handler would get the drag, whoever handles the press itself.
+    virtual void OnPotentialDrag(const PointerData&) {}
 };
 
 // A control: it can be switched off, and its canvas groups can switch it off.

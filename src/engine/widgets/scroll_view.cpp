@@ -80,11 +80,6 @@ void ScrollView::MoveContent(glm::vec2 position) {
     onScrolled(NormalizedPosition());
 }
 
-bool ScrollView::OnPointerDown(const PointerData&) {
-    StopMovement();
-    return true;
-}
-
 bool ScrollView::OnBeginDrag(const PointerData& data) {
     const auto* view = GetNode().GetComponent<RectTransform>();
     if (view == nullptr || !_content)

@@ -37,9 +37,9 @@ class ScrollView : public PointerHandler {
     void StopMovement() { _velocity = glm::vec2(0.0f); }
 
     std::uint16_t Accepts() const override {
-        return PointerKind::Down | PointerKind::BeginDrag | PointerKind::Drag | PointerKind::EndDrag;
+        return PointerKind::BeginDrag | PointerKind::Drag | PointerKind::EndDrag;
     }
-    bool OnPointerDown(const PointerData&) override;
+    void OnPotentialDrag(const PointerData&) override { StopMovement(); }
     bool OnBeginDrag(const PointerData& data) override;
     bool OnDrag(const PointerData& data) override;
     bool OnEndDrag(const PointerData&) override;
