@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/layout_pass.h"
 
 #include <algorithm>
 
@@ -31,22 +32,23 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 void Flatten(Node& node, Canvas& canvas, CanvasElement inherited, std::vector<CanvasElement>& out) {
     if (!node.IsActiveSelf() || node.IsDestroyPending())
         return;
-    auto* rect = node.GetComponent<RectTransform>();
+    auto* rect = RectOf(node);
     if (rect == nullptr)
         return;
+    const RectTransform::Parts& parts = rect->GetParts();
     CanvasElement element = inherited;
     element.node = &node;
     element.rect = rect;
     element.canvas = &canvas;
     if (rect->DrawOrder())
         element.order = *rect->DrawOrder();
-    if (const auto* group = node.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+    if (const auto* group = parts.canvasGroup; group && group->IsEnabled()) {
         element.alpha *= group->Alpha();
         element.interactable = element.interactable && group->IsInteractable();
         element.blocksRaycasts = element.blocksRaycasts && group->BlocksRaycasts();
     }
     out.push_back(element);
-    if (node.GetComponent<RectClip>() != nullptr)
+    if (parts.clip)
         element.clip = Intersect(element.clip, rect->CanvasBounds());
     node.ForEachChild([&](Node& child) { Flatten(child, canvas, element, out); });
 }
@@ -91,12 +93,10 @@ std::vector<RaycastHit> RaycastElements(const std::vector<CanvasElement>& elemen
             continue;
         if (!it->rect->ContainsCanvasPoint(point))
             continue;
-        Node& node = *it->node;
-        for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
-            if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->IsRaycastTarget())
+        for (Graphic* graphic : it->rect->GetParts().graphics) {
+            if (!graphic->IsActiveAndEnabled() || !graphic->IsRaycastTarget())
                 continue;
-            hits.push_back({&node, graphic, point});
+            hits.push_back({it->node, graphic, point});
             if (firstOnly)
                 return hits;
             break;

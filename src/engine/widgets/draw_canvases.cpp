@@ -8,7 +8,6 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_elements.h"
 #include "engine/widgets/graphic.h"
-#include "engine/widgets/shadow.h"
 
 namespace quorvane {
 
@@ -31,20 +30,15 @@ void DrawCanvases(const Scene& scene, DrawList& list, glm::vec2 windowSize) {
                 list.BeginPass({projection});
             }
         }
-        Node& node = *element.node;
+        const auto& graphics = element.rect->GetParts().graphics;  // shadows first
+        if (graphics.empty())
+            continue;
         if (element.clip)
             list.PushClip({element.clip->min, element.clip->max});
         context.alpha = element.alpha;
-        // Shadows go under everything else their node draws.
-        for (int shadows = 1; shadows >= 0; --shadows)
-            for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-                auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
-                if (graphic == nullptr || !graphic->IsActiveAndEnabled())
-                    continue;
-                if ((dynamic_cast<Shadow*>(graphic) != nullptr) != (shadows == 1))
-                    continue;
+        for (Graphic* graphic : graphics)
+            if (graphic->IsActiveAndEnabled())
                 graphic->Draw(context, *element.rect);
-            }
         if (element.clip)
             list.PopClip();
     }

@@ -178,7 +178,8 @@ void EventSystem::Press(Finger& finger, Node* hit) {
     const Handlers drags = HandlersAbove(hit, AcceptsDrag);
     finger.click = clicks.empty() ? nullptr : clicks.front();
     finger.drag = drags.empty() ? nullptr : drags.front();
-    if (PointerHandler* drag = finger.drag.Get()) drag->OnPotentialDrag(data);
+    if (PointerHandler* drag = finger.drag.Get())
+        drag->OnPotentialDrag(data);
     finger.press = Bubble(HandlersAbove(hit, PointerKind::Down), PointerKind::Down, data);
 }
 

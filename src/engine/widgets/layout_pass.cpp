@@ -9,18 +9,27 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <typeinfo>
+
 namespace quorvane {
+
+RectTransform* RectOf(const Node& node) {
+    // Nearly always the first component, so look there before asking every component.
+    if (node.ComponentCount() > 0 && typeid(node.ComponentAt(0)) == typeid(RectTransform))
+        return static_cast<RectTransform*>(&node.ComponentAt(0));
+    return node.GetComponent<RectTransform>();
+}
 
 std::vector<RectTransform*> LayoutPass::Children(const RectTransform& rect, bool forLayoutGroup) {
     std::vector<RectTransform*> children;
     rect.GetNode().ForEachChild([&](Node& child) {
         if (!child.IsActiveSelf() || child.IsDestroyPending())
             return;
-        RectTransform* childRect = child.GetComponent<RectTransform>();
+        RectTransform* childRect = RectOf(child);
         if (childRect == nullptr)
             return;
         if (forLayoutGroup)
-            if (const auto* element = child.GetComponent<LayoutElement>(); element && element->ignoreLayout)
+            if (const auto* element = childRect->GetParts().element; element && element->ignoreLayout)
                 return;
         children.push_back(childRect);
     });
@@ -45,19 +54,19 @@ void LayoutPass::Measure(RectTransform& rect) {
     for (RectTransform* child : children)
         Measure(*child);
 
-    Node& node = rect.GetNode();
+    const RectTransform::Parts& parts = rect.GetParts();
     glm::vec2 preferred = rect.PlannedSize();
-    if (const LayoutGroup* group = node.GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
+    if (const LayoutGroup* group = parts.group; group && group->IsEnabled()) {
         preferred = group->PreferredSize(Children(rect, true));
     } else {
-        for (std::size_t i = 0; i < node.ComponentCount(); ++i)
-            if (auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i)); graphic && graphic->IsEnabled())
+        for (Graphic* graphic : parts.graphics)
+            if (graphic->IsEnabled())
                 if (auto wanted = graphic->PreferredSize(rect._size.x)) {
                     preferred = *wanted;
                     break;
                 }
     }
-    if (const auto* element = node.GetComponent<LayoutElement>()) {
+    if (const auto* element = parts.element) {
         if (element->preferredWidth)
             preferred.x = *element->preferredWidth;
         if (element->preferredHeight)
@@ -68,10 +77,11 @@ void LayoutPass::Measure(RectTransform& rect) {
 
 void LayoutPass::Compute(RectTransform& rect, const RectTransform& parent) {
     Node& node = rect.GetNode();
+    const RectTransform::Parts& parts = rect.GetParts();
     rect._canvas = &_canvas;
     rect._parentSize = parent._size;
 
-    if (const auto* fitter = node.GetComponent<ContentSizeFitter>()) {
+    if (const auto* fitter = parts.fitter; fitter && fitter->IsEnabled()) {
         const glm::vec2 span = (rect._anchorMax - rect._anchorMin) * parent._size;
         if (fitter->fitWidth)
             rect._sizeDelta.x = rect._preferred.x - span.x;
@@ -79,7 +89,7 @@ void LayoutPass::Compute(RectTransform& rect, const RectTransform& parent) {
             rect._sizeDelta.y = rect._preferred.y - span.y;
     }
 
-    if (node.GetComponent<SafeArea>() != nullptr) {
+    if (parts.safeArea) {
         const Rect safe = _canvas.SafeRect();
         rect._size = safe.Size();
         rect._toCanvas = glm::mat3(1.0f);
@@ -102,13 +112,13 @@ void LayoutPass::Compute(RectTransform& rect, const RectTransform& parent) {
     local[2] = glm::vec3(pivotAt, 1.0f);
     rect._toCanvas = parent._toCanvas * local;
 
-    if (const auto* anchor = node.GetComponent<WorldAnchor>(); anchor && anchor->IsEnabled())
+    if (const auto* anchor = parts.anchor; anchor && anchor->IsEnabled())
         if (const auto window = anchor->WindowPosition())
             rect._toCanvas[2] = glm::vec3(_canvas.WindowToCanvas(*window), 1.0f);
 }
 
 void LayoutPass::Place(RectTransform& rect) {
-    if (const LayoutGroup* group = rect.GetNode().GetComponent<LayoutGroup>(); group && group->IsEnabled())
+    if (const LayoutGroup* group = rect.GetParts().group; group && group->IsEnabled())
         group->Arrange(rect._size, Children(rect, true));
     for (RectTransform* child : Children(rect)) {
         Compute(*child, rect);

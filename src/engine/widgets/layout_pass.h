@@ -8,7 +8,11 @@
 namespace quorvane {
 
 class Canvas;
+class Node;
 class RectTransform;
+
+// A node's rectangle, found quickly.
+RectTransform* RectOf(const Node& node);
 
 class LayoutPass {
   public:

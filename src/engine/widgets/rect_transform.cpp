@@ -2,6 +2,10 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/shadow.h"
+#include "engine/widgets/world_anchor.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -128,6 +132,44 @@ glm::vec2 RectTransform::WindowToLocal(glm::vec2 window) const {
 RectTransform* RectTransform::ParentRect() const {
     Node* parent = GetNode().Parent();
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+const RectTransform::Parts& RectTransform::GetParts() const {
+    // Handles, not addresses: a component made where a destroyed one lived is still a change.
+    const Node& node = GetNode();
+    bool same = _partsOf.size() == node.ComponentCount();
+    for (std::size_t i = 0; same && i < _partsOf.size(); ++i)
+        same = _partsOf[i].Get() == &node.ComponentAt(i);
+    if (same)
+        return _parts;
+    _partsOf.clear();
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        _partsOf.emplace_back(&node.ComponentAt(i));
+    _parts = {};
+    std::vector<Graphic*> others;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* component = &node.ComponentAt(i);
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            (dynamic_cast<Shadow*>(graphic) ? _parts.graphics : others).push_back(graphic);
+        } else if (auto* group = dynamic_cast<LayoutGroup*>(component); group && !_parts.group) {
+            _parts.group = group;
+        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component); fitter && !_parts.fitter) {
+            _parts.fitter = fitter;
+        } else if (auto* element = dynamic_cast<LayoutElement*>(component); element && !_parts.element) {
+            _parts.element = element;
+        } else if (auto* anchor = dynamic_cast<WorldAnchor*>(component); anchor && !_parts.anchor) {
+            _parts.anchor = anchor;
+        } else if (auto* canvasGroup = dynamic_cast<CanvasGroup*>(component);
+                   canvasGroup && !_parts.canvasGroup) {
+            _parts.canvasGroup = canvasGroup;
+        } else if (dynamic_cast<SafeArea*>(component)) {
+            _parts.safeArea = true;
+        } else if (dynamic_cast<RectClip*>(component)) {
+            _parts.clip = true;
+        }
+    }
+    _parts.graphics.insert(_parts.graphics.end(), others.begin(), others.end());
+    return _parts;
 }
 
 RectTransform& AddRectChild(Node& parent, std::string name) {

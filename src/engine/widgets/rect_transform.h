@@ -15,11 +15,18 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
 class Node;
+class WorldAnchor;
 
 struct Rect {
     glm::vec2 min{0.0f}, max{0.0f};
@@ -83,6 +90,20 @@ class RectTransform : public Component {
     Canvas* GetCanvas() const { return _canvas; }
     RectTransform* ParentRect() const;
 
+    // The node's components that layout, drawing and hit tests read, looked up again only when the node's
+    // components change (they are looked up for every node several times a frame). Check IsEnabled on use.
+    struct Parts {
+        LayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        LayoutElement* element = nullptr;
+        WorldAnchor* anchor = nullptr;
+        CanvasGroup* canvasGroup = nullptr;
+        bool safeArea = false;
+        bool clip = false;
+        std::vector<Graphic*> graphics;  // shadows first, then in component order
+    };
+    const Parts& GetParts() const;
+
   private:
     friend class Canvas;
     friend class LayoutPass;
@@ -98,6 +119,9 @@ class RectTransform : public Component {
     glm::vec2 _parentSize{0.0f};
     glm::vec2 _preferred{0.0f};
     glm::mat3 _toCanvas{1.0f};
+
+    mutable Parts _parts;
+    mutable std::vector<Handle<Component>> _partsOf;  // the components the parts were found among
 };
 
 // A new child of `parent` with a rectangle; user-interface trees are built from these.

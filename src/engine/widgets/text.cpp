@@ -16,6 +16,7 @@ void Text::SetText(std::string text) {
         return;
     _text = std::move(text);
     _layoutValid = false;
+    _preferred.reset();
     _effects.clear();
 }
 
@@ -23,11 +24,13 @@ void Text::SetStyle(TextStyle style) {
     _style = std::move(style);
     _color = _style.color;
     _layoutValid = false;
+    _preferred.reset();
 }
 
 void Text::SetFontSize(float size) {
     _style.size = size;
     _layoutValid = false;
+    _preferred.reset();
 }
 
 std::string Text::StripTags(std::string_view text) {
@@ -95,10 +98,14 @@ std::optional<glm::vec2> Text::PreferredSize(float width) {
         return std::nullopt;
     const bool wraps = _style.overflow == TextOverflow::Wrap || _style.overflow == TextOverflow::Ellipsis;
     if (!wraps || width <= 0)
-        return engine->Measure(_text, _style);
+        width = 0;
+    if (_preferred && _preferred->first == width)
+        return _preferred->second;
     TextStyle style = _style;
-    style.overflow = TextOverflow::Wrap;
-    return engine->Layout(_text, style, {width, 0.0f}).size;
+    if (wraps)
+        style.overflow = TextOverflow::Wrap;
+    _preferred = {width, engine->Layout(_text, style, {width, 0.0f}).size};
+    return _preferred->second;
 }
 
 void Text::Draw(DrawContext& context, const RectTransform& rect) {

@@ -11,8 +11,10 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -57,6 +59,7 @@ class Text : public Graphic {
     bool _layoutValid = false;
     glm::vec2 _layoutBox{-1.0f};
     Color _layoutColor;
+    std::optional<std::pair<float, glm::vec2>> _preferred;  // for a width
     std::vector<GlyphEffect> _effects;
 };
 

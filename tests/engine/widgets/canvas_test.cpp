@@ -19,7 +19,10 @@ TEST_F(WidgetTest, CanvasFitsTheReferenceInTheSafeAreaAndGrowsTheOtherAxis) {
         // A tall phone with a notch and a home bar: the reference fits by width, the height grows.
         {{540, 1170}, {0, 44, 0, 34}, 0.5f, {1080, 2340}, {{0, 68}, {1080, 2340 - 88}}},
         // A tablet: fits by height, the width grows to 3:4.
-        {{768, 1024}, {0, 20, 0, 0}, 1004.0f / 1920, {768 * 1920 / 1004.0f, 1024 * 1920 / 1004.0f},
+        {{768, 1024},
+         {0, 20, 0, 0},
+         1004.0f / 1920,
+         {768 * 1920 / 1004.0f, 1024 * 1920 / 1004.0f},
          {{0, 0}, {768 * 1920 / 1004.0f, 1920}}},
         // Wider than 3:4 and taller than 9:21: bands either side, or above and below.
         {{1000, 1000}, {}, 1000.0f / 1920, {1440, 1920}, {{0, 0}, {1440, 1920}}},
@@ -73,7 +76,8 @@ TEST_F(WidgetTest, DrawOrderOverridesReorderAcrossCanvases) {
     lifted.SetDrawOrder(20);
 
     std::vector<std::string> order;
-    for (const CanvasElement& element : CollectElements(scene, {540, 960})) order.push_back(element.node->Name());
+    for (const CanvasElement& element : CollectElements(scene, {540, 960}))
+        order.push_back(element.node->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"Canvas", "Back", "Overlay", "Toast", "Lifted", "Inside"}));
     EXPECT_EQ(events.Raycast(Window({540, 960}))->node->Name(), "Inside");
 }

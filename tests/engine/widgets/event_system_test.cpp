@@ -13,7 +13,7 @@ namespace {
 
 // Writes what it hears into a journal and answers as told.
 class Journal : public PointerHandler {
-public:
+  public:
     Journal(std::vector<std::string>& log, std::string tag, std::uint16_t kinds, bool handles = true)
         : _log(log), _tag(std::move(tag)), _kinds(kinds), _handles(handles) {}
     std::uint16_t Accepts() const override { return _kinds; }
@@ -26,7 +26,7 @@ public:
     bool OnDrag(const PointerData&) override { return Note("drag"); }
     bool OnEndDrag(const PointerData&) override { return Note("end"); }
 
-private:
+  private:
     bool Note(const char* what) {
         _log.push_back(_tag + ":" + what);
         return _handles;
@@ -71,7 +71,8 @@ TEST_F(WidgetTest, LiftedNodeIsHitAboveTheDimmerAndEverythingElseIsBlocked) {
 
 TEST_F(WidgetTest, CoveredDisabledOrBlockedButtonsCannotBeClicked) {
     RectTransform& panel = AddImage(Root(), "Panel", {540, 960}, {800, 800});
-    Button& button = AddImage(panel.GetNode(), "Button", {400, 400}, {300, 160}).GetNode().AddComponent<Button>();
+    Button& button =
+        AddImage(panel.GetNode(), "Button", {400, 400}, {300, 160}).GetNode().AddComponent<Button>();
     int clicks = 0;
     auto c = button.onClick.Connect([&] { ++clicks; });
     const glm::vec2 at{540, 960};
@@ -122,7 +123,8 @@ TEST_F(WidgetTest, ClickNeedsDownAndUpOnTheSameHandlerWithoutDrag) {
     Move(onA + glm::vec2(0, 40));
     Move(onA + glm::vec2(0, 60));
     Release(onA + glm::vec2(0, 60));
-    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "list:begin", "list:drag", "list:drag", "a:up", "list:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "list:begin", "list:drag", "list:drag", "a:up",
+                                             "list:end"}));
 
     log.clear();
     Press(onA);
@@ -140,8 +142,8 @@ TEST_F(WidgetTest, NotificationsBubbleUntilHandled) {
     leaf.GetNode().AddComponent<Journal>(log, "leaf", static_cast<std::uint16_t>(PointerKind::Down), false);
 
     Tap({540, 960});
-    EXPECT_EQ(log, (std::vector<std::string>{"leaf:down", "middle:down", "outer:down", "outer:up", "middle:click",
-                                             "outer:click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf:down", "middle:down", "outer:down", "outer:up",
+                                             "middle:click", "outer:click"}));
 
     auto& listener = leaf.GetNode().AddComponent<PointerListener>();
     int taps = 0;
@@ -157,7 +159,9 @@ TEST_F(WidgetTest, EnterAndExitFollowTheChainUnderThePointer) {
     const std::uint16_t hover = PointerKind::Enter | PointerKind::Exit;
     RectTransform& panel = AddImage(Root(), "Panel", {540, 960}, {800, 800});
     panel.GetNode().AddComponent<Journal>(log, "panel", hover);
-    AddImage(panel.GetNode(), "Button", {400, 400}, {200, 200}).GetNode().AddComponent<Journal>(log, "button", hover);
+    AddImage(panel.GetNode(), "Button", {400, 400}, {200, 200})
+        .GetNode()
+        .AddComponent<Journal>(log, "button", hover);
 
     Move({540, 960});
     Move({540 + 300, 960});
@@ -173,8 +177,12 @@ TEST_F(WidgetTest, EnterAndExitFollowTheChainUnderThePointer) {
 
 TEST_F(WidgetTest, FingersAreTrackedApart) {
     std::vector<std::string> log;
-    AddImage(Root(), "Left", {270, 960}, {400, 400}).GetNode().AddComponent<Journal>(log, "left", kPressAndClick | kDrags);
-    AddImage(Root(), "Right", {810, 960}, {400, 400}).GetNode().AddComponent<Journal>(log, "right", kPressAndClick);
+    AddImage(Root(), "Left", {270, 960}, {400, 400})
+        .GetNode()
+        .AddComponent<Journal>(log, "left", kPressAndClick | kDrags);
+    AddImage(Root(), "Right", {810, 960}, {400, 400})
+        .GetNode()
+        .AddComponent<Journal>(log, "right", kPressAndClick);
 
     Press({270, 960}, 1);
     Press({810, 960}, 2);
@@ -208,7 +216,8 @@ TEST_F(WidgetTest, KeysGoToTheFocusedFieldThenToTheGlobalHandler) {
     EXPECT_FALSE(events.HandleKey({"7"}));
     Tap({540, 960});
     EXPECT_EQ(events.Focus(), &field);
-    for (const char* key : {"7", "A", "Keypad 5", "9"}) events.HandleKey({key});
+    for (const char* key : {"7", "A", "Keypad 5", "9"})
+        events.HandleKey({key});
     EXPECT_EQ(shown.GetText(), "75") << "letters are dropped, two digits is all 50 needs";
     events.HandleKey({"Return"});
     EXPECT_EQ(field.Value(), 50);

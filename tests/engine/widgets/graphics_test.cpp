@@ -1,5 +1,6 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/widgets/draw_canvases.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/world_anchor.h"
@@ -11,7 +12,7 @@ namespace quorvane::testing {
 namespace {
 
 class GraphicsTest : public WidgetTest {
-protected:
+  protected:
     DrawList Draw() {
         DrawList list;
         DrawCanvases(scene, list, {540, 960});
@@ -129,6 +130,27 @@ TEST_F(GraphicsTest, TextTurnsWithItsNodeAndGlyphsCanBeNudged) {
     EXPECT_EQ(list.Vertices()[0].color >> 24, 128u);
 }
 
+TEST_F(GraphicsTest, TextIsLaidOutAgainOnlyWhenSomethingChanged) {
+    RectTransform& label = Add(Root(), "Label", {540, 960}, {300, 40});
+    label.GetNode().AddComponent<ContentSizeFitter>(false, true);
+    auto& caption = label.GetNode().AddComponent<Text>("Gold 100");
+    Draw();
+    text.layoutCalls = 0;
+    Draw();
+    canvas->RebuildLayout();
+    EXPECT_EQ(text.layoutCalls, 0);
+
+    caption.SetText("Gold 1000");
+    Draw();
+    EXPECT_EQ(text.layoutCalls, 2) << "once for its height, once to draw";
+    caption.SetColor(Color{1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(text.layoutCalls, 3);
+    label.SetSizeDelta({400, 40});
+    Draw();
+    EXPECT_EQ(text.layoutCalls, 5);
+}
+
 TEST_F(GraphicsTest, ThePassProjectsCanvasUnitsOntoTheWindow) {
     AddImage(Root(), "Dot", {10, 10}, {4, 4});
     canvas->SetScreen({1000, 1000});  // banded: 1440 units wide, 125 pixels either side
@@ -146,7 +168,8 @@ TEST_F(GraphicsTest, ThePassProjectsCanvasUnitsOntoTheWindow) {
 
 TEST_F(GraphicsTest, WorldAnchoredBarFollowsItsTarget) {
     auto toWindow = [](const glm::vec3& p) -> std::optional<glm::vec2> {
-        if (p.y < 0) return std::nullopt;
+        if (p.y < 0)
+            return std::nullopt;
         return glm::vec2(p.x * 10, 960 - p.z * 10);
     };
     Node& unit = scene.CreateNode("Unit");

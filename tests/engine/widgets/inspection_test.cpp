@@ -9,13 +9,17 @@ namespace quorvane::testing {
 namespace {
 
 class InspectionTest : public WidgetTest {
-protected:
+  protected:
     InspectionTest() {
         RectTransform& header = Add(Root(), "UIMenuHeader", {540, 1820}, {1080, 200});
         RectTransform& bar = Add(header.GetNode(), "EnergyBar", {300, 100}, {400, 100});
-        AddRectChild(bar.GetNode(), "Value").Stretch().GetNode().AddComponent<Text>("<color=#5ff0ff>25</color>/30");
+        AddRectChild(bar.GetNode(), "Value")
+            .Stretch()
+            .GetNode()
+            .AddComponent<Text>("<color=#5ff0ff>25</color>/30");
         RectTransform& home = Add(Root(), "Home", {540, 960}, {1080, 1200});
-        play = &AddImage(home.GetNode(), "PlayButton", {540, 200}, {400, 160}).GetNode().AddComponent<Button>();
+        play =
+            &AddImage(home.GetNode(), "PlayButton", {540, 200}, {400, 160}).GetNode().AddComponent<Button>();
         AddRectChild(play->GetNode(), "Label").Stretch().GetNode().AddComponent<Text>("Play");
     }
 
@@ -27,7 +31,8 @@ protected:
 TEST_F(InspectionTest, NamesAreCanvasPathsWithPlainTextsAndWindowRects) {
     const auto nodes = List();
     std::vector<std::string> names;
-    for (const auto& node : nodes) names.push_back(node.name);
+    for (const auto& node : nodes)
+        names.push_back(node.name);
     EXPECT_EQ(names, (std::vector<std::string>{"UIMenuHeader/EnergyBar/Value", "Home/PlayButton",
                                                "Home/PlayButton/Label"}));
     EXPECT_EQ(nodes[0].text, "25/30");
@@ -50,7 +55,8 @@ TEST_F(InspectionTest, TappableAsksTheSameHitTestAsAFinger) {
     play->SetInteractable(true);
 
     RectTransform& popup = AddImage(Root(), "UIInfoPopup", {540, 960}, {1080, 1920});
-    auto& close = AddImage(popup.GetNode(), "CloseButton", {900, 1700}, {120, 120}).GetNode().AddComponent<Button>();
+    auto& close =
+        AddImage(popup.GetNode(), "CloseButton", {900, 1700}, {120, 120}).GetNode().AddComponent<Button>();
     auto nodes = List();
     EXPECT_FALSE(FindVisibleNode(nodes, "PlayButton")->tappable) << "under the popup's background";
     EXPECT_TRUE(FindVisibleNode(nodes, "UIInfoPopup/CloseButton")->tappable);

@@ -60,7 +60,12 @@ TEST_F(WidgetTest, RowPlacesChildrenWithPaddingSpacingAndTheirScale) {
 
 TEST_F(WidgetTest, ColumnControlsAndExpandsChildSizes) {
     RectTransform& column = Add(Root(), "Column", {500, 1000}, {400, 1000});
-    column.GetNode().AddComponent<Column>().SetSpacing(10).SetPadding(Padding::All(20)).ControlChildSize(true, true).ExpandChildren(true, false);
+    column.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(10)
+        .SetPadding(Padding::All(20))
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     std::vector<RectTransform*> items;
     for (int i = 0; i < 3; ++i) {
         items.push_back(&Add(column.GetNode(), "Item" + std::to_string(i), {0, 0}, {50, 50}));
@@ -78,9 +83,15 @@ TEST_F(WidgetTest, ColumnControlsAndExpandsChildSizes) {
 
 TEST_F(WidgetTest, GridFillsRowsOfCells) {
     RectTransform& grid = Add(Root(), "Grid", {540, 960}, {400, 600});
-    grid.GetNode().AddComponent<Grid>().SetCellSize({100, 100}).SetSpacing({10, 20}).SetColumns(3).SetPadding(Padding::All(5));
+    grid.GetNode()
+        .AddComponent<Grid>()
+        .SetCellSize({100, 100})
+        .SetSpacing({10, 20})
+        .SetColumns(3)
+        .SetPadding(Padding::All(5));
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(&Add(grid.GetNode(), "Cell" + std::to_string(i), {0, 0}, {10, 10}));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(&Add(grid.GetNode(), "Cell" + std::to_string(i), {0, 0}, {10, 10}));
     canvas->RebuildLayout();
     const glm::vec2 topLeft{340, 1260};
     ExpectRect(*cells[0], {topLeft.x + 5, topLeft.y - 105}, {topLeft.x + 105, topLeft.y - 5});
@@ -94,7 +105,12 @@ TEST_F(WidgetTest, GridFillsRowsOfCells) {
 
 TEST_F(WidgetTest, FitterSizesAColumnOfWrappedTexts) {
     RectTransform& panel = Add(Root(), "Panel", {540, 960}, {240, 10});
-    panel.GetNode().AddComponent<Column>().SetSpacing(10).SetPadding(Padding::All(20)).ControlChildSize(true, true).ExpandChildren(true, false);
+    panel.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(10)
+        .SetPadding(Padding::All(20))
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     panel.GetNode().AddComponent<ContentSizeFitter>(false, true);
     TextStyle style;
     style.size = 40;  // glyphs 20 wide

@@ -1,7 +1,7 @@
+#include "engine/widgets/scroll_view.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/draw_canvases.h"
-#include "engine/widgets/scroll_view.h"
 #include "widget_fixture.h"
 
 namespace quorvane::testing {
@@ -9,14 +9,15 @@ namespace {
 
 // A 600x600 viewport centred at (540, 960) onto a column of ten 200-high buttons, 2000 in all.
 class ScrollViewTest : public WidgetTest {
-protected:
+  protected:
     ScrollViewTest() {
         RectTransform& view = AddImage(Root(), "Scroll", {540, 960}, {600, 600});
         scroll = &view.GetNode().AddComponent<ScrollView>();
         content = &AddRectChild(view.GetNode(), "Content");
         content->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 2000});
         for (int i = 0; i < 10; ++i) {
-            RectTransform& item = AddImage(content->GetNode(), "Item" + std::to_string(i), {0, 0}, {600, 200});
+            RectTransform& item =
+                AddImage(content->GetNode(), "Item" + std::to_string(i), {0, 0}, {600, 200});
             item.SetAnchors({0.5f, 1}, {0.5f, 1}).SetAnchoredPosition({0, -100.0f - 200 * i});
             auto& button = item.GetNode().AddComponent<Button>();
             connections += button.onClick.Connect([this, i] { clicked.push_back(i); });

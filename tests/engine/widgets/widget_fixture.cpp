@@ -7,6 +7,8 @@
 namespace quorvane::testing {
 
 TextLayout FakeTextEngine::Layout(std::string_view text, const TextStyle& style, glm::vec2 box) {
+    ++layoutCalls;
+
     float size = style.size;
     TextLayout layout;
     for (;;) {
@@ -16,24 +18,30 @@ TextLayout FakeTextEngine::Layout(std::string_view text, const TextStyle& style,
         std::string word;
         const auto flush = [&] {
             std::string& line = lines.back();
-            const bool wraps = style.overflow == TextOverflow::Wrap || style.overflow == TextOverflow::ShrinkToFit;
+            const bool wraps =
+                style.overflow == TextOverflow::Wrap || style.overflow == TextOverflow::ShrinkToFit;
             if (wraps && !line.empty() && static_cast<int>(line.size() + 1 + word.size()) > perLine)
                 lines.emplace_back();
-            if (!lines.back().empty()) lines.back() += ' ';
+            if (!lines.back().empty())
+                lines.back() += ' ';
             lines.back() += word;
             word.clear();
         };
         const std::string plain = [&] {
             std::string out;
             for (std::size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '<') i = text.find('>', i);
-                else out += text[i];
+                if (text[i] == '<')
+                    i = text.find('>', i);
+                else
+                    out += text[i];
             }
             return out;
         }();
         for (char c : plain) {
-            if (c == ' ') flush();
-            else word += c;
+            if (c == ' ')
+                flush();
+            else
+                word += c;
         }
         flush();
         layout = {};
@@ -52,8 +60,8 @@ TextLayout FakeTextEngine::Layout(std::string_view text, const TextStyle& style,
             const float top = static_cast<float>(layout.lineCount - l) * size;
             for (std::size_t i = 0; i < lines[l].size(); ++i) {
                 const glm::vec2 min{static_cast<float>(i) * advance, top - size};
-                layout.glyphs.push_back({static_cast<char32_t>(lines[l][i]), min, min + glm::vec2(advance, size),
-                                         style.color, l});
+                layout.glyphs.push_back({static_cast<char32_t>(lines[l][i]), min,
+                                         min + glm::vec2(advance, size), style.color, l});
             }
             layout.size.x = std::max(layout.size.x, static_cast<float>(lines[l].size()) * advance);
         }
@@ -62,8 +70,8 @@ TextLayout FakeTextEngine::Layout(std::string_view text, const TextStyle& style,
     }
 }
 
-void FakeTextEngine::Draw(DrawList& list, const TextLayout& layout, const TextStyle&, glm::vec2 origin, float alpha,
-                          float scale) {
+void FakeTextEngine::Draw(DrawList& list, const TextLayout& layout, const TextStyle&, glm::vec2 origin,
+                          float alpha, float scale) {
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const glm::vec2 a = origin + glyph.min * scale, b = origin + glyph.max * scale;
         const glm::vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
@@ -72,8 +80,10 @@ void FakeTextEngine::Draw(DrawList& list, const TextLayout& layout, const TextSt
 }
 
 SpriteFrame FakeSprites::Get(std::string_view name) {
-    if (name == "panel") return {3, {0, 0}, {1, 1}, {128, 128}, {0.5f, 0.5f}, {44, 44, 44, 44}};
-    if (name == "icon") return {4, {0, 0}, {1, 1}, {64, 32}, {0.5f, 0.5f}, {0, 0, 0, 0}};
+    if (name == "panel")
+        return {3, {0, 0}, {1, 1}, {128, 128}, {0.5f, 0.5f}, {44, 44, 44, 44}};
+    if (name == "icon")
+        return {4, {0, 0}, {1, 1}, {64, 32}, {0.5f, 0.5f}, {0, 0, 0, 0}};
     return {};
 }
 
@@ -98,9 +108,15 @@ RectTransform& WidgetTest::AddImage(Node& parent, std::string name, glm::vec2 ce
     return rect;
 }
 
-void WidgetTest::Press(glm::vec2 p, int finger) { events.HandlePointer({finger, PointerPhase::Down, Window(p)}); }
-void WidgetTest::Move(glm::vec2 p, int finger) { events.HandlePointer({finger, PointerPhase::Move, Window(p)}); }
-void WidgetTest::Release(glm::vec2 p, int finger) { events.HandlePointer({finger, PointerPhase::Up, Window(p)}); }
+void WidgetTest::Press(glm::vec2 p, int finger) {
+    events.HandlePointer({finger, PointerPhase::Down, Window(p)});
+}
+void WidgetTest::Move(glm::vec2 p, int finger) {
+    events.HandlePointer({finger, PointerPhase::Move, Window(p)});
+}
+void WidgetTest::Release(glm::vec2 p, int finger) {
+    events.HandlePointer({finger, PointerPhase::Up, Window(p)});
+}
 
 void WidgetTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -20,8 +20,9 @@ namespace quorvane::testing {
 
 // Monospaced: every glyph is size/2 wide and one size high; wraps at spaces, then anywhere.
 class FakeTextEngine : public TextEngine {
-public:
+  public:
     static constexpr TextureId kTexture = 7;
+    int layoutCalls = 0;
 
     TextLayout Layout(std::string_view text, const TextStyle& style, glm::vec2 box) override;
     void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, glm::vec2 origin, float alpha,
@@ -30,13 +31,13 @@ public:
 
 // "panel" is 128x128 with insets of 44; "icon" is 64x32 without; nothing else exists.
 class FakeSprites : public SpriteLibrary {
-public:
+  public:
     SpriteFrame Get(std::string_view name) override;
     bool Exists(std::string_view name) const override { return name == "panel" || name == "icon"; }
 };
 
 class WidgetTest : public ::testing::Test {
-protected:
+  protected:
     WidgetTest();
 
     // A child placed by its centre, in canvas units from the parent's bottom-left.
