@@ -64,7 +64,7 @@ void Dropdown::Open() {
     list.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 1.0f}).SetAnchoredPosition({0, 0});
     list.SetSizeDelta({0, _rowHeight * static_cast<float>(_options.size())});
     list.SetDrawOrder(kListDrawOrder);
-    list.GetNode().AddComponent<Image>().SetColor(Color::Hex("#241d4d"));
+    list.GetNode().AddComponent<Image>().SetColor(_listColor);
     list.GetNode().AddComponent<Column>().ControlChildSize(true, true).ExpandChildren(true, false);
 
     for (std::size_t i = 0; i < _options.size(); ++i) {

@@ -35,6 +35,7 @@ class Dropdown : public Selectable {
     // Dresses each row; without one, a row is a plain panel with the option in `_rowStyle`.
     void SetRowBuilder(RowBuilder builder) { _rowBuilder = std::move(builder); }
     void SetRowStyle(TextStyle style) { _rowStyle = std::move(style); }
+    void SetListColor(Color color) { _listColor = color; }
 
     bool IsOpen() const { return static_cast<bool>(_list); }
     void Open();
@@ -54,6 +55,7 @@ class Dropdown : public Selectable {
     Handle<Text> _caption;
     RowBuilder _rowBuilder;
     TextStyle _rowStyle;
+    Color _listColor = Color::Hex("#241d4d");
     Handle<Node> _list, _catcher;
     Connections _connections;
 };

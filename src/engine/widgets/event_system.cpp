@@ -163,6 +163,7 @@ void EventSystem::Press(Finger& finger, Node* hit) {
     finger.info.dragging = false;
     finger.info.pressPosition = finger.info.position;
     const PointerData data = DataFor(finger, hit);
+    onPress.Raise(data);
 
     Selectable* focus = nullptr;
     for (Node* node = hit; node != nullptr && focus == nullptr; node = node->Parent())

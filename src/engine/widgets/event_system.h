@@ -47,6 +47,9 @@ class EventSystem {
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
     void HandlePointer(const PointerEvent& event);
+    // Every press, before it is routed, with the node it hit (if any): for views that close when a press
+    // lands outside them, whatever handles it.
+    Event<const PointerData&> onPress;
     // The focused control first; unhandled keys go to onKey. Answers whether the control took it.
     bool HandleKey(const KeyEvent& event);
     Event<const KeyEvent&> onKey;

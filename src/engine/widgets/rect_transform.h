@@ -79,6 +79,7 @@ class RectTransform : public Component {
     std::array<glm::vec2, 4> CanvasCorners() const;  // bottom-left, bottom-right, top-right, top-left
     Rect CanvasBounds() const;                       // the axis-aligned box round the corners
     bool ContainsCanvasPoint(glm::vec2 canvas) const { return LocalRect().Contains(CanvasToLocal(canvas)); }
+    bool ContainsWindowPoint(glm::vec2 window) const { return LocalRect().Contains(WindowToLocal(window)); }
     // Where the pivot is; setting it moves the anchored position to put it there.
     glm::vec2 CanvasPosition() const { return glm::vec2(_toCanvas[2]); }
     void SetCanvasPosition(glm::vec2 canvas);

@@ -130,6 +130,17 @@ TEST_F(WidgetTest, ClickNeedsDownAndUpOnTheSameHandlerWithoutDrag) {
     Press(onA);
     Release(onB);
     EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:up"})) << "released on another handler";
+
+    // Whoever handles a press, every press is announced first, with what it hit.
+    std::vector<Node*> pressed;
+    auto watch = events.onPress.Connect([&](const PointerData& data) { pressed.push_back(data.hit); });
+    log.clear();
+    Tap(onB);
+    Tap({5, 5});
+    EXPECT_EQ(pressed, (std::vector<Node*>{&b.GetNode(), nullptr}));
+    EXPECT_EQ(log.front(), "b:down");
+    EXPECT_TRUE(a.ContainsWindowPoint(Window(onA)));
+    EXPECT_FALSE(a.ContainsWindowPoint(Window(onB)));
 }
 
 TEST_F(WidgetTest, NotificationsBubbleUntilHandled) {
