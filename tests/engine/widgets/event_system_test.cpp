@@ -165,6 +165,34 @@ TEST_F(WidgetTest, NotificationsBubbleUntilHandled) {
     EXPECT_EQ(log, (std::vector<std::string>{"leaf:down", "middle:down", "outer:down", "outer:up"}));
 }
 
+TEST_F(WidgetTest, HandlersMayDestroyWhatCalledThem) {
+    RectTransform& card = AddImage(Root(), "Card", {540, 960}, {300, 400});
+    auto& button = card.GetNode().AddComponent<Button>();
+    int clicks = 0;
+    auto played = button.onClick.Connect([&] {
+        ++clicks;
+        card.GetNode().Destroy();
+    });
+    Press({540, 960}, 1);
+    Move({560, 960}, 1);
+    Release({560, 960}, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(events.Raycast(Window({540, 960})))
+        << "gone at once for hits, though freed at the frame's end";
+    Step();
+    Move({540, 960});
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+
+    RectTransform& other = AddImage(Root(), "Other", {540, 960}, {300, 400});
+    auto& listener = other.GetNode().AddComponent<PointerListener>();
+    auto down = listener.onDown.Connect([&](const PointerData&) { other.GetNode().SetActive(false); });
+    Press({540, 960});
+    Move({540, 1200});
+    Release({540, 1200});
+    EXPECT_TRUE(events.Pointers().size() <= 1u);
+}
+
 TEST_F(WidgetTest, EnterAndExitFollowTheChainUnderThePointer) {
     std::vector<std::string> log;
     const std::uint16_t hover = PointerKind::Enter | PointerKind::Exit;
