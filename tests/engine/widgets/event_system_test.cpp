@@ -186,11 +186,15 @@ TEST_F(WidgetTest, HandlersMayDestroyWhatCalledThem) {
 
     RectTransform& other = AddImage(Root(), "Other", {540, 960}, {300, 400});
     auto& listener = other.GetNode().AddComponent<PointerListener>();
+    int ups = 0;
     auto down = listener.onDown.Connect([&](const PointerData&) { other.GetNode().SetActive(false); });
+    auto up = listener.onUp.Connect([&](const PointerData&) { ++ups; });
     Press({540, 960});
     Move({540, 1200});
     Release({540, 1200});
-    EXPECT_TRUE(events.Pointers().size() <= 1u);
+    EXPECT_EQ(ups, 0) << "a hidden handler hears nothing more";
+    ASSERT_TRUE(events.Pointer(0).has_value());
+    EXPECT_FALSE(events.Pointer(0)->pressed);
 }
 
 TEST_F(WidgetTest, EnterAndExitFollowTheChainUnderThePointer) {
