@@ -1,5 +1,6 @@
 // The draw list and colour functions the widget tests link against while the drawing library has no
-// definitions of its own. Weak, so that real definitions take their place whenever they are linked.
+// definitions of its own. Each half compiles to nothing once its source file exists, and is weak, so
+// that real definitions take its place whenever they are linked. Delete this file when both exist.
 
 #include "engine/gfx/color.h"
 #include "engine/gfx/draw_list.h"
@@ -8,6 +9,8 @@
 #include <stdexcept>
 
 namespace quorvane {
+
+#if !__has_include("engine/gfx/color.cpp")
 
 [[gnu::weak]] std::optional<Color> Color::Parse(std::string_view hex) {
     if (hex.starts_with('#'))
@@ -58,6 +61,10 @@ namespace quorvane {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
 }
+
+#endif
+
+#if !__has_include("engine/gfx/draw_list.cpp")
 
 [[gnu::weak]] void DrawList::Clear() {
     _vertices.clear();
@@ -125,5 +132,7 @@ namespace quorvane {
     for (std::uint32_t i : indices)
         _indices.push_back(base + i);
 }
+
+#endif
 
 }  // namespace quorvane
