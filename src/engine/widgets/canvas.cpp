@@ -44,6 +44,14 @@ glm::mat4 Canvas::Projection() const {
                       (_window.y - _offset.y) / _scale);
 }
 
+bool RebuildLayout(Node& node) {
+    Canvas* canvas = node.GetComponentInParent<Canvas>();
+    if (canvas == nullptr)
+        return false;
+    canvas->RebuildLayout();
+    return true;
+}
+
 void Canvas::RebuildLayout() {
     RectTransform* root = GetNode().GetComponent<RectTransform>();
     if (root == nullptr)

@@ -60,6 +60,9 @@ class Canvas : public Component {
     int _sortOrder = 0;
 };
 
+// Lays out at once the canvas that `node` is on, so that its rectangles are current; false if it is on none.
+bool RebuildLayout(Node& node);
+
 // Keeps its rectangle on the canvas's safe area, whatever its anchors say.
 class SafeArea : public Component {};
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/widgets/draw_canvases.h"
 #include "engine/widgets/layout_group.h"
+#include "engine/widgets/polyline.h"
 #include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/world_anchor.h"
@@ -149,6 +150,39 @@ TEST_F(GraphicsTest, TextIsLaidOutAgainOnlyWhenSomethingChanged) {
     label.SetSizeDelta({400, 40});
     Draw();
     EXPECT_EQ(text.layoutCalls, 5);
+}
+
+TEST_F(GraphicsTest, TextsFitTheirRectangle) {
+    TextStyle style;
+    style.size = 40;
+    style.minSize = 20;
+    style.overflow = TextOverflow::ShrinkToFit;
+    RectTransform& label = Add(Root(), "Label", {540, 960}, {200, 40});
+    auto& caption = label.GetNode().AddComponent<Text>("Twelve chars", style);
+    ASSERT_TRUE(RebuildLayout(caption.GetNode()));
+    EXPECT_EQ(caption.Layout().fontSize, 32) << "shrunk until it fits on one line of 200 by 40";
+
+    style.overflow = TextOverflow::Ellipsis;
+    caption.SetStyle(style);
+    EXPECT_TRUE(caption.Layout().truncated);
+    EXPECT_EQ(caption.GlyphCount(), 10u);
+}
+
+TEST_F(GraphicsTest, PolylinesMitreTheirCorners) {
+    auto& line = Add(Root(), "Path", {540, 960}, {10, 10}).GetNode().AddComponent<Polyline>();
+    line.SetPoints({{0, 0}, {100, 0}, {100, 100}});
+    line.SetThickness(10);
+    DrawList list = Draw();
+    const auto& v = list.Vertices();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(list.Indices().size(), 12u);
+    EXPECT_NEAR(v[2].position.x, 540 + 105, 1e-3f) << "the outer corner reaches out on both sides";
+    EXPECT_NEAR(v[2].position.y, 960 - 5, 1e-3f);
+    EXPECT_NEAR(v[3].position.x, 540 + 95, 1e-3f);
+    EXPECT_NEAR(v[3].position.y, 960 + 5, 1e-3f);
+
+    line.SetClosed(true);
+    EXPECT_EQ(Draw().Indices().size(), 18u);
 }
 
 TEST_F(GraphicsTest, ThePassProjectsCanvasUnitsOntoTheWindow) {
