@@ -69,8 +69,9 @@ void UnitRig::SetClothColor(std::optional<std::string> hex) {
 
 void UnitRig::BuildParts() {
     std::string swaps;
-    const std::string cloth =
-        Hex6(_clothOverride ? *_clothOverride : _record.colors.cloth ? _record.colors.cloth->ToHex() : "");
+    const std::string cloth = Hex6(_clothOverride         ? *_clothOverride
+                                   : _record.colors.cloth ? _record.colors.cloth->ToHex()
+                                                          : "");
     const std::string skin = Hex6(_record.colors.skin ? _record.colors.skin->ToHex() : "");
     if (!cloth.empty() && cloth != "3d9bff")
         swaps += "3d9bff=" + cloth;
