@@ -2,22 +2,32 @@
 
 #include "app/script_host.h"
 #include "app/script_runner.h"
-#include "app/splash_scene.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "engine/gfx/atlas_text_engine.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/frame_builder.h"
+#include "engine/gfx/glyph_source.h"
+#include "engine/gfx/svg_sprite_library.h"
+#include "engine/loop/scene_services.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/font_source.h"
 #include "engine/platform/install_paths.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/png_file.h"
+#include "engine/platform/svg_rasterizer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/draw_canvases.h"
+#include "engine/widgets/event_system.h"
 
-#include <chrono>
+#include <algorithm>
 #include <ctime>
-#include <map>
+#include <thread>
 
 namespace quorvane {
 namespace {
@@ -30,10 +40,9 @@ DeviceTime MachineTime() {
     return {now, std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff))};
 }
 
-using SceneMaker = std::unique_ptr<Scene> (*)();
-const std::map<std::string, SceneMaker, std::less<>>& Scenes() {
-    static const std::map<std::string, SceneMaker, std::less<>> scenes = {{"SplashScene", &MakeSplashScene}};
-    return scenes;
+std::int64_t ToTicks(std::chrono::system_clock::time_point utc) {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+    return kUnixEpochTicks + std::chrono::duration_cast<Ticks>(utc.time_since_epoch()).count();
 }
 
 std::uint64_t ScriptSeed(const Options& options) {
@@ -43,13 +52,21 @@ std::uint64_t ScriptSeed(const Options& options) {
     return base ^ 0x6d6f6e6b6579ull;
 }
 
+template <class T>
+std::vector<T*> ComponentsOf(const Scene& scene) {
+    std::vector<T*> found;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        scene.Root(i).GetComponentsInChildren(found);
+    return found;
+}
+
 }  // namespace
 
 class Application::Host final : public ScriptHost {
   public:
     explicit Host(Application& app) : _app(app) {}
     void RunFrame() override { _app.Step(); }
-    double FrameSeconds() const override { return FrameLoop::kFrameSeconds; }
+    double FrameSeconds() const override { return kFrameSeconds; }
     std::string SceneName() const override { return _app.ActiveScene().Name(); }
     std::vector<VisibleNode> VisibleNodes() override { return _app.VisibleNodes(); }
     std::optional<VisibleNode> FindNode(std::string_view name) override { return _app.FindNode(name); }
@@ -67,11 +84,15 @@ class Application::Host final : public ScriptHost {
 
 Application::Application(ApplicationSetup setup)
     : _setup(std::move(setup)),
-      _loop(_setup.options.headless),
-      _clockStart(_setup.clock         ? *_setup.clock
-                  : _setup.options.now ? *_setup.options.now
-                                       : MachineTime()) {
+      _clock(_setup.options.headless ? std::unique_ptr<DeviceClock>(std::make_unique<VirtualDeviceClock>(0))
+                                     : std::make_unique<SystemDeviceClock>()),
+      _loop(*_clock, _project) {
     const Options& options = _setup.options;
+    const DeviceTime start = _setup.clock ? *_setup.clock : options.now ? *options.now : MachineTime();
+    if (options.headless || _setup.clock || options.now)
+        _clock->SetNow(ToTicks(start.utc));
+    _utcOffset = start.utcOffset;
+
     PlatformOptions platform;
     platform.dataFolder = options.dataDir;
     // A developer scene never touches a player's saves unless it is told to.
@@ -89,8 +110,46 @@ Application::Application(ApplicationSetup setup)
     if (!options.headless && _setup.openAudio)
         output = _setup.openAudio();
     _sound = std::make_unique<Sound>(BuiltSoundFolder(), std::move(output));
-    _services.Set<Platform>(_platform.get());
-    _services.Set<Sound>(_sound.get());
+
+    // Pictures and glyphs at the density of the window the game will have.
+    const glm::vec2 size = WindowSize();
+    const float density = std::min(size.x / Canvas::kReference.x, size.y / Canvas::kReference.y);
+    _rasterizer = CreateSvgRasterizer();
+    _sprites = std::make_unique<SvgSpriteLibrary>(_setup.contentFolder + "/art", density, _textures,
+                                                  _rasterizer.get());
+    _glyphs = CreateFontGlyphSource();
+    _text = std::make_unique<AtlasTextEngine>(*_glyphs, _textures, density);
+
+    ServiceRegistry& services = _loop.Scenes().ProjectScene().Services();
+    services.Set<Platform>(_platform.get());
+    services.Set<Sound>(_sound.get());
+    services.Set<SpriteLibrary>(_sprites.get());
+    services.Set<TextEngine>(_text.get());
+    _project.Instance(*_platform);
+    _project.Instance(*_sound);
+    _project.Start();
+
+    RegisterScenes(_loop.Scenes());
+    _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
+        scene.Services().SetParent(&_loop.Scenes().ProjectScene().Services());
+        FitScreens();
+    });
+    _connections += _platform->OnPointer.Connect([this](const PointerEvent& event) {
+        FitScreens();
+        if (auto* events = ActiveScene().Service<EventSystem>())
+            events->HandlePointer(event);
+    });
+    _connections += _platform->OnKey.Connect([this](const KeyEvent& event) {
+        if (auto* events = ActiveScene().Service<EventSystem>())
+            events->HandleKey(event);
+    });
+    _connections += _platform->OnFocusChanged.Connect([this](bool focused) {
+        if (auto* events = ActiveScene().Service<EventSystem>(); events && !focused)
+            events->CancelAll();
+    });
+    _connections +=
+        _platform->OnMinimisedChanged.Connect([this](bool minimised) { _loop.SetMinimised(minimised); });
+    _loop.SetTargetFrameRate(60);
 
     if (!options.headless && !EnsureWindow(false))
         _startFailed = true;
@@ -98,19 +157,20 @@ Application::Application(ApplicationSetup setup)
         _startFailed = true;
 }
 
-Application::~Application() {
-    _scene.reset();  // before the services its components may still reach
-}
+Application::~Application() = default;
 
 bool Application::OpenScene(const std::string& name) {
-    const auto found = Scenes().find(name);
-    if (found == Scenes().end()) {
+    if (!_loop.Scenes().IsRegistered(name)) {
         log::Error("[Application] No scene named {}", name);
         return false;
     }
-    _scene = found->second();
-    _scene->Services().SetParent(&_services);
+    _opening = _loop.Scenes().LoadAsync(name);
     return true;
+}
+
+Scene& Application::ActiveScene() const {
+    Scene* active = _loop.Scenes().ActiveScene();
+    return active ? *active : _loop.Scenes().ProjectScene();
 }
 
 bool Application::EnsureWindow(bool offscreen) {
@@ -129,8 +189,10 @@ bool Application::EnsureWindow(bool offscreen) {
     _window = _setup.openWindow(options);
     if (!_window)
         return false;
+    _textures.Attach(_window->GetRenderer());
     if (!offscreen)
         _pump = std::make_unique<EventPump>(*_platform);
+    FitScreens();
     return true;
 }
 
@@ -138,6 +200,11 @@ int Application::Run(std::istream* script, std::ostream& output) {
     if (_startFailed)
         return 1;
     if (_setup.options.headless && _setup.options.draw && !EnsureWindow(true))
+        return 1;
+    // Scripts start on the first scene, not on the frame before it.
+    while (_opening && !_opening->IsDone())
+        Step();
+    if (_opening && _opening->HasFailed())
         return 1;
     if (script == nullptr) {
         while (!_platform->IsQuitRequested())
@@ -155,29 +222,66 @@ void Application::Step() {
     _platform->Poll();
     if (_pump)
         _pump->Poll();
-    const FrameTime& time = _loop.Advance();
-    _sound->Update(time.unscaledDelta);
-    _loop.Step(*_scene);
-    const bool drawing =
-        _window && !_platform->IsMinimised() && (!_setup.options.headless || _setup.options.draw);
+    double seconds = kFrameSeconds;
+    if (!_setup.options.headless) {
+        // Real time, capped at the target frame rate.
+        auto now = std::chrono::steady_clock::now();
+        const auto minimum = std::chrono::duration<double>(_loop.MinimumFrameSeconds());
+        if (_lastFrame.time_since_epoch().count() != 0 && now - _lastFrame < minimum) {
+            std::this_thread::sleep_for(minimum - (now - _lastFrame));
+            now = std::chrono::steady_clock::now();
+        }
+        seconds = _lastFrame.time_since_epoch().count() == 0
+                      ? kFrameSeconds
+                      : std::chrono::duration<double>(now - _lastFrame).count();
+        _lastFrame = now;
+    }
+    FitScreens();
+    _loop.Frame(seconds);
+    _sound->Update(_loop.Time().unscaledDelta);
+    const bool drawing = _window && _loop.ShouldDraw() && (!_setup.options.headless || _setup.options.draw);
     if (drawing)
         Draw();
 }
 
+void Application::FitScreens() {
+    const glm::vec2 size = WindowSize();
+    SceneManager& scenes = _loop.Scenes();
+    scenes.ForEachScene([&](Scene& scene) {
+        for (Canvas* canvas : ComponentsOf<Canvas>(scene))
+            canvas->SetWindowSize(size);
+        for (Camera* camera : ComponentsOf<Camera>(scene))
+            camera->SetViewportSize(size);
+        if (auto* events = scene.Service<EventSystem>())
+            events->SetScreen(size);
+    });
+}
+
 void Application::Draw() {
     DrawList list;
-    if (_setup.draw)
-        _setup.draw(*_scene, WindowSize(), list);
+    const glm::vec2 size = WindowSize();
+    FrameBuilder world(_sprites.get());
+    _loop.Scenes().ForEachScene([&](Scene& scene) {
+        for (Camera* camera : ComponentsOf<Camera>(scene))
+            if (camera->IsActiveAndEnabled())
+                world.Build(scene, *camera, list);
+    });
+    _loop.Scenes().ForEachScene([&](Scene& scene) { DrawCanvases(scene, list, size); });
+    if (list.Passes().empty())
+        list.BeginPass({glm::mat4(1.0f), Color::Hex("#241d4d")});
+    _sprites->Flush();
+    _text->Flush();
     _window->GetRenderer().Render(list);
     if (!_setup.options.headless)
         _window->Present();
 }
 
 DeviceTime Application::Now() const {
-    const double elapsed = _loop.Time().unscaledTime + _clockShift;
-    const auto shift = std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(elapsed));
-    return {_clockStart.utc + shift, _clockStart.utcOffset};
+    const std::int64_t sinceEpoch = _clock->NowTicks() - kUnixEpochTicks;
+    const auto utc =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>(sinceEpoch)));
+    return {utc, _utcOffset};
 }
 
 glm::vec2 Application::WindowSize() const {
@@ -189,22 +293,22 @@ glm::vec2 Application::WindowSize() const {
 }
 
 std::vector<VisibleNode> Application::VisibleNodes() const {
-    if (!_setup.inspector.list)
-        return {};
-    return _setup.inspector.list(*_scene, WindowSize());
+    const Scene& scene = ActiveScene();
+    if (_setup.inspector.list)
+        return _setup.inspector.list(scene, WindowSize());
+    return ListVisibleNodes(scene, WindowSize());
 }
 
 std::optional<VisibleNode> Application::FindNode(std::string_view name) const {
-    if (!_setup.inspector.find)
-        return std::nullopt;
     const std::vector<VisibleNode> nodes = VisibleNodes();
-    const VisibleNode* found = _setup.inspector.find(nodes, name);
+    const VisibleNode* found =
+        _setup.inspector.find ? _setup.inspector.find(nodes, name) : FindVisibleNode(nodes, name);
     return found ? std::optional<VisibleNode>(*found) : std::nullopt;
 }
 
 bool Application::SaveShot(const std::string& path) {
     if (!EnsureWindow(_setup.options.headless)) {
-        log::Error("[Application] No frame to save in {}", path);
+        log::Error("[Application] No frame to save in {}: no window", path);
         return false;
     }
     Draw();

@@ -6,13 +6,18 @@
 // headless on a virtual clock as fast as they go, otherwise in real time. A script, when given, drives
 // it through the same notices and pointer stream as the window system.
 
-#include "app/frame_loop.h"
 #include "app/options.h"
+#include "engine/base/event.h"
+#include "engine/di/container.h"
+#include "engine/gfx/texture_store.h"
+#include "engine/loop/device_clock.h"
+#include "engine/loop/loop.h"
 #include "engine/scene/services.h"
 #include "engine/widgets/inspection.h"
 
 #include <glm/vec2.hpp>
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -23,9 +28,13 @@
 
 namespace quorvane {
 
+class AtlasTextEngine;
 class AudioOutput;
 class DrawList;
 class EventPump;
+class GlyphSource;
+class SvgRasterizer;
+class SvgSpriteLibrary;
 class Platform;
 class Scene;
 class ScriptHost;
@@ -45,14 +54,16 @@ struct ApplicationSetup {
     std::optional<DeviceTime> clock;  // none: --now, or else the machine's clock and zone
     std::function<std::unique_ptr<Window>(const WindowOptions&)> openWindow;  // none: never a window
     std::function<std::unique_ptr<AudioOutput>()> openAudio;                  // none: silent
-    Inspector inspector;
-    // Turns the scene into draw batches; none: nothing is drawn.
-    std::function<void(const Scene&, glm::vec2, DrawList&)> draw;
+    Inspector inspector;                                                      // none: the widgets' own
 };
+
+// Every scene a run can open by name, the developer scenes included.
+void RegisterScenes(SceneManager& scenes);
 
 class Application {
   public:
     static constexpr glm::ivec2 kHeadlessSize{540, 960};
+    static constexpr double kFrameSeconds = Loop::kHeadlessFrameSeconds;
 
     explicit Application(ApplicationSetup setup);
     ~Application();
@@ -66,12 +77,13 @@ class Application {
 
     Platform& GetPlatform() { return *_platform; }
     Sound& GetSound() { return *_sound; }
-    Scene& ActiveScene() { return *_scene; }
+    // The scene that takes input: the last one loaded alone; the project scene before that.
+    Scene& ActiveScene() const;
     const FrameTime& Time() const { return _loop.Time(); }
     const std::string& ContentFolder() const { return _setup.contentFolder; }
 
     DeviceTime Now() const;
-    void MoveClock(double seconds) { _clockShift += seconds; }
+    void MoveClock(double seconds) { _clock->Shift(seconds); }
 
     glm::vec2 WindowSize() const;
     std::vector<VisibleNode> VisibleNodes() const;
@@ -83,6 +95,7 @@ class Application {
 
     bool OpenScene(const std::string& name);
     bool EnsureWindow(bool offscreen);
+    void FitScreens();
     void Draw();
 
     ApplicationSetup _setup;
@@ -90,11 +103,18 @@ class Application {
     std::unique_ptr<Sound> _sound;
     std::unique_ptr<Window> _window;
     std::unique_ptr<EventPump> _pump;
-    ServiceRegistry _services;
-    std::unique_ptr<Scene> _scene;
-    FrameLoop _loop;
-    DeviceTime _clockStart;
-    double _clockShift = 0;
+    TextureStore _textures;
+    std::unique_ptr<SvgRasterizer> _rasterizer;
+    std::unique_ptr<SvgSpriteLibrary> _sprites;
+    std::unique_ptr<GlyphSource> _glyphs;
+    std::unique_ptr<AtlasTextEngine> _text;
+    std::chrono::minutes _utcOffset{0};
+    std::unique_ptr<DeviceClock> _clock;
+    di::Container _project;  // before the loop, whose scenes reach into it to the end
+    Loop _loop;
+    Connections _connections;
+    std::shared_ptr<const SceneOperation> _opening;
+    std::chrono::steady_clock::time_point _lastFrame;
     bool _startFailed = false;
 };
 

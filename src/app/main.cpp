@@ -4,7 +4,6 @@
 #include "app/application.h"
 #include "app/content_check.h"
 #include "app/options.h"
-#include "app/splash_scene.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/platform/install_paths.h"
@@ -43,8 +42,6 @@ int main(int argc, char** argv) {
     setup.contentFolder = content;
     setup.openWindow = &Window::Open;
     setup.openAudio = &OpenMixerOutput;
-    setup.inspector = {&ListVisibleNodes, &FindVisibleNode};
-    setup.draw = &DrawSplashes;
 
     std::ifstream file;
     std::istream* script = nullptr;

@@ -24,19 +24,6 @@ class ApplicationTest : public ::testing::Test {
         setup.options.dataDir = _data.string();
         setup.contentFolder = QUORVANE_TEST_CONTENT;
         setup.clock = ParseDeviceTime("2026-03-01T23:59:00+01:00");
-        // Sees every root node as a visible text, which is all the splash needs of an inspector.
-        setup.inspector.list = [](const Scene& scene, glm::vec2) {
-            std::vector<VisibleNode> nodes;
-            for (std::size_t i = 0; i < scene.RootCount(); ++i)
-                nodes.push_back({scene.Root(i).Name(), SplashView::kTitle, {0, 0, 540, 960}, true});
-            return nodes;
-        };
-        setup.inspector.find = [](const std::vector<VisibleNode>& nodes, std::string_view name) {
-            for (const auto& node : nodes)
-                if (node.name == name)
-                    return &node;
-            return static_cast<const VisibleNode*>(nullptr);
-        };
     }
     ~ApplicationTest() override { std::filesystem::remove_all(_data); }
 
@@ -60,10 +47,10 @@ class ApplicationTest : public ::testing::Test {
 TEST_F(ApplicationTest, HeadlessRunsStartOnTheSplashAndCanBeRepeated) {
     for (int run = 0; run < 3; ++run) {
         std::string printed;
-        EXPECT_EQ(Run("wait 0.5\nnodes\ntap UISplash\nquit\n", &printed), 0);
+        EXPECT_EQ(Run("wait 0.5\nnodes\ntap 270 480\nquit\n", &printed), 0);
         EXPECT_EQ(printed,
-                  "{\"scene\":\"SplashScene\",\"nodes\":[{\"name\":\"UISplash\",\"text\":\"Quorvane\","
-                  "\"rect\":[0,0,540,960],\"tappable\":true}]}\n");
+                  "{\"scene\":\"SplashScene\",\"nodes\":[{\"name\":\"Title\",\"text\":\"Quorvane\","
+                  "\"rect\":[30,289,480,110],\"tappable\":false}]}\n");
     }
 }
 
@@ -74,7 +61,7 @@ TEST_F(ApplicationTest, TheVirtualClockMovesWithFramesAndTheClockCommand) {
     for (int i = 0; i < 60; ++i)
         application.Step();
     EXPECT_EQ(application.Time().frame, 60u);
-    EXPECT_NEAR(application.Time().unscaledTime, 1.0, 1e-9);
+    EXPECT_NEAR(application.Time().unscaledTime, 1.0, 1e-6);
     application.MoveClock(-3600);
     const double moved = std::chrono::duration<double>(application.Now().utc - start.utc).count();
     EXPECT_NEAR(moved, 1.0 - 3600, 1e-3);

@@ -31,6 +31,7 @@ class Loop {
     Loop& operator=(const Loop&) = delete;
 
     SceneManager& Scenes() { return _scenes; }
+    const SceneManager& Scenes() const { return _scenes; }
     RoutineRunner& Routines() { return _routines; }
     DeviceClock& Clock() const { return _clock; }
     const FrameTime& Time() const { return _time; }
