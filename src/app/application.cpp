@@ -125,8 +125,12 @@ Application::Application(ApplicationSetup setup)
     services.Set<Sound>(_sound.get());
     services.Set<SpriteLibrary>(_sprites.get());
     services.Set<TextEngine>(_text.get());
+    _content.path = _setup.contentFolder;
+    _theme = LoadTheme(_setup.contentFolder);
     _project.Instance(*_platform);
     _project.Instance(*_sound);
+    _project.Instance(_content);
+    _project.Instance(_theme);
     _project.Start();
 
     RegisterScenes(_loop.Scenes());

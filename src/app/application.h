@@ -8,12 +8,14 @@
 
 #include "app/options.h"
 #include "engine/base/event.h"
+#include "engine/content/content_folder.h"
 #include "engine/di/container.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/loop/device_clock.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/services.h"
 #include "engine/widgets/inspection.h"
+#include "ui/kit/theme.h"
 
 #include <glm/vec2.hpp>
 
@@ -108,6 +110,8 @@ class Application {
     std::unique_ptr<SvgSpriteLibrary> _sprites;
     std::unique_ptr<GlyphSource> _glyphs;
     std::unique_ptr<AtlasTextEngine> _text;
+    quorvane::ContentFolder _content;
+    Theme _theme;
     std::chrono::minutes _utcOffset{0};
     std::unique_ptr<DeviceClock> _clock;
     di::Container _project;  // before the loop, whose scenes reach into it to the end

@@ -1,11 +1,13 @@
 #include "app/application.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
+#include "ui/kit/kit_showcase.h"
 
 namespace quorvane {
 
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register("SplashScene", &BuildSplashScene);
+    scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
 }
 
 }  // namespace quorvane

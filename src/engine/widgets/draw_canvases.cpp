@@ -15,7 +15,7 @@ void DrawCanvases(const Scene& scene, DrawList& list, glm::vec2 windowSize) {
     const std::vector<CanvasElement> elements = CollectElements(scene, windowSize);
     if (elements.empty())
         return;
-    DrawContext context{list, scene.Service<SpriteLibrary>(), scene.Service<TextEngine>()};
+    CanvasDrawContext context{list, scene.Service<SpriteLibrary>(), scene.Service<TextEngine>()};
 
     // Canvases share a pass unless their safe areas give them different scales.
     const Canvas* passCanvas = nullptr;

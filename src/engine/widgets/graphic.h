@@ -19,7 +19,7 @@ class SpriteLibrary;
 class TextEngine;
 
 // What drawing hands each graphic; alpha is the product of the canvas groups above it.
-struct DrawContext {
+struct CanvasDrawContext {
     DrawList& list;
     SpriteLibrary* sprites = nullptr;
     TextEngine* text = nullptr;
@@ -35,7 +35,7 @@ class Graphic : public Component {
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    virtual void Draw(DrawContext& context, const RectTransform& rect) = 0;
+    virtual void Draw(CanvasDrawContext& context, const RectTransform& rect) = 0;
     // The size this graphic would like, for layout; `width` is its current width, for wrapping texts.
     virtual std::optional<glm::vec2> PreferredSize(float /*width*/) { return std::nullopt; }
 

@@ -12,8 +12,8 @@
 
 namespace quorvane {
 
-void AddLocalQuad(DrawContext& context, const RectTransform& rect, Rect area, TextureId texture, Rect uv,
-                  Color color) {
+void AddLocalQuad(CanvasDrawContext& context, const RectTransform& rect, Rect area, TextureId texture,
+                  Rect uv, Color color) {
     const glm::vec2 corners[4] = {rect.LocalToCanvas(area.min), rect.LocalToCanvas({area.max.x, area.min.y}),
                                   rect.LocalToCanvas(area.max), rect.LocalToCanvas({area.min.x, area.max.y})};
     context.list.AddQuad(texture, corners, uv.min, uv.max, color);
@@ -57,13 +57,13 @@ std::optional<glm::vec2> Image::PreferredSize(float) {
     return frame.size;
 }
 
-void Image::Draw(DrawContext& context, const RectTransform& rect) {
+void Image::Draw(CanvasDrawContext& context, const RectTransform& rect) {
     Color color = _color;
     color.a *= context.alpha;
     DrawShape(context, rect, rect.LocalRect(), color);
 }
 
-void Image::DrawShape(DrawContext& context, const RectTransform& rect, Rect area, Color color) {
+void Image::DrawShape(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color) {
     const SpriteFrame& frame = Frame(context.sprites);
     const Rect uv{frame.uvMin, frame.uvMax};
     if (_type == ImageType::Sliced && frame.border != glm::vec4(0.0f)) {
@@ -98,7 +98,7 @@ void Image::DrawShape(DrawContext& context, const RectTransform& rect, Rect area
     AddLocalQuad(context, rect, part, frame.texture, partUv, color);
 }
 
-void Image::DrawSliced(DrawContext& context, const RectTransform& rect, Rect area, Color color,
+void Image::DrawSliced(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color,
                        const SpriteFrame& frame) {
     // Insets: left, bottom, right, top, in the picture's units, which are canvas units.
     glm::vec2 low{frame.border.x, frame.border.y}, high{frame.border.z, frame.border.w};
@@ -127,7 +127,7 @@ void Image::DrawSliced(DrawContext& context, const RectTransform& rect, Rect are
         }
 }
 
-void Image::DrawRadial(DrawContext& context, const RectTransform& rect, Rect area, Color color,
+void Image::DrawRadial(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color,
                        const SpriteFrame& frame) {
     // A fan from the centre to the rectangle's edge, through every corner the swept angle passes.
     const glm::vec2 center = area.Center(), half = area.Size() * 0.5f;

@@ -39,16 +39,16 @@ class Image : public Graphic {
     // Keeps the picture's proportions, centred in the rectangle.
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
-    void Draw(DrawContext& context, const RectTransform& rect) override;
+    void Draw(CanvasDrawContext& context, const RectTransform& rect) override;
     std::optional<glm::vec2> PreferredSize(float width) override;
     // The picture's quads over `area` (local units) in one colour; shadows draw the image's shape this way.
-    void DrawShape(DrawContext& context, const RectTransform& rect, Rect area, Color color);
+    void DrawShape(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color);
 
   private:
     const SpriteFrame& Frame(SpriteLibrary* sprites);
-    void DrawSliced(DrawContext& context, const RectTransform& rect, Rect area, Color color,
+    void DrawSliced(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color,
                     const SpriteFrame& frame);
-    void DrawRadial(DrawContext& context, const RectTransform& rect, Rect area, Color color,
+    void DrawRadial(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color,
                     const SpriteFrame& frame);
 
     std::string _sprite;
@@ -62,7 +62,7 @@ class Image : public Graphic {
 };
 
 // Writes one quad of local area `area` with texture coordinates `uv` through the rectangle's transform.
-void AddLocalQuad(DrawContext& context, const RectTransform& rect, Rect area, TextureId texture, Rect uv,
-                  Color color);
+void AddLocalQuad(CanvasDrawContext& context, const RectTransform& rect, Rect area, TextureId texture,
+                  Rect uv, Color color);
 
 }  // namespace quorvane

@@ -18,7 +18,7 @@ glm::vec2 NormalOf(glm::vec2 from, glm::vec2 to) {
 
 }  // namespace
 
-void Polyline::Draw(DrawContext& context, const RectTransform& rect) {
+void Polyline::Draw(CanvasDrawContext& context, const RectTransform& rect) {
     const std::size_t n = _points.size();
     if (n < 2)
         return;

@@ -19,7 +19,7 @@ class Polyline : public Graphic {
     void SetThickness(float thickness) { _thickness = thickness; }
     void SetClosed(bool closed) { _closed = closed; }
 
-    void Draw(DrawContext& context, const RectTransform& rect) override;
+    void Draw(CanvasDrawContext& context, const RectTransform& rect) override;
 
   private:
     std::vector<glm::vec2> _points;

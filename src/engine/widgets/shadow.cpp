@@ -10,7 +10,7 @@ Shadow::Shadow(Color color, glm::vec2 offset, float softness) : _offset(offset),
     _raycastTarget = false;
 }
 
-void Shadow::Draw(DrawContext& context, const RectTransform& rect) {
+void Shadow::Draw(CanvasDrawContext& context, const RectTransform& rect) {
     Image* image = GetNode().GetComponent<Image>();
     const Rect base = rect.LocalRect();
     // Stacked layers: the inner ones overlap most, so the edge fades outwards.

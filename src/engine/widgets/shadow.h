@@ -20,7 +20,7 @@ class Shadow : public Graphic {
     float Softness() const { return _softness; }
     void SetSoftness(float softness) { _softness = softness; }
 
-    void Draw(DrawContext& context, const RectTransform& rect) override;
+    void Draw(CanvasDrawContext& context, const RectTransform& rect) override;
 
   private:
     glm::vec2 _offset;

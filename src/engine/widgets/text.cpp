@@ -108,7 +108,7 @@ std::optional<glm::vec2> Text::PreferredSize(float width) {
     return _preferred->second;
 }
 
-void Text::Draw(DrawContext& context, const RectTransform& rect) {
+void Text::Draw(CanvasDrawContext& context, const RectTransform& rect) {
     if (context.text == nullptr || _text.empty())
         return;
     TextLayout layout = LayoutFor(rect.Size());

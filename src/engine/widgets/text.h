@@ -39,7 +39,7 @@ class Text : public Graphic {
     void SetGlyphColor(std::size_t index, Color color);
     void ClearGlyphEffects();
 
-    void Draw(DrawContext& context, const RectTransform& rect) override;
+    void Draw(CanvasDrawContext& context, const RectTransform& rect) override;
     std::optional<glm::vec2> PreferredSize(float width) override;
 
     static std::string StripTags(std::string_view text);

@@ -1,0 +1,12 @@
+#pragma once
+// Where this run's content lies, as the application was given it; bound in the project container.
+
+#include <string>
+
+namespace quorvane {
+
+struct ContentFolder {
+    std::string path;
+};
+
+}  // namespace quorvane

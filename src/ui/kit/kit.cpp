@@ -1,0 +1,102 @@
+#include "ui/kit/kit.h"
+
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+
+#include <algorithm>
+
+namespace quorvane::kit {
+
+ButtonParts AddButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
+                      std::string label, TextRole role) {
+    RectTransform& rect = AddRectChild(parent, std::move(name));
+    rect.SetSize({std::max(size.x, theme.minimumTap), std::max(size.y, theme.minimumTap)});
+    Node& node = rect.GetNode();
+    Image& face = node.AddComponent<Image>(theme.ButtonSprite(ramp), ImageType::Sliced);
+    Button& button = node.AddComponent<Button>();
+    Text* text = nullptr;
+    if (!label.empty()) {
+        // The face's lip takes the bottom sixth: centre the label on the part above it.
+        RectTransform& area = AddRectChild(node, "Label");
+        area.Stretch(18, size.y * 0.16f, 18, 6);
+        text = &area.GetNode().AddComponent<Text>(std::move(label), theme.Style(role));
+        text->SetRaycastTarget(false);
+    }
+    return {rect, button, face, text};
+}
+
+Text& AddText(Node& parent, std::string name, const Theme& theme, std::string text, TextRole role) {
+    RectTransform& rect = AddRectChild(parent, std::move(name));
+    Text& added = rect.GetNode().AddComponent<Text>(std::move(text), theme.Style(role));
+    added.SetRaycastTarget(false);
+    return added;
+}
+
+Image& AddPicture(Node& parent, std::string name, std::string sprite) {
+    Image& image = AddRectChild(parent, std::move(name)).GetNode().AddComponent<Image>(std::move(sprite));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Image& AddPanel(Node& parent, std::string name, std::string sprite) {
+    return AddRectChild(parent, std::move(name))
+        .GetNode()
+        .AddComponent<Image>(std::move(sprite), ImageType::Sliced);
+}
+
+BarParts AddBar(Node& parent, std::string name, const Theme& theme, std::string icon, float amount,
+                std::string value) {
+    RectTransform& rect = AddRectChild(parent, std::move(name));
+    Node& node = rect.GetNode();
+    node.AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
+    RectTransform& fill = AddRectChild(node, "Fill");
+    fill.GetNode().AddComponent<Image>("ui/bar-fill", ImageType::Sliced).SetRaycastTarget(false);
+    BarParts bar{rect, fill, AddText(node, "Value", theme, std::move(value), TextRole::Number)};
+    bar.value.GetNode().GetComponent<RectTransform>()->Stretch(0);
+    SetBarAmount(bar, amount);
+    if (!icon.empty()) {
+        // Over the left end, a little larger than the bar so that it reads as the bar's label.
+        RectTransform& picture = AddRectChild(node, "Icon");
+        picture.SetAnchors({0, 0.5f}, {0, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({100, 100});
+        picture.GetNode().AddComponent<Image>(std::move(icon)).SetRaycastTarget(false);
+    }
+    return bar;
+}
+
+void SetBarAmount(BarParts& bar, float amount) {
+    bar.fill.SetAnchors({0, 0}, {std::clamp(amount, 0.0f, 1.0f), 1}).SetSizeDelta({-10, -10});
+    bar.fill.SetAnchoredPosition({5, 0});
+    bar.fill.GetNode().SetActive(amount > 0);
+}
+
+RectTransform& AddBadge(Node& parent, const Theme& theme, std::string text) {
+    RectTransform& rect = AddRectChild(parent, "Badge");
+    rect.SetAnchors({1, 1}, {1, 1})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({64, 64})
+        .SetAnchoredPosition({-10, -10});
+    const bool mark = text == "!";
+    Image& circle = rect.GetNode().AddComponent<Image>(mark ? "icons/exclamation" : "ui/badge");
+    circle.SetRaycastTarget(false);
+    if (!mark)
+        AddText(rect.GetNode(), "Count", theme, std::move(text), TextRole::Number)
+            .GetNode()
+            .GetComponent<RectTransform>()
+            ->Stretch(6);
+    return rect;
+}
+
+RectTransform& AddPill(Node& parent, std::string name, const Theme& theme, std::string text, TextRole role) {
+    Image& pill = AddPanel(parent, std::move(name), "ui/pill");
+    pill.SetRaycastTarget(false);
+    RectTransform& rect = *pill.GetNode().GetComponent<RectTransform>();
+    Text& label = AddText(pill.GetNode(), "Text", theme, std::move(text), role);
+    label.GetNode().GetComponent<RectTransform>()->Stretch(24, 4, 24, 4);
+    return rect;
+}
+
+}  // namespace quorvane::kit
