@@ -1,0 +1,64 @@
+#pragma once
+// A scene's walking agents, stepped together once a frame on a rectangle of the ground.
+//
+// Each step first chooses every agent's velocity from where all of them stood (so the order of agents
+// changes nothing), then moves them and pushes apart those that overlap. An agent that finds another
+// in its way turns the part of its velocity that would run into it sideways, round the side it is
+// already passing on, so a crowd flows round a front rank that has stopped instead of queueing behind
+// it. Agents in the very same place part along a direction fixed by their ids.
+//
+// The crowd registers itself as its scene's service and must exist before its agents.
+
+#include "engine/physics/uniform_grid.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace quorvane {
+
+class NavAgent;
+class Scene;
+
+class AgentCrowd {
+  public:
+    explicit AgentCrowd(Scene& scene, const GroundRect& field = {{-50.0f, -50.0f}, {50.0f, 50.0f}});
+    AgentCrowd(const AgentCrowd&) = delete;
+    AgentCrowd& operator=(const AgentCrowd&) = delete;
+    ~AgentCrowd();
+
+    const GroundRect& Field() const { return _field; }
+    void SetField(const GroundRect& field);
+    // The nearest point of the field where an agent of that radius fits.
+    glm::vec3 ClampToField(const glm::vec3& position, float radius) const;
+
+    void Step(float deltaTime);
+
+    std::size_t AgentCount() const { return _agents.size(); }
+
+  private:
+    friend class NavAgent;
+
+    std::uint32_t TakeId() { return ++_lastId; }
+    void Add(NavAgent& agent);
+    void Remove(NavAgent& agent);
+    glm::vec2 Steer(std::size_t index, float deltaTime) const;
+    void Separate();
+
+    Scene& _scene;
+    GroundRect _field;
+    UniformGrid _grid;
+    std::uint32_t _lastId = 0;
+    std::vector<NavAgent*> _agents;  // by id
+    float _largestRadius = 0;
+    // The current step, one row per agent.
+    std::vector<glm::vec2> _positions;
+    std::vector<glm::vec2> _velocities;
+    std::vector<glm::vec2> _next;
+    std::vector<glm::vec2> _pushes;
+    std::vector<GroundRect> _rects;
+};
+
+}  // namespace quorvane
