@@ -9,6 +9,14 @@
 #include <algorithm>
 
 namespace quorvane {
+namespace {
+
+// A unit's root has no parent, and then its position needs no matrices.
+glm::vec3 PositionOf(const Node& node) {
+    return node.Parent() ? node.WorldPosition() : node.LocalPosition();
+}
+
+}  // namespace
 
 AgentCrowd::AgentCrowd(Scene& scene, const GroundRect& field) : _scene(scene) {
     SetField(field);
@@ -51,38 +59,66 @@ void AgentCrowd::Step(float deltaTime) {
     const std::size_t count = _agents.size();
     if (count == 0 || deltaTime <= 0)
         return;
-    _positions.resize(count);
-    _velocities.resize(count);
-    _next.resize(count);
-    _rects.resize(count);
     _largestRadius = 0;
+    _rects.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const NavAgent& agent = *_agents[i];
-        const glm::vec3 position = agent.GetNode().WorldPosition();
-        _positions[i] = {position.x, position.z};
-        _velocities[i] = {agent._velocity.x, agent._velocity.z};
-        _rects[i] = {_positions[i], _positions[i]};
-        _largestRadius = std::max(_largestRadius, agent._radius);
+        const glm::vec3 position = PositionOf(_agents[i]->GetNode());
+        _rects[i] = {{position.x, position.z}, {position.x, position.z}};
+        _largestRadius = std::max(_largestRadius, _agents[i]->_radius);
     }
-    // Cells of an agent's reach keep every neighbour query within nine of them.
-    _grid.Configure(_field, std::max(4.0f * _largestRadius, 0.25f));
-    _grid.Build(_rects);
-    for (std::size_t i = 0; i < count; ++i)
-        _next[i] = Steer(i, deltaTime);
-    for (std::size_t i = 0; i < count; ++i) {
-        _velocities[i] = _next[i];
-        _positions[i] += _next[i] * deltaTime;
-        _rects[i] = {_positions[i], _positions[i]};
+    const float cellSize = std::max(2.0f * _largestRadius, 0.25f);
+    if (cellSize != _cellSize) {
+        _cellSize = cellSize;
+        _grid.Configure(_field, cellSize);
     }
+    // Sorting the rows by cell: a first build orders the agents, a second indexes the sorted rows.
     _grid.Build(_rects);
-    Separate();
-    for (std::size_t i = 0; i < count; ++i) {
+    _walkers.clear();
+    _goals.clear();
+    _grid.ForEachItem([&](std::uint32_t i) {
         NavAgent& agent = *_agents[i];
+        const int priority = std::clamp(agent._priority, 0, 99);
+        // A more important agent holds its place harder.
+        const float resistance = 1.0f + static_cast<float>(99 - priority) / 33.0f;
+        _walkers.push_back({_rects[i].min,
+                            {agent._velocity.x, agent._velocity.z},
+                            agent._radius,
+                            resistance,
+                            agent._id,
+                            priority,
+                            agent._avoidance});
+        _goals.push_back({&agent,
+                          {agent._destination.x, agent._destination.z},
+                          agent._speed,
+                          agent._stoppingDistance,
+                          agent._acceleration,
+                          agent._hasPath && !agent._stopped});
+    });
+    for (std::size_t row = 0; row < count; ++row)
+        _rects[row] = {_walkers[row].position, _walkers[row].position};
+    _grid.Build(_rects);
+    Gather(deltaTime);
+
+    _next.resize(count);
+    _from.resize(count);
+    for (std::size_t row = 0; row < count; ++row)
+        _next[row] = Steer(row, deltaTime);
+    for (std::size_t row = 0; row < count; ++row) {
+        _from[row] = _walkers[row].position;
+        _walkers[row].velocity = _next[row];
+        _walkers[row].position += _next[row] * deltaTime;
+    }
+    Separate();
+    for (std::size_t row = 0; row < count; ++row) {
+        NavAgent& agent = *_goals[row].agent;
         Node& node = agent.GetNode();
-        const float height = node.WorldPosition().y;
-        const glm::vec3 placed = ClampToField({_positions[i].x, height, _positions[i].y}, agent._radius);
+        const glm::vec2 position = _walkers[row].position;
+        const glm::vec3 placed = ClampToField({position.x, PositionOf(node).y, position.y}, agent._radius);
         node.SetWorldPosition(placed);
-        agent._velocity = {_velocities[i].x, 0.0f, _velocities[i].y};
+        // The velocity is what the agent really did, pushes included: one held back by a crowd is seen,
+        // by itself and by those behind it, as not moving.
+        const glm::vec2 moved = (glm::vec2(placed.x, placed.z) - _from[row]) / deltaTime;
+        agent._velocity = {moved.x, 0.0f, moved.y};
         if (agent._hasPath)
             agent._remaining =
                 glm::length(glm::vec2(agent._destination.x - placed.x, agent._destination.z - placed.z));

@@ -44,7 +44,30 @@ class AgentCrowd {
     std::uint32_t TakeId() { return ++_lastId; }
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
-    glm::vec2 Steer(std::size_t index, float deltaTime) const;
+    // What neighbour tests read of an agent, copied once a step into rows sorted by cell, so that
+    // the agents one query meets lie together.
+    struct Walker {
+        glm::vec2 position;
+        glm::vec2 velocity;
+        float radius;
+        float resistance;  // how hard it holds its place when pressed, before walking is counted
+        std::uint32_t id;
+        std::int32_t priority;
+        bool avoids;
+    };
+    // What only its own steering reads.
+    struct Goal {
+        NavAgent* agent;
+        glm::vec2 destination;
+        float speed;
+        float stoppingDistance;
+        float acceleration;
+        bool wants;
+    };
+
+    void Gather(float deltaTime);
+    glm::vec2 Steer(std::size_t row, float deltaTime) const;
+    // Moves apart the rows that overlap; _next is its scratch.
     void Separate();
 
     Scene& _scene;
@@ -53,12 +76,16 @@ class AgentCrowd {
     std::uint32_t _lastId = 0;
     std::vector<NavAgent*> _agents;  // by id
     float _largestRadius = 0;
-    // The current step, one row per agent.
-    std::vector<glm::vec2> _positions;
-    std::vector<glm::vec2> _velocities;
+    float _cellSize = 0;
+    // The current step, one row per agent, in cell order.
+    std::vector<Walker> _walkers;
+    std::vector<Goal> _goals;
+    std::vector<glm::vec2> _from;
     std::vector<glm::vec2> _next;
-    std::vector<glm::vec2> _pushes;
     std::vector<GroundRect> _rects;
+    // Each row's neighbours, found once a step for both steering and separation.
+    std::vector<std::uint32_t> _neighbourStarts;
+    std::vector<std::uint32_t> _neighbours;
 };
 
 }  // namespace quorvane

@@ -13,9 +13,9 @@ namespace quorvane {
 namespace {
 
 // How far ahead, in sums of radii, an agent starts to steer round another.
-constexpr float kLookAhead = 0.75f;
+constexpr float kLookAhead = 1.0f;
 // The share of an overlap undone in one step: soft, so that a dense crowd settles without jitter.
-constexpr float kSeparation = 0.5f;
+constexpr float kSeparation = 1.0f;
 constexpr float kCoincident = 1e-6f;
 
 // Eight directions a half-turn apart in pairs, for agents standing in the very same place.
@@ -36,100 +36,118 @@ glm::vec2 AwayFrom(const glm::vec2& offset, float distance, std::uint32_t self, 
     return self > other ? parting : -parting;
 }
 
-bool Wants(const NavAgent& agent) {
-    return agent.HasPath() && !agent.IsStopped();
-}
-
 bool IsWalking(const glm::vec2& velocity) {
     return glm::dot(velocity, velocity) > 1e-4f;
 }
 
-// How hard an agent holds its place when pressed: one standing still, or more important, holds harder.
-float Resistance(const NavAgent& agent, bool walking) {
-    return (walking ? 1.0f : 4.0f) *
-           (1.0f + static_cast<float>(99 - std::clamp(agent.AvoidancePriority(), 0, 99)) / 33.0f);
+// One standing still holds its place harder than one walking.
+float Resistance(float base, const glm::vec2& velocity) {
+    return IsWalking(velocity) ? base : base * 4.0f;
 }
 
 }  // namespace
 
-glm::vec2 AgentCrowd::Steer(std::size_t index, float deltaTime) const {
-    const NavAgent& agent = *_agents[index];
-    const glm::vec2 position = _positions[index];
+void AgentCrowd::Gather(float deltaTime) {
+    float fastest = 0;
+    for (const Goal& goal : _goals)
+        fastest = std::max(fastest, goal.wants ? goal.speed : 0.0f);
+    // Far enough to steer by, and to catch any two that this step's moves bring together.
+    const float margin = 2.0f * fastest * deltaTime;
+    const std::size_t count = _walkers.size();
+    _neighbourStarts.resize(count + 1);
+    _neighbours.clear();
+    for (std::size_t row = 0; row < count; ++row) {
+        _neighbourStarts[row] = static_cast<std::uint32_t>(_neighbours.size());
+        const Walker& self = _walkers[row];
+        if (!self.avoids)
+            continue;
+        const float reach = std::max((self.radius + _largestRadius) * (1.0f + kLookAhead),
+                                     self.radius + _largestRadius + margin);
+        _grid.Query({self.position - reach, self.position + reach}, [&](std::uint32_t item) {
+            const Walker& other = _walkers[item];
+            const glm::vec2 offset = self.position - other.position;
+            const float touching = self.radius + other.radius;
+            const float limit = std::max(touching * (1.0f + kLookAhead), touching + margin);
+            if (glm::dot(offset, offset) <= limit * limit && item != row && other.avoids)
+                _neighbours.push_back(item);
+        });
+    }
+    _neighbourStarts[count] = static_cast<std::uint32_t>(_neighbours.size());
+}
+
+glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
+    const Goal& goal = _goals[row];
+    const Walker& self = _walkers[row];
     glm::vec2 wanted(0.0f);
-    if (Wants(agent)) {
-        const glm::vec2 to = glm::vec2(agent.Destination().x, agent.Destination().z) - position;
+    if (goal.wants) {
+        const glm::vec2 to = goal.destination - self.position;
         const float distance = glm::length(to);
-        const float left = distance - agent.StoppingDistance();
+        const float left = distance - goal.stoppingDistance;
         // Braking in time, and never further in one step than the stopping distance's edge, so that an
         // arrival does not overshoot.
         if (left > 0 && distance > kCoincident) {
-            const float braking = std::sqrt(2.0f * agent.Acceleration() * left);
-            wanted = to / distance * std::min({agent.Speed(), left / deltaTime, braking});
+            const float braking = std::sqrt(2.0f * goal.acceleration * left);
+            wanted = to / distance * std::min(std::min(goal.speed, left / deltaTime), braking);
         }
     }
     const float wantedSpeed = glm::length(wanted);
-    if (agent.Avoidance() && wantedSpeed > 0) {
+    if (wantedSpeed > 0) {
         glm::vec2 steered = wanted;
-        const float reach = (agent.Radius() + _largestRadius) * (1.0f + kLookAhead);
-        _grid.Query({position - reach, position + reach}, [&](std::uint32_t item) {
-            const NavAgent& other = *_agents[item];
-            if (item == index || !other.Avoidance() || other.AvoidancePriority() > agent.AvoidancePriority())
-                return;
-            const glm::vec2 offset = position - _positions[item];
-            const float distance = glm::length(offset);
-            const float touching = agent.Radius() + other.Radius();
-            const float gap = distance - touching;
+        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
+            const Walker& other = _walkers[_neighbours[at]];
+            if (other.priority > self.priority)
+                continue;
+            const glm::vec2 offset = self.position - other.position;
+            const float touching = self.radius + other.radius;
             const float ahead = touching * kLookAhead;
+            const float distance = glm::length(offset);
+            const float gap = distance - touching;
             if (gap > ahead)
-                return;
-            const glm::vec2 away = AwayFrom(offset, distance, agent._id, other._id);
-            const float closing = -glm::dot(wanted - _velocities[item], away);
+                continue;
+            const glm::vec2 away = AwayFrom(offset, distance, self.id, other.id);
+            const float closing = -glm::dot(wanted - other.velocity, away);
             if (closing <= 0)
-                return;
+                continue;
             const float weight = gap <= 0 ? 1.0f : 1.0f - gap / ahead;
             // Round the side already being passed on; head-on, the side is fixed by the ids.
             const glm::vec2 side(-away.y, away.x);
             const float across = glm::dot(wanted, side);
-            const float sign = std::abs(across) > 1e-4f * wantedSpeed
-                                   ? (across > 0 ? 1.0f : -1.0f)
-                                   : (agent._id < other._id ? 1.0f : -1.0f);
+            const float sign = std::abs(across) > 1e-4f * wantedSpeed ? (across > 0 ? 1.0f : -1.0f)
+                                                                      : (self.id < other.id ? 1.0f : -1.0f);
             steered += (away + side * sign) * (closing * weight);
-        });
+        }
         const float steeredSpeed = glm::length(steered);
         wanted = steeredSpeed > wantedSpeed ? steered * (wantedSpeed / steeredSpeed) : steered;
     }
-    const glm::vec2 velocity = _velocities[index];
-    const glm::vec2 change = wanted - velocity;
+    const glm::vec2 change = wanted - self.velocity;
     const float changeLength = glm::length(change);
-    const float most = agent.Acceleration() * deltaTime;
-    return changeLength > most ? velocity + change * (most / changeLength) : wanted;
+    const float most = goal.acceleration * deltaTime;
+    return changeLength > most ? self.velocity + change * (most / changeLength) : wanted;
 }
 
 void AgentCrowd::Separate() {
-    const std::size_t count = _agents.size();
-    _pushes.assign(count, glm::vec2(0.0f));
-    for (std::size_t i = 0; i < count; ++i) {
-        const NavAgent& agent = *_agents[i];
-        if (!agent.Avoidance())
-            continue;
-        const float resistance = Resistance(agent, IsWalking(_velocities[i]));
-        const float reach = agent.Radius() + _largestRadius;
-        _grid.Query({_positions[i] - reach, _positions[i] + reach}, [&](std::uint32_t item) {
-            const NavAgent& other = *_agents[item];
-            if (item == i || !other.Avoidance())
-                return;
-            const glm::vec2 offset = _positions[i] - _positions[item];
-            const float distance = glm::length(offset);
-            const float overlap = agent.Radius() + other.Radius() - distance;
-            if (overlap <= 0)
-                return;
-            const float otherResistance = Resistance(other, IsWalking(_velocities[item]));
+    const std::size_t count = _walkers.size();
+    for (std::size_t row = 0; row < count; ++row) {
+        const Walker& self = _walkers[row];
+        const float resistance = Resistance(self.resistance, self.velocity);
+        glm::vec2 push(0.0f);
+        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
+            const Walker& other = _walkers[_neighbours[at]];
+            const glm::vec2 offset = self.position - other.position;
+            const float touching = self.radius + other.radius;
+            const float distance2 = glm::dot(offset, offset);
+            if (distance2 >= touching * touching)
+                continue;
+            const float distance = std::sqrt(distance2);
+            const float otherResistance = Resistance(other.resistance, other.velocity);
             const float share = otherResistance / (resistance + otherResistance);
-            _pushes[i] += AwayFrom(offset, distance, agent._id, other._id) * (overlap * share * kSeparation);
-        });
+            push +=
+                AwayFrom(offset, distance, self.id, other.id) * ((touching - distance) * share * kSeparation);
+        }
+        _next[row] = push;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        _positions[i] += _pushes[i];
+    for (std::size_t row = 0; row < count; ++row)
+        _walkers[row].position += _next[row];
 }
 
 }  // namespace quorvane

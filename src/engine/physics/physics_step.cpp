@@ -66,8 +66,10 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& found) {
             {std::max(now.max.x, now.max.x - travel.x), std::max(now.max.z, now.max.z - travel.z)}};
         const LayerMask meets = _layers.ContactMask(entry.layer);
         _grid.Query(area, [&](std::uint32_t item) {
+            if ((meets & _layerBits[item]) == 0 || !area.Meets(_rects[item]) || item == i)
+                return;
             const Entry& other = _entries[item];
-            if (item == i || other.collider == nullptr || (meets & LayerBit(other.layer)) == 0)
+            if (other.collider == nullptr)
                 return;
             if (!SweptOverlaps(entry.shape, travel, other.shape))
                 return;

@@ -66,10 +66,13 @@ void PhysicsWorld::EnsureSynced() {
 void PhysicsWorld::Sync() {
     _entries.clear();
     _rects.clear();
+    _layerBits.clear();
     for (Collider* collider : _colliders) {
         Shape shape = collider->WorldShape();
         collider->_entry = static_cast<std::int32_t>(_entries.size());
         _rects.push_back(GroundOf(BoundsOf(shape)));
+        const int layer = collider->_layer;
+        _layerBits.push_back(layer >= 0 && layer < PhysicsLayers::kMaxLayers ? LayerBit(layer) : 0);
         const glm::vec3 center = CenterOf(shape);
         _entries.push_back(
             {collider, std::move(shape), center, collider->_id, collider->_layer, collider->_trigger});
@@ -87,9 +90,12 @@ std::size_t PhysicsWorld::Overlap(const Shape& shape, LayerMask mask, std::span<
     const auto* capsule = std::get_if<Capsule>(&shape);
     const glm::vec3 anchor = capsule ? capsule->a : CenterOf(shape);
     _found.clear();
-    _grid.Query(GroundOf(BoundsOf(shape)), [&](std::uint32_t item) {
+    const GroundRect area = GroundOf(BoundsOf(shape));
+    _grid.Query(area, [&](std::uint32_t item) {
+        if ((mask & _layerBits[item]) == 0 || !area.Meets(_rects[item]))
+            return;
         const Entry& entry = _entries[item];
-        if (entry.collider == nullptr || (mask & LayerBit(entry.layer)) == 0)
+        if (entry.collider == nullptr)
             return;
         if (entry.trigger && triggers == QueryTriggers::Ignore)
             return;

@@ -117,7 +117,8 @@ class PhysicsWorld {
     std::uint32_t _lastId = 0;
     std::vector<Collider*> _colliders;  // switched on, by id
     std::vector<Entry> _entries;        // the last sync
-    std::vector<GroundRect> _rects;
+    std::vector<GroundRect> _rects;     // each entry's ground box, tried before its shape
+    std::vector<LayerMask> _layerBits;
     bool _synced = false;
     std::uint64_t _syncedFrame = 0;
     std::vector<Contact> _contacts;  // by key

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
@@ -19,6 +20,17 @@ struct Frame {
 };
 
 Frame FrameOf(const Node& node, const glm::vec3& localCenter) {
+    if (node.Parent() == nullptr) {
+        // Most colliders sit on a unit's or a projectile's root: no matrices to multiply.
+        const glm::vec3& scale = node.LocalScale();
+        Frame frame{node.LocalPosition(), glm::mat3_cast(node.LocalRotation()), glm::abs(scale)};
+        for (int axis = 0; axis < 3; ++axis)
+            if (scale[axis] < 0)
+                frame.axes[axis] = -frame.axes[axis];
+        if (localCenter != glm::vec3(0.0f))
+            frame.origin += frame.axes * (scale * localCenter * glm::sign(scale));
+        return frame;
+    }
     const glm::mat4& world = node.WorldMatrix();
     Frame frame{glm::vec3(world * glm::vec4(localCenter, 1.0f)), glm::mat3(1.0f), glm::vec3(0.0f)};
     for (int axis = 0; axis < 3; ++axis) {

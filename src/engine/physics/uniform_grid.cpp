@@ -17,18 +17,6 @@ void UniformGrid::Configure(const GroundRect& field, float cellSize) {
     _starts.assign(static_cast<std::size_t>(_columns * _rows + 1), 0);
 }
 
-UniformGrid::Cells UniformGrid::CellsOf(const GroundRect& rect) const {
-    auto column = [&](float x) {
-        const float cell = std::floor((x - _field.min.x) * _inverseCell);
-        return static_cast<int>(std::clamp(cell, 0.0f, static_cast<float>(_columns - 1)));
-    };
-    auto row = [&](float z) {
-        const float cell = std::floor((z - _field.min.y) * _inverseCell);
-        return static_cast<int>(std::clamp(cell, 0.0f, static_cast<float>(_rows - 1)));
-    };
-    return {column(rect.min.x), row(rect.min.y), column(rect.max.x), row(rect.max.y)};
-}
-
 void UniformGrid::Build(std::span<const GroundRect> items) {
     if (_starts.empty())
         Configure(_field, 1.0f / _inverseCell);
@@ -46,6 +34,7 @@ void UniformGrid::Build(std::span<const GroundRect> items) {
     for (std::size_t cell = 1; cell < _starts.size(); ++cell)
         _starts[cell] += _starts[cell - 1];
     _entries.resize(total);
+    _singleCells = total == items.size();
     // Fill each cell from its start; _starts[cell] walks forward and is put back after.
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Cells& cells = _itemCells[i];
