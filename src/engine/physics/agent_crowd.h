@@ -1,11 +1,13 @@
 #pragma once
-// A scene's walking agents, stepped together once a frame on a rectangle of the ground.
+// A scene's walking agents, stepped together once a frame, after the updates that give them their
+// destinations, on a rectangle of the ground.
 //
-// Each step first chooses every agent's velocity from where all of them stood (so the order of agents
-// changes nothing), then moves them and pushes apart those that overlap. An agent that finds another
+// Each step first chooses every agent's velocity from where all of them stood (no agent sees another's
+// move of the same step), then moves them and pushes apart those that overlap. An agent that finds another
 // in its way turns the part of its velocity that would run into it sideways, round the side it is
 // already passing on, so a crowd flows round a front rank that has stopped instead of queueing behind
-// it. Agents in the very same place part along a direction fixed by their ids.
+// it. Agents in the very same place part along a direction fixed by their ids. What an agent reports
+// as its velocity is what it did, pushes included, so one held back by the crowd is seen not to move.
 //
 // The crowd registers itself as its scene's service and must exist before its agents.
 

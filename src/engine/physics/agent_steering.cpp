@@ -48,6 +48,8 @@ float Resistance(float base, const glm::vec2& velocity) {
 }  // namespace
 
 void AgentCrowd::Gather(float deltaTime) {
+    // Walkers move at most their speed; what else moves (a push carried on, a stop being braked) is
+    // slower, and an overlap missed here is undone at the next step.
     float fastest = 0;
     for (const Goal& goal : _goals)
         fastest = std::max(fastest, goal.wants ? goal.speed : 0.0f);
@@ -61,13 +63,15 @@ void AgentCrowd::Gather(float deltaTime) {
         const Walker& self = _walkers[row];
         if (!self.avoids)
             continue;
-        const float reach = std::max((self.radius + _largestRadius) * (1.0f + kLookAhead),
-                                     self.radius + _largestRadius + margin);
+        // One standing still steers by nobody: it needs only those this step may bring against it.
+        const float ahead = _goals[row].wants ? 1.0f + kLookAhead : 1.0f;
+        const float reach =
+            std::max((self.radius + _largestRadius) * ahead, self.radius + _largestRadius + margin);
         _grid.Query({self.position - reach, self.position + reach}, [&](std::uint32_t item) {
             const Walker& other = _walkers[item];
             const glm::vec2 offset = self.position - other.position;
             const float touching = self.radius + other.radius;
-            const float limit = std::max(touching * (1.0f + kLookAhead), touching + margin);
+            const float limit = std::max(touching * ahead, touching + margin);
             if (glm::dot(offset, offset) <= limit * limit && item != row && other.avoids)
                 _neighbours.push_back(item);
         });

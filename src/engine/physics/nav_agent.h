@@ -49,6 +49,7 @@ class NavAgent : public Component {
     // A stopped agent keeps its path but does not walk it.
     bool IsStopped() const { return _stopped; }
     void SetStopped(bool stopped) { _stopped = stopped; }
+    // Its move over the last step, pushes from the crowd included.
     const glm::vec3& Velocity() const { return _velocity; }
 
     bool IsOnField() const { return _crowd != nullptr; }
