@@ -66,12 +66,12 @@ void AgentCrowd::Step(float deltaTime) {
         _rects[i] = {{position.x, position.z}, {position.x, position.z}};
         _largestRadius = std::max(_largestRadius, _agents[i]->_radius);
     }
-    const float cellSize = std::max(2.0f * _largestRadius, 0.25f);
+    const float cellSize = std::max(_largestRadius, 0.25f);
     if (cellSize != _cellSize) {
         _cellSize = cellSize;
         _grid.Configure(_field, cellSize);
     }
-    // Sorting the rows by cell: a first build orders the agents, a second indexes the sorted rows.
+    // Rows sorted by cell, and the grid renumbered to index them.
     _grid.Build(_rects);
     _walkers.clear();
     _goals.clear();
@@ -94,9 +94,7 @@ void AgentCrowd::Step(float deltaTime) {
                           agent._acceleration,
                           agent._hasPath && !agent._stopped});
     });
-    for (std::size_t row = 0; row < count; ++row)
-        _rects[row] = {_walkers[row].position, _walkers[row].position};
-    _grid.Build(_rects);
+    _grid.RenumberInCellOrder();
     Gather(deltaTime);
 
     _next.resize(count);

@@ -102,9 +102,13 @@ glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
             if (other.priority > self.priority)
                 continue;
             const glm::vec2 offset = self.position - other.position;
+            // Only one coming closer matters, and the sign of that needs no square root.
+            const float distance2 = glm::dot(offset, offset);
+            if (glm::dot(wanted - other.velocity, offset) >= 0 && distance2 > kCoincident * kCoincident)
+                continue;
             const float touching = self.radius + other.radius;
             const float ahead = touching * kLookAhead;
-            const float distance = glm::length(offset);
+            const float distance = std::sqrt(distance2);
             const float gap = distance - touching;
             if (gap > ahead)
                 continue;

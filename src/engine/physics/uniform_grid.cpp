@@ -47,4 +47,17 @@ void UniformGrid::Build(std::span<const GroundRect> items) {
     _starts[0] = 0;
 }
 
+void UniformGrid::RenumberInCellOrder() {
+    _ranks.assign(_itemCells.size(), 0);
+    _sortedCells.resize(_itemCells.size());
+    std::uint32_t next = 0;
+    ForEachItem([&](std::uint32_t item) {
+        _sortedCells[next] = _itemCells[item];
+        _ranks[item] = next++;
+    });
+    for (std::uint32_t& entry : _entries)
+        entry = _ranks[entry];
+    std::swap(_itemCells, _sortedCells);
+}
+
 }  // namespace quorvane

@@ -69,6 +69,9 @@ class UniformGrid {
         }
     }
 
+    // Numbers the items afresh in the order ForEachItem visits them, as if rebuilt from them so sorted.
+    void RenumberInCellOrder();
+
   private:
     struct Cells {
         int x0, z0, x1, z1;
@@ -94,6 +97,8 @@ class UniformGrid {
     std::vector<std::uint32_t> _entries;
     std::vector<Cells> _itemCells;
     bool _singleCells = true;  // no item spans two cells: nothing can be met twice
+    std::vector<std::uint32_t> _ranks;
+    std::vector<Cells> _sortedCells;
 };
 
 }  // namespace quorvane
