@@ -32,7 +32,7 @@ class Battlefield {
         _enemy = layers.Add("EnemyUnit");
         layers.SetContact(_player, _player, false);
         layers.SetContact(_enemy, _enemy, false);
-        _world = std::make_unique<PhysicsWorld>(_scene, layers, PhysicsSettings{field, 2.0f});
+        _world = std::make_unique<PhysicsWorld>(_scene, layers, PhysicsSettings{field, 1.0f});
         _crowd = std::make_unique<AgentCrowd>(_scene, field);
 
         const int columns = static_cast<int>(_half.x * 2.0f / 1.1f);

@@ -19,23 +19,35 @@ std::uint64_t KeyOf(std::uint32_t first, std::uint32_t second) {
     return (std::uint64_t{low} << 32) | high;
 }
 
-// Whether the shape touched the other on its way here from travel behind. A sphere sweeps exactly, as a
-// capsule; other shapes are tried at points along the way no further apart than their own thickness.
-bool SweptOverlaps(const Shape& shape, const glm::vec3& travel, const Shape& other) {
-    const float distance = glm::length(travel);
-    if (distance <= 1e-6f)
-        return Overlaps(shape, other);
-    if (const auto* sphere = std::get_if<Sphere>(&shape))
-        return Overlaps(Capsule{sphere->center - travel, sphere->center, sphere->radius}, other);
-    const float spacing = std::max(ThicknessOf(shape), 1e-3f);
-    const int samples = static_cast<int>(std::min(std::ceil(distance / spacing), float{kMostSweepSamples}));
-    for (int i = 0; i <= samples; ++i) {
-        const float behind = 1.0f - static_cast<float>(i) / static_cast<float>(samples);
-        if (Overlaps(Translated(shape, -travel * behind), other))
-            return true;
+// Where a trigger went since the last step. A sphere sweeps exactly, as a capsule; other shapes are
+// tried at points along the way no further apart than their own thickness.
+class Sweep {
+  public:
+    Sweep(const Shape& shape, const glm::vec3& travel) : _path(shape), _travel(travel) {
+        const float distance = glm::length(travel);
+        if (distance <= 1e-6f) return;
+        if (const auto* sphere = std::get_if<Sphere>(&shape)) {
+            _path = Capsule{sphere->center - travel, sphere->center, sphere->radius};
+            return;
+        }
+        const float spacing = std::max(ThicknessOf(shape), 1e-3f);
+        _samples = static_cast<int>(std::min(std::ceil(distance / spacing), float{kMostSweepSamples}));
     }
-    return false;
-}
+
+    bool Touches(const Shape& other) const {
+        if (_samples == 0) return Overlaps(_path, other);
+        for (int i = 0; i <= _samples; ++i) {
+            const float behind = 1.0f - static_cast<float>(i) / static_cast<float>(_samples);
+            if (Overlaps(Translated(_path, -_travel * behind), other)) return true;
+        }
+        return false;
+    }
+
+  private:
+    Shape _path;
+    glm::vec3 _travel;
+    int _samples = 0;
+};
 
 constexpr std::uint8_t kFirstTold = 1;
 constexpr std::uint8_t kSecondTold = 2;
@@ -65,13 +77,14 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& found) {
             {std::min(now.min.x, now.min.x - travel.x), std::min(now.min.z, now.min.z - travel.z)},
             {std::max(now.max.x, now.max.x - travel.x), std::max(now.max.z, now.max.z - travel.z)}};
         const LayerMask meets = _layers.ContactMask(entry.layer);
+        const Sweep sweep(entry.shape, travel);
         _grid.Query(area, [&](std::uint32_t item) {
             if ((meets & _layerBits[item]) == 0 || !area.Meets(_rects[item]) || item == i)
                 return;
             const Entry& other = _entries[item];
             if (other.collider == nullptr)
                 return;
-            if (!SweptOverlaps(entry.shape, travel, other.shape))
+            if (!sweep.Touches(other.shape))
                 return;
             const bool lower = entry.id < other.id;
             found.push_back({KeyOf(entry.id, other.id), lower ? entry.collider : other.collider,

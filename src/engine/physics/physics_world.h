@@ -37,7 +37,7 @@ struct RaycastHit {
 
 struct PhysicsSettings {
     GroundRect field{{-50.0f, -50.0f}, {50.0f, 50.0f}};  // where the grid is fine; beyond it still works
-    float cellSize = 2.0f;
+    float cellSize = 1.0f;
 };
 
 class PhysicsWorld {

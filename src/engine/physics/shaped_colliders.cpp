@@ -46,7 +46,13 @@ Frame FrameOf(const Node& node, const glm::vec3& localCenter) {
 }  // namespace
 
 Shape SphereCollider::WorldShape() const {
-    const Frame frame = FrameOf(GetNode(), _center);
+    const Node& node = GetNode();
+    if (node.Parent() == nullptr && _center == glm::vec3(0.0f)) {
+        // A projectile's or a unit's own sphere: its turn does not matter.
+        const glm::vec3 scale = glm::abs(node.LocalScale());
+        return Sphere{node.LocalPosition(), _radius * std::max({scale.x, scale.y, scale.z})};
+    }
+    const Frame frame = FrameOf(node, _center);
     return Sphere{frame.origin, _radius * std::max({frame.scale.x, frame.scale.y, frame.scale.z})};
 }
 
