@@ -25,7 +25,8 @@ class Sweep {
   public:
     Sweep(const Shape& shape, const glm::vec3& travel) : _path(shape), _travel(travel) {
         const float distance = glm::length(travel);
-        if (distance <= 1e-6f) return;
+        if (distance <= 1e-6f)
+            return;
         if (const auto* sphere = std::get_if<Sphere>(&shape)) {
             _path = Capsule{sphere->center - travel, sphere->center, sphere->radius};
             return;
@@ -35,10 +36,12 @@ class Sweep {
     }
 
     bool Touches(const Shape& other) const {
-        if (_samples == 0) return Overlaps(_path, other);
+        if (_samples == 0)
+            return Overlaps(_path, other);
         for (int i = 0; i <= _samples; ++i) {
             const float behind = 1.0f - static_cast<float>(i) / static_cast<float>(_samples);
-            if (Overlaps(Translated(_path, -_travel * behind), other)) return true;
+            if (Overlaps(Translated(_path, -_travel * behind), other))
+                return true;
         }
         return false;
     }
