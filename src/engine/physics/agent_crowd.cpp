@@ -92,12 +92,15 @@ void AgentCrowd::Step(float deltaTime) {
                           agent._speed,
                           agent._stoppingDistance,
                           agent._acceleration,
-                          agent._walk,
                           agent._hasPath && !agent._stopped});
     });
     _grid.RenumberInCellOrder();
-    Steer(deltaTime);
+    Gather(deltaTime);
+
+    _next.resize(count);
     _from.resize(count);
+    for (std::size_t row = 0; row < count; ++row)
+        _next[row] = Steer(row, deltaTime);
     for (std::size_t row = 0; row < count; ++row) {
         _from[row] = _walkers[row].position;
         _walkers[row].velocity = _next[row];
@@ -114,7 +117,6 @@ void AgentCrowd::Step(float deltaTime) {
         // by itself and by those behind it, as not moving.
         const glm::vec2 moved = (glm::vec2(placed.x, placed.z) - _from[row]) / deltaTime;
         agent._velocity = {moved.x, 0.0f, moved.y};
-        agent._walk = _walkers[row].velocity;
         if (agent._hasPath)
             agent._remaining =
                 glm::length(glm::vec2(agent._destination.x - placed.x, agent._destination.z - placed.z));

@@ -64,13 +64,11 @@ class AgentCrowd {
         float speed;
         float stoppingDistance;
         float acceleration;
-        glm::vec2 walk;
         bool wants;
     };
 
-    // Fills _next with every row's velocity, and the neighbour lists that Separate reads.
-    void Steer(float deltaTime);
-    glm::vec2 SteerRow(std::size_t row, float deltaTime, float margin);
+    void Gather(float deltaTime);
+    glm::vec2 Steer(std::size_t row, float deltaTime) const;
     // Moves apart the rows that overlap; _next is its scratch.
     void Separate();
 

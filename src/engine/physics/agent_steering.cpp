@@ -47,25 +47,39 @@ float Resistance(float base, const glm::vec2& velocity) {
 
 }  // namespace
 
-void AgentCrowd::Steer(float deltaTime) {
-    // An agent walks at most at its speed, or still at the walk it had if its speed was just cut; a
-    // push from the crowd is not carried on. So this bounds every move of the step.
+void AgentCrowd::Gather(float deltaTime) {
+    // Walkers move at most their speed; what else moves (a push carried on, a stop being braked) is
+    // slower, and an overlap missed here is undone at the next step.
     float fastest = 0;
     for (const Goal& goal : _goals)
-        fastest = std::max({fastest, goal.speed, glm::length(goal.walk)});
+        fastest = std::max(fastest, goal.wants ? goal.speed : 0.0f);
+    // Far enough to steer by, and to catch any two that this step's moves bring together.
     const float margin = 2.0f * fastest * deltaTime;
     const std::size_t count = _walkers.size();
     _neighbourStarts.resize(count + 1);
     _neighbours.clear();
-    _next.resize(count);
     for (std::size_t row = 0; row < count; ++row) {
         _neighbourStarts[row] = static_cast<std::uint32_t>(_neighbours.size());
-        _next[row] = SteerRow(row, deltaTime, margin);
+        const Walker& self = _walkers[row];
+        if (!self.avoids)
+            continue;
+        // One standing still steers by nobody: it needs only those this step may bring against it.
+        const float ahead = _goals[row].wants ? 1.0f + kLookAhead : 1.0f;
+        const float reach =
+            std::max((self.radius + _largestRadius) * ahead, self.radius + _largestRadius + margin);
+        _grid.Query({self.position - reach, self.position + reach}, [&](std::uint32_t item) {
+            const Walker& other = _walkers[item];
+            const glm::vec2 offset = self.position - other.position;
+            const float touching = self.radius + other.radius;
+            const float limit = std::max(touching * ahead, touching + margin);
+            if (glm::dot(offset, offset) <= limit * limit && item != row && other.avoids)
+                _neighbours.push_back(item);
+        });
     }
     _neighbourStarts[count] = static_cast<std::uint32_t>(_neighbours.size());
 }
 
-glm::vec2 AgentCrowd::SteerRow(std::size_t row, float deltaTime, float margin) {
+glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
     const Goal& goal = _goals[row];
     const Walker& self = _walkers[row];
     glm::vec2 wanted(0.0f);
@@ -81,36 +95,27 @@ glm::vec2 AgentCrowd::SteerRow(std::size_t row, float deltaTime, float margin) {
         }
     }
     const float wantedSpeed = glm::length(wanted);
-    if (self.avoids) {
+    if (wantedSpeed > 0) {
         glm::vec2 steered = wanted;
-        // One standing still steers by nobody: it looks only as far as this step may bring others.
-        const float lookAhead = wantedSpeed > 0 ? kLookAhead : 0.0f;
-        const float reach =
-            self.radius + _largestRadius + std::max((self.radius + _largestRadius) * lookAhead, margin);
-        // One search serves both: those to steer round now, and those to push apart after the move.
-        _grid.Query({self.position - reach, self.position + reach}, [&](std::uint32_t item) {
-            const Walker& other = _walkers[item];
-            if (item == row || !other.avoids)
-                return;
+        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
+            const Walker& other = _walkers[_neighbours[at]];
+            if (other.priority > self.priority)
+                continue;
             const glm::vec2 offset = self.position - other.position;
-            const float distance2 = glm::dot(offset, offset);
-            const float touching = self.radius + other.radius;
-            if (distance2 <= (touching + margin) * (touching + margin))
-                _neighbours.push_back(item);
-            if (wantedSpeed <= 0 || other.priority > self.priority)
-                return;
             // Only one coming closer matters, and the sign of that needs no square root.
+            const float distance2 = glm::dot(offset, offset);
             if (glm::dot(wanted - other.velocity, offset) >= 0 && distance2 > kCoincident * kCoincident)
-                return;
+                continue;
+            const float touching = self.radius + other.radius;
             const float ahead = touching * kLookAhead;
-            if (distance2 > (touching + ahead) * (touching + ahead))
-                return;
             const float distance = std::sqrt(distance2);
+            const float gap = distance - touching;
+            if (gap > ahead)
+                continue;
             const glm::vec2 away = AwayFrom(offset, distance, self.id, other.id);
             const float closing = -glm::dot(wanted - other.velocity, away);
             if (closing <= 0)
-                return;
-            const float gap = distance - touching;
+                continue;
             const float weight = gap <= 0 ? 1.0f : 1.0f - gap / ahead;
             // Round the side already being passed on; head-on, the side is fixed by the ids.
             const glm::vec2 side(-away.y, away.x);
@@ -118,15 +123,14 @@ glm::vec2 AgentCrowd::SteerRow(std::size_t row, float deltaTime, float margin) {
             const float sign = std::abs(across) > 1e-4f * wantedSpeed ? (across > 0 ? 1.0f : -1.0f)
                                                                       : (self.id < other.id ? 1.0f : -1.0f);
             steered += (away + side * sign) * (closing * weight);
-        });
+        }
         const float steeredSpeed = glm::length(steered);
-        if (wantedSpeed > 0)
-            wanted = steeredSpeed > wantedSpeed ? steered * (wantedSpeed / steeredSpeed) : steered;
+        wanted = steeredSpeed > wantedSpeed ? steered * (wantedSpeed / steeredSpeed) : steered;
     }
-    const glm::vec2 change = wanted - goal.walk;
+    const glm::vec2 change = wanted - self.velocity;
     const float changeLength = glm::length(change);
     const float most = goal.acceleration * deltaTime;
-    return changeLength > most ? goal.walk + change * (most / changeLength) : wanted;
+    return changeLength > most ? self.velocity + change * (most / changeLength) : wanted;
 }
 
 void AgentCrowd::Separate() {

@@ -38,7 +38,6 @@ void NavAgent::OnDisabled() {
     if (_crowd)
         _crowd->Remove(*this);
     _velocity = glm::vec3(0.0f);
-    _walk = glm::vec2(0.0f);
 }
 
 bool NavAgent::SetDestination(const glm::vec3& destination) {
@@ -61,7 +60,6 @@ bool NavAgent::Warp(const glm::vec3& position) {
     GetNode().SetWorldPosition(_crowd->ClampToField(position, _radius));
     ResetPath();
     _velocity = glm::vec3(0.0f);
-    _walk = glm::vec2(0.0f);
     return true;
 }
 

@@ -78,7 +78,6 @@ class NavAgent : public Component {
     float _remaining = 0.0f;
     glm::vec3 _destination{0.0f};
     glm::vec3 _velocity{0.0f};
-    glm::vec2 _walk{0.0f};  // its own velocity on the ground, pushes left out: what it accelerates from
 };
 
 }  // namespace quorvane
