@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -165,7 +164,6 @@ TEST_F(CrowdTest, ACrowdFlowsRoundItsFrontRankIntoMeleeRange) {
         }
         crowd.Step(kFrame);
     }
-    std::printf("%d of 60 in range\n", inRange);
     EXPECT_GE(inRange, 45) << inRange << " of 60 reached melee range";
 }
 
