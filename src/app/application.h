@@ -8,7 +8,7 @@
 
 #include "app/options.h"
 #include "engine/base/event.h"
-#include "engine/content/content_folder.h"
+#include "engine/content/content_root.h"
 #include "engine/di/container.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/loop/device_clock.h"
@@ -110,7 +110,7 @@ class Application {
     std::unique_ptr<SvgSpriteLibrary> _sprites;
     std::unique_ptr<GlyphSource> _glyphs;
     std::unique_ptr<AtlasTextEngine> _text;
-    quorvane::ContentFolder _content;
+    ContentRoot _content;
     Theme _theme;
     std::chrono::minutes _utcOffset{0};
     std::unique_ptr<DeviceClock> _clock;

@@ -56,7 +56,7 @@ std::optional<AtlasRegion> Atlas::Reserve(int width, int height) {
     while (static_cast<int>(_pages.size()) <= slot->page) {
         Page& page = _pages.emplace_back();
         if (_textures.WantsPixels())
-            page.image = Image(_pageSize, _pageSize);
+            page.image = Bitmap(_pageSize, _pageSize);
         page.texture = _textures.CreateTexture(page.image, _smooth);
     }
     AtlasRegion region;
@@ -72,14 +72,14 @@ std::optional<AtlasRegion> Atlas::Reserve(int width, int height) {
     return region;
 }
 
-std::optional<AtlasRegion> Atlas::Add(const Image& picture) {
+std::optional<AtlasRegion> Atlas::Add(const Bitmap& picture) {
     auto region = Reserve(picture.width, picture.height);
     if (region && _textures.WantsPixels())
         Blit(_pages[region->page], picture, region->x, region->y);
     return region;
 }
 
-void Atlas::Blit(Page& page, const Image& picture, int x, int y) {
+void Atlas::Blit(Page& page, const Bitmap& picture, int x, int y) {
     const int w = picture.width, h = picture.height;
     // Rows -1..h and columns -1..w: the edge pixels are repeated one pixel outwards.
     for (int row = -1; row <= h; ++row) {
@@ -104,7 +104,7 @@ void Atlas::Flush() {
     for (Page& page : _pages) {
         if (page.dirtyBottom <= page.dirtyTop)
             continue;
-        Image rows(_pageSize, page.dirtyBottom - page.dirtyTop);
+        Bitmap rows(_pageSize, page.dirtyBottom - page.dirtyTop);
         std::memcpy(rows.pixels.data(), page.image.Row(page.dirtyTop), rows.pixels.size());
         _textures.UpdateTexture(page.texture, 0, page.dirtyTop, rows);
         page.dirtyTop = page.dirtyBottom = 0;

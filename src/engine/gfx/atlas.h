@@ -5,8 +5,8 @@
 // they fit without wasting much height. Each picture is surrounded by a copy of its own edge pixels, so
 // that filtering never bleeds a neighbour in. Pages are uploaded when Flush() finds them changed.
 
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/draw_list.h"
-#include "engine/gfx/image.h"
 
 #include <glm/vec2.hpp>
 
@@ -55,23 +55,23 @@ class Atlas {
     Atlas(TextureHost& textures, int pageSize = 2048, bool smooth = true);
 
     // Copies premultiplied pixels in; an empty region when the picture is larger than a page.
-    std::optional<AtlasRegion> Add(const Image& picture);
+    std::optional<AtlasRegion> Add(const Bitmap& picture);
     // A place for a picture of this size whose pixels nobody will look at.
     std::optional<AtlasRegion> Reserve(int width, int height);
     void Flush();
 
     int PageSize() const { return _pageSize; }
     int PageCount() const { return static_cast<int>(_pages.size()); }
-    const Image& PageImage(int page) const { return _pages[page].image; }
+    const Bitmap& PageImage(int page) const { return _pages[page].image; }
     bool WantsPixels() const;
 
   private:
     struct Page {
         TextureId texture = 0;
-        Image image;
+        Bitmap image;
         int dirtyTop = 0, dirtyBottom = 0;  // rows [top, bottom) changed since the last flush
     };
-    void Blit(Page& page, const Image& picture, int x, int y);
+    void Blit(Page& page, const Bitmap& picture, int x, int y);
 
     TextureHost& _textures;
     int _pageSize;

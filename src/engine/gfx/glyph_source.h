@@ -5,7 +5,7 @@
 // reads them from the font files with SDL_ttf. A glyph that the role's font lacks comes from the
 // fallback font, and says so.
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/bitmap.h"
 
 #include <glm/vec2.hpp>
 
@@ -25,7 +25,7 @@ struct GlyphInfo {
 };
 
 struct GlyphBitmap {
-    Image image;              // white, straight alpha, cropped to the ink
+    Bitmap image;             // white, straight alpha, cropped to the ink
     glm::ivec2 offset{0, 0};  // its top-left from the pen on the baseline, in pixels, y up
 };
 

@@ -97,7 +97,7 @@ std::string ApplyColorSwaps(std::string svg, const ColorSwaps& swaps) {
     return result;
 }
 
-void Premultiply(Image& image) {
+void Premultiply(Bitmap& image) {
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
         const unsigned a = image.pixels[i + 3];
         for (int c = 0; c < 3; ++c)

@@ -2,7 +2,7 @@
 // What the sprite library reads from an SVG's text without rasterising it, and the colour swaps that
 // make variants of it.
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/bitmap.h"
 
 #include <glm/vec2.hpp>
 
@@ -34,9 +34,9 @@ class SvgRasterizer {
   public:
     virtual ~SvgRasterizer() = default;
     // Straight (not premultiplied) RGBA of the whole viewBox at this size; empty on failure.
-    virtual Image Rasterize(const std::string& svg, int width, int height) = 0;
+    virtual Bitmap Rasterize(const std::string& svg, int width, int height) = 0;
 };
 
-void Premultiply(Image& image);
+void Premultiply(Bitmap& image);
 
 }  // namespace quorvane

@@ -25,7 +25,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 // The box round every pixel with any alpha, one pixel wider for filtering, as fractions from the bottom-left.
-glm::vec4 InkOf(const Image& image) {
+glm::vec4 InkOf(const Bitmap& image) {
     int x0 = image.width, x1 = -1, y0 = image.height, y1 = -1;
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = image.Row(y);
@@ -121,7 +121,7 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
     std::optional<AtlasRegion> region;
     glm::vec4 ink{0.0f, 0.0f, 1.0f, 1.0f};
     if (_rasterizer != nullptr && _atlas.WantsPixels()) {
-        Image pixels = _rasterizer->Rasterize(ApplyColorSwaps(*source, swaps), width, height);
+        Bitmap pixels = _rasterizer->Rasterize(ApplyColorSwaps(*source, swaps), width, height);
         if (pixels.Empty())
             return fail("the SVG could not be rasterised");
         Premultiply(pixels);

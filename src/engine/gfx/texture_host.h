@@ -7,21 +7,21 @@
 
 namespace quorvane {
 
-struct Image;
+struct Bitmap;
 
 class TextureHost {
   public:
     virtual ~TextureHost() = default;
-    virtual TextureId CreateTexture(const Image& image, bool smooth = true) = 0;
-    virtual void UpdateTexture(TextureId texture, int x, int y, const Image& image) = 0;
+    virtual TextureId CreateTexture(const Bitmap& image, bool smooth = true) = 0;
+    virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& image) = 0;
     // False when pixels are never looked at, so that nobody need make them.
     virtual bool WantsPixels() const { return true; }
 };
 
 class HeadlessTextures final : public TextureHost {
   public:
-    TextureId CreateTexture(const Image&, bool) override { return ++_last; }
-    void UpdateTexture(TextureId, int, int, const Image&) override {}
+    TextureId CreateTexture(const Bitmap&, bool) override { return ++_last; }
+    void UpdateTexture(TextureId, int, int, const Bitmap&) override {}
     bool WantsPixels() const override { return false; }
 
   private:

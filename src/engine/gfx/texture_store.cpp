@@ -6,21 +6,21 @@
 
 namespace quorvane {
 
-TextureId TextureStore::CreateTexture(const Image& image, bool smooth) {
+TextureId TextureStore::CreateTexture(const Bitmap& image, bool smooth) {
     if (_renderer != nullptr)
         return _renderer->CreateTexture(image, smooth);
     _stored.push_back({image, smooth});
     return static_cast<TextureId>(_stored.size());
 }
 
-void TextureStore::UpdateTexture(TextureId texture, int x, int y, const Image& image) {
+void TextureStore::UpdateTexture(TextureId texture, int x, int y, const Bitmap& image) {
     if (_renderer != nullptr) {
         _renderer->UpdateTexture(texture, x, y, image);
         return;
     }
     if (texture == 0 || texture > _stored.size())
         return;
-    Image& target = _stored[texture - 1].image;
+    Bitmap& target = _stored[texture - 1].image;
     const int width = std::min(image.width, target.width - x);
     for (int row = 0; row < image.height && y + row < target.height; ++row)
         std::copy_n(image.Row(row), std::max(width, 0) * 4, target.Row(y + row) + x * 4);

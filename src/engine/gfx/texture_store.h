@@ -6,7 +6,7 @@
 // would give, keeps the pixels, and hands everything over when the renderer arrives; from then on it
 // only forwards.
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/texture_host.h"
 
 #include <vector>
@@ -15,8 +15,8 @@ namespace quorvane {
 
 class TextureStore final : public TextureHost {
   public:
-    TextureId CreateTexture(const Image& image, bool smooth = true) override;
-    void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
+    TextureId CreateTexture(const Bitmap& image, bool smooth = true) override;
+    void UpdateTexture(TextureId texture, int x, int y, const Bitmap& image) override;
 
     // The renderer must be fresh: its first texture after its own white one is id 1.
     void Attach(TextureHost& renderer);
@@ -24,7 +24,7 @@ class TextureStore final : public TextureHost {
 
   private:
     struct Stored {
-        Image image;
+        Bitmap image;
         bool smooth;
     };
     std::vector<Stored> _stored;  // id - 1

@@ -1,5 +1,6 @@
 #include "engine/loop/scene_services.h"
 
+#include "engine/physics/agent_crowd.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -21,10 +22,32 @@ SceneServices::~SceneServices() {
     Scene& scene = GetScene();
     scene.Services().Set<TweenRunner>(nullptr);
     scene.Services().Set<EventSystem>(nullptr);
+    _crowd.reset();
+    _physics.reset();
+}
+
+PhysicsWorld& SceneServices::AddPhysics(PhysicsLayers layers, const PhysicsSettings& settings) {
+    _physics = std::make_unique<PhysicsWorld>(GetScene(), std::move(layers), settings);
+    return *_physics;
+}
+
+AgentCrowd& SceneServices::AddCrowd(const GroundRect& field) {
+    _crowd = std::make_unique<AgentCrowd>(GetScene(), field);
+    return *_crowd;
 }
 
 void SceneServices::Update(float) {
     _tweens->Step(Time());
+}
+
+void SceneServices::FixedUpdate(float) {
+    if (_physics)
+        _physics->Step();
+}
+
+void SceneServices::LateUpdate(float delta) {
+    if (_crowd)
+        _crowd->Step(delta);
 }
 
 }  // namespace quorvane

@@ -164,7 +164,7 @@ class FontGlyphSource final : public GlyphSource {
         GlyphBitmap bitmap;
         if (x1 < x0)
             return bitmap;
-        bitmap.image = Image(x1 - x0 + 1, y1 - y0 + 1);
+        bitmap.image = Bitmap(x1 - x0 + 1, y1 - y0 + 1);
         for (int y = y0; y <= y1; ++y)
             std::memcpy(bitmap.image.Row(y - y0), pixels + y * surface->pitch + x0 * 4,
                         static_cast<std::size_t>(bitmap.image.width) * 4);

@@ -124,7 +124,7 @@ bool GlRenderer::Build() {
     attribute(4, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, local));
     glBindVertexArray(0);
 
-    Image white(1, 1);
+    Bitmap white(1, 1);
     std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t{255});
     _textures.clear();
     CreateTexture(white, false);
@@ -140,7 +140,7 @@ GlRenderer::~GlRenderer() {
     glDeleteProgram(_program);
 }
 
-TextureId GlRenderer::CreateTexture(const Image& image, bool smooth) {
+TextureId GlRenderer::CreateTexture(const Bitmap& image, bool smooth) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -156,7 +156,7 @@ TextureId GlRenderer::CreateTexture(const Image& image, bool smooth) {
     return static_cast<TextureId>(_textures.size() - 1);
 }
 
-void GlRenderer::UpdateTexture(TextureId texture, int x, int y, const Image& image) {
+void GlRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitmap& image) {
     if (texture >= _textures.size() || image.Empty())
         return;
     glBindTexture(GL_TEXTURE_2D, _textures[texture]);
@@ -221,11 +221,11 @@ void GlRenderer::Render(const DrawList& list) {
     glBindVertexArray(0);
 }
 
-Image GlRenderer::ReadPixels() {
-    Image image(_size.x, _size.y);
+Bitmap GlRenderer::ReadPixels() {
+    Bitmap image(_size.x, _size.y);
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    Image flipped(_size.x, _size.y);
+    Bitmap flipped(_size.x, _size.y);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, flipped.pixels.data());
     for (int y = 0; y < _size.y; ++y) {
         std::memcpy(image.Row(y), flipped.Row(_size.y - 1 - y), static_cast<std::size_t>(_size.x) * 4);

@@ -19,10 +19,10 @@ class GlRenderer final : public Renderer {
     static std::unique_ptr<GlRenderer> Create(glm::ivec2 size);
     ~GlRenderer() override;
 
-    TextureId CreateTexture(const Image& image, bool smooth = true) override;
-    void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
+    TextureId CreateTexture(const Bitmap& image, bool smooth = true) override;
+    void UpdateTexture(TextureId texture, int x, int y, const Bitmap& image) override;
     void Render(const DrawList& list) override;
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
 
     void Resize(glm::ivec2 size) { _size = size; }
 

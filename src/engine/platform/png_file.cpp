@@ -1,13 +1,13 @@
 #include "engine/platform/png_file.h"
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/bitmap.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 namespace quorvane {
 
-bool SavePng(const Image& image, const std::string& path, std::string& error) {
+bool SavePng(const Bitmap& image, const std::string& path, std::string& error) {
     if (image.Empty()) {
         error = "the picture is empty";
         return false;

@@ -5,9 +5,9 @@
 
 namespace quorvane {
 
-struct Image;
+struct Bitmap;
 
 // False, with the reason in `error`, when the file cannot be written.
-bool SavePng(const Image& image, const std::string& path, std::string& error);
+bool SavePng(const Bitmap& image, const std::string& path, std::string& error);
 
 }  // namespace quorvane

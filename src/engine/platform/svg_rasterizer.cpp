@@ -12,7 +12,7 @@ namespace {
 
 class SdlSvgRasterizer final : public SvgRasterizer {
   public:
-    Image Rasterize(const std::string& svg, int width, int height) override {
+    Bitmap Rasterize(const std::string& svg, int width, int height) override {
         SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* loaded = IMG_LoadSizedSVG_RW(source, width, height);
         SDL_RWclose(source);
@@ -24,7 +24,7 @@ class SdlSvgRasterizer final : public SvgRasterizer {
         SDL_FreeSurface(loaded);
         if (rgba == nullptr)
             return {};
-        Image image(rgba->w, rgba->h);
+        Bitmap image(rgba->w, rgba->h);
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(image.Row(y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,

@@ -5,8 +5,8 @@
 // Mesa) it draws just the same, which is how headless runs take screenshots. The renderer turns a DrawList
 // into pixels; nothing above the platform knows GL.
 
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/draw_list.h"
-#include "engine/gfx/image.h"
 #include "engine/gfx/texture_host.h"
 
 #include <glm/vec2.hpp>
@@ -28,7 +28,7 @@ class Renderer : public TextureHost {
   public:
     virtual void Render(const DrawList& list) = 0;
     // The last rendered frame, rows from the top.
-    virtual Image ReadPixels() = 0;
+    virtual Bitmap ReadPixels() = 0;
 };
 
 class Window {

@@ -82,9 +82,9 @@ std::vector<CanvasElement> CollectElements(const Scene& scene) {
     return elements;
 }
 
-std::vector<RaycastHit> RaycastElements(const std::vector<CanvasElement>& elements, glm::vec2 window,
-                                        bool firstOnly) {
-    std::vector<RaycastHit> hits;
+std::vector<CanvasHit> RaycastElements(const std::vector<CanvasElement>& elements, glm::vec2 window,
+                                       bool firstOnly) {
+    std::vector<CanvasHit> hits;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->blocksRaycasts)
             continue;

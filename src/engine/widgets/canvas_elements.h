@@ -39,14 +39,14 @@ std::vector<CanvasElement> CollectElements(const Scene& scene, glm::vec2 windowS
 // Flattens as laid out last.
 std::vector<CanvasElement> CollectElements(const Scene& scene);
 
-struct RaycastHit {
+struct CanvasHit {
     Node* node = nullptr;
     Graphic* graphic = nullptr;
     glm::vec2 canvasPoint{0.0f};
 };
 
 // Every raycast target under a window point, the topmost first.
-std::vector<RaycastHit> RaycastElements(const std::vector<CanvasElement>& elements, glm::vec2 window,
-                                        bool firstOnly = false);
+std::vector<CanvasHit> RaycastElements(const std::vector<CanvasElement>& elements, glm::vec2 window,
+                                       bool firstOnly = false);
 
 }  // namespace quorvane

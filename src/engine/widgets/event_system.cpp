@@ -92,14 +92,14 @@ std::vector<CanvasElement> EventSystem::Prepare() const {
     return CollectElements(_scene);
 }
 
-std::optional<RaycastHit> EventSystem::Raycast(glm::vec2 window) const {
+std::optional<CanvasHit> EventSystem::Raycast(glm::vec2 window) const {
     auto hits = RaycastElements(Prepare(), window, true);
     if (hits.empty())
         return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 window) const {
+std::vector<CanvasHit> EventSystem::RaycastAll(glm::vec2 window) const {
     return RaycastElements(Prepare(), window);
 }
 

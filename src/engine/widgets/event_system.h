@@ -56,8 +56,8 @@ class EventSystem {
     // Ends every press without clicks, as when the window loses focus.
     void CancelAll();
 
-    std::optional<RaycastHit> Raycast(glm::vec2 window) const;
-    std::vector<RaycastHit> RaycastAll(glm::vec2 window) const;
+    std::optional<CanvasHit> Raycast(glm::vec2 window) const;
+    std::vector<CanvasHit> RaycastAll(glm::vec2 window) const;
     bool IsOverInterface(glm::vec2 window) const { return Raycast(window).has_value(); }
 
     // Fingers that are down, in the order they went down, and the mouse.

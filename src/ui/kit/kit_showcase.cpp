@@ -1,6 +1,8 @@
 #include "ui/kit/kit_showcase.h"
 
-#include "engine/content/content_folder.h"
+#include "engine/base/event.h"
+#include "engine/base/log.h"
+#include "engine/content/content_root.h"
 #include "engine/di/container.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/camera.h"
@@ -10,6 +12,7 @@
 #include "engine/loop/scene_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -133,6 +136,26 @@ void BuildWorld(Scene& scene, const std::string& content) {
     }
 }
 
+// Every button answers a tap with a bounce and a log line, so that a tap can be seen and checked.
+class UIKitShowcase : public Component {
+  public:
+    void Start() override {
+        std::vector<Button*> buttons;
+        GetNode().GetComponentsInChildren(buttons);
+        for (Button* button : buttons) {
+            Node& node = button->GetNode();
+            _connections += button->onClick.Connect([&node] {
+                log::Info("[KitShowcase] {} tapped", node.Name());
+                if (auto* tweens = node.GetScene().Service<TweenRunner>())
+                    tweens->PunchScale(node, glm::vec3(0.12f), 0.3f).SetUnscaled(true);
+            });
+        }
+    }
+
+  private:
+    Connections _connections;
+};
+
 RectTransform& Place(RectTransform& rect, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return rect.Place(anchor, position, size);
 }
@@ -173,8 +196,8 @@ void BuildHeader(Node& canvas, const Theme& theme) {
                                 {"Coins", "icons/coin", "12.4K", 790}};
     for (const Counter& counter : counters) {
         kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, counter.value);
-        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({250, 66}).SetAnchoredPosition(
-            {counter.x + 30, 0});
+        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({210, 66}).SetAnchoredPosition(
+            {counter.x, 0});
         bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
         kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {110, 110});
         plus.rect.SetAnchor({1, 0.5f})
@@ -254,13 +277,13 @@ void BuildChestTrack(Node& canvas, const Theme& theme) {
     track.rect.SetAnchor({0.5f, 0.5f})
         .SetPivot({0.5f, 0.5f})
         .SetSizeDelta({560, 34})
-        .SetAnchoredPosition({0, -20});
+        .SetAnchoredPosition({0, -26});
     for (int i = 0; i < 3; ++i) {
         Image& chest = kit::AddPicture(panel.GetNode(), std::string("Chest") + std::to_string(i), chests[i]);
-        Place(*chest.GetNode().GetComponent<RectTransform>(), {0.5f, 1}, {xs[i], -62},
+        Place(*chest.GetNode().GetComponent<RectTransform>(), {0.5f, 1}, {xs[i], -22},
               {i == 1 ? 132.0f : 112.0f, 112});
         RectTransform& stop = AddRectChild(panel.GetNode(), std::string("Stop") + std::to_string(i));
-        Place(stop, {0.5f, 0.5f}, {xs[i] * 0.93f, -20}, {52, 52});
+        Place(stop, {0.5f, 0.5f}, {xs[i] * 0.93f, -26}, {52, 52});
         stop.GetNode()
             .AddComponent<Image>(i < 2 ? "ui/badge?f0484f=6fd63c&b82a4a=35a03a"
                                        : "ui/badge?f0484f=65719c&b82a4a=2f3a86")
@@ -273,7 +296,7 @@ void BuildChestTrack(Node& canvas, const Theme& theme) {
         TextStyle caption = theme.Style(TextRole::Sentence);
         caption.overflow = TextOverflow::ShrinkToFit;
         Text& text = AddRectChild(panel.GetNode(), std::string("Label") + std::to_string(i))
-                         .Place({0.5f, 0}, {xs[i], 42}, {250, 48})
+                         .Place({0.5f, 0}, {xs[i], 44}, {250, 48})
                          .GetNode()
                          .AddComponent<Text>(labels[i], caption);
         text.SetRaycastTarget(false);
@@ -285,9 +308,9 @@ void BuildPlayButton(Node& canvas, const Theme& theme) {
     kit::ButtonParts play =
         kit::AddButton(canvas, "PlayButton", theme, Ramp::Gold, {500, 196}, "PLAY", TextRole::MainButton);
     play.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 318});
-    play.label->GetNode().GetComponent<RectTransform>()->Stretch(30, 88, 30, 10);
-    play.label->SetFontSize(88);
-    Node& cost = AddRectChild(play.rect.GetNode(), "Cost").Place({0.5f, 0}, {0, 70}, {160, 64}).GetNode();
+    play.label->GetNode().GetComponent<RectTransform>()->Stretch(30, 84, 30, 8);
+    play.label->SetFontSize(92);
+    Node& cost = AddRectChild(play.rect.GetNode(), "Cost").Place({0.5f, 0}, {0, 58}, {160, 60}).GetNode();
     cost.AddComponent<Row>().SetSpacing(6).ControlChildSize(false, false);
     cost.AddComponent<ContentSizeFitter>(true, false);
     Image& bolt = kit::AddPicture(cost, "Energy", "icons/energy");
@@ -330,7 +353,7 @@ void BuildTabBar(Node& canvas, const Theme& theme) {
         Place(*label.GetNode().GetComponent<RectTransform>(), {0.5f, 0}, {0, selected ? 40.0f : 30.0f},
               {width, 56});
         if (tabs[i].badge)
-            kit::AddBadge(*icon.GetNode().Parent(), theme, tabs[i].badge).SetAnchoredPosition({-40, -22});
+            kit::AddBadge(icon.GetNode(), theme, tabs[i].badge).SetAnchoredPosition({-8, -6});
     }
 }
 
@@ -339,12 +362,13 @@ void BuildTabBar(Node& canvas, const Theme& theme) {
 void BuildKitShowcaseScene(Scene& scene, di::Container& container) {
     SceneServices::AddTo(scene);
     const Theme& theme = container.Resolve<Theme>();
-    const std::string& content = container.Resolve<ContentFolder>().path;
+    const std::string& content = container.Resolve<ContentRoot>().path;
     BuildWorld(scene, content);
 
     Node& root = scene.CreateNode("UIKitShowcase");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
+    root.AddComponent<UIKitShowcase>();
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
     BuildHeader(safe, theme);

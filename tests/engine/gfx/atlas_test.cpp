@@ -37,15 +37,15 @@ TEST(ShelfPacker, PlacesWithoutOverlapAndOpensPagesWhenFull) {
 TEST(Atlas, CopiesPixelsWithAnEdgeAndGivesUvsFromTheBottomLeft) {
     HeadlessTextures ids;
     struct Keeping : TextureHost {
-        TextureId CreateTexture(const Image&, bool) override { return ++created; }
-        void UpdateTexture(TextureId, int, int y, const Image& image) override {
+        TextureId CreateTexture(const Bitmap&, bool) override { return ++created; }
+        void UpdateTexture(TextureId, int, int y, const Bitmap& image) override {
             rows.emplace_back(y, image.height);
         }
         TextureId created = 0;
         std::vector<std::pair<int, int>> rows;
     } host;
     Atlas atlas(host, 64);
-    Image picture(3, 2);
+    Bitmap picture(3, 2);
     for (std::size_t i = 0; i < picture.pixels.size(); ++i)
         picture.pixels[i] = static_cast<std::uint8_t>(i + 1);
     const auto region = atlas.Add(picture);
@@ -54,7 +54,7 @@ TEST(Atlas, CopiesPixelsWithAnEdgeAndGivesUvsFromTheBottomLeft) {
     EXPECT_FLOAT_EQ(region->uvMin.x, region->x / 64.0f);
     EXPECT_FLOAT_EQ(region->uvMin.y, (region->y + 2) / 64.0f);  // the picture's bottom row
     EXPECT_FLOAT_EQ(region->uvMax.y, region->y / 64.0f);
-    const Image& page = atlas.PageImage(0);
+    const Bitmap& page = atlas.PageImage(0);
     EXPECT_EQ(page.Row(region->y)[region->x * 4], 1);
     EXPECT_EQ(page.Row(region->y - 1)[(region->x - 1) * 4], 1);  // the corner repeated outwards
     EXPECT_EQ(page.Row(region->y + 2)[(region->x + 3) * 4], picture.Row(1)[2 * 4]);
@@ -66,7 +66,7 @@ TEST(Atlas, CopiesPixelsWithAnEdgeAndGivesUvsFromTheBottomLeft) {
 
     Atlas headless(ids, 64);
     EXPECT_TRUE(headless.Reserve(10, 10));
-    EXPECT_FALSE(headless.Add(Image(80, 8)));
+    EXPECT_FALSE(headless.Add(Bitmap(80, 8)));
 }
 
 TEST(SvgSource, ViewBoxGivesSizeAndPivot) {

@@ -44,7 +44,7 @@ class OffscreenRender : public testing::Test {
             GTEST_SKIP() << "no GL context off screen";
     }
 
-    static glm::u8vec4 At(const Image& image, glm::vec2 screen) {
+    static glm::u8vec4 At(const Bitmap& image, glm::vec2 screen) {
         const std::uint8_t* p = image.Row(static_cast<int>(screen.y)) + static_cast<int>(screen.x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
@@ -173,7 +173,7 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
     sprites.Flush();
     text.Flush();
     window->GetRenderer().Render(list);
-    const Image shot = window->GetRenderer().ReadPixels();
+    const Bitmap shot = window->GetRenderer().ReadPixels();
     EXPECT_FALSE(quiet.Contains("error"));
 
     const std::string path = (std::filesystem::path(testing::TempDir()) / "quorvane-showcase.png").string();
@@ -208,7 +208,7 @@ TEST_F(OffscreenRender, ClipRectsCutInThePassSpaceAndEffectsTint) {
     grey.saturation = 0;
     list.AddQuad(0, corner, {0, 0}, {1, 1}, Color{1, 0, 0, 1}, grey);
     window->GetRenderer().Render(list);
-    const Image shot = window->GetRenderer().ReadPixels();
+    const Bitmap shot = window->GetRenderer().ReadPixels();
     EXPECT_EQ(At(shot, {100, 100}), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(At(shot, {300, 100}), glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(At(shot, {100, 500}), glm::u8vec4(0, 0, 0, 255));

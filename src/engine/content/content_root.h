@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-struct ContentFolder {
+struct ContentRoot {
     std::string path;
 };
 
