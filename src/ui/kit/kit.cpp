@@ -12,20 +12,31 @@ namespace quorvane::kit {
 
 ButtonParts AddButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
                       std::string label, TextRole role) {
+    // A finger needs the theme's smallest tap even where the face is drawn smaller: the rest is clear.
+    const glm::vec2 tap{std::max(size.x, theme.minimumTap), std::max(size.y, theme.minimumTap)};
     RectTransform& rect = AddRectChild(parent, std::move(name));
-    rect.SetSize({std::max(size.x, theme.minimumTap), std::max(size.y, theme.minimumTap)});
+    rect.SetSize(tap);
     Node& node = rect.GetNode();
-    Image& face = node.AddComponent<Image>(theme.ButtonSprite(ramp), ImageType::Sliced);
+    Image* face = nullptr;
+    if (tap == size) {
+        face = &node.AddComponent<Image>(theme.ButtonSprite(ramp), ImageType::Sliced);
+    } else {
+        node.AddComponent<Image>().SetColor(Color::Clear());
+        RectTransform& inner = AddRectChild(node, "Face");
+        inner.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta(size);
+        face = &inner.GetNode().AddComponent<Image>(theme.ButtonSprite(ramp), ImageType::Sliced);
+        face->SetRaycastTarget(false);
+    }
     Button& button = node.AddComponent<Button>();
     Text* text = nullptr;
     if (!label.empty()) {
         // The face's lip takes the bottom sixth: centre the label on the part above it.
-        RectTransform& area = AddRectChild(node, "Label");
+        RectTransform& area = AddRectChild(face->GetNode(), "Label");
         area.Stretch(18, size.y * 0.16f, 18, 6);
         text = &area.GetNode().AddComponent<Text>(std::move(label), theme.Style(role));
         text->SetRaycastTarget(false);
     }
-    return {rect, button, face, text};
+    return {rect, button, *face, text};
 }
 
 Text& AddText(Node& parent, std::string name, const Theme& theme, std::string text, TextRole role) {

@@ -22,11 +22,12 @@ namespace kit {
 struct ButtonParts {
     RectTransform& rect;
     Button& button;
-    Image& face;
+    Image& face;  // on the button's node, or on its child "Face" when the face is smaller than a tap
     Text* label;  // null for a button without one
 };
 
-// A nine-sliced button of the ramp's colours, sized at least to the theme's smallest tap.
+// A nine-sliced button of the ramp's colours. A face smaller than the theme's smallest tap is drawn at its
+// size, centred in a clear rectangle of that tap's size.
 ButtonParts AddButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
                       std::string label = {}, TextRole role = TextRole::Label);
 

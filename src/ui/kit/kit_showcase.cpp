@@ -199,16 +199,12 @@ void BuildHeader(Node& canvas, const Theme& theme) {
         bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({210, 66}).SetAnchoredPosition(
             {counter.x, 0});
         bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
-        kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {110, 110});
-        plus.rect.SetAnchor({1, 0.5f})
-            .SetPivot({0.5f, 0.5f})
-            .SetSizeDelta({110, 110})
-            .SetAnchoredPosition({0, 0});
-        plus.rect.SetScale({0.62f, 0.62f});
-        Place(*kit::AddPicture(plus.rect.GetNode(), "Plus", "icons/plus")
+        kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {68, 68});
+        plus.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+        Place(*kit::AddPicture(plus.face.GetNode(), "Plus", "icons/plus")
                    .GetNode()
                    .GetComponent<RectTransform>(),
-              {0.5f, 0.55f}, {0, 0}, {70, 70});
+              {0.5f, 0.55f}, {0, 0}, {44, 44});
     }
 }
 
