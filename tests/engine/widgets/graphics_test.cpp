@@ -176,10 +176,11 @@ TEST_F(GraphicsTest, PolylinesMitreTheirCorners) {
     const auto& v = list.Vertices();
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(list.Indices().size(), 12u);
-    EXPECT_NEAR(v[2].position.x, 540 + 105, 1e-3f) << "the outer corner reaches out on both sides";
-    EXPECT_NEAR(v[2].position.y, 960 - 5, 1e-3f);
-    EXPECT_NEAR(v[3].position.x, 540 + 95, 1e-3f);
-    EXPECT_NEAR(v[3].position.y, 960 + 5, 1e-3f);
+    // The corner's two vertices: the outer one reaches out on both sides, the inner one is cut in.
+    EXPECT_NEAR(v[3].position.x, 540 + 105, 1e-3f) << "the outer corner reaches out on both sides";
+    EXPECT_NEAR(v[3].position.y, 960 - 5, 1e-3f);
+    EXPECT_NEAR(v[2].position.x, 540 + 95, 1e-3f);
+    EXPECT_NEAR(v[2].position.y, 960 + 5, 1e-3f);
 
     line.SetClosed(true);
     EXPECT_EQ(Draw().Indices().size(), 18u);
