@@ -1,0 +1,96 @@
+#include "engine/base/event.h"
+#include "engine/base/handle.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+TEST(Event, HandlersConnectedDuringARaiseWaitAndThoseDisconnectedAreSkipped) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    Connection second, late;
+    Connection first = event.Connect([&](int value) {
+        calls.push_back("first " + std::to_string(value));
+        second.Disconnect();  // later in this very raise: skipped
+        if (!late.IsConnected())
+            late = event.Connect([&](int v) { calls.push_back("late " + std::to_string(v)); });
+    });
+    second = event.Connect([&](int) { calls.push_back("second"); });
+    Connection third = event.Connect([&](int value) { calls.push_back("third " + std::to_string(value)); });
+
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third 1"}));
+    calls.clear();
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "third 2", "late 2"}));
+}
+
+TEST(Event, ARaiseInsideARaiseAndAHandlerEndingItsOwnConnectionAreSafe) {
+    Event<int> event;
+    std::vector<int> seen;
+    Connection self;
+    self = event.Connect([&](int depth) {
+        seen.push_back(depth);
+        if (depth < 2)
+            event.Raise(depth + 1);
+        else
+            self.Disconnect();
+    });
+    event.Raise(0);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    event.Raise(5);
+    EXPECT_EQ(seen.size(), 3u) << "the handler ended itself";
+}
+
+TEST(Event, TheOwnerOfTheEventMayBeDestroyedDuringARaise) {
+    struct Owner {
+        Event<> died;
+    };
+    auto owner = std::make_unique<Owner>();
+    int after = 0;
+    Connection kill = owner->died.Connect([&] { owner.reset(); });
+    Connection later = owner->died.Connect([&] { ++after; });
+    owner->died.Raise();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(after, 0) << "handlers of a destroyed event are not called, even later in the raise";
+}
+
+TEST(Event, AConnectionEndsWithItsHolder) {
+    Event<> event;
+    int calls = 0;
+    {
+        Connections owned;
+        owned += event.Connect([&] { ++calls; });
+        event.Raise();
+    }
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(event.HasHandlers());
+}
+
+struct Pooled : Trackable {
+    int value = 0;
+};
+
+TEST(Handle, GoesStaleWhenItsObjectDiesOrIsRetiredToAPool) {
+    auto object = std::make_unique<Pooled>();
+    Handle<Pooled> before(*object);
+    EXPECT_EQ(before.Get(), object.get());
+
+    object->RetireHandles();  // back to the pool and out again: a new life
+    Handle<Pooled> after(*object);
+    EXPECT_FALSE(before.IsAlive()) << "a handle to the earlier life";
+    EXPECT_EQ(after.Get(), object.get());
+
+    object.reset();
+    EXPECT_FALSE(after.IsAlive());
+    EXPECT_FALSE(Handle<Pooled>().IsAlive());
+}
+
+}  // namespace
+}  // namespace quorvane
