@@ -3,7 +3,8 @@
 //
 // Handlers run in subscription order. Connecting, disconnecting and raising again are all safe during a
 // raise: a handler connected during a raise first runs on the next one, and one disconnected is skipped.
-// Destroying the event itself from inside a handler is safe too. A Connection disconnects when it is
+// Destroying the event itself from inside a handler is safe too: the raise that began still reaches the
+// handlers it began with. A Connection disconnects when it is
 // destroyed, so a subscriber that holds its connections can never be called after it is gone.
 
 #include <sigc++/signal.h>

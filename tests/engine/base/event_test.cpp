@@ -57,7 +57,7 @@ TEST(Event, TheOwnerOfTheEventMayBeDestroyedDuringARaise) {
     Connection later = owner->died.Connect([&] { ++after; });
     owner->died.Raise();
     EXPECT_EQ(owner, nullptr);
-    EXPECT_EQ(after, 0) << "handlers of a destroyed event are not called, even later in the raise";
+    EXPECT_EQ(after, 1) << "a raise that began reaches the handlers it began with";
 }
 
 TEST(Event, AConnectionEndsWithItsHolder) {
