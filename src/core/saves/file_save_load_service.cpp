@@ -10,10 +10,10 @@
 namespace quorvane {
 
 FileSaveLoadService::FileSaveLoadService(SaveFileStore& store, SaveIntegrityLog& log,
-                                         std::vector<BaseSaveLoadHandler*> saveLoadHandlers)
+                                         const SaveLoadHandlerList& saveLoadHandlers)
     : _store(store),
       _log(log),
-      _saveLoadHandlers(std::move(saveLoadHandlers)),
+      _saveLoadHandlers(saveLoadHandlers.handlers),
       _loadFailedHandlers(_saveLoadHandlers.size(), false) {}
 
 void FileSaveLoadService::LoadAll() {

@@ -14,11 +14,12 @@ namespace quorvane {
 class BaseSaveLoadHandler;
 class SaveFileStore;
 class SaveIntegrityLog;
+struct SaveLoadHandlerList;
 
 class FileSaveLoadService final : public ISaveLoadDataService {
   public:
     FileSaveLoadService(SaveFileStore& store, SaveIntegrityLog& log,
-                        std::vector<BaseSaveLoadHandler*> saveLoadHandlers);
+                        const SaveLoadHandlerList& saveLoadHandlers);
 
     void LoadAll() override;
     void SaveAll() override;

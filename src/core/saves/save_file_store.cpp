@@ -47,9 +47,8 @@ std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-SaveFileStore::SaveFileStore(FileSystem& files, SaveIntegrityLog& log, DataPathConstants paths,
-                             const TimeZone* zone)
-    : _files(files), _log(log), _paths(std::move(paths)), _zone(zone) {}
+SaveFileStore::SaveFileStore(FileSystem& files, SaveIntegrityLog& log, const DataPathConstants& paths)
+    : _files(files), _log(log), _paths(paths) {}
 
 WriteOptions SaveFileStore::Options() const {
     return {EnumStyle::Integers, nullptr, _zone};

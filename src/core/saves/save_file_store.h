@@ -35,11 +35,12 @@ class SaveFileStore {
     static constexpr std::string_view kSlotBSuffix = ".B";
     static constexpr std::string_view kBackupSuffix = ".corrupted";
 
-    // Local dates are written with the zone's offset; without a zone, with none.
-    SaveFileStore(FileSystem& files, SaveIntegrityLog& log, DataPathConstants paths,
-                  const TimeZone* zone = nullptr);
+    SaveFileStore(FileSystem& files, SaveIntegrityLog& log, const DataPathConstants& paths);
 
     const DataPathConstants& Paths() const { return _paths; }
+    // Local dates are written with this zone's offset and read back as local; without a zone, a local date
+    // is written with no offset.
+    void SetZone(const TimeZone* zone) { _zone = zone; }
 
     // The newest valid slot's record, or a T made by its default constructor.
     template <class T>
@@ -88,7 +89,7 @@ class SaveFileStore {
     FileSystem& _files;
     SaveIntegrityLog& _log;
     DataPathConstants _paths;
-    const TimeZone* _zone;
+    const TimeZone* _zone = nullptr;
     OrderedMap<std::string, SaveSlotState> _slotStates;
 };
 

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quorvane {
 
@@ -19,6 +20,12 @@ class BaseSaveLoadHandler {
     virtual void Save() = 0;
     // Always one of DataPathConstants' paths.
     virtual std::string GetDataPath() const = 0;
+};
+
+// Every save file's handler, in the fixed order in which they are loaded and saved. The application's
+// composition fills it.
+struct SaveLoadHandlerList {
+    std::vector<BaseSaveLoadHandler*> handlers;
 };
 
 template <class T>

@@ -52,7 +52,8 @@ class FileSaveLoadServiceTest : public ::testing::Test {
     FileSaveLoadServiceTest()
         : heroes(save.store, heroProgress, save.paths.Heroes()),
           cards(save.store, cardProgress, save.paths.UnitCards()),
-          service(save.store, save.issues, {&heroes, &cards}) {}
+          handlers{{&heroes, &cards}},
+          service(save.store, save.issues, handlers) {}
 
     void Change(Progress& progress, int level) {
         progress.state.Level = level;
@@ -63,6 +64,7 @@ class FileSaveLoadServiceTest : public ::testing::Test {
     SaveFolder save;
     Progress heroProgress, cardProgress;
     ProgressHandler heroes, cards;
+    SaveLoadHandlerList handlers;
     FileSaveLoadService service;
 };
 
