@@ -86,7 +86,7 @@ SaveSlotReadResult SaveFileStore::ReadSlot(const std::string& path, SaveSlot slo
     SaveVersionEnvelope envelope;
     ReadJson(json, envelope, context);
     if (context.HasErrors()) {
-        log::Warn("[FileSaveLoadService] {}", ToString(context.Errors()));
+        log::Warn("[SaveFileStore] {}", ToString(context.Errors()));
         return SaveSlotReadResult::Invalid(slot, SaveIntegrityIssueType::CorruptedFile);
     }
     return SaveSlotReadResult::Valid(slot, envelope.SaveSlotVersion);

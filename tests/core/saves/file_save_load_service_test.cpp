@@ -173,9 +173,13 @@ TEST_F(FileSaveLoadServiceTest, LosingFocusOrQuittingSavesUnlessSavingWasSwitche
     EXPECT_EQ(heroes.saves, 1) << "regaining focus saves nothing";
     EXPECT_THAT(focus, ElementsAre(false, true));
 
+    // The debug action that deletes everything switches saving off first, so the quit after it writes
+    // nothing.
     background.DisableDataSave();
+    service.ClearData();
     platform.RequestQuit();
     EXPECT_EQ(heroes.saves, 1);
+    EXPECT_FALSE(save.Has("HeroSave.json"));
 
     ApplicationBackgroundSaveService saving(lifecycle, service);
     saving.Initialize();
