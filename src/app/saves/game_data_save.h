@@ -1,0 +1,87 @@
+#pragma once
+// The saved progress of the game's features: stages and their chests in both modes, unlocked features,
+// waiting menu tutorials, daily rewards, patrol, the mystery card shop, the free reroll, the review
+// request, the last remote configuration, offers and daily deals.
+//
+// The members are named and ordered as the file holds them ("GameData.json"); a member that a file lacks
+// keeps the default given here.
+
+#include "app/saves/saved_enums.h"
+#include "engine/base/date_time.h"
+#include "engine/base/ordered_map.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct StageAttemptData {
+    std::int32_t AttemptIndex = 0;  // finished runs of the stage
+};
+BOOST_DESCRIBE_STRUCT(StageAttemptData, (), (AttemptIndex))
+
+struct PatrolDuration {
+    std::int32_t StageIndex = 0;
+    float Seconds = 0;
+};
+BOOST_DESCRIBE_STRUCT(PatrolDuration, (), (StageIndex, Seconds))
+
+struct OfferState {
+    DateTime LastShownTime;
+    DateTime AvailabilityStartTime;
+    std::int32_t ShownCount = 0;
+    bool HasBeenEligibleBefore = false;
+    std::int32_t LastShownInterstitialCount = 0;
+};
+BOOST_DESCRIBE_STRUCT(OfferState, (),
+                      (LastShownTime, AvailabilityStartTime, ShownCount, HasBeenEligibleBefore,
+                       LastShownInterstitialCount))
+
+struct GameDataSave {
+    // Normal mode, by stage index.
+    std::int32_t StageLastAvailableIndex = 0;
+    OrderedMap<int, StageAttemptData> StageAttemptDataPerStage;
+    OrderedMap<int, float> StageBestRemainingHPPerStage;
+    OrderedMap<int, float> StageBestCompletionRatePerStage;
+    OrderedMap<int, std::vector<StageChestState>> StageChestStatesPerStage;  // in tier order
+    // Hard mode, the same.
+    std::int32_t HardStageLastAvailableIndex = 0;
+    OrderedMap<int, StageAttemptData> HardStageAttemptDataPerStage;
+    OrderedMap<int, float> HardStageBestRemainingHPPerStage;
+    OrderedMap<int, float> HardStageBestCompletionRatePerStage;
+    OrderedMap<int, std::vector<StageChestState>> HardStageChestStatesPerStage;
+
+    std::vector<std::string> UnlockedFeatures;
+    std::vector<std::string> ReadyToViewTutorials;
+    bool IsFreeSpeedUpClaimed = false;  // kept for the file's shape: always written false, never read
+    std::int32_t DailyRewardsWeek = 0;
+    std::int32_t DailyRewardsDay = 0;
+    std::vector<PatrolDuration> PatrolDurationPerStage;
+    DateTime PatrolStartTime;
+    bool PatrolFirstUnlockRewardsClaimed = false;
+    std::int32_t MysteryCardShopPredefinedCardsUsed = 0;
+    bool HasUsedFreeReroll = false;
+    bool IsAppReviewShown = false;
+    OrderedMap<std::string, std::string> RemoteConfigCache;
+    OrderedMap<std::string, OfferState> OfferStates;
+    DateTime DailyDealsRefreshDate;
+    std::int32_t DailyDealsDayIndex = 0;
+    std::vector<std::string> DailyDealsGuids;
+    std::vector<std::string> DailyDealsCardGuids;
+    std::vector<std::string> DailyDealsPurchasedGuids;
+};
+BOOST_DESCRIBE_STRUCT(GameDataSave, (),
+                      (StageLastAvailableIndex, StageAttemptDataPerStage, StageBestRemainingHPPerStage,
+                       StageBestCompletionRatePerStage, StageChestStatesPerStage, HardStageLastAvailableIndex,
+                       HardStageAttemptDataPerStage, HardStageBestRemainingHPPerStage,
+                       HardStageBestCompletionRatePerStage, HardStageChestStatesPerStage, UnlockedFeatures,
+                       ReadyToViewTutorials, IsFreeSpeedUpClaimed, DailyRewardsWeek, DailyRewardsDay,
+                       PatrolDurationPerStage, PatrolStartTime, PatrolFirstUnlockRewardsClaimed,
+                       MysteryCardShopPredefinedCardsUsed, HasUsedFreeReroll, IsAppReviewShown,
+                       RemoteConfigCache, OfferStates, DailyDealsRefreshDate, DailyDealsDayIndex,
+                       DailyDealsGuids, DailyDealsCardGuids, DailyDealsPurchasedGuids))
+
+}  // namespace quorvane
