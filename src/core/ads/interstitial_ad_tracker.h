@@ -14,8 +14,8 @@ class InterstitialAdTracker {
   public:
     InterstitialAdTracker(const AdsConfig& config, const Clock& clock) : _config(config), _clock(clock) {}
 
-    void LoadData(int winCount, int arenaWinCount, bool isInterstitialChoiceShown, int interstitialDisplayCount,
-                  DateTime lastInterstitialShownTime);
+    void LoadData(int winCount, int arenaWinCount, bool isInterstitialChoiceShown,
+                  int interstitialDisplayCount, DateTime lastInterstitialShownTime);
 
     int WinCount() const { return _winCount; }
     int ArenaWinCount() const { return _arenaWinCount; }

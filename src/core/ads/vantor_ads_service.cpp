@@ -45,8 +45,7 @@ void VantorAdsService::ShowRewardedAds(const std::string& placementName, const A
                                     if (auto* service = self.Get())
                                         service->OnRewardedClosed();
                                 }};
-    _sdk.ShowRewarded(placementName, std::move(handlers), reward,
-                      _analytics.BuildRewardedAdditionalData());
+    _sdk.ShowRewarded(placementName, std::move(handlers), reward, _analytics.BuildRewardedAdditionalData());
     OnRewardedStatusChanged.Raise();
 }
 

@@ -13,7 +13,8 @@ class VantorAnalyticsEvents;
 
 class VantorAdsService final : public IAdsService, public Trackable {
   public:
-    VantorAdsService(IAdsSdk& sdk, const VantorAnalyticsEvents& analytics) : _sdk(sdk), _analytics(analytics) {}
+    VantorAdsService(IAdsSdk& sdk, const VantorAnalyticsEvents& analytics)
+        : _sdk(sdk), _analytics(analytics) {}
     VantorAdsService(const VantorAdsService&) = delete;
     VantorAdsService& operator=(const VantorAdsService&) = delete;
 

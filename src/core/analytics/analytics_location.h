@@ -16,7 +16,8 @@ class AnalyticsUILocationTracker {
     UIInteractionLocation CurrentLocation() const { return _location; }
     void SetLocation(UIInteractionLocation location) { _location = location; }
     bool IsInGameplay() const {
-        return _location == UIInteractionLocation::Gameplay || _location == UIInteractionLocation::EndlessMode;
+        return _location == UIInteractionLocation::Gameplay ||
+               _location == UIInteractionLocation::EndlessMode;
     }
 
   private:

@@ -9,7 +9,8 @@ std::optional<AnalyticsProduct> BuildAnalyticsProduct(const AnalyticsItemList& l
     for (const AnalyticsItemAmount& entry : *list) {
         if (entry.item == nullptr || entry.item->ignoreVantorAnalytics)
             continue;
-        AnalyticsProductEntry made{entry.item->vantorAnalyticsTitle, entry.item->vantorAnalyticsType, entry.amount};
+        AnalyticsProductEntry made{entry.item->vantorAnalyticsTitle, entry.item->vantorAnalyticsType,
+                                   entry.amount};
         if (entry.item->vantorAnalyticsProductType == AnalyticsProductType::Item)
             product.items.push_back(std::move(made));
         else

@@ -6,8 +6,8 @@ namespace quorvane {
 namespace {
 
 Json MissionJson(std::string_view event, const AnalyticsMission& mission) {
-    return Json{{"event", event},       {"mission_type", mission.type}, {"mission_name", mission.name},
-                {"mission_id", mission.id}, {"attempt", mission.attempt}, {"gameplay", mission.isGameplay}};
+    return Json{{"event", event},           {"mission_type", mission.type}, {"mission_name", mission.name},
+                {"mission_id", mission.id}, {"attempt", mission.attempt},   {"gameplay", mission.isGameplay}};
 }
 
 Json EntriesJson(const std::vector<AnalyticsProductEntry>& entries) {
@@ -43,7 +43,8 @@ void JsonLinesVantorAnalytics::MissionStarted(const AnalyticsMission& mission, c
 }
 
 void JsonLinesVantorAnalytics::MissionCompleted(const AnalyticsMission& mission,
-                                                const std::optional<AnalyticsRewardRecord>& reward, const Json& data) {
+                                                const std::optional<AnalyticsRewardRecord>& reward,
+                                                const Json& data) {
     Json line = MissionJson("mission_completed", mission);
     line["reward"] = RewardJson(reward);
     line["data"] = data;
@@ -65,8 +66,8 @@ void JsonLinesVantorAnalytics::MissionAbandoned(const AnalyticsMission& mission,
 }
 
 void JsonLinesVantorAnalytics::MissionStep(const AnalyticsMission& mission,
-                                           const std::optional<AnalyticsRewardRecord>& reward, std::string_view step,
-                                           const Json& data) {
+                                           const std::optional<AnalyticsRewardRecord>& reward,
+                                           std::string_view step, const Json& data) {
     Json line = MissionJson("mission_step", mission);
     line["step"] = step;
     line["reward"] = RewardJson(reward);
@@ -75,15 +76,16 @@ void JsonLinesVantorAnalytics::MissionStep(const AnalyticsMission& mission,
 }
 
 void JsonLinesVantorAnalytics::UiInteraction(std::string_view action, std::string_view name,
-                                             std::string_view location, const std::optional<std::string>& type,
-                                             const Json& data) {
+                                             std::string_view location,
+                                             const std::optional<std::string>& type, const Json& data) {
     Json line{{"event", "ui_interaction"}, {"action", action}, {"name", name}, {"location", location}};
     line["type"] = type ? Json(*type) : Json(nullptr);
     line["data"] = data;
     Write(line);
 }
 
-void JsonLinesVantorAnalytics::EconomyTransaction(std::string_view name, const std::optional<AnalyticsProduct>& spent,
+void JsonLinesVantorAnalytics::EconomyTransaction(std::string_view name,
+                                                  const std::optional<AnalyticsProduct>& spent,
                                                   const std::optional<AnalyticsProduct>& received,
                                                   std::string_view placement, const Json& data) {
     Json line{{"event", "economy"}, {"transaction", name}};

@@ -31,17 +31,19 @@ class IVantorAnalyticsSdk {
   public:
     virtual ~IVantorAnalyticsSdk() = default;
     virtual void MissionStarted(const AnalyticsMission& mission, const Json& data) = 0;
-    virtual void MissionCompleted(const AnalyticsMission& mission, const std::optional<AnalyticsRewardRecord>& reward,
-                                  const Json& data) = 0;
-    virtual void MissionFailed(const AnalyticsMission& mission, std::string_view reason, const Json& data) = 0;
+    virtual void MissionCompleted(const AnalyticsMission& mission,
+                                  const std::optional<AnalyticsRewardRecord>& reward, const Json& data) = 0;
+    virtual void MissionFailed(const AnalyticsMission& mission, std::string_view reason,
+                               const Json& data) = 0;
     virtual void MissionAbandoned(const AnalyticsMission& mission, const Json& data) = 0;
-    virtual void MissionStep(const AnalyticsMission& mission, const std::optional<AnalyticsRewardRecord>& reward,
-                             std::string_view step, const Json& data) = 0;
+    virtual void MissionStep(const AnalyticsMission& mission,
+                             const std::optional<AnalyticsRewardRecord>& reward, std::string_view step,
+                             const Json& data) = 0;
     virtual void UiInteraction(std::string_view action, std::string_view name, std::string_view location,
                                const std::optional<std::string>& type, const Json& data) = 0;
     virtual void EconomyTransaction(std::string_view name, const std::optional<AnalyticsProduct>& spent,
-                                    const std::optional<AnalyticsProduct>& received, std::string_view placement,
-                                    const Json& data) = 0;
+                                    const std::optional<AnalyticsProduct>& received,
+                                    std::string_view placement, const Json& data) = 0;
     virtual void ItemBalance(std::string_view type, std::string_view title, int balance) = 0;
     virtual void CurrencyBalance(std::string_view type, std::string_view title, int balance) = 0;
     virtual void SetExperimentCohort(std::string_view experiment, std::string_view cohort) = 0;

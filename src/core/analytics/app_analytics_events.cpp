@@ -16,7 +16,8 @@ void AppAnalyticsEvents::TrackStageMilestoneCompleted() {
 }
 
 void AppAnalyticsEvents::TrackSaveIntegrityIssue(std::string_view issueTypeName, std::string_view fileName) {
-    LogEvent("save_integrity_issue", {{"issue_type", SnakeCase(issueTypeName)}, {"file_name", std::string(fileName)}});
+    LogEvent("save_integrity_issue",
+             {{"issue_type", SnakeCase(issueTypeName)}, {"file_name", std::string(fileName)}});
 }
 
 std::string AppAnalyticsEvents::SnakeCase(std::string_view name) {

@@ -22,7 +22,9 @@ class AppAnalyticsEvents {
 
     void SetUserProperty(std::string_view name, std::string_view value) { _sdk.SetUserProperty(name, value); }
     void LogEvent(std::string_view name) { _sdk.LogEvent(name, {}); }
-    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) { _sdk.LogEvent(name, parameters); }
+    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
+        _sdk.LogEvent(name, parameters);
+    }
 
     // "CorruptedFile" -> "corrupted_file".
     static std::string SnakeCase(std::string_view name);

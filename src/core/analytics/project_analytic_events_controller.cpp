@@ -6,8 +6,10 @@
 
 namespace quorvane {
 
-ProjectAnalyticEventsController::ProjectAnalyticEventsController(VantorAnalyticsEvents& vantor, AppAnalyticsEvents& app,
-                                                                 IStageProgress& stages, IInventoryEvents& inventory,
+ProjectAnalyticEventsController::ProjectAnalyticEventsController(VantorAnalyticsEvents& vantor,
+                                                                 AppAnalyticsEvents& app,
+                                                                 IStageProgress& stages,
+                                                                 IInventoryEvents& inventory,
                                                                  const IEndlessRunProgress& endless)
     : _vantor(vantor), _app(app), _stages(stages), _endless(endless) {
     _connections += _stages.OnStageStarted().Connect([this] { OnStageStarted(); });

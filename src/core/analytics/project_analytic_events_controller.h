@@ -17,8 +17,9 @@ class ProjectAnalyticEventsController {
   public:
     static constexpr int MilestoneStage = 15;
 
-    ProjectAnalyticEventsController(VantorAnalyticsEvents& vantor, AppAnalyticsEvents& app, IStageProgress& stages,
-                                    IInventoryEvents& inventory, const IEndlessRunProgress& endless);
+    ProjectAnalyticEventsController(VantorAnalyticsEvents& vantor, AppAnalyticsEvents& app,
+                                    IStageProgress& stages, IInventoryEvents& inventory,
+                                    const IEndlessRunProgress& endless);
     ProjectAnalyticEventsController(const ProjectAnalyticEventsController&) = delete;
     ProjectAnalyticEventsController& operator=(const ProjectAnalyticEventsController&) = delete;
 

@@ -41,7 +41,8 @@ Json MissionProgressData(float progress) {
 }
 
 Json WaveGameplayData(float reachedScore, float castleHealth) {
-    return Json{{"reached_score", FormatFixed(reachedScore, 2)}, {"castle_health", FormatFixed(castleHealth, 2)}};
+    return Json{{"reached_score", FormatFixed(reachedScore, 2)},
+                {"castle_health", FormatFixed(castleHealth, 2)}};
 }
 
 std::optional<AnalyticsRewardRecord> Reward(std::string name, const AnalyticsItemList& rewards) {
@@ -50,7 +51,8 @@ std::optional<AnalyticsRewardRecord> Reward(std::string name, const AnalyticsIte
 
 }  // namespace
 
-VantorAnalyticsEvents::VantorAnalyticsEvents(IVantorAnalyticsSdk& sdk, const AnalyticsUILocationTracker& location,
+VantorAnalyticsEvents::VantorAnalyticsEvents(IVantorAnalyticsSdk& sdk,
+                                             const AnalyticsUILocationTracker& location,
                                              const IPlayerLevel& level, const IStageProgress& stages,
                                              const IEndlessRunProgress& endless)
     : _sdk(sdk), _location(location), _level(level), _stages(stages), _endless(endless) {}
@@ -120,19 +122,22 @@ void VantorAnalyticsEvents::TrackMissionCompleted(MissionMode mode, int stage, i
     _sdk.MissionCompleted(StageMission(mode, stage, attempt), std::nullopt, ProgressData());
 }
 
-void VantorAnalyticsEvents::TrackMissionFailed(MissionMode mode, int stage, int attempt, float missionProgress) {
+void VantorAnalyticsEvents::TrackMissionFailed(MissionMode mode, int stage, int attempt,
+                                               float missionProgress) {
     Json data{{"gameplay_data", MissionProgressData(missionProgress)}};
     AddProgressData(data);
     _sdk.MissionFailed(StageMission(mode, stage, attempt), FailReason, data);
 }
 
-void VantorAnalyticsEvents::TrackMissionAbandoned(MissionMode mode, int stage, int attempt, float missionProgress) {
+void VantorAnalyticsEvents::TrackMissionAbandoned(MissionMode mode, int stage, int attempt,
+                                                  float missionProgress) {
     Json data{{"gameplay_data", MissionProgressData(missionProgress)}};
     AddProgressData(data);
     _sdk.MissionAbandoned(StageMission(mode, stage, attempt), data);
 }
 
-void VantorAnalyticsEvents::TrackMissionStep(MissionMode mode, int stage, int attempt, std::string_view stepName) {
+void VantorAnalyticsEvents::TrackMissionStep(MissionMode mode, int stage, int attempt,
+                                             std::string_view stepName) {
     _sdk.MissionStep(StageMission(mode, stage, attempt), std::nullopt, stepName, ProgressData());
 }
 
@@ -141,7 +146,8 @@ void VantorAnalyticsEvents::TrackDailyRewardStarted(int day) {
 }
 
 void VantorAnalyticsEvents::TrackDailyRewardStep(int day, const AnalyticsItemList& rewards) {
-    _sdk.MissionStep(DailyRewardMission(day), Reward("daily_reward", rewards), std::to_string(day), ProgressData());
+    _sdk.MissionStep(DailyRewardMission(day), Reward("daily_reward", rewards), std::to_string(day),
+                     ProgressData());
 }
 
 void VantorAnalyticsEvents::TrackDailyRewardCompleted(int day, const AnalyticsItemList& rewards) {
@@ -152,8 +158,8 @@ void VantorAnalyticsEvents::TrackEndlessRunStarted(int cycle, int runAttempt) {
     _sdk.MissionStarted(EndlessMission(cycle, runAttempt), ProgressData());
 }
 
-void VantorAnalyticsEvents::TrackEndlessCycleCompleted(int cycle, int runAttempt, int leaderboardRank, int maxWave,
-                                                       const AnalyticsItemList& rewards) {
+void VantorAnalyticsEvents::TrackEndlessCycleCompleted(int cycle, int runAttempt, int leaderboardRank,
+                                                       int maxWave, const AnalyticsItemList& rewards) {
     Json data{{"gameplay_data", Json{{"leaderboard_rank", leaderboardRank}, {"max_level", maxWave}}}};
     AddProgressData(data);
     _sdk.MissionCompleted(EndlessMission(cycle, runAttempt), Reward("endless_placement", rewards), data);
@@ -171,8 +177,11 @@ void VantorAnalyticsEvents::TrackEndlessRunAbandoned(int cycle, int runAttempt, 
     _sdk.MissionAbandoned(EndlessMission(cycle, runAttempt), data);
 }
 
-AnalyticsMission VantorAnalyticsEvents::WaveMission(MissionMode mode, int stage, int wave, int attempt) const {
-    std::string type = _endless.IsEndlessRun() ? "level_endless" : mode == MissionMode::Hard ? "level_hard" : "level";
+AnalyticsMission VantorAnalyticsEvents::WaveMission(MissionMode mode, int stage, int wave,
+                                                    int attempt) const {
+    std::string type = _endless.IsEndlessRun()     ? "level_endless"
+                       : mode == MissionMode::Hard ? "level_hard"
+                                                   : "level";
     return {std::move(type), std::to_string(wave), stage, attempt, true};
 }
 
@@ -208,7 +217,8 @@ void VantorAnalyticsEvents::TrackWaveMissionStep(MissionMode mode, int stage, in
     _sdk.MissionStep(WaveMission(mode, stage, wave, attempt), std::nullopt, stepName, data);
 }
 
-void VantorAnalyticsEvents::TrackEconomy(const EconomyEventData& eventData, const AnalyticsItemList& received) {
+void VantorAnalyticsEvents::TrackEconomy(const EconomyEventData& eventData,
+                                         const AnalyticsItemList& received) {
     _sdk.EconomyTransaction(eventData.transactionName, BuildAnalyticsProduct(eventData.spent),
                             BuildAnalyticsProduct(received), eventData.placement, BuildMissionContext(true));
 }
@@ -234,7 +244,8 @@ std::string VantorAnalyticsEvents::ToAnalyticsName(std::string_view value) {
     return name;
 }
 
-std::string VantorAnalyticsEvents::FormatCardUpgradePlacement(std::string_view heroName, std::string_view cardName) {
+std::string VantorAnalyticsEvents::FormatCardUpgradePlacement(std::string_view heroName,
+                                                              std::string_view cardName) {
     return "card_upgrade_" + ToAnalyticsName(heroName) + "_" + ToAnalyticsName(cardName);
 }
 

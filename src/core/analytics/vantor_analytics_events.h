@@ -35,7 +35,8 @@ struct EconomyEventData {
 class VantorAnalyticsEvents {
   public:
     VantorAnalyticsEvents(IVantorAnalyticsSdk& sdk, const AnalyticsUILocationTracker& location,
-                          const IPlayerLevel& level, const IStageProgress& stages, const IEndlessRunProgress& endless);
+                          const IPlayerLevel& level, const IStageProgress& stages,
+                          const IEndlessRunProgress& endless);
 
     void TrackUiInteraction(std::string_view uiName, std::string_view uiType,
                             std::optional<UIInteractionLocation> locationOverride = std::nullopt);

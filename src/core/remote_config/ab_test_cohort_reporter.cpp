@@ -15,7 +15,8 @@ ABTestCohortReporter::ABTestCohortReporter(ABTestService& service, const ABTestC
 void ABTestCohortReporter::Initialize() {
     _connections += _service.OnFetched.Connect([this] { RefreshCohorts(); });
     _connections += _stages.OnLastAvailableIndexChanged().Connect([this] { RefreshCohorts(); });
-    _connections += _service.OnVariantChanged.Connect([this](const std::string& key) { OnVariantChanged(key); });
+    _connections +=
+        _service.OnVariantChanged.Connect([this](const std::string& key) { OnVariantChanged(key); });
     RefreshCohorts();
 }
 

@@ -45,7 +45,8 @@ void ABTestService::Initialize() {
         log::Info("[ABTestService] Debug overrides restored: {}", fmt::join(_debugOverriddenKeys, ", "));
     }
 
-    _timeoutTween = _delays.DelayedCall(FetchTimeout, [this] { SetLoaded(); }, true, this);
+    _timeoutTween = _delays.DelayedCall(
+        FetchTimeout, [this] { SetLoaded(); }, true, this);
 
     // The completion may come after this service is gone.
     _source.FetchAndActivate([self = Handle<ABTestService>(this)](const RemoteFetchResult& result) {
@@ -134,8 +135,8 @@ void ABTestService::OverrideVariant(const std::string& key, const std::string& v
 
 void ABTestService::SaveDebugOverrides() {
     // Preferences write themselves through at every change.
-    _preferences.SetString(DebugOverrideKeysPref, fmt::format("{}", fmt::join(_debugOverriddenKeys,
-                                                                                DebugOverrideKeysSeparator)));
+    _preferences.SetString(DebugOverrideKeysPref,
+                           fmt::format("{}", fmt::join(_debugOverriddenKeys, DebugOverrideKeysSeparator)));
 }
 
 std::string ABTestService::FetchStatus(DateTime utcNow, const TimeZone& zone) const {
@@ -145,7 +146,8 @@ std::string ABTestService::FetchStatus(DateTime utcNow, const TimeZone& zone) co
     const DateTime throttled = _source.ThrottledUntil();
     if (throttled > utcNow) {
         const DateTime local = throttled.ToLocal(zone);
-        status += fmt::format(", throttled until {:02}:{:02}:{:02}", local.Hour(), local.Minute(), local.Second());
+        status +=
+            fmt::format(", throttled until {:02}:{:02}:{:02}", local.Hour(), local.Minute(), local.Second());
     }
     return status;
 }

@@ -13,7 +13,8 @@ class Node;
 
 class CardPackVariantSwitcher : public Component {
   public:
-    CardPackVariantSwitcher(CardPackVariantProvider& provider, Node& target, std::vector<CardPackVariant> active)
+    CardPackVariantSwitcher(CardPackVariantProvider& provider, Node& target,
+                            std::vector<CardPackVariant> active)
         : _provider(provider), _target(target), _activeVariants(std::move(active)) {}
 
     void OnEnabled() override;

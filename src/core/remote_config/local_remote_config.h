@@ -45,7 +45,9 @@ class LocalRemoteConfig final : public IRemoteConfigSource {
     RemoteValue GetValue(const std::string& key) const override;
     std::string LastFetchStatusName() const override { return _status; }
     int LastFailureReason() const override { return _failureReason; }
-    std::string LastFailureReasonName() const override { return _failureReason != 0 ? "Unavailable" : "None"; }
+    std::string LastFailureReasonName() const override {
+        return _failureReason != 0 ? "Unavailable" : "None";
+    }
     DateTime ThrottledUntil() const override { return {}; }
 
   private:

@@ -25,8 +25,8 @@ struct ABTestDefinition {
         return stagesCompleted >= minStagesCompleted && IsInstallVersionEligible(installVersion);
     }
 };
-BOOST_DESCRIBE_STRUCT(ABTestDefinition, (), (remoteConfigKey, vantorExperimentName, minStagesCompleted,
-                                             minInstallVersion))
+BOOST_DESCRIBE_STRUCT(ABTestDefinition, (),
+                      (remoteConfigKey, vantorExperimentName, minStagesCompleted, minInstallVersion))
 
 struct ABTestConfig {
     std::string guid;

@@ -17,7 +17,8 @@ void RegisterReviewKinds(KindRegistry& kinds) {
 }
 
 void AppReviewSystem::Initialize() {
-    _stageChanged = _stageSystem.OnLastAvailableIndexChanged().Connect([this] { OnLastAvailableIndexChanged(); });
+    _stageChanged =
+        _stageSystem.OnLastAvailableIndexChanged().Connect([this] { OnLastAvailableIndexChanged(); });
 }
 
 void AppReviewSystem::MarkReviewShown() {

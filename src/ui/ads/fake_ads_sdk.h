@@ -18,7 +18,8 @@ class FakeAdsSdk final : public IAdsSdk {
     void ShowRewarded(const std::string& placement, RewardedAdHandlers handlers,
                       const std::optional<AnalyticsRewardRecord>& reward, const Json& data) override;
     bool IsInterstitialReady() const override { return IsRewardedReady(); }
-    bool ShowInterstitial(const std::string& placement, std::function<void()> onClosed, const Json& data) override;
+    bool ShowInterstitial(const std::string& placement, std::function<void()> onClosed,
+                          const Json& data) override;
 
   private:
     Handle<UIFakeAdsPanel> _panel;

@@ -22,8 +22,8 @@ struct FakeAdsSdk final : IAdsSdk {
     std::function<void()> interstitialClosed;
 
     bool IsRewardedReady() const override { return rewardedReady; }
-    void ShowRewarded(const std::string&, RewardedAdHandlers handlers, const std::optional<AnalyticsRewardRecord>& reward,
-                      const Json& data) override {
+    void ShowRewarded(const std::string&, RewardedAdHandlers handlers,
+                      const std::optional<AnalyticsRewardRecord>& reward, const Json& data) override {
         rewarded.push_back(std::move(handlers));
         lastReward = reward;
         lastData = data;
@@ -74,7 +74,8 @@ TEST_F(AdsServiceTest, AVideoReportsItsRewardOnceAndItsEarlyCloseAsFalse) {
     EXPECT_EQ(log, (std::vector<std::string>{"before", "status"}));
     ASSERT_TRUE(sdk.lastReward && sdk.lastReward->product);
     EXPECT_EQ(sdk.lastReward->product->virtualCurrencies[0].name, "gems");
-    EXPECT_TRUE(sdk.lastData["gameplay_data"].contains("mission_progress")) << "rewarded videos carry progress";
+    EXPECT_TRUE(sdk.lastData["gameplay_data"].contains("mission_progress"))
+        << "rewarded videos carry progress";
     sdk.rewarded[0].onRewarded();
     sdk.rewarded[0].onClosed();
     EXPECT_EQ(log, (std::vector<std::string>{"before", "status", "video:true", "finished", "status"}));
@@ -93,7 +94,9 @@ TEST_F(AdsServiceTest, ASecondRequestReplacesAPendingOne) {
     sdk.rewarded[1].onClosed();
     sdk.rewarded[0].onClosed();
     EXPECT_EQ(std::count(log.begin(), log.end(), "second:true"), 1);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("first"); }), 0);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("first"); }),
+        0);
 }
 
 TEST_F(AdsServiceTest, AnInterstitialClosesOnceEvenWhenRefusedAndClosedLater) {

@@ -40,7 +40,8 @@ TEST(JsonLinesFile, KeepsUnderItsCapByStartingAfresh) {
     const std::vector<Json> old = Lines(files.Read(path + ".old"));
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.back()["n"], 9);
-    EXPECT_EQ(old.back()["n"].get<int>() + static_cast<int>(last.size()), 9) << "no line lost between the two";
+    EXPECT_EQ(old.back()["n"].get<int>() + static_cast<int>(last.size()), 9)
+        << "no line lost between the two";
     EXPECT_LE(files.Read(path).size(), 100u);
 }
 

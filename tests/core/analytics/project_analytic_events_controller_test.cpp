@@ -107,7 +107,7 @@ TEST_F(ProjectAnalyticsTest, TheSecondServiceHearsTheInstallVersionAndSaveIssues
     ASSERT_EQ(appSdk.events.size(), 1u);
     EXPECT_EQ(appSdk.events[0].first, "save_integrity_issue");
     EXPECT_EQ(appSdk.events[0].second, (AnalyticsParameters{{"issue_type", "corrupted_backup_file"},
-                                                             {"file_name", "game_data.json"}}));
+                                                            {"file_name", "game_data.json"}}));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(VantorAnalyticsTest, StageMissionsNameTheModeStageAndAttempt) {
 }
 
 TEST_F(VantorAnalyticsTest, MonetisationReportsNameTheMissionOnlyDuringABattle) {
-    events.TrackMonetisationClick(vantor_analytics::NameInterstitialChoice, vantor_analytics::TypeInterstitial);
+    events.TrackMonetisationClick(vantor_analytics::NameInterstitialChoice,
+                                  vantor_analytics::TypeInterstitial);
     EXPECT_EQ(sdk.Last()["action"], "click");
     EXPECT_EQ(sdk.Last()["location"], "main_menu");
     EXPECT_EQ(sdk.Last()["type"], "interstitial");
@@ -60,7 +61,9 @@ TEST_F(VantorAnalyticsTest, MonetisationReportsNameTheMissionOnlyDuringABattle) 
     events.TrackMonetisationImpression("shop");
     const Json& data = sdk.Last()["data"];
     EXPECT_EQ(sdk.Last()["type"], nullptr);
-    EXPECT_EQ(data["mission_data"], (Json{{"mission_type", "hard"}, {"mission_name", "hard_3"}, {"mission_id", 3},
+    EXPECT_EQ(data["mission_data"], (Json{{"mission_type", "hard"},
+                                          {"mission_name", "hard_3"},
+                                          {"mission_id", 3},
                                           {"mission_attempt", 1}}));
     EXPECT_EQ(data["gameplay_data"]["mission_progress"], "0.50");
     EXPECT_EQ(data["progress_data"], progress["progress_data"]);
@@ -90,7 +93,8 @@ TEST_F(VantorAnalyticsTest, EndlessAndWaveMissions) {
     EXPECT_EQ(sdk.Last()["type"], "level_hard");
     EXPECT_EQ(sdk.Last()["name"], "3");
     EXPECT_EQ(sdk.Last()["id"], 5);
-    EXPECT_EQ(sdk.Last()["data"]["gameplay_data"], (Json{{"reached_score", "87.00"}, {"castle_health", "62.50"}}));
+    EXPECT_EQ(sdk.Last()["data"]["gameplay_data"],
+              (Json{{"reached_score", "87.00"}, {"castle_health", "62.50"}}));
 
     endless.running = true;
     const Json cards{{"cards_data", Json{{"card_picked", "Fire"}, {"card_suggested", {"Fire", "Ice"}}}}};
@@ -138,7 +142,8 @@ TEST_F(VantorAnalyticsTest, ProductsSkipIgnoredAndMissingItems) {
 }
 
 TEST(VantorAnalyticsNames, AnalyticsNamesAreTrimmedLowerCaseWithUnderscores) {
-    EXPECT_EQ(VantorAnalyticsEvents::FormatCardUpgradePlacement(" Fire Mage ", ""), "card_upgrade_fire_mage_unknown");
+    EXPECT_EQ(VantorAnalyticsEvents::FormatCardUpgradePlacement(" Fire Mage ", ""),
+              "card_upgrade_fire_mage_unknown");
     EXPECT_EQ(VantorAnalyticsEvents::ToAnalyticsName("  \t "), "unknown");
     EXPECT_EQ(VantorAnalyticsEvents::ToAnalyticsName("Ice\tGolem  X"), "ice_golem__x");
     EXPECT_EQ(ToLowerString(UIInteractionLocation::EndlessMode), "endless_mode");

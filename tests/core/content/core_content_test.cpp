@@ -22,8 +22,9 @@ TEST(CoreContent, ReadsWithoutErrors) {
 
     const auto parameters = content.All<RemoteConfigParameter>();
     ASSERT_FALSE(parameters.empty());
-    const auto cohort = std::find_if(parameters.begin(), parameters.end(),
-                                     [](const RemoteConfigParameter* p) { return p->key == "qvx_gatcha_modifiers"; });
+    const auto cohort =
+        std::find_if(parameters.begin(), parameters.end(),
+                     [](const RemoteConfigParameter* p) { return p->key == "qvx_gatcha_modifiers"; });
     ASSERT_NE(cohort, parameters.end());
     EXPECT_EQ((*cohort)->values.size(), 3u) << "all three cohorts can be drawn";
     ASSERT_EQ(content.All<ABTestConfig>().size(), 1u);

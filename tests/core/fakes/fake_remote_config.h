@@ -16,7 +16,8 @@ class FakeRemoteConfig final : public IRemoteConfigSource {
     int failureReason = 0;
     DateTime throttledUntil;
 
-    void SetRemote(const std::string& key, const std::string& text, RemoteValueSource source = RemoteValueSource::Remote) {
+    void SetRemote(const std::string& key, const std::string& text,
+                   RemoteValueSource source = RemoteValueSource::Remote) {
         for (auto& [name, value] : values)
             if (name == key) {
                 value = {text, source};
@@ -27,7 +28,9 @@ class FakeRemoteConfig final : public IRemoteConfigSource {
     void Succeed() { std::exchange(pending, nullptr)(RemoteFetchResult{true, {}}); }
     void Fail(std::string why) { std::exchange(pending, nullptr)(RemoteFetchResult{false, std::move(why)}); }
 
-    void FetchAndActivate(std::function<void(const RemoteFetchResult&)> onDone) override { pending = std::move(onDone); }
+    void FetchAndActivate(std::function<void(const RemoteFetchResult&)> onDone) override {
+        pending = std::move(onDone);
+    }
     std::vector<std::string> Keys() const override {
         std::vector<std::string> keys;
         for (const auto& [key, value] : values)

@@ -43,20 +43,30 @@ class RecordingAnalytics final : public IVantorAnalyticsSdk {
     }
     void UiInteraction(std::string_view action, std::string_view name, std::string_view location,
                        const std::optional<std::string>& type, const Json& data) override {
-        calls.push_back(Json{{"event", "ui"}, {"action", action}, {"name", name}, {"location", location},
-                             {"type", type ? Json(*type) : Json(nullptr)}, {"data", data}});
+        calls.push_back(Json{{"event", "ui"},
+                             {"action", action},
+                             {"name", name},
+                             {"location", location},
+                             {"type", type ? Json(*type) : Json(nullptr)},
+                             {"data", data}});
     }
     void EconomyTransaction(std::string_view name, const std::optional<AnalyticsProduct>& spent,
                             const std::optional<AnalyticsProduct>& received, std::string_view placement,
                             const Json& data) override {
-        calls.push_back(Json{{"event", "economy"}, {"name", name}, {"spent", Product(spent)},
-                             {"received", Product(received)}, {"placement", placement}, {"data", data}});
+        calls.push_back(Json{{"event", "economy"},
+                             {"name", name},
+                             {"spent", Product(spent)},
+                             {"received", Product(received)},
+                             {"placement", placement},
+                             {"data", data}});
     }
     void ItemBalance(std::string_view type, std::string_view title, int balance) override {
-        calls.push_back(Json{{"event", "item_balance"}, {"type", type}, {"title", title}, {"balance", balance}});
+        calls.push_back(
+            Json{{"event", "item_balance"}, {"type", type}, {"title", title}, {"balance", balance}});
     }
     void CurrencyBalance(std::string_view type, std::string_view title, int balance) override {
-        calls.push_back(Json{{"event", "currency_balance"}, {"type", type}, {"title", title}, {"balance", balance}});
+        calls.push_back(
+            Json{{"event", "currency_balance"}, {"type", type}, {"title", title}, {"balance", balance}});
     }
     void SetExperimentCohort(std::string_view experiment, std::string_view cohort) override {
         calls.push_back(Json{{"event", "cohort"}, {"experiment", experiment}, {"cohort", cohort}});
@@ -67,8 +77,12 @@ class RecordingAnalytics final : public IVantorAnalyticsSdk {
 
   private:
     Json& Add(const char* event, const AnalyticsMission& mission, const Json& data) {
-        calls.push_back(Json{{"event", event},       {"type", mission.type},       {"name", mission.name},
-                             {"id", mission.id},       {"attempt", mission.attempt}, {"gameplay", mission.isGameplay},
+        calls.push_back(Json{{"event", event},
+                             {"type", mission.type},
+                             {"name", mission.name},
+                             {"id", mission.id},
+                             {"attempt", mission.attempt},
+                             {"gameplay", mission.isGameplay},
                              {"data", data}});
         return calls.back();
     }

@@ -1,14 +1,14 @@
 #include "core/remote_config/ab_test_cohort_reporter.h"
 
+#include "core/fakes/fake_progress.h"
+#include "core/fakes/fake_remote_config.h"
+#include "core/fakes/recording_analytics.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/remote_config/remote_config_records.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/tween/tween_runner.h"
-#include "core/fakes/fake_progress.h"
-#include "core/fakes/fake_remote_config.h"
-#include "core/fakes/recording_analytics.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,15 @@ TEST(ABTestDefinition, InstallVersionsCompareByNumberPartByPart) {
         const char* install;
         bool eligible;
     };
-    for (const Case& c : {Case{"", "anything", true}, Case{"1.10", "1.9", false}, Case{"1.9", "1.10", true},
-                          Case{"1.2.0", "1.2", false}, Case{"1.2", "1.2.0", true}, Case{"1.2.3", "1.2.3", true},
-                          Case{"2.0", "10.0.0.1", true}, Case{"1.0", "1", false}, Case{"1.0", "1.0.0.0.0", false},
-                          Case{"1.0", "1.x", false}, Case{"1.0", "1..2", false}, Case{"1.0", "-1.2", false},
-                          Case{"1", "5.0", false}, Case{"1.0", "", false}}) {
+    for (const Case& c :
+         {Case{"", "anything", true}, Case{"1.10", "1.9", false}, Case{"1.9", "1.10", true},
+          Case{"1.2.0", "1.2", false}, Case{"1.2", "1.2.0", true}, Case{"1.2.3", "1.2.3", true},
+          Case{"2.0", "10.0.0.1", true}, Case{"1.0", "1", false}, Case{"1.0", "1.0.0.0.0", false},
+          Case{"1.0", "1.x", false}, Case{"1.0", "1..2", false}, Case{"1.0", "-1.2", false},
+          Case{"1", "5.0", false}, Case{"1.0", "", false}}) {
         ABTestDefinition definition{"key", "experiment", 0, c.minimum};
-        EXPECT_EQ(definition.IsInstallVersionEligible(c.install), c.eligible) << c.minimum << " vs " << c.install;
+        EXPECT_EQ(definition.IsInstallVersionEligible(c.install), c.eligible)
+            << c.minimum << " vs " << c.install;
     }
     ABTestDefinition staged{"key", "experiment", 3, ""};
     EXPECT_FALSE(staged.IsEligible(2, "1.0"));

@@ -1,5 +1,6 @@
 #include "core/remote_config/ab_test_service.h"
 
+#include "core/fakes/fake_remote_config.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/tween/tween_runner.h"
-#include "core/fakes/fake_remote_config.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ struct Start {
     Start(Preferences& preferences, const RemoteConfigCache& cache) : service(remote, preferences, delays) {
         connections += service.OnLoaded.Connect([this] { ++loaded; });
         connections += service.OnFetched.Connect([this] { ++fetched; });
-        connections += service.OnVariantChanged.Connect([this](const std::string& key) { changedKeys.push_back(key); });
+        connections +=
+            service.OnVariantChanged.Connect([this](const std::string& key) { changedKeys.push_back(key); });
         connections += provider.OnVariantChanged.Connect([this] { ++providerChanges; });
         service.LoadData(cache);
         service.Initialize();
@@ -197,12 +198,13 @@ TEST(CardPackVariantParser, SpellsTheThreeCohorts) {
         const char* raw;
         const char* display;
     };
-    for (const Case& c : {Case{"qvx_new_gatcha", CardPackVariant::CohortA, "qvx_new_gatcha", "Cohort A — New Gatcha"},
-                          Case{"qvx_new_modifiers", CardPackVariant::CohortB, "qvx_new_modifiers",
-                               "Cohort B — New Modifiers"},
-                          Case{"control", CardPackVariant::Control, "control", "Control"},
-                          Case{"", CardPackVariant::Control, "control", "Control"},
-                          Case{"QVX_NEW_GATCHA", CardPackVariant::Control, "control", "Control"}}) {
+    for (const Case& c :
+         {Case{"qvx_new_gatcha", CardPackVariant::CohortA, "qvx_new_gatcha", "Cohort A — New Gatcha"},
+          Case{"qvx_new_modifiers", CardPackVariant::CohortB, "qvx_new_modifiers",
+               "Cohort B — New Modifiers"},
+          Case{"control", CardPackVariant::Control, "control", "Control"},
+          Case{"", CardPackVariant::Control, "control", "Control"},
+          Case{"QVX_NEW_GATCHA", CardPackVariant::Control, "control", "Control"}}) {
         EXPECT_EQ(card_pack_variant::Parse(c.text), c.variant) << c.text;
         EXPECT_EQ(card_pack_variant::ToRaw(c.variant), c.raw);
         EXPECT_EQ(card_pack_variant::ToDisplayName(c.variant), c.display);

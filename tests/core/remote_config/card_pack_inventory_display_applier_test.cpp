@@ -1,5 +1,6 @@
 #include "core/remote_config/card_pack_inventory_display_applier.h"
 
+#include "core/fakes/fake_remote_config.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "core/remote_config/card_pack_variant_switcher.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
-#include "core/fakes/fake_remote_config.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ TEST_F(CohortLookTest, ASwitcherShowsItsTargetOnlyInItsCohortsWhileEnabled) {
     Scene scene("Test", &time);
     Node& holder = scene.CreateNode("Holder");
     Node& target = holder.AddChild("Target");
-    holder.AddComponent<CardPackVariantSwitcher>(provider, target,
-                                                 std::vector{CardPackVariant::CohortA, CardPackVariant::CohortB});
+    holder.AddComponent<CardPackVariantSwitcher>(
+        provider, target, std::vector{CardPackVariant::CohortA, CardPackVariant::CohortB});
     EXPECT_FALSE(target.IsActiveSelf()) << "control at enabling";
     Override("qvx_new_modifiers");
     EXPECT_TRUE(target.IsActiveSelf());

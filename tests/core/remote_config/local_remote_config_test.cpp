@@ -22,7 +22,8 @@ std::vector<RemoteConfigParameter> CardPackParameter() {
 class LocalRemoteConfigTest : public ::testing::Test {
   protected:
     // One start of one install: fetches and answers the card-pack key.
-    std::string Fetch(const std::string& install, std::uint64_t seed, LocalRemoteConfigSettings settings = {}) {
+    std::string Fetch(const std::string& install, std::uint64_t seed,
+                      LocalRemoteConfigSettings settings = {}) {
         Preferences preferences(files, folder.Path(install + ".json"));
         UniformRandom random(seed);
         LocalRemoteConfig config(CardPackParameter(), preferences, random, settings);
@@ -62,7 +63,8 @@ TEST_F(LocalRemoteConfigTest, TheCohortSettingPinsTheCardPackKey) {
         const auto cohort = ParseCohortOption(option);
         ASSERT_TRUE(cohort) << option;
         for (std::uint64_t seed = 0; seed < 5; ++seed)
-            EXPECT_EQ(Fetch("pinned" + std::to_string(seed), seed, {cohort, LocalFetchOutcome::Succeed}), value);
+            EXPECT_EQ(Fetch("pinned" + std::to_string(seed), seed, {cohort, LocalFetchOutcome::Succeed}),
+                      value);
     }
     EXPECT_FALSE(ParseCohortOption("B"));
     EXPECT_FALSE(ParseCohortOption(""));
