@@ -31,6 +31,10 @@ class IAdsSdk {
     virtual bool ShowInterstitial(const std::string& placement, std::function<void()> onClosed,
                                   const Json& data) = 0;
 
+    // The mediation's privacy consent flow for an existing user; reports an error, or none. It may report
+    // from another thread: the caller brings the answer back to the main thread.
+    virtual void ShowConsentFlow(std::function<void(std::optional<std::string> error)> onDone) = 0;
+
     // The mediation's notices that a rewarded video loaded or failed to load.
     Event<> OnRewardedLoaded;
     Event<> OnRewardedLoadFailed;

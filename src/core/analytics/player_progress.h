@@ -19,6 +19,7 @@ class IStageProgress {
     virtual bool IsHardMode() const = 0;
     // 0 to 1 of the stage run in progress.
     virtual float MissionProgress() const = 0;
+    virtual bool WasLastStageVictory() const = 0;
 
     virtual Event<>& OnLastAvailableIndexChanged() = 0;
     virtual Event<>& OnStageStarted() = 0;

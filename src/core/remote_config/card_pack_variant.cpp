@@ -4,29 +4,27 @@
 
 namespace quorvane {
 
-namespace card_pack_variant {
-
-CardPackVariant Parse(std::string_view text) {
-    if (text == CohortAValue)
+CardPackVariant CardPackVariantParser::Parse(std::string_view text) {
+    if (text == CohortA)
         return CardPackVariant::CohortA;
-    if (text == CohortBValue)
+    if (text == CohortB)
         return CardPackVariant::CohortB;
     return CardPackVariant::Control;
 }
 
-std::string_view ToRaw(CardPackVariant variant) {
+std::string_view CardPackVariantParser::ToRaw(CardPackVariant variant) {
     switch (variant) {
         case CardPackVariant::CohortA:
-            return CohortAValue;
+            return CohortA;
         case CardPackVariant::CohortB:
-            return CohortBValue;
+            return CohortB;
         case CardPackVariant::Control:
             break;
     }
-    return ControlValue;
+    return Control;
 }
 
-std::string_view ToDisplayName(CardPackVariant variant) {
+std::string_view CardPackVariantParser::ToDisplayName(CardPackVariant variant) {
     switch (variant) {
         case CardPackVariant::CohortA:
             return "Cohort A — New Gatcha";
@@ -38,22 +36,20 @@ std::string_view ToDisplayName(CardPackVariant variant) {
     return "Control";
 }
 
-}  // namespace card_pack_variant
-
 void CardPackVariantProvider::Initialize() {
     RefreshFromService();
     _connections += _service.OnLoaded.Connect([this] { RefreshFromService(); });
     _connections += _service.OnVariantChanged.Connect([this](const std::string& key) {
-        if (key == card_pack_variant::Key)
+        if (key == CardPackVariantParser::Key)
             RefreshFromService();
     });
 }
 
 void CardPackVariantProvider::RefreshFromService() {
     std::string value;
-    if (!_service.TryGetVariant(std::string(card_pack_variant::Key), value))
-        value = card_pack_variant::ControlValue;
-    const CardPackVariant variant = card_pack_variant::Parse(value);
+    if (!_service.TryGetVariant(std::string(CardPackVariantParser::Key), value))
+        value = CardPackVariantParser::Control;
+    const CardPackVariant variant = CardPackVariantParser::Parse(value);
     if (variant == _variant)
         return;
     _variant = variant;

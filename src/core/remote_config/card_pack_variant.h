@@ -13,18 +13,18 @@ class ABTestService;
 
 enum class CardPackVariant { Control = 0, CohortA = 1, CohortB = 2 };
 
-namespace card_pack_variant {
-inline constexpr std::string_view Key = "qvx_gatcha_modifiers";
-inline constexpr std::string_view ControlValue = "control";
-inline constexpr std::string_view CohortAValue = "qvx_new_gatcha";
-inline constexpr std::string_view CohortBValue = "qvx_new_modifiers";
+struct CardPackVariantParser {
+    static constexpr std::string_view Key = "qvx_gatcha_modifiers";
+    static constexpr std::string_view Control = "control";
+    static constexpr std::string_view CohortA = "qvx_new_gatcha";
+    static constexpr std::string_view CohortB = "qvx_new_modifiers";
 
-// Anything unrecognised, an absent value included, is the control cohort.
-CardPackVariant Parse(std::string_view text);
-std::string_view ToRaw(CardPackVariant variant);
-// For debug tools and the simulator.
-std::string_view ToDisplayName(CardPackVariant variant);
-}  // namespace card_pack_variant
+    // Anything unrecognised, an absent value included, is the control cohort.
+    static CardPackVariant Parse(std::string_view text);
+    static std::string_view ToRaw(CardPackVariant variant);
+    // For debug tools and the simulator.
+    static std::string_view ToDisplayName(CardPackVariant variant);
+};
 
 class CardPackVariantProvider {
   public:

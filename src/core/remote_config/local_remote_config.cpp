@@ -41,8 +41,8 @@ void LocalRemoteConfig::Poll() {
     for (const RemoteConfigParameter& parameter : _parameters)
         _active[parameter.key] = Draw(parameter);
     if (_settings.cohort)
-        _active[std::string(card_pack_variant::Key)] =
-            std::string(card_pack_variant::ToRaw(*_settings.cohort));
+        _active[std::string(CardPackVariantParser::Key)] =
+            std::string(CardPackVariantParser::ToRaw(*_settings.cohort));
     _status = "Success";
     _failureReason = 0;
     onDone(RemoteFetchResult{true, {}});

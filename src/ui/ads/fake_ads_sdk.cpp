@@ -41,4 +41,10 @@ bool FakeAdsSdk::ShowInterstitial(const std::string& placement, std::function<vo
     return true;
 }
 
+void FakeAdsSdk::ShowConsentFlow(std::function<void(std::optional<std::string> error)> onDone) {
+    log::Info("[Ads] Consent flow for an existing user: nothing to collect");
+    if (onDone)
+        onDone(std::nullopt);
+}
+
 }  // namespace quorvane

@@ -20,6 +20,8 @@ class FakeAdsSdk final : public IAdsSdk {
     bool IsInterstitialReady() const override { return IsRewardedReady(); }
     bool ShowInterstitial(const std::string& placement, std::function<void()> onClosed,
                           const Json& data) override;
+    // Recorded in the log; there is no consent to collect without an advertising network.
+    void ShowConsentFlow(std::function<void(std::optional<std::string> error)> onDone) override;
 
   private:
     Handle<UIFakeAdsPanel> _panel;

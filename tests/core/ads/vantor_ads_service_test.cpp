@@ -34,6 +34,9 @@ struct FakeAdsSdk final : IAdsSdk {
         lastData = data;
         return acceptsInterstitial;
     }
+    void ShowConsentFlow(std::function<void(std::optional<std::string>)> onDone) override {
+        onDone(std::nullopt);
+    }
 };
 
 class AdsServiceTest : public ::testing::Test {

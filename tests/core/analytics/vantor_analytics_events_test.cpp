@@ -46,8 +46,8 @@ TEST_F(VantorAnalyticsTest, StageMissionsNameTheModeStageAndAttempt) {
 }
 
 TEST_F(VantorAnalyticsTest, MonetisationReportsNameTheMissionOnlyDuringABattle) {
-    events.TrackMonetisationClick(vantor_analytics::NameInterstitialChoice,
-                                  vantor_analytics::TypeInterstitial);
+    events.TrackMonetisationClick(VantorAnalyticsConstants::NameInterstitialChoice,
+                                  VantorAnalyticsConstants::TypeInterstitial);
     EXPECT_EQ(sdk.Last()["action"], "click");
     EXPECT_EQ(sdk.Last()["location"], "main_menu");
     EXPECT_EQ(sdk.Last()["type"], "interstitial");
@@ -79,7 +79,8 @@ TEST_F(VantorAnalyticsTest, MonetisationReportsNameTheMissionOnlyDuringABattle) 
     EXPECT_EQ(endlessData["mission_data"]["mission_type"], "endless");
     EXPECT_EQ(endlessData["gameplay_data"]["mission_progress"], "0.37");
 
-    events.TrackUiInteraction("patrol", vantor_analytics::TypeMenuButton, UIInteractionLocation::Shop);
+    events.TrackUiInteraction("patrol", VantorAnalyticsConstants::TypeMenuButton,
+                              UIInteractionLocation::Shop);
     EXPECT_EQ(sdk.Last()["location"], "shop");
     EXPECT_EQ(sdk.Last()["data"], progress) << "interactions carry only the progress";
 }
@@ -98,7 +99,7 @@ TEST_F(VantorAnalyticsTest, EndlessAndWaveMissions) {
 
     endless.running = true;
     const Json cards{{"cards_data", Json{{"card_picked", "Fire"}, {"card_suggested", {"Fire", "Ice"}}}}};
-    events.TrackWaveMissionStep(MissionMode::Hard, 4, 12, 3, vantor_analytics::StepLevelCard, &cards);
+    events.TrackWaveMissionStep(MissionMode::Hard, 4, 12, 3, VantorAnalyticsConstants::StepLevelCard, &cards);
     EXPECT_EQ(sdk.Last()["type"], "level_endless") << "whatever the stage mode";
     EXPECT_EQ(sdk.Last()["step"], "level_card");
     EXPECT_EQ(sdk.Last()["data"]["cards_data"], cards["cards_data"]);

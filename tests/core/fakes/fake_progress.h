@@ -9,7 +9,7 @@ namespace quorvane::testing {
 
 struct FakeStages final : IStageProgress {
     int lastAvailable = 0, selected = 0, attempt = 0;
-    bool hard = false;
+    bool hard = false, lastWon = false;
     float progress = 0;
     Event<> lastAvailableChanged, started;
     Event<float> abandoned, finished;
@@ -19,6 +19,7 @@ struct FakeStages final : IStageProgress {
     int AttemptIndex() const override { return attempt; }
     bool IsHardMode() const override { return hard; }
     float MissionProgress() const override { return progress; }
+    bool WasLastStageVictory() const override { return lastWon; }
     Event<>& OnLastAvailableIndexChanged() override { return lastAvailableChanged; }
     Event<>& OnStageStarted() override { return started; }
     Event<float>& OnStageAbandoned() override { return abandoned; }

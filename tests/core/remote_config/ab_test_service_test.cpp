@@ -205,9 +205,9 @@ TEST(CardPackVariantParser, SpellsTheThreeCohorts) {
           Case{"control", CardPackVariant::Control, "control", "Control"},
           Case{"", CardPackVariant::Control, "control", "Control"},
           Case{"QVX_NEW_GATCHA", CardPackVariant::Control, "control", "Control"}}) {
-        EXPECT_EQ(card_pack_variant::Parse(c.text), c.variant) << c.text;
-        EXPECT_EQ(card_pack_variant::ToRaw(c.variant), c.raw);
-        EXPECT_EQ(card_pack_variant::ToDisplayName(c.variant), c.display);
+        EXPECT_EQ(CardPackVariantParser::Parse(c.text), c.variant) << c.text;
+        EXPECT_EQ(CardPackVariantParser::ToRaw(c.variant), c.raw);
+        EXPECT_EQ(CardPackVariantParser::ToDisplayName(c.variant), c.display);
     }
 }
 
