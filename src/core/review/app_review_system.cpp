@@ -2,14 +2,9 @@
 
 #include "core/analytics/player_progress.h"
 #include "core/review/app_review_service.h"
-#include "engine/base/log.h"
 #include "engine/content/record_binding.h"
 
 namespace quorvane {
-
-void EditorAppReviewService::RequestReview() {
-    log::Info("[AppReview] RequestReview called in editor — skipping.");
-}
 
 void RegisterReviewKinds(KindRegistry& kinds) {
     kinds.Register<AppReviewConfig>();
