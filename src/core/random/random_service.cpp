@@ -13,7 +13,9 @@ RandomService* current = nullptr;
 
 }  // namespace
 
-RandomService::RandomService(UniformRandom* engine) : _engine(engine), _previous(current) { current = this; }
+RandomService::RandomService(UniformRandom* engine) : _engine(engine), _previous(current) {
+    current = this;
+}
 
 RandomService::~RandomService() {
     if (current == this)
@@ -29,7 +31,9 @@ RandomService& RandomService::Current() {
     return *current;
 }
 
-UniformRandom& RandomService::Engine() const { return _engine != nullptr ? *_engine : UniformRandom::Current(); }
+UniformRandom& RandomService::Engine() const {
+    return _engine != nullptr ? *_engine : UniformRandom::Current();
+}
 
 void RandomService::Initialize() {
     _random = SeededRandom(static_cast<std::int32_t>(Engine().NextBits() & 0x7fffffffu));
@@ -48,7 +52,9 @@ void RandomService::SetChannelSeed(std::string_view channel, std::int32_t seed) 
     self._channels.insert_or_assign(std::string(channel), SeededRandom(seed));
 }
 
-bool RandomService::IsCustomSeed() { return Current()._isCustomSeed; }
+bool RandomService::IsCustomSeed() {
+    return Current()._isCustomSeed;
+}
 
 SeededRandom* RandomService::Seeded(std::string_view channel) {
     if (!channel.empty())

@@ -11,7 +11,8 @@ constexpr std::int32_t kSeed = 161803398;
 }  // namespace
 
 SeededRandom::SeededRandom(std::int32_t seed) {
-    const std::int32_t s = seed == std::numeric_limits<std::int32_t>::min() ? kBig : (seed < 0 ? -seed : seed);
+    const std::int32_t s =
+        seed == std::numeric_limits<std::int32_t>::min() ? kBig : (seed < 0 ? -seed : seed);
     std::int32_t mj = kSeed - s;
     _slots[55] = mj;
     std::int32_t mk = 1;
@@ -45,7 +46,9 @@ std::int32_t SeededRandom::Step() {
     return value;
 }
 
-double SeededRandom::Sample() { return Step() * (1.0 / kBig); }
+double SeededRandom::Sample() {
+    return Step() * (1.0 / kBig);
+}
 
 std::int32_t SeededRandom::Next(std::int32_t min, std::int32_t max) {
     if (max <= min)

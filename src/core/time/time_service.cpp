@@ -33,7 +33,8 @@ void TimeService::AttachEngine(Loop& loop, TweenRunner& tweens) {
 
 TimeService& TimeService::Current() {
     if (current == nullptr) {
-        std::fputs("TimeService: the time was asked for before the application made its time service\n", stderr);
+        std::fputs("TimeService: the time was asked for before the application made its time service\n",
+                   stderr);
         std::abort();
     }
     return *current;
@@ -44,12 +45,22 @@ DateTime TimeService::UtcNow() {
     return (self._clock.UtcNow() + self._debugTimeShift).WithKind(DateTimeKind::Utc);
 }
 
-DateTime TimeService::Now() { return UtcNow().ToLocal(Current()._zone); }
+DateTime TimeService::Now() {
+    return UtcNow().ToLocal(Current()._zone);
+}
 
-float TimeService::DeltaTime() { return Current()._deltaTime; }
-bool TimeService::IsPaused() { return Current()._pauseCounter > 0; }
-float TimeService::TimeScale() { return Current()._timeScale; }
-TimeSpan TimeService::TimeShift() { return Current()._debugTimeShift; }
+float TimeService::DeltaTime() {
+    return Current()._deltaTime;
+}
+bool TimeService::IsPaused() {
+    return Current()._pauseCounter > 0;
+}
+float TimeService::TimeScale() {
+    return Current()._timeScale;
+}
+TimeSpan TimeService::TimeShift() {
+    return Current()._debugTimeShift;
+}
 
 void TimeService::Tick() {
     const DateTime now = (_clock.UtcNow() + _debugTimeShift).WithKind(DateTimeKind::Utc);
@@ -103,9 +114,13 @@ TweenHandle TimeService::DelayedCall(float duration, std::function<void()> callb
     return self._tweens->DelayedCall(duration, std::move(callback), ignoreTimeScale, owner);
 }
 
-void TimeService::ShiftTimeBy(TimeSpan span) { Current()._debugTimeShift += span; }
+void TimeService::ShiftTimeBy(TimeSpan span) {
+    Current()._debugTimeShift += span;
+}
 
-float TimeService::EngineTimeScale() const { return _loop != nullptr ? _loop->TimeScale() : _detachedTimeScale; }
+float TimeService::EngineTimeScale() const {
+    return _loop != nullptr ? _loop->TimeScale() : _detachedTimeScale;
+}
 
 void TimeService::SetEngineTimeScale(float value) {
     if (_loop != nullptr)

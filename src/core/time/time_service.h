@@ -40,7 +40,8 @@ class TimeService {
     static float TimeScale();
 
     // Once a frame: the seconds since the previous tick, pause and time scale ignored, so the first tick
-    // after a stay in the background carries the whole absence, and a clock set back gives one negative delta.
+    // after a stay in the background carries the whole absence, and a clock set back gives one negative
+    // delta.
     void Tick();
 
     static void Pause();
@@ -48,9 +49,10 @@ class TimeService {
     static void SetTimeScale(float value);
     // Ends every outstanding pause and returns to normal speed.
     static void Reset();
-    // Game time stands still while paused; real time does not. The caller cancels the handle if it leaves first.
-    static TweenHandle DelayedCall(float duration, std::function<void()> callback, bool ignoreTimeScale = false,
-                                   const Trackable* owner = nullptr);
+    // Game time stands still while paused; real time does not. The caller cancels the handle if it leaves
+    // first.
+    static TweenHandle DelayedCall(float duration, std::function<void()> callback,
+                                   bool ignoreTimeScale = false, const Trackable* owner = nullptr);
     static void ShiftTimeBy(TimeSpan span);
     static TimeSpan TimeShift();
 

@@ -12,7 +12,9 @@ TimeTickService* current = nullptr;
 
 }  // namespace
 
-TimeTickService::TimeTickService(const FrameTime& frame) : _frame(frame), _previous(current) { current = this; }
+TimeTickService::TimeTickService(const FrameTime& frame) : _frame(frame), _previous(current) {
+    current = this;
+}
 
 TimeTickService::~TimeTickService() {
     if (current == this)

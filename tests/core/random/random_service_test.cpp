@@ -31,7 +31,8 @@ TEST(SeededRandomTest, SequenceDependsOnTheSeedAlone) {
     EXPECT_EQ(zero.Next(0, std::numeric_limits<int>::max()), 1755192844);
     EXPECT_EQ(zero.Next(0, std::numeric_limits<int>::max()), 1649316166);
 
-    SeededRandom lowest(std::numeric_limits<std::int32_t>::min()), highest(std::numeric_limits<std::int32_t>::max());
+    SeededRandom lowest(std::numeric_limits<std::int32_t>::min()),
+        highest(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(Draws(lowest, 10), Draws(highest, 10));
 }
 

@@ -83,7 +83,8 @@ TEST_F(TimeServiceTest, ResetEndsEveryPause) {
 TEST_F(TimeServiceTest, ScaledDelayedCallWaitsOutThePauseAndAnUnscaledOneDoesNot) {
     int scaled = 0, unscaled = 0;
     TimeService::DelayedCall(1, [&] { ++scaled; });
-    TimeService::DelayedCall(1, [&] { ++unscaled; }, true);
+    TimeService::DelayedCall(
+        1, [&] { ++unscaled; }, true);
     TimeService::Pause();
     Frames(8);
     EXPECT_EQ(scaled, 0);
