@@ -1,7 +1,7 @@
 #pragma once
 // Waits until every target of a list has reported its completion once, then runs one action: the end of
 // a presentation made of several animations. It can be reused once its action ran or it was cleaned up;
-// the owner cleans it up to abandon a wait.
+// the owner cleans it up to abandon a wait. Targets outlive a pending wait: ending it disconnects from them.
 
 #include <functional>
 #include <utility>
