@@ -1,0 +1,116 @@
+#include "core/visuals/glance_behaviours.h"
+
+#include "core/visuals/spin_behaviours.h"
+#include "engine/platform/uniform_random.h"
+#include "engine/scene/node.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+namespace {
+
+float Between(glm::vec2 range) {
+    return UniformRandom::Current().Range(range.x, range.y);
+}
+
+}  // namespace
+
+void GlanceCycle::Start(const Durations& durations) {
+    _durations = durations;
+    _elapsed = 0;
+}
+
+bool GlanceCycle::Advance(float deltaTime) {
+    _elapsed += deltaTime;
+    return _elapsed >= _durations.look + _durations.hold + _durations.back + _durations.wait;
+}
+
+float GlanceCycle::Progress(Ease ease) const {
+    float t = _elapsed;
+    if (t < _durations.look)
+        return EaseValue(ease, _durations.look > 0 ? t / _durations.look : 1.0f);
+    t -= _durations.look;
+    if (t < _durations.hold)
+        return 1;
+    t -= _durations.hold;
+    if (t < _durations.back)
+        return 1 - EaseValue(ease, t / _durations.back);
+    return 0;
+}
+
+void EyeMovement::OnCreated() {
+    if (_eye == nullptr)
+        _eye = &GetNode();
+    _restPosition = _eye->LocalPosition();
+    _restScale = _eye->LocalScale();
+    const float x = std::max(std::abs(_settings.offsetRangeX.x), std::abs(_settings.offsetRangeX.y));
+    const float y = std::max(std::abs(_settings.offsetRangeY.x), std::abs(_settings.offsetRangeY.y));
+    _largestOffset = std::sqrt(x * x + y * y);
+}
+
+void EyeMovement::OnEnabled() {
+    PickGlance();
+}
+
+void EyeMovement::OnDisabled() {
+    Apply(0);
+}
+
+void EyeMovement::Update(float deltaTime) {
+    if (_cycle.Advance(deltaTime))
+        PickGlance();
+    Apply(_cycle.Progress(_settings.ease));
+}
+
+void EyeMovement::PickGlance() {
+    const float x = Between(_settings.offsetRangeX);
+    const float y = Between(_settings.offsetRangeY);
+    _offset = {x, y};
+    const float a = _largestOffset > 0 ? std::clamp(glm::length(_offset) / _largestOffset, 0.0f, 1.0f) : 0.0f;
+    _glanceScale = _settings.scaleRange.y + (_settings.scaleRange.x - _settings.scaleRange.y) * a;
+    _cycle.Start(_settings.durations);
+}
+
+void EyeMovement::Apply(float progress) {
+    _eye->SetLocalPosition(_restPosition + glm::vec3(_offset * progress, 0.0f));
+    _eye->SetLocalScale(_restScale * (1 + (_glanceScale - 1) * std::clamp(progress, 0.0f, 1.0f)));
+}
+
+void RotationMovement::OnCreated() {
+    if (_target == nullptr)
+        _target = &GetNode();
+    _restRotation = _target->LocalRotation();
+}
+
+void RotationMovement::OnEnabled() {
+    PickCycle();
+}
+
+void RotationMovement::OnDisabled() {
+    Apply(0);
+}
+
+void RotationMovement::Update(float deltaTime) {
+    if (_cycle.Advance(deltaTime))
+        PickCycle();
+    Apply(_cycle.Progress(_settings.ease));
+}
+
+void RotationMovement::PickCycle() {
+    _angles = RandomBetween(_settings.minRotationAngle, _settings.maxRotationAngle);
+    GlanceCycle::Durations durations;
+    durations.look = Between(_settings.rotateDurationRange);
+    durations.hold = Between(_settings.holdDurationRange);
+    durations.back = Between(_settings.returnDurationRange);
+    durations.wait = Between(_settings.intervalRange);
+    _cycle.Start(durations);
+}
+
+void RotationMovement::Apply(float progress) {
+    _target->SetLocalRotation(_restRotation * EulerDegrees(_angles * progress));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,92 @@
+#pragma once
+// Idle glances: an eye that looks aside and comes back, and a target that wobbles to a random angle and
+// back. Both repeat one cycle for as long as they are enabled: ease out to the glance, hold, ease back,
+// wait; disabling puts the node straight back at rest. Game time; the engine's generator draws the glances.
+
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace quorvane {
+
+class Node;
+
+// Where one cycle stands: progress 0 at rest, 1 at the glance.
+class GlanceCycle {
+  public:
+    struct Durations {
+        float look = 0.12f, hold = 0.6f, back = 0.18f, wait = 1.0f;
+    };
+    void Start(const Durations& durations);
+    // True when the cycle is over and a new one should be drawn.
+    bool Advance(float deltaTime);
+    float Progress(Ease ease) const;
+
+  private:
+    Durations _durations;
+    float _elapsed = 0;
+};
+
+struct EyeMovementSettings {
+    glm::vec2 offsetRangeX{-0.175f, 0.175f};
+    glm::vec2 offsetRangeY{-0.1f, 0.1f};
+    glm::vec2 scaleRange{0.8f, 1.0f};
+    Ease ease = Ease::OutQuad;
+    GlanceCycle::Durations durations;
+};
+
+class EyeMovement : public Component {
+  public:
+    explicit EyeMovement(Node* eye = nullptr, EyeMovementSettings settings = {})
+        : _eye(eye), _settings(settings) {}
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Update(float deltaTime) override;
+
+  private:
+    void PickGlance();
+    void Apply(float progress);
+
+    Node* _eye;
+    EyeMovementSettings _settings;
+    glm::vec3 _restPosition{0.0f}, _restScale{1.0f};
+    float _largestOffset = 0;
+    glm::vec2 _offset{0.0f};
+    float _glanceScale = 1;
+    GlanceCycle _cycle;
+};
+
+struct RotationMovementSettings {
+    glm::vec3 minRotationAngle{0, 0, -15}, maxRotationAngle{0, 0, 15};
+    glm::vec2 rotateDurationRange{0.1f, 0.2f}, holdDurationRange{0.4f, 0.8f};
+    glm::vec2 returnDurationRange{0.15f, 0.25f}, intervalRange{0.5f, 1.5f};
+    Ease ease = Ease::OutQuad;
+};
+
+class RotationMovement : public Component {
+  public:
+    explicit RotationMovement(Node* target = nullptr, RotationMovementSettings settings = {})
+        : _target(target), _settings(settings) {}
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Update(float deltaTime) override;
+
+  private:
+    void PickCycle();
+    void Apply(float progress);
+
+    Node* _target;
+    RotationMovementSettings _settings;
+    glm::quat _restRotation{1, 0, 0, 0};
+    glm::vec3 _angles{0.0f};
+    GlanceCycle _cycle;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,72 @@
+#pragma once
+// Lines drawn from a few numbers: a square with rounded corners in the node's x-z plane, and a snake that
+// grows from its node along the node's right axis, waves as it goes and can aim at a target and stop there.
+
+#include "engine/scene/component.h"
+#include "engine/tween/curve.h"
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace quorvane {
+
+class LineRenderer;
+class Node;
+
+// cornerPoints points per corner, at least 2; the outline is closed.
+std::vector<glm::vec3> RoundedSquarePoints(float size, float cornerRadius, int cornerPoints);
+
+class RoundedSquareLineRenderer : public Component {
+  public:
+    RoundedSquareLineRenderer(float size = 2, float cornerRadius = 0.2f, int cornerPoints = 5)
+        : _squareSize(size), _cornerRadius(cornerRadius), _cornerPointsCount(cornerPoints) {}
+    void OnCreated() override { BuildSquare(); }
+    void BuildSquare();
+
+  private:
+    float _squareSize;
+    float _cornerRadius;
+    int _cornerPointsCount;
+};
+
+struct SnakeLineSettings {
+    int pointCount = 30;
+    float segmentLength = 0.25f;
+    float bendStrength = 0.5f;
+    float bendFrequency = 1.5f;
+    float waveSpeed = 1;
+    bool animate = true;
+    float waveAngle = 90;  // degrees about the line's direction
+    float startDelay = 0;
+    float growDuration = 1;
+    float animAtRetracted = 1;
+    float animAtExtended = 0;
+};
+
+class SnakeLineRenderer : public Component {
+  public:
+    explicit SnakeLineRenderer(SnakeLineSettings settings = {}, Node* target = nullptr);
+
+    void Start() override { Play(); }
+    void Update(float deltaTime) override;
+
+    void Play();
+    void SetExtended(bool extended);
+    // What the line's shader reads as its animation amount: retracted to extended as it grows.
+    float AnimationValue() const { return _animation; }
+    std::size_t ShownPoints() const { return _shown; }
+
+  private:
+    SnakeLineSettings _settings;
+    Node* _target;
+    Curve _growCurve;
+    float _delay = 0;
+    float _progress = 0;
+    float _targetProgress = 1;
+    double _time = 0;
+    float _animation = 1;
+    std::size_t _shown = 0;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,85 @@
+#pragma once
+// Components that keep a node turning or trembling, with no game logic: a steady spin about its own axes,
+// a spin about its up axis whose direction is drawn at each enable, a propeller's flutter (its size along
+// one axis swinging twice a revolution) and a random shake of several targets at a fixed interval. All run
+// in game time and draw from the engine's generator, never from the rules' streams.
+
+#include "engine/scene/component.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace quorvane {
+
+class Node;
+
+class LocalRotation : public Component {
+  public:
+    explicit LocalRotation(glm::vec3 degreesPerSecond = {}) : _rotation(degreesPerSecond) {}
+    void Update(float deltaTime) override;
+
+  private:
+    glm::vec3 _rotation;
+};
+
+class Rotation : public Component {
+  public:
+    explicit Rotation(float degreesPerSecond = 0) : _rotationSpeed(degreesPerSecond) {}
+    void OnEnabled() override;
+    void Update(float deltaTime) override;
+    float Speed() const { return _rotationSpeed; }
+
+  private:
+    float _rotationSpeed;
+};
+
+class PropellerFlutter : public Component {
+  public:
+    PropellerFlutter(glm::vec3 axis = {0, 1, 0}, float revolutionsPerSecond = 4, float minScale = 0.15f)
+        : _axis(axis), _revolutionsPerSecond(revolutionsPerSecond), _minScale(minScale) {}
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Update(float deltaTime) override;
+
+  private:
+    glm::vec3 _axis;
+    float _revolutionsPerSecond;
+    float _minScale;
+    glm::vec3 _restScale{1.0f};
+    float _phase = 0;
+};
+
+struct ShakeRanges {
+    float interval = 0.1f;
+    glm::vec3 minEuler{0.0f}, maxEuler{0.0f};    // degrees
+    glm::vec3 minOffset{0.0f}, maxOffset{0.0f};  // local units
+};
+
+class RandomRotationShake : public Component {
+  public:
+    RandomRotationShake(std::vector<Node*> targets = {}, ShakeRanges ranges = {})
+        : _targets(std::move(targets)), _ranges(ranges) {}
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Update(float deltaTime) override;
+
+  private:
+    struct Rest {
+        glm::quat rotation;
+        glm::vec3 position;
+    };
+    std::vector<Node*> _targets;
+    ShakeRanges _ranges;
+    std::vector<Rest> _rest;
+    float _timer = 0;
+};
+
+// A rotation of Euler angles in degrees about the local axes.
+glm::quat EulerDegrees(const glm::vec3& degrees);
+// Uniform per component between the two, both ends included.
+glm::vec3 RandomBetween(const glm::vec3& min, const glm::vec3& max);
+
+}  // namespace quorvane
