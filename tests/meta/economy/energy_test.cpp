@@ -75,7 +75,9 @@ TEST_F(EnergyTest, ACapacityExtensionRaisesTheMaximumAndTheAmount) {
 
 TEST_F(EnergyTest, ThePeriodFollowsTheFurthestStageAtEveryCheck) {
     Load(10, TimeSpan());
-    lastAvailableStage = 5;  // past the table's end: its last entry, 30 minutes
+    lastAvailableStage = 1;  // 30 minutes
+    EXPECT_EQ(content.Energy().GetRecoverMinutes(-1), 20);
+    EXPECT_EQ(content.Energy().GetRecoverMinutes(99), 60);  // clamped into the table
     clock.Advance(TimeSpan(0, 25, 0));
     energy.Tick(1.0);
     EXPECT_EQ(energy.EnergyAmount(), 10);
