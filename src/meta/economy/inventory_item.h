@@ -4,6 +4,7 @@
 // line shown as an item) changes nothing held.
 
 #include "defs/items/price_data.h"
+#include "defs/items/reward.h"
 #include "engine/base/event.h"
 
 #include <memory>
@@ -36,5 +37,8 @@ inline std::unique_ptr<InventoryItem> ToInventoryItem(const PriceData& line) {
     return std::make_unique<InventoryItem>(line.Item(), line.amount);
 }
 std::vector<std::unique_ptr<InventoryItem>> ToInventoryItemList(const Price& price);
+inline std::unique_ptr<InventoryItem> ToInventoryItem(const Reward& reward) {
+    return std::make_unique<InventoryItem>(reward.InventoryItemData(), reward.Amount());
+}
 
 }  // namespace quorvane

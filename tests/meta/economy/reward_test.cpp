@@ -4,6 +4,7 @@
 #include "engine/platform/uniform_random.h"
 #include "meta/economy/hero_reward_applier.h"
 #include "meta/economy/reward_storage.h"
+#include "meta/economy/stage_run_reward_provider.h"
 
 namespace quorvane::test {
 namespace {
@@ -160,6 +161,50 @@ TEST_F(RewardTest, AnUnknownHeroIsLoggedAndSkipped) {
     rewards.ClaimReward({Make("item.hero_ghost", 1), Make("item.hero_knight", 3)}, RewardDisplayMode::NONE);
     EXPECT_EQ(heroes.pending, std::vector<std::string>{"item.hero_knight"});
     EXPECT_NE(capture.Text().find("item.hero_ghost"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+struct FakeStage final : SelectedStage {
+    int SelectedStageIndex() const override { return 4; }
+    bool IsNormalMode() const override { return normal; }
+    const std::vector<RewardData>& VictoryRewards() const override { return victory; }
+    const std::vector<RewardData>& DefeatRewards() const override { return defeat; }
+    bool normal = true;
+    std::vector<RewardData> victory, defeat;
+};
+
+struct FakeCohort final : StageRewardCohort {
+    bool IsCohortA() const override { return cohortA; }
+    Rewards GetNormalStageRunRewards(const Rewards& rewards, int stageIndex, bool isVictory) const override {
+        asked.push_back(std::to_string(stageIndex) + (isVictory ? " victory" : " defeat"));
+        Rewards replaced = rewards;
+        replaced.push_back(std::make_shared<Reward>(nullptr, 1));
+        return replaced;
+    }
+    bool cohortA = false;
+    mutable std::vector<std::string> asked;
+};
+
+TEST_F(RewardTest, OnlyCohortAOnANormalStageGetsTheCohortsRunRewards) {
+    FakeStage stage;
+    stage.victory = {RewardData(content.Item("item.coins"), 50)};
+    stage.defeat = {RewardData(content.Item("item.coins"), 5)};
+    FakeCohort cohort;
+    StageRunRewardProvider provider(stage, cohort);
+    EXPECT_EQ(provider.GetVictoryRewards().size(), 1u);
+    EXPECT_EQ(provider.GetDefeatRewards()[0]->Amount(), 5);
+    cohort.cohortA = true;
+    stage.normal = false;
+    EXPECT_EQ(provider.GetVictoryRewards().size(), 1u);
+    stage.normal = true;
+    EXPECT_EQ(provider.GetVictoryRewards().size(), 2u);
+    EXPECT_EQ(provider.GetDefeatRewards().size(), 2u);
+    EXPECT_EQ(cohort.asked, (std::vector<std::string>{"4 victory", "4 defeat"}));
 }
 
 }  // namespace
