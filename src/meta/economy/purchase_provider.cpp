@@ -8,7 +8,10 @@
 
 namespace quorvane {
 
-BasePurchaseProvider::~BasePurchaseProvider() = default;
+BasePurchaseProvider::~BasePurchaseProvider() {
+    // Before the slots and the kinds' state go, so that nothing can reach them.
+    _connections.Clear();
+}
 
 void BasePurchaseProvider::Initialize(const PurchaseData& purchase) {
     _purchase = &purchase;

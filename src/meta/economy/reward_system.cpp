@@ -60,8 +60,11 @@ Rewards RewardSystem::ClaimReward(const Rewards& rewards, RewardDisplayMode mode
             ProceedPendingRewards();
             break;
         case RewardDisplayMode::FLOATING:
-            _presenter.ShowFloating(
-                combined, [this](const std::shared_ptr<Reward>& reward) { ProceedPendingReward(reward); });
+            _presenter.ShowFloating(combined,
+                                    [this, alive = std::weak_ptr<bool>(_alive)](const auto& reward) {
+                                        if (!alive.expired())
+                                            ProceedPendingReward(reward);
+                                    });
             break;
         case RewardDisplayMode::OVERLAY:
             _presenter.ShowOverlay(result, std::move(onOverlayClaimed));

@@ -94,6 +94,8 @@ class RewardSystem {
     std::function<void()> _saveAll;
     Rewards _pending;
     Connection _backgroundMode;
+    // A flight that lands after the system is gone finds this expired.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace quorvane

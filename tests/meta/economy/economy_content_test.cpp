@@ -1,5 +1,6 @@
 #include "economy_fixture.h"
 
+#include "engine/content/check_content.h"
 #include "meta/economy/economy_rules.h"
 
 namespace quorvane::test {
@@ -16,6 +17,9 @@ TEST(EconomyContent, TheGamesEconomyLoadsAndKeepsItsRules) {
     ASSERT_NE(energy, nullptr);
     EXPECT_NE(energy->GetEnergyItemData(), nullptr);
     EXPECT_NE(energy->CapacityExtensionItemData(), nullptr);
+    // Also every picture that the items, purchases and rarities name.
+    const ContentReport report = CheckContent(QUORVANE_TEST_CONTENT, kinds);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
 }
 
 TEST(EconomyContent, TheRulesFindWhatBreaksThem) {

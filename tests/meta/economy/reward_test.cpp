@@ -118,6 +118,16 @@ TEST_F(RewardTest, ARewardIsAppliedOnceWhicheverComesFirst) {
     EXPECT_EQ(Held("item.coins"), 10);
 }
 
+TEST_F(RewardTest, AFlightThatLandsAfterTheGrantPathIsGoneAppliesNothing) {
+    FakeRewardPresenter outliving;
+    {
+        RewardSystem shortLived{inventory, energy, content.Energy(), analytics, outliving};
+        shortLived.ClaimReward({Make("item.coins", 3)}, RewardDisplayMode::FLOATING);
+    }
+    outliving.LandAll();
+    EXPECT_EQ(Held("item.coins"), 0);
+}
+
 TEST_F(RewardTest, GoingToTheBackgroundAppliesWhatIsInFlightBeforeTheSave) {
     Event<> background;
     rewards.Initialize(background);
