@@ -26,9 +26,9 @@ namespace quorvane {
 namespace {
 
 struct SilentAnalytics final : EconomyAnalytics {
-    void TrackEconomy(const EconomyEventData&) override {}
-    void TrackEconomy(const EconomyEventData&, const Rewards&) override {}
-    void TrackEconomy(const EconomyEventData&, const Price&) override {}
+    void TrackEconomy(const EconomyEvent&) override {}
+    void TrackEconomy(const EconomyEvent&, const Rewards&) override {}
+    void TrackEconomy(const EconomyEvent&, const Price&) override {}
     std::string CurrentLocation() const override { return "bench"; }
 };
 
@@ -71,7 +71,7 @@ void ClaimReward(benchmark::State& state) {
             std::make_shared<Reward>(content.Find<InventoryItemData>(i % 2 ? "item.coins" : "item.gems"), 1));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            rewards.ClaimReward(claim, RewardDisplayMode::NONE, EconomyEventData{"bench", "bench", {}}));
+            rewards.ClaimReward(claim, RewardDisplayMode::NONE, EconomyEvent{"bench", "bench", {}}));
     state.SetItemsProcessed(state.iterations() * 20);
 }
 BENCHMARK(ClaimReward);

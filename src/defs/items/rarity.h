@@ -10,6 +10,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 namespace quorvane {
 
 // The non-negative values index per-rarity tables elsewhere.
-enum class RarityType { NONE = -1, COMMON = 0, RARE = 1, EPIC = 2, LEGENDARY = 3 };
+enum class RarityType : std::int32_t { NONE = -1, COMMON = 0, RARE = 1, EPIC = 2, LEGENDARY = 3 };
 BOOST_DESCRIBE_ENUM(RarityType, NONE, COMMON, RARE, EPIC, LEGENDARY)
 
 // The constant's name: "LEGENDARY", "NONE".

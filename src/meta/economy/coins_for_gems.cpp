@@ -37,7 +37,7 @@ bool CoinsForGems::Buy(int gemsPrice, const std::string& placement, RewardDispla
     const PriceData spent(_gems, gemsPrice);
     _inventory.RemoveAmount(spent);
     _rewards.ClaimReward({std::make_shared<Reward>(_coins, gemsPrice * _coinsPerGem)}, mode,
-                         EconomyEventData{"coins_for_gems", placement, {spent}});
+                         EconomyEvent{"coins_for_gems", placement, {spent}});
     return true;
 }
 

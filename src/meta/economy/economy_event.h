@@ -1,7 +1,7 @@
 #pragma once
 // What the economy reports: one transaction with its name, where it happened and what it spent, handed
-// on with the grant that it pays for. The analytics facade answers to this interface, so the rules need
-// no analytics service of their own.
+// on with the grant that it pays for. Its spent lines are typed price lines; the analytics facade, which
+// answers to the interface below, turns them into the items of its own economy record.
 
 #include "defs/items/price_data.h"
 #include "defs/items/reward.h"
@@ -10,7 +10,7 @@
 
 namespace quorvane {
 
-struct EconomyEventData {
+struct EconomyEvent {
     std::string TransactionName;
     std::string Placement;
     Price Spent;
@@ -19,9 +19,9 @@ struct EconomyEventData {
 class EconomyAnalytics {
   public:
     virtual ~EconomyAnalytics() = default;
-    virtual void TrackEconomy(const EconomyEventData& event) = 0;
-    virtual void TrackEconomy(const EconomyEventData& event, const Rewards& received) = 0;
-    virtual void TrackEconomy(const EconomyEventData& event, const Price& received) = 0;
+    virtual void TrackEconomy(const EconomyEvent& event) = 0;
+    virtual void TrackEconomy(const EconomyEvent& event, const Rewards& received) = 0;
+    virtual void TrackEconomy(const EconomyEvent& event, const Price& received) = 0;
     // The interface location in lower case, the placement of a purchase.
     virtual std::string CurrentLocation() const = 0;
 };

@@ -14,7 +14,7 @@ namespace quorvane {
 struct ChestPurchaseHolder {
     const ChestData* chest = nullptr;
     int amount = 1;
-    std::optional<EconomyEventData> economyEvent;
+    std::optional<EconomyEvent> economyEvent;
 };
 
 class PurchaseHost {

@@ -85,9 +85,9 @@ void PurchaseSystem::CompletePurchase(BasePurchaseProvider& provider) {
 
     _counts.RegisterPurchase(purchase);
 
-    std::optional<EconomyEventData> event;
+    std::optional<EconomyEvent> event;
     if (std::optional<Price> spent = provider.GetSpentPrice())
-        event = EconomyEventData{purchase.PurchaseName(), _analytics.CurrentLocation(), std::move(*spent)};
+        event = EconomyEvent{purchase.PurchaseName(), _analytics.CurrentLocation(), std::move(*spent)};
 
     if (purchase.IsChest())
         _host.OpenChest(ChestFor(purchase, std::move(event)));
@@ -96,7 +96,7 @@ void PurchaseSystem::CompletePurchase(BasePurchaseProvider& provider) {
 }
 
 ChestPurchaseHolder PurchaseSystem::ChestFor(const PurchaseData& purchase,
-                                             std::optional<EconomyEventData> event) const {
+                                             std::optional<EconomyEvent> event) const {
     const ChestDataAmount& chest = purchase.Chest();
     ChestPurchaseHolder holder{chest.data.Get(), chest.amount, std::move(event)};
     if (holder.chest != nullptr && _host.IsCardPackCohortA() && holder.chest->AdsPurchase() == &purchase) {

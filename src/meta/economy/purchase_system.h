@@ -62,7 +62,7 @@ class PurchaseSystem {
     void Dispose();
 
   private:
-    ChestPurchaseHolder ChestFor(const PurchaseData& purchase, std::optional<EconomyEventData> event) const;
+    ChestPurchaseHolder ChestFor(const PurchaseData& purchase, std::optional<EconomyEvent> event) const;
 
     const PurchaseCollection& _purchases;
     CooldownSystem& _cooldowns;

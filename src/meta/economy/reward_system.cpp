@@ -48,7 +48,7 @@ Rewards RewardSystem::GetCombinedRewardsWithoutBundles(const Rewards& rewards) c
 }
 
 Rewards RewardSystem::ClaimReward(const Rewards& rewards, RewardDisplayMode mode,
-                                  const std::optional<EconomyEventData>& event,
+                                  const std::optional<EconomyEvent>& event,
                                   RewardPresenter::OnClaimed onOverlayClaimed) {
     Rewards combined = GetCombinedRewardsWithoutBundles(rewards);
     _pending.insert(_pending.end(), combined.begin(), combined.end());

@@ -57,7 +57,7 @@ class RewardSystem {
     // changed. `onOverlayClaimed` runs when the player closes the overlay that this claim opened; claims
     // shown otherwise never call it.
     Rewards ClaimReward(const Rewards& rewards, RewardDisplayMode mode,
-                        const std::optional<EconomyEventData>& event = std::nullopt,
+                        const std::optional<EconomyEvent>& event = std::nullopt,
                         RewardPresenter::OnClaimed onOverlayClaimed = {});
 
     void ProceedPendingRewards();

@@ -30,20 +30,20 @@
 namespace quorvane::test {
 
 struct TrackedEconomy {
-    EconomyEventData event;
+    EconomyEvent event;
     std::vector<std::pair<std::string, int>> received;  // guid and amount
 };
 
 class FakeEconomyAnalytics final : public EconomyAnalytics {
   public:
-    void TrackEconomy(const EconomyEventData& event) override { tracked.push_back({event, {}}); }
-    void TrackEconomy(const EconomyEventData& event, const Rewards& received) override {
+    void TrackEconomy(const EconomyEvent& event) override { tracked.push_back({event, {}}); }
+    void TrackEconomy(const EconomyEvent& event, const Rewards& received) override {
         TrackedEconomy entry{event, {}};
         for (const auto& reward : received)
             entry.received.emplace_back(reward->InventoryItemData()->Guid(), reward->Amount());
         tracked.push_back(std::move(entry));
     }
-    void TrackEconomy(const EconomyEventData& event, const Price& received) override {
+    void TrackEconomy(const EconomyEvent& event, const Price& received) override {
         TrackedEconomy entry{event, {}};
         for (const PriceData& line : received)
             entry.received.emplace_back(line.Item()->Guid(), line.amount);

@@ -45,9 +45,8 @@ TEST_F(RewardTest, StorageMergesByItemAndRarityWhereThePairFirstCame) {
 
 TEST_F(RewardTest, AClaimMergesClonesAndLeavesTheCallersRewardsAlone) {
     auto coins = Make("item.coins", 10);
-    const Rewards granted =
-        rewards.ClaimReward({coins, Make("item.coins", 5), Make("item.gems", 1)}, RewardDisplayMode::NONE,
-                            EconomyEventData{"quest", "menu", {}});
+    const Rewards granted = rewards.ClaimReward({coins, Make("item.coins", 5), Make("item.gems", 1)},
+                                                RewardDisplayMode::NONE, EconomyEvent{"quest", "menu", {}});
     EXPECT_EQ(Entries(granted),
               (std::vector<std::pair<std::string, int>>{{"item.coins", 15}, {"item.gems", 1}}));
     EXPECT_EQ(coins->Amount(), 10);
