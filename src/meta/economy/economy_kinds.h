@@ -1,0 +1,11 @@
+#pragma once
+// The economy's configuration records and the content folders that hold them.
+
+namespace quorvane {
+
+class KindRegistry;
+
+// energy/.
+void RegisterEconomyKinds(KindRegistry& kinds);
+
+}  // namespace quorvane

@@ -1,0 +1,44 @@
+#pragma once
+// The four ways a grant is shown, supplied by the interface. The grant path decides when rewards are
+// applied; the presenter only reports back: each flying reward when its first icon lands (at once when
+// its item has nowhere to fly), and each overlay when the player closes it.
+
+#include "defs/items/reward.h"
+
+#include <functional>
+#include <memory>
+
+namespace quorvane {
+
+class RewardPresenter {
+  public:
+    using OnTargetReached = std::function<void(const std::shared_ptr<Reward>&)>;
+    using OnClaimed = std::function<void()>;
+
+    virtual ~RewardPresenter() = default;
+    virtual void ShowFloating(const Rewards& rewards, OnTargetReached onTargetReached) = 0;
+    virtual void ShowOverlay(const Rewards& rewards, OnClaimed onClaimed) = 0;
+    virtual void ShowOverlaySpecial(const Rewards& rewards, OnClaimed onClaimed) = 0;
+    virtual void ShowFloatingText(const Rewards& rewards) = 0;
+};
+
+// Shows nothing: flights land at once and overlays are closed as soon as they open. For runs with no
+// interface, such as the economy simulator and tests.
+class HeadlessRewardPresenter final : public RewardPresenter {
+  public:
+    void ShowFloating(const Rewards& rewards, OnTargetReached onTargetReached) override {
+        for (const auto& reward : rewards)
+            onTargetReached(reward);
+    }
+    void ShowOverlay(const Rewards&, OnClaimed onClaimed) override {
+        if (onClaimed)
+            onClaimed();
+    }
+    void ShowOverlaySpecial(const Rewards&, OnClaimed onClaimed) override {
+        if (onClaimed)
+            onClaimed();
+    }
+    void ShowFloatingText(const Rewards&) override {}
+};
+
+}  // namespace quorvane
