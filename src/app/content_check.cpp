@@ -54,7 +54,7 @@ int RunContentCheck(const std::string& folder, std::ostream& report) {
 
     KindRegistry kinds;
     RegisterContentKinds(kinds);
-    const ContentReport records = CheckContent(folder, kinds);
+    const ContentReport records = CheckContent(folder, kinds, ContentRules());
     report << records.ToString();
     const int problems = CheckSyntax(folder, files, report) + static_cast<int>(records.errors.size());
     log::Info("[Content] {} JSON files read, {} problems", files.size(), problems);

@@ -4,8 +4,11 @@
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
 #include "core/sound/sound_data.h"
+#include "defs/items/items_kinds.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
+#include "meta/economy/economy_kinds.h"
+#include "meta/economy/economy_rules.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -16,7 +19,13 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRemoteConfigKinds(kinds);
     RegisterAdsKinds(kinds);
     RegisterReviewKinds(kinds);
+    RegisterItemsKinds(kinds);
+    RegisterEconomyKinds(kinds);
     RegisterThemeKinds(kinds);
+}
+
+std::vector<ContentRule> ContentRules() {
+    return {&CheckEconomyRules};
 }
 
 }  // namespace quorvane

@@ -32,7 +32,8 @@ bool SoundExists(const std::filesystem::path& folder, std::string_view name) {
     return false;
 }
 
-ContentReport CheckContent(const std::filesystem::path& folder, const KindRegistry& kinds) {
+ContentReport CheckContent(const std::filesystem::path& folder, const KindRegistry& kinds,
+                           const std::vector<ContentRule>& rules) {
     ContentReport report;
     if (!std::filesystem::is_directory(folder)) {
         report.errors.push_back({ContentErrorKind::Unreadable, folder.string(), {}, "not a folder"});
@@ -52,6 +53,10 @@ ContentReport CheckContent(const std::filesystem::path& folder, const KindRegist
                                      fmt::format("no sound \"{}\"", asset.name)});
         }
     }
+    if (report.errors.empty())
+        for (const ContentRule& rule : rules)
+            for (ContentError& error : rule(database))
+                report.errors.push_back(std::move(error));
     report.unusedKinds = kinds.Unused(database.UsedKinds());
     return report;
 }

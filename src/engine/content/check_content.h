@@ -6,12 +6,17 @@
 #include "engine/content/content_error.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace quorvane {
 
+class ContentDatabase;
 class KindRegistry;
+
+// A rule over loaded content whose breach would hang or crash the game, such as an empty wave.
+using ContentRule = std::function<std::vector<ContentError>(const ContentDatabase&)>;
 
 struct ContentReport {
     std::vector<ContentError> errors;
@@ -22,7 +27,9 @@ struct ContentReport {
     std::string ToString() const;
 };
 
-ContentReport CheckContent(const std::filesystem::path& folder, const KindRegistry& kinds);
+// The rules run only over content that loaded without errors.
+ContentReport CheckContent(const std::filesystem::path& folder, const KindRegistry& kinds,
+                           const std::vector<ContentRule>& rules = {});
 
 // Whether content/art/<name>.svg exists, a colour variant's suffix ("?3d9bff=f0484f") ignored.
 bool PictureExists(const std::filesystem::path& folder, std::string_view name);
