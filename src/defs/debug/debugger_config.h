@@ -25,7 +25,9 @@ class DebuggerConfig {
     const quorvane::InventoryItemData* MoneyItemData() const { return _moneyItemData.Get(); }
     const quorvane::InventoryItemData* GemItemData() const { return _gemItemData.Get(); }
     const std::vector<Ref<quorvane::InventoryItemData>>& Keys() const { return _keys; }
-    const std::vector<Ref<quorvane::InventoryItemData>>& AllInventoryItems() const { return _allInventoryItems; }
+    const std::vector<Ref<quorvane::InventoryItemData>>& AllInventoryItems() const {
+        return _allInventoryItems;
+    }
     const quorvane::InventoryItemData* DarkStarItemData() const { return _darkStarItemData.Get(); }
     const quorvane::InventoryItemData* HeroMaterialItemData() const { return _heroMaterialItemData.Get(); }
     const std::vector<Ref<ChestData>>& Chests() const { return _chests; }

@@ -13,7 +13,8 @@ class EnemyStatMultiplierSettings {
   public:
     EnemyStatMultiplierSettings() = default;
     EnemyStatMultiplierSettings(std::vector<float> waveMultipliers, bool overrideDamage = false,
-                                std::vector<float> damageMultipliers = {}, float castleDamageMultiplier = 1.0f)
+                                std::vector<float> damageMultipliers = {},
+                                float castleDamageMultiplier = 1.0f)
         : _waveMultipliers(std::move(waveMultipliers)),
           _overrideDamage(overrideDamage),
           _damageMultipliers(std::move(damageMultipliers)),

@@ -9,7 +9,9 @@ namespace quorvane {
 
 class PlayerGameplayProgressService {
   public:
-    void LoadData(bool isGameplayCoinsReceivedOnce) { _isGameplayCoinsReceivedOnce = isGameplayCoinsReceivedOnce; }
+    void LoadData(bool isGameplayCoinsReceivedOnce) {
+        _isGameplayCoinsReceivedOnce = isGameplayCoinsReceivedOnce;
+    }
     void MarkRpsAvailable();
 
     bool IsGameplayCoinsReceivedOnce() const { return _isGameplayCoinsReceivedOnce; }

@@ -10,10 +10,12 @@ const StageList& StageSystem::GetStages(StageModeType mode) const {
 }
 
 const StageList& StageSystem::GetLoopedStages(StageModeType mode) const {
-    return mode == StageModeType::HARD ? _stagesCollection.HardLoopedStages() : _stagesCollection.LoopedStages();
+    return mode == StageModeType::HARD ? _stagesCollection.HardLoopedStages()
+                                       : _stagesCollection.LoopedStages();
 }
 
-const LoopedStageMultiplierProgression& StageSystem::GetLoopedMultiplierProgression(StageModeType mode) const {
+const LoopedStageMultiplierProgression& StageSystem::GetLoopedMultiplierProgression(
+    StageModeType mode) const {
     return mode == StageModeType::HARD ? _stagesCollection.HardLoopedStageMultiplierProgression()
                                        : _stagesCollection.LoopedStageMultiplierProgression();
 }
@@ -30,7 +32,8 @@ const StageData& StageSystem::GetStageData(StageModeType mode, int index) const 
     const StageList& looped = GetLoopedStages(mode);
     if (looped.empty()) {
         // Selections stop at MaxAvailableIndex, so only a caller that skips it gets here.
-        log::Error("[StageSystem] Stage {} is past the {} stages of a mode without looped stages", index, count);
+        log::Error("[StageSystem] Stage {} is past the {} stages of a mode without looped stages", index,
+                   count);
         return *authored.back();
     }
     return *looped[static_cast<std::size_t>((index - count) % static_cast<int>(looped.size()))];
@@ -59,13 +62,13 @@ float StageSystem::LoopedMultiplier(int waveIndex, Multiplier multiplier) const 
 }
 
 float StageSystem::GetStatHealthMultiplier(int waveIndex) const {
-    return LoopedMultiplier(waveIndex,
-                            [](const StageData& stage, int wave) { return stage.GetStatHealthMultiplier(wave); });
+    return LoopedMultiplier(
+        waveIndex, [](const StageData& stage, int wave) { return stage.GetStatHealthMultiplier(wave); });
 }
 
 float StageSystem::GetStatDamageMultiplier(int waveIndex) const {
-    return LoopedMultiplier(waveIndex,
-                            [](const StageData& stage, int wave) { return stage.GetStatDamageMultiplier(wave); });
+    return LoopedMultiplier(
+        waveIndex, [](const StageData& stage, int wave) { return stage.GetStatDamageMultiplier(wave); });
 }
 
 }  // namespace quorvane

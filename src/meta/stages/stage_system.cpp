@@ -31,8 +31,8 @@ StageSystem::StageSystem(const StagesCollection& stagesCollection) : _stagesColl
 
 void StageSystem::LoadData(int lastAvailableIndex, std::optional<StageAttemptMap> attemptDataPerStage,
                            std::optional<StageValueMap> bestRemainingHPPerStage,
-                           std::optional<StageValueMap> bestCompletionRatePerStage, int hardLastAvailableIndex,
-                           std::optional<StageAttemptMap> hardAttemptDataPerStage,
+                           std::optional<StageValueMap> bestCompletionRatePerStage,
+                           int hardLastAvailableIndex, std::optional<StageAttemptMap> hardAttemptDataPerStage,
                            std::optional<StageValueMap> hardBestRemainingHPPerStage,
                            std::optional<StageValueMap> hardBestCompletionRatePerStage) {
     Load(GetModeData(StageModeType::NORMAL), lastAvailableIndex, attemptDataPerStage, bestRemainingHPPerStage,
@@ -52,8 +52,8 @@ void StageSystem::Initialize() {
 
 void StageSystem::RefreshModeAvailability(StageModeType mode) {
     StageMode& data = GetModeData(mode);
-    data.MaxAvailableIndex = HasLoopedStagesForMode(mode) ? StageMode::Unbounded
-                                                          : static_cast<int>(GetStages(mode).size()) - 1;
+    data.MaxAvailableIndex =
+        HasLoopedStagesForMode(mode) ? StageMode::Unbounded : static_cast<int>(GetStages(mode).size()) - 1;
     data.SelectedStageIndex = Clamped(data.SelectedStageIndex, data);
 }
 
@@ -133,7 +133,8 @@ void StageSystem::StageFinished(float completionRate, float remainingHPPercent) 
     }
     _bestRemainingHP = bestHP->second;
 
-    auto [bestCompletion, firstCompletion] = data.BestCompletionRatePerStage.try_emplace(stage, completionRate);
+    auto [bestCompletion, firstCompletion] =
+        data.BestCompletionRatePerStage.try_emplace(stage, completionRate);
     if (!firstCompletion && completionRate > bestCompletion->second)
         bestCompletion.value() = completionRate;
 

@@ -47,7 +47,9 @@ class StageSystem {
     int LastAvailableIndex() const { return ActiveData().LastAvailableIndex; }
     const StageAttemptMap& AttemptDataPerStage() const { return ActiveData().AttemptDataPerStage; }
     const StageValueMap& BestRemainingHPPerStage() const { return ActiveData().BestRemainingHPPerStage; }
-    const StageValueMap& BestCompletionRatePerStage() const { return ActiveData().BestCompletionRatePerStage; }
+    const StageValueMap& BestCompletionRatePerStage() const {
+        return ActiveData().BestCompletionRatePerStage;
+    }
     // Finished runs of the selected stage.
     int AttemptIndex() const;
 

@@ -45,8 +45,9 @@ TEST_F(StageContent, WavesAreFilledAndLevelsComeInQuarters) {
     for (const StageData* stage : database.All<StageData>()) {
         for (const WaveSpawnPattern& wave : stage->WaveSpawnPatternsJson()->waves) {
             EXPECT_LE(wave.size(), static_cast<std::size_t>(WaveSpawnPatterns::GridCells)) << stage->Guid();
-            EXPECT_TRUE(std::any_of(wave.begin(), wave.end(), [](const auto& cell) { return cell && cell->a > 0; }))
-                << stage->Guid();
+            EXPECT_TRUE(std::any_of(wave.begin(), wave.end(), [](const auto& cell) {
+                return cell && cell->a > 0;
+            })) << stage->Guid();
         }
         const WaveLevelProgressionData& levels = stage->WaveLevelProgressionData();
         for (int wave = 0; wave < levels.WavesCount(); ++wave) {

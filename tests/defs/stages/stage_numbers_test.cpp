@@ -60,7 +60,8 @@ TEST(LoopedStageMultiplierProgression, ResolvesTheBandOfAWave) {
     EXPECT_EQ(none.GetDelta(3), 0.0f);
 
     const LoopedStageMultiplierProgression bands({{5, 0.1f}, {0, 9.0f}, {5, 0.2f}, {10, 0.3f}});
-    const std::pair<int, int> waveToBand[] = {{0, 0}, {4, 0}, {5, 2}, {9, 2}, {10, 3}, {19, 3}, {20, 3}, {99, 3}};
+    const std::pair<int, int> waveToBand[] = {{0, 0},  {4, 0},  {5, 2},  {9, 2},
+                                              {10, 3}, {19, 3}, {20, 3}, {99, 3}};
     for (auto [wave, band] : waveToBand)
         EXPECT_EQ(bands.ResolveBandIndex(wave), band) << "wave " << wave;
     EXPECT_EQ(bands.GetDelta(7), 0.2f);
