@@ -11,7 +11,6 @@ void RegisterStagesKinds(KindRegistry& kinds) {
     kinds.AddFolder<StageData>("stages");
     kinds.Register<StagesCollection>();
     kinds.AddFolder<StagesCollection>("stage_collections");
-    kinds.Register<BaseGameplayUpgrade>();
 }
 
 }  // namespace quorvane

@@ -1,12 +1,16 @@
+#include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/content/record.h"
+#include "engine/platform/temp_folder.h"
+
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <fstream>
 
 namespace quorvane {
 namespace {
@@ -40,30 +44,45 @@ TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     }
 }
 
-// The rules that the game puts on stage content.
-TEST_F(StageContent, WavesAreFilledAndLevelsComeInQuarters) {
-    for (const StageData* stage : database.All<StageData>()) {
-        for (const WaveSpawnPattern& wave : stage->WaveSpawnPatternsJson()->waves) {
-            EXPECT_LE(wave.size(), static_cast<std::size_t>(WaveSpawnPatterns::GridCells)) << stage->Guid();
-            EXPECT_TRUE(std::any_of(wave.begin(), wave.end(), [](const auto& cell) {
-                return cell && cell->a > 0;
-            })) << stage->Guid();
-        }
-        const WaveLevelProgressionData& levels = stage->WaveLevelProgressionData();
-        for (int wave = 0; wave < levels.WavesCount(); ++wave) {
-            const float quarters = levels.GetCoefficient(wave) * 4.0f;
-            EXPECT_EQ(quarters, std::round(quarters)) << stage->Guid() << " wave " << wave;
-        }
-    }
+TEST_F(StageContent, KeepsTheStageRules) {
+    for (const ContentError& error : CheckStageRules(database))
+        ADD_FAILURE() << error.ToString();
 }
 
-TEST_F(StageContent, LoopedStagesGrowFromAFullListAndStageZeroLevelsUpOnItsFirstWave) {
+TEST(StageRules, ReportEachBreach) {
+    TempFolder folder;
+    const std::pair<const char*, const char*> files[] = {
+        {"waves/w.json", R"({"guid": "waves.w", "waves": [[null, {"g": "enemy.goblin", "a": 1}],
+            [null, {"g": "enemy.goblin", "a": 0}], [null, null, null, null, null, null, null, null, null, null,
+            null, null, null, null, null, {"g": "enemy.goblin", "a": 1}]]})"},
+        {"stages/last.json", R"({"guid": "stage.last", "waveSpawnPatternsJson": "waves.w",
+            "waveLevelProgressionData": {"waveLevelCoefficients": [0.5, 0.3, 1]},
+            "enemyStatMultiplierSettings": {"waveMultipliers": [1, 1]}})"},
+        {"stages/loop.json", R"({"guid": "stage.loop", "waveSpawnPatternsJson": "waves.w"})"},
+        {"stages/bare.json", R"({"guid": "stage.bare"})"},
+        {"stage_collections/c.json", R"({"guid": "stages.c", "stages": ["stage.last"],
+            "loopedStages": ["stage.loop"]})"},
+    };
+    for (const auto& [file, text] : files) {
+        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
+        std::ofstream(folder.Path(file)) << text;
+    }
+    KindRegistry kinds;
+    RegisterStagesKinds(kinds);
+    ContentDatabase database(kinds);
+    ASSERT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
+
+    std::vector<std::string> found;
+    for (const ContentError& error : CheckStageRules(database))
+        found.push_back(error.file + ": " + error.path);
+    EXPECT_THAT(found, ::testing::UnorderedElementsAre(
+                           "waves.w: waves[1]", "waves.w: waves[2]",
+                           "stage.last: waveLevelProgressionData.waveLevelCoefficients[1]",
+                           "stage.bare: waveSpawnPatternsJson", "stages.c: loopedStages"));
+}
+
+TEST_F(StageContent, LoopedStagesHaveBandsAndStageZeroLevelsUpOnItsFirstWave) {
     ASSERT_NE(collection, nullptr);
-    const StageData& last = *collection->Stages().back();
-    ASSERT_TRUE(last.EnemyStatMultiplierSettings());
-    for (const Ref<StageData>& looped : collection->LoopedStages())
-        EXPECT_GE(last.EnemyStatMultiplierSettings()->WaveMultipliers().size(),
-                  static_cast<std::size_t>(looped->GetWavesCount()));
     EXPECT_FALSE(collection->LoopedStageMultiplierProgression().Bands().empty());
 
     const StageData& first = *collection->Stages().front();
