@@ -68,7 +68,7 @@ class StageSystem {
 
     // Null clears the override.
     void OverrideStageData(const StageData* stageData) { _overrideStageData = stageData; }
-    const StageData* OverrideStageDataValue() const { return _overrideStageData; }
+    const StageData* StageDataOverride() const { return _overrideStageData; }
     const StageData& GetSelectedStageData() const;
     const StageData& GetStageData(StageModeType mode, int index) const;
     int GetSelectedLoopIteration() const;

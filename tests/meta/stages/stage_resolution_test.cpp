@@ -74,7 +74,7 @@ TEST(StageResolution, AnEndlessOverrideReplacesTheSelectionUntilTheRunEnds) {
     EXPECT_EQ(world.Name(stages.GetSelectedStageData()), "l0");
     stages.OverrideStageData(world.Stage("e"));
     stages.StageFinished(0.5f, 0.0f);
-    EXPECT_EQ(stages.OverrideStageDataValue(), nullptr);
+    EXPECT_EQ(stages.StageDataOverride(), nullptr);
 }
 
 TEST(StageResolution, InitializeBoundsEachModeBySelectionAndLoops) {
