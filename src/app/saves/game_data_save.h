@@ -18,11 +18,6 @@
 
 namespace quorvane {
 
-struct StageAttemptData {
-    std::int32_t AttemptIndex = 0;  // finished runs of the stage
-};
-BOOST_DESCRIBE_STRUCT(StageAttemptData, (), (AttemptIndex))
-
 struct PatrolDuration {
     std::int32_t StageIndex = 0;
     float Seconds = 0;

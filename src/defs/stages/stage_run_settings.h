@@ -1,0 +1,49 @@
+#pragma once
+// The scripted parts of a stage's run: opening upgrade offers, boss-chest offers, stake-token drops,
+// rock-paper-scissors plays and the stage chest tiers. A stage only carries them; the run rules that read
+// them give these records their fields, so for now they hold none and content leaves their lists empty.
+
+#include <boost/describe/class.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace quorvane {
+
+// The base of every in-run upgrade; the run's upgrade kinds derive from it.
+class BaseGameplayUpgrade {
+  public:
+    virtual ~BaseGameplayUpgrade() = default;
+    BOOST_DESCRIBE_CLASS(BaseGameplayUpgrade, (), (), (), ())
+};
+
+// The n-th upgrade selection of a run offers round n while rounds remain.
+class StageUpgradeRound {
+  public:
+    const std::vector<std::shared_ptr<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
+
+  private:
+    std::vector<std::shared_ptr<BaseGameplayUpgrade>> _upgrades;
+    BOOST_DESCRIBE_CLASS(StageUpgradeRound, (), (), (), (_upgrades))
+};
+
+// The n-th opening of the boss chest offers round n while rounds remain.
+class StageBossChestUpgradeRound {
+  public:
+    const std::vector<std::shared_ptr<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
+
+  private:
+    std::vector<std::shared_ptr<BaseGameplayUpgrade>> _upgrades;
+    BOOST_DESCRIBE_CLASS(StageBossChestUpgradeRound, (), (), (), (_upgrades))
+};
+
+struct StakeTokenSettings {};
+BOOST_DESCRIBE_STRUCT(StakeTokenSettings, (), ())
+
+struct PredefinedRpsPlay {};
+BOOST_DESCRIBE_STRUCT(PredefinedRpsPlay, (), ())
+
+struct StageChestData {};
+BOOST_DESCRIBE_STRUCT(StageChestData, (), ())
+
+}  // namespace quorvane

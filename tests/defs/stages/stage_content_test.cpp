@@ -1,0 +1,127 @@
+#include "defs/items/items_kinds.h"
+#include "defs/stages/stage_rules.h"
+#include "defs/stages/stages_collection.h"
+#include "engine/content/content_database.h"
+#include "engine/content/kind_registry.h"
+#include "engine/content/record.h"
+#include "engine/platform/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace quorvane {
+namespace {
+
+class StageContent : public ::testing::Test {
+  protected:
+    StageContent() : database(kinds) {
+        RegisterItemsKinds(kinds);
+        RegisterStagesKinds(kinds);
+        database.Load(QUORVANE_TEST_CONTENT);
+        for (const ContentError& error : database.Errors())
+            ADD_FAILURE() << error.ToString();
+        collection = database.Find<StagesCollection>("stages.all");
+    }
+
+    KindRegistry kinds;
+    ContentDatabase database;
+    const StagesCollection* collection = nullptr;
+};
+
+TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->Stages().size(), 4u);
+    EXPECT_TRUE(collection->HasLoopedStages());
+    EXPECT_EQ(collection->HardStages().size(), 2u);
+    EXPECT_FALSE(collection->HasHardLoopedStages());
+    for (const StageData* stage : database.All<StageData>()) {
+        ASSERT_NE(stage->WaveSpawnPatternsJson(), nullptr) << stage->Guid();
+        EXPECT_GE(stage->GetWavesCount(), 5) << stage->Guid();
+        EXPECT_LE(stage->GetWavesCount(), 20) << stage->Guid();
+        EXPECT_EQ(stage->WaveLevelProgressionData().WavesCount(), stage->GetWavesCount()) << stage->Guid();
+    }
+}
+
+TEST_F(StageContent, KeepsTheStageRules) {
+    for (const ContentError& error : CheckStageRules(database))
+        ADD_FAILURE() << error.ToString();
+}
+
+TEST(StageRules, ReportEachBreach) {
+    TempFolder folder;
+    const std::pair<const char*, const char*> files[] = {
+        {"waves/w.json", R"({"guid": "waves.w", "waves": [[null, {"g": "enemy.goblin", "a": 1}],
+            [null, {"g": "enemy.goblin", "a": 0}], [null, null, null, null, null, null, null, null, null, null,
+            null, null, null, null, null, {"g": "enemy.goblin", "a": 1}]]})"},
+        {"stages/last.json", R"({"guid": "stage.last", "waveSpawnPatternsJson": "waves.w",
+            "waveLevelProgressionData": {"waveLevelCoefficients": [0.5, 0.3, 1]},
+            "enemyStatMultiplierSettings": {"waveMultipliers": [1, 1]}})"},
+        {"stages/loop.json", R"({"guid": "stage.loop", "waveSpawnPatternsJson": "waves.w"})"},
+        {"stages/bare.json", R"({"guid": "stage.bare"})"},
+        {"stage_collections/c.json", R"({"guid": "stages.c", "stages": ["stage.last"],
+            "loopedStages": ["stage.loop"]})"},
+    };
+    for (const auto& [file, text] : files) {
+        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
+        std::ofstream(folder.Path(file)) << text;
+    }
+    KindRegistry kinds;
+    RegisterStagesKinds(kinds);
+    ContentDatabase database(kinds);
+    ASSERT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
+
+    std::vector<std::string> found;
+    for (const ContentError& error : CheckStageRules(database))
+        found.push_back(error.file + ": " + error.path);
+    EXPECT_THAT(found, ::testing::UnorderedElementsAre(
+                           "waves.w: waves[1]", "waves.w: waves[2]",
+                           "stage.last: waveLevelProgressionData.waveLevelCoefficients[1]",
+                           "stage.bare: waveSpawnPatternsJson", "stages.c: loopedStages"));
+}
+
+TEST_F(StageContent, LoopedStagesHaveBandsAndStageZeroLevelsUpOnItsFirstWave) {
+    ASSERT_NE(collection, nullptr);
+    EXPECT_FALSE(collection->LoopedStageMultiplierProgression().Bands().empty());
+
+    const StageData& first = *collection->Stages().front();
+    EXPECT_EQ(first.Guid(), "stage.stage_00");
+    EXPECT_GE(first.GetLevelUpsPerWave().at(0), 1);
+}
+
+TEST(StageData, RewardsAreANewListOnEveryReadInAuthoredOrder) {
+    StageData stage;
+    ReadContext context("stages/test.json");
+    ASSERT_TRUE(ReadRecord(R"({"guid": "stage.test",
+        "victoryRewardsData": [{"inventoryItemData": "item.coins", "amount": 100},
+                               {"inventoryItemData": "item.gems", "amount": 5}],
+        "defeatRewardsData": [{"inventoryItemData": "item.coins", "amount": 30}]})",
+                           stage, context));
+    const Rewards first = stage.VictoryRewards();
+    const Rewards second = stage.VictoryRewards();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NE(first[0], second[0]);
+    EXPECT_EQ(first[0]->Amount(), 100);
+    EXPECT_EQ(first[1]->Amount(), 5);
+    EXPECT_EQ(stage.DefeatRewards().at(0)->Amount(), 30);
+
+    // Without multiplier settings every multiplier is 1, and the scripted lists are empty, not absent.
+    EXPECT_EQ(stage.GetStatHealthMultiplier(3), 1.0f);
+    EXPECT_EQ(stage.GetStatDamageMultiplier(3), 1.0f);
+    EXPECT_EQ(stage.GetStatCastleDamageMultiplier(), 1.0f);
+    EXPECT_TRUE(stage.UpgradeRounds().empty());
+    EXPECT_TRUE(stage.MysteryCardShopRewardWaves().empty());
+    EXPECT_EQ(stage.GetWavesCount(), 0);
+}
+
+TEST(StageData, AMisspeltKeyIsAnError) {
+    StageData stage;
+    ReadContext context("stages/test.json");
+    EXPECT_FALSE(ReadRecord(R"({"guid": "stage.test", "enemyStatMultiplier": {}})", stage, context));
+}
+
+}  // namespace
+}  // namespace quorvane
