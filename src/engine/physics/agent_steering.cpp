@@ -36,55 +36,25 @@ glm::vec2 AwayFrom(const glm::vec2& offset, float distance, std::uint32_t self, 
     return self > other ? parting : -parting;
 }
 
-bool IsWalking(const glm::vec2& velocity) {
-    return glm::dot(velocity, velocity) > 1e-4f;
+}  // namespace
+
+float AgentCrowd::ReachOf(float largestRadius, float margin) {
+    const float touching = 2.0f * largestRadius;
+    return std::max({touching * (1.0f + kLookAhead), touching + margin, 0.25f});
 }
 
 // One standing still holds its place harder than one walking.
-float Resistance(float base, const glm::vec2& velocity) {
-    return IsWalking(velocity) ? base : base * 4.0f;
+float AgentCrowd::HoldOf(const Walker& walker) {
+    const bool walking = glm::dot(walker.velocity, walker.velocity) > 1e-4f;
+    return walking ? walker.resistance : walker.resistance * 4.0f;
 }
 
-}  // namespace
-
-void AgentCrowd::Gather(float deltaTime) {
-    // Walkers move at most their speed; what else moves (a push carried on, a stop being braked) is
-    // slower, and an overlap missed here is undone at the next step.
-    float fastest = 0;
-    for (const Goal& goal : _goals)
-        fastest = std::max(fastest, goal.wants ? goal.speed : 0.0f);
-    // Far enough to steer by, and to catch any two that this step's moves bring together.
-    const float margin = 2.0f * fastest * deltaTime;
-    const std::size_t count = _walkers.size();
-    _neighbourStarts.resize(count + 1);
-    _neighbours.clear();
-    for (std::size_t row = 0; row < count; ++row) {
-        _neighbourStarts[row] = static_cast<std::uint32_t>(_neighbours.size());
-        const Walker& self = _walkers[row];
-        if (!self.avoids)
-            continue;
-        // One standing still steers by nobody: it needs only those this step may bring against it.
-        const float ahead = _goals[row].wants ? 1.0f + kLookAhead : 1.0f;
-        const float reach =
-            std::max((self.radius + _largestRadius) * ahead, self.radius + _largestRadius + margin);
-        _grid.Query({self.position - reach, self.position + reach}, [&](std::uint32_t item) {
-            const Walker& other = _walkers[item];
-            const glm::vec2 offset = self.position - other.position;
-            const float touching = self.radius + other.radius;
-            const float limit = std::max(touching * ahead, touching + margin);
-            if (glm::dot(offset, offset) <= limit * limit && item != row && other.avoids)
-                _neighbours.push_back(item);
-        });
-    }
-    _neighbourStarts[count] = static_cast<std::uint32_t>(_neighbours.size());
-}
-
-glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
+void AgentCrowd::Want(std::size_t row, float deltaTime) {
     const Goal& goal = _goals[row];
-    const Walker& self = _walkers[row];
+    Walker& self = _walkers[row];
     glm::vec2 wanted(0.0f);
     if (goal.wants) {
-        const glm::vec2 to = goal.destination - self.position;
+        const glm::vec2 to = goal.destination - _bodies[row].position;
         const float distance = glm::length(to);
         const float left = distance - goal.stoppingDistance;
         // Braking in time, and never further in one step than the stopping distance's edge, so that an
@@ -94,68 +64,123 @@ glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
             wanted = to / distance * std::min(std::min(goal.speed, left / deltaTime), braking);
         }
     }
-    const float wantedSpeed = glm::length(wanted);
-    if (wantedSpeed > 0) {
-        glm::vec2 steered = wanted;
-        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
-            const Walker& other = _walkers[_neighbours[at]];
-            if (other.priority > self.priority)
-                continue;
-            const glm::vec2 offset = self.position - other.position;
-            // Only one coming closer matters, and the sign of that needs no square root.
-            const float distance2 = glm::dot(offset, offset);
-            if (glm::dot(wanted - other.velocity, offset) >= 0 && distance2 > kCoincident * kCoincident)
-                continue;
-            const float touching = self.radius + other.radius;
-            const float ahead = touching * kLookAhead;
-            const float distance = std::sqrt(distance2);
-            const float gap = distance - touching;
-            if (gap > ahead)
-                continue;
-            const glm::vec2 away = AwayFrom(offset, distance, self.id, other.id);
-            const float closing = -glm::dot(wanted - other.velocity, away);
-            if (closing <= 0)
-                continue;
-            const float weight = gap <= 0 ? 1.0f : 1.0f - gap / ahead;
-            // Round the side already being passed on; head-on, the side is fixed by the ids.
-            const glm::vec2 side(-away.y, away.x);
-            const float across = glm::dot(wanted, side);
-            const float sign = std::abs(across) > 1e-4f * wantedSpeed ? (across > 0 ? 1.0f : -1.0f)
-                                                                      : (self.id < other.id ? 1.0f : -1.0f);
-            steered += (away + side * sign) * (closing * weight);
-        }
-        const float steeredSpeed = glm::length(steered);
-        wanted = steeredSpeed > wantedSpeed ? steered * (wantedSpeed / steeredSpeed) : steered;
+    self.wanted = wanted;
+    self.steered = wanted;
+    self.wantedSpeed = glm::length(wanted);
+}
+
+void AgentCrowd::MeetNeighbours(float margin) {
+    _pairs.clear();
+    // Most pairs that the grid offers are too far apart to matter. They are turned away in a loop of
+    // their own with no branch to guess, and those left are met in batches, in the order found.
+    std::array<Pair, 128> batch;
+    std::size_t count = 0;
+    auto meetBatch = [&] {
+        for (std::size_t at = 0; at < count; ++at)
+            Meet(batch[at].first, batch[at].second, margin);
+        count = 0;
+    };
+    _grid.ForEachNearPair([&](std::uint32_t first, std::uint32_t second) {
+        const Body& one = _bodies[first];
+        const Body& two = _bodies[second];
+        const glm::vec2 offset = one.position - two.position;
+        const float touching = one.radius + two.radius;
+        const float reach = std::max(touching * (1.0f + kLookAhead), touching + margin);
+        batch[count] = {first, second};
+        count += (glm::dot(offset, offset) <= reach * reach) & one.avoids & two.avoids;
+        if (count == batch.size())
+            meetBatch();
+    });
+    meetBatch();
+}
+
+void AgentCrowd::Meet(std::uint32_t first, std::uint32_t second, float margin) {
+    const Body& one = _bodies[first];
+    const Body& two = _bodies[second];
+    const glm::vec2 offset = one.position - two.position;
+    const float distance2 = glm::dot(offset, offset);
+    const float touching = one.radius + two.radius;
+    const float near = touching + margin;
+    if (distance2 <= near * near)
+        _pairs.push_back({first, second});
+    const float ahead = touching * (1.0f + kLookAhead);
+    if (distance2 > ahead * ahead)
+        return;
+    // Each steers round the other only if it walks, the other is at least as important, and they are
+    // coming closer, the sign of which needs no square root.
+    const Walker& a = _walkers[first];
+    const Walker& b = _walkers[second];
+    const bool coincident = distance2 <= kCoincident * kCoincident;
+    const bool firstSteers = a.wantedSpeed > 0 && b.priority <= a.priority &&
+                             (coincident || glm::dot(a.wanted - b.velocity, offset) < 0);
+    const bool secondSteers = b.wantedSpeed > 0 && a.priority <= b.priority &&
+                              (coincident || glm::dot(b.wanted - a.velocity, offset) > 0);
+    if (!firstSteers && !secondSteers)
+        return;
+    const float distance = std::sqrt(distance2);
+    const glm::vec2 away = AwayFrom(offset, distance, a.id, b.id);
+    if (firstSteers)
+        Steer(first, second, away, distance, touching);
+    if (secondSteers)
+        Steer(second, first, -away, distance, touching);
+}
+
+void AgentCrowd::Steer(std::uint32_t self, std::uint32_t other, const glm::vec2& away, float distance,
+                       float touching) {
+    Walker& walker = _walkers[self];
+    const float ahead = touching * kLookAhead;
+    const float gap = distance - touching;
+    if (gap > ahead)
+        return;
+    const float closing = -glm::dot(walker.wanted - _walkers[other].velocity, away);
+    if (closing <= 0)
+        return;
+    const float weight = gap <= 0 ? 1.0f : 1.0f - gap / ahead;
+    // Round the side already being passed on; head-on, the side is fixed by the ids.
+    const glm::vec2 side(-away.y, away.x);
+    const float across = glm::dot(walker.wanted, side);
+    const float sign = std::abs(across) > 1e-4f * walker.wantedSpeed
+                           ? (across > 0 ? 1.0f : -1.0f)
+                           : (walker.id < _walkers[other].id ? 1.0f : -1.0f);
+    walker.steered += (away + side * sign) * (closing * weight);
+}
+
+glm::vec2 AgentCrowd::Accelerate(std::size_t row, float deltaTime) const {
+    const Walker& self = _walkers[row];
+    glm::vec2 wanted = self.wanted;
+    if (self.wantedSpeed > 0) {
+        const float steeredSpeed = glm::length(self.steered);
+        wanted =
+            steeredSpeed > self.wantedSpeed ? self.steered * (self.wantedSpeed / steeredSpeed) : self.steered;
     }
     const glm::vec2 change = wanted - self.velocity;
     const float changeLength = glm::length(change);
-    const float most = goal.acceleration * deltaTime;
+    const float most = _goals[row].acceleration * deltaTime;
     return changeLength > most ? self.velocity + change * (most / changeLength) : wanted;
 }
 
 void AgentCrowd::Separate() {
-    const std::size_t count = _walkers.size();
-    for (std::size_t row = 0; row < count; ++row) {
-        const Walker& self = _walkers[row];
-        const float resistance = Resistance(self.resistance, self.velocity);
-        glm::vec2 push(0.0f);
-        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
-            const Walker& other = _walkers[_neighbours[at]];
-            const glm::vec2 offset = self.position - other.position;
-            const float touching = self.radius + other.radius;
-            const float distance2 = glm::dot(offset, offset);
-            if (distance2 >= touching * touching)
-                continue;
-            const float distance = std::sqrt(distance2);
-            const float otherResistance = Resistance(other.resistance, other.velocity);
-            const float share = otherResistance / (resistance + otherResistance);
-            push +=
-                AwayFrom(offset, distance, self.id, other.id) * ((touching - distance) * share * kSeparation);
-        }
-        _next[row] = push;
+    _pushes.assign(_bodies.size(), glm::vec2(0.0f));
+    for (const Pair& pair : _pairs) {
+        const Body& one = _bodies[pair.first];
+        const Body& two = _bodies[pair.second];
+        const glm::vec2 offset = one.position - two.position;
+        const float touching = one.radius + two.radius;
+        const float distance2 = glm::dot(offset, offset);
+        if (distance2 >= touching * touching)
+            continue;
+        const float distance = std::sqrt(distance2);
+        const glm::vec2 push = AwayFrom(offset, distance, _walkers[pair.first].id, _walkers[pair.second].id) *
+                               ((touching - distance) * kSeparation);
+        // Each gives way by the other's share of their resistance.
+        const float firstHold = _holds[pair.first];
+        const float secondHold = _holds[pair.second];
+        const float total = firstHold + secondHold;
+        _pushes[pair.first] += push * (secondHold / total);
+        _pushes[pair.second] -= push * (firstHold / total);
     }
-    for (std::size_t row = 0; row < count; ++row)
-        _walkers[row].position += _next[row];
+    for (std::size_t row = 0; row < _bodies.size(); ++row)
+        _bodies[row].position += _pushes[row];
 }
 
 }  // namespace quorvane

@@ -124,6 +124,7 @@ class PhysicsWorld {
     std::vector<Contact> _contacts;  // by key
     std::vector<Contact> _stepContacts;
     std::vector<Found> _found;
+    std::vector<std::uint32_t> _near;
 };
 
 }  // namespace quorvane
