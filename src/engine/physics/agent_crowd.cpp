@@ -86,7 +86,7 @@ void AgentCrowd::Step(float deltaTime) {
 
     for (std::size_t row = 0; row < count; ++row)
         Want(row, deltaTime);
-    MeetNeighbours(margin);
+    MeetNeighbours(reach, margin);
     _from.resize(count);
     _holds.resize(count);
     for (std::size_t row = 0; row < count; ++row) {

@@ -83,10 +83,9 @@ class AgentCrowd {
     void Gather();
     void Want(std::size_t row, float deltaTime);
     // Steers each row round those near it, and keeps the pairs that this step's moves may bring together.
-    void MeetNeighbours(float margin);
-    void Meet(std::uint32_t first, std::uint32_t second, float margin);
-    void Steer(std::uint32_t self, std::uint32_t other, const glm::vec2& away, float distance,
-               float touching);
+    void MeetNeighbours(float reach, float margin);
+    // Steers two rows round each other; true if they may touch after this step's moves.
+    bool Meet(std::uint32_t first, std::uint32_t second, float margin);
     glm::vec2 Accelerate(std::size_t row, float deltaTime) const;
     void Separate();
 
@@ -104,7 +103,8 @@ class AgentCrowd {
     std::vector<glm::vec2> _from;
     std::vector<glm::vec2> _pushes;
     std::vector<float> _holds;  // resistance, walking counted
-    std::vector<Pair> _pairs;   // near enough to touch after this step's moves
+    std::vector<Pair> _candidates;
+    std::vector<Pair> _pairs;  // near enough to touch after this step's moves
 };
 
 }  // namespace quorvane

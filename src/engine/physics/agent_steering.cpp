@@ -36,6 +36,19 @@ glm::vec2 AwayFrom(const glm::vec2& offset, float distance, std::uint32_t self, 
     return self > other ? parting : -parting;
 }
 
+// What one walker adds to its velocity for another that it meets: away from it and round the side
+// already being passed on (head-on, the side fixed by the ids), by how fast it closes on it and by the
+// weight of their nearness. Written with no branch, since which way each pair goes cannot be guessed.
+inline glm::vec2 Turn(const glm::vec2& wanted, float wantedSpeed, const glm::vec2& otherVelocity,
+                      const glm::vec2& away, float weight, bool leftHeadOn) {
+    const float closing = std::max(-glm::dot(wanted - otherVelocity, away), 0.0f);
+    const glm::vec2 side(-away.y, away.x);
+    const float across = glm::dot(wanted, side);
+    const float passing = across > 0 ? 1.0f : -1.0f;
+    const float sign = std::abs(across) > 1e-4f * wantedSpeed ? passing : (leftHeadOn ? 1.0f : -1.0f);
+    return (away + side * sign) * (closing * weight);
+}
+
 }  // namespace
 
 float AgentCrowd::ReachOf(float largestRadius, float margin) {
@@ -69,80 +82,55 @@ void AgentCrowd::Want(std::size_t row, float deltaTime) {
     self.wantedSpeed = glm::length(wanted);
 }
 
-void AgentCrowd::MeetNeighbours(float margin) {
-    _pairs.clear();
+void AgentCrowd::MeetNeighbours(float reach, float margin) {
     // Most pairs that the grid offers are too far apart to matter. They are turned away in a loop of
-    // their own with no branch to guess, and those left are met in batches, in the order found.
-    std::array<Pair, 128> batch;
+    // their own with no branch to guess, against the reach of the largest, before any is met.
+    const float reach2 = reach * reach;
     std::size_t count = 0;
-    auto meetBatch = [&] {
-        for (std::size_t at = 0; at < count; ++at)
-            Meet(batch[at].first, batch[at].second, margin);
-        count = 0;
-    };
-    _grid.ForEachNearPair([&](std::uint32_t first, std::uint32_t second) {
-        const Body& one = _bodies[first];
-        const Body& two = _bodies[second];
-        const glm::vec2 offset = one.position - two.position;
-        const float touching = one.radius + two.radius;
-        const float reach = std::max(touching * (1.0f + kLookAhead), touching + margin);
-        batch[count] = {first, second};
-        count += (glm::dot(offset, offset) <= reach * reach) & one.avoids & two.avoids;
-        if (count == batch.size())
-            meetBatch();
+    _grid.ForEachNearRun([&](std::uint32_t first, std::span<const std::uint32_t> others) {
+        const Body& self = _bodies[first];
+        if (!self.avoids || others.empty())
+            return;
+        if (_candidates.size() < count + others.size())
+            _candidates.resize(2 * (count + others.size()));
+        Pair* const candidates = _candidates.data();
+        for (const std::uint32_t second : others) {
+            const Body& other = _bodies[second];
+            const glm::vec2 offset = self.position - other.position;
+            candidates[count] = {first, second};
+            count += (glm::dot(offset, offset) <= reach2) & other.avoids;
+        }
     });
-    meetBatch();
+    _pairs.resize(count);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        const Pair pair = _candidates[at];
+        _pairs[kept] = pair;
+        kept += Meet(pair.first, pair.second, margin) ? 1 : 0;
+    }
+    _pairs.resize(kept);
 }
 
-void AgentCrowd::Meet(std::uint32_t first, std::uint32_t second, float margin) {
+bool AgentCrowd::Meet(std::uint32_t first, std::uint32_t second, float margin) {
     const Body& one = _bodies[first];
     const Body& two = _bodies[second];
     const glm::vec2 offset = one.position - two.position;
     const float distance2 = glm::dot(offset, offset);
     const float touching = one.radius + two.radius;
-    const float near = touching + margin;
-    if (distance2 <= near * near)
-        _pairs.push_back({first, second});
-    const float ahead = touching * (1.0f + kLookAhead);
-    if (distance2 > ahead * ahead)
-        return;
-    // Each steers round the other only if it walks, the other is at least as important, and they are
-    // coming closer, the sign of which needs no square root.
-    const Walker& a = _walkers[first];
-    const Walker& b = _walkers[second];
-    const bool coincident = distance2 <= kCoincident * kCoincident;
-    const bool firstSteers = a.wantedSpeed > 0 && b.priority <= a.priority &&
-                             (coincident || glm::dot(a.wanted - b.velocity, offset) < 0);
-    const bool secondSteers = b.wantedSpeed > 0 && a.priority <= b.priority &&
-                              (coincident || glm::dot(b.wanted - a.velocity, offset) > 0);
-    if (!firstSteers && !secondSteers)
-        return;
+    Walker& a = _walkers[first];
+    Walker& b = _walkers[second];
     const float distance = std::sqrt(distance2);
     const glm::vec2 away = AwayFrom(offset, distance, a.id, b.id);
-    if (firstSteers)
-        Steer(first, second, away, distance, touching);
-    if (secondSteers)
-        Steer(second, first, -away, distance, touching);
-}
-
-void AgentCrowd::Steer(std::uint32_t self, std::uint32_t other, const glm::vec2& away, float distance,
-                       float touching) {
-    Walker& walker = _walkers[self];
-    const float ahead = touching * kLookAhead;
-    const float gap = distance - touching;
-    if (gap > ahead)
-        return;
-    const float closing = -glm::dot(walker.wanted - _walkers[other].velocity, away);
-    if (closing <= 0)
-        return;
-    const float weight = gap <= 0 ? 1.0f : 1.0f - gap / ahead;
-    // Round the side already being passed on; head-on, the side is fixed by the ids.
-    const glm::vec2 side(-away.y, away.x);
-    const float across = glm::dot(walker.wanted, side);
-    const float sign = std::abs(across) > 1e-4f * walker.wantedSpeed
-                           ? (across > 0 ? 1.0f : -1.0f)
-                           : (walker.id < _walkers[other].id ? 1.0f : -1.0f);
-    walker.steered += (away + side * sign) * (closing * weight);
+    // Nothing at a look-ahead's distance from touching, in full at touching.
+    const float ahead = std::max(touching * kLookAhead, 1e-6f);
+    const float weight = std::clamp(1.0f - (distance - touching) / ahead, 0.0f, 1.0f);
+    // Each steers round the other only if it walks and the other is at least as important.
+    const bool firstSteers = (a.wantedSpeed > 0) & (b.priority <= a.priority);
+    const bool secondSteers = (b.wantedSpeed > 0) & (a.priority <= b.priority);
+    a.steered += Turn(a.wanted, a.wantedSpeed, b.velocity, away, firstSteers ? weight : 0.0f, a.id < b.id);
+    b.steered += Turn(b.wanted, b.wantedSpeed, a.velocity, -away, secondSteers ? weight : 0.0f, b.id < a.id);
+    const float near = touching + margin;
+    return distance2 <= near * near;
 }
 
 glm::vec2 AgentCrowd::Accelerate(std::size_t row, float deltaTime) const {
@@ -165,13 +153,11 @@ void AgentCrowd::Separate() {
         const Body& one = _bodies[pair.first];
         const Body& two = _bodies[pair.second];
         const glm::vec2 offset = one.position - two.position;
-        const float touching = one.radius + two.radius;
-        const float distance2 = glm::dot(offset, offset);
-        if (distance2 >= touching * touching)
-            continue;
-        const float distance = std::sqrt(distance2);
+        const float distance = std::sqrt(glm::dot(offset, offset));
+        // No branch: about half the pairs kept touch, and which cannot be guessed.
+        const float overlap = std::max(one.radius + two.radius - distance, 0.0f);
         const glm::vec2 push = AwayFrom(offset, distance, _walkers[pair.first].id, _walkers[pair.second].id) *
-                               ((touching - distance) * kSeparation);
+                               (overlap * kSeparation);
         // Each gives way by the other's share of their resistance.
         const float firstHold = _holds[pair.first];
         const float secondHold = _holds[pair.second];

@@ -64,18 +64,24 @@ void PhysicsWorld::EnsureSynced() {
 }
 
 void PhysicsWorld::Sync() {
-    _entries.clear();
-    _rects.clear();
-    _layerBits.clear();
-    for (Collider* collider : _colliders) {
-        Shape shape = collider->WorldShape();
-        collider->_entry = static_cast<std::int32_t>(_entries.size());
-        _rects.push_back(GroundOf(BoundsOf(shape)));
+    // Filled in place: the rows keep their room from one step to the next.
+    const std::size_t count = _colliders.size();
+    _entries.resize(count);
+    _rects.resize(count);
+    _layerBits.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider* collider = _colliders[i];
+        Entry& entry = _entries[i];
+        entry.shape = collider->WorldShape();
+        collider->_entry = static_cast<std::int32_t>(i);
+        _rects[i] = GroundOf(BoundsOf(entry.shape));
         const int layer = collider->_layer;
-        _layerBits.push_back(layer >= 0 && layer < PhysicsLayers::kMaxLayers ? LayerBit(layer) : 0);
-        const glm::vec3 center = CenterOf(shape);
-        _entries.push_back(
-            {collider, std::move(shape), center, collider->_id, collider->_layer, collider->_trigger});
+        _layerBits[i] = layer >= 0 && layer < PhysicsLayers::kMaxLayers ? LayerBit(layer) : 0;
+        entry.collider = collider;
+        entry.center = CenterOf(entry.shape);
+        entry.id = collider->_id;
+        entry.layer = layer;
+        entry.trigger = collider->_trigger;
     }
     _grid.Build(_rects);
     _synced = true;

@@ -14,6 +14,8 @@ void UniformGrid::Configure(const GroundRect& field, float cellSize) {
     const float rows = std::ceil(std::max(field.max.y - field.min.y, size) * _inverseCell);
     _columns = static_cast<int>(std::clamp(columns, 1.0f, 512.0f));
     _rows = static_cast<int>(std::clamp(rows, 1.0f, 512.0f));
+    _lastColumn = static_cast<float>(_columns - 1);
+    _lastRow = static_cast<float>(_rows - 1);
     _starts.assign(static_cast<std::size_t>(_columns * _rows + 1), 0);
 }
 
@@ -22,16 +24,20 @@ void UniformGrid::Build(std::span<const GroundRect> items) {
         Configure(_field, 1.0f / _inverseCell);
     std::fill(_starts.begin(), _starts.end(), 0u);
     _itemCells.resize(items.size());
+    _lowCells.resize(items.size());
     _spanning = 0;
     std::size_t total = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Cells cells = CellsOf(items[i]);
         _itemCells[i] = cells;
         if (!Spans(cells)) {
-            ++_starts[cells.z0 * _columns + cells.x0 + 1];
+            const std::uint32_t cell = static_cast<std::uint32_t>(cells.z0 * _columns + cells.x0);
+            _lowCells[i] = cell;
+            ++_starts[cell + 1];
             ++total;
             continue;
         }
+        _lowCells[i] = kSpans;
         ++_spanning;
         for (int z = cells.z0; z <= cells.z1; ++z)
             for (int x = cells.x0; x <= cells.x1; ++x)
@@ -43,12 +49,12 @@ void UniformGrid::Build(std::span<const GroundRect> items) {
     _entries.resize(total);
     // Fill each cell from its start; _starts[cell] walks forward and is put back after.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Cells& cells = _itemCells[i];
         const auto item = static_cast<std::uint32_t>(i);
-        if (!Spans(cells)) {
-            _entries[_starts[cells.z0 * _columns + cells.x0]++] = item;
+        if (_lowCells[i] != kSpans) {
+            _entries[_starts[_lowCells[i]]++] = item;
             continue;
         }
+        const Cells& cells = _itemCells[i];
         for (int z = cells.z0; z <= cells.z1; ++z)
             for (int x = cells.x0; x <= cells.x1; ++x)
                 _entries[_starts[z * _columns + x]++] = item | kSpans;

@@ -77,9 +77,10 @@ class UniformGrid {
 
     // Every pair of points in the same or neighbouring cells, once, by walking half of each cell's
     // neighbours: with cells as large as the reach of a pair test, no pair within reach is missed. The
-    // cells of a row, and the three cells below one, lie together, so each point meets two runs.
+    // cells of a row, and the three cells below one, lie together, so each point is given the others
+    // as two runs of entries: visit(point, others) for each.
     template <class Visit>
-    void ForEachNearPair(Visit&& visit) const {
+    void ForEachNearRun(Visit&& visit) const {
         for (int z = 0; z < _rows; ++z)
             for (int x = 0; x < _columns; ++x) {
                 const int cell = z * _columns + x;
@@ -94,10 +95,8 @@ class UniformGrid {
                 }
                 for (std::uint32_t at = _starts[cell]; at < end; ++at) {
                     const std::uint32_t item = _entries[at];
-                    for (std::uint32_t other = at + 1; other < rowEnd; ++other)
-                        visit(item, _entries[other]);
-                    for (std::uint32_t other = below; other < belowEnd; ++other)
-                        visit(item, _entries[other]);
+                    visit(item, std::span<const std::uint32_t>(_entries.data() + at + 1, rowEnd - at - 1));
+                    visit(item, std::span<const std::uint32_t>(_entries.data() + below, belowEnd - below));
                 }
             }
     }
@@ -111,13 +110,11 @@ class UniformGrid {
     };
     Cells CellsOf(const GroundRect& rect) const {
         // Clamped first, so that truncation is the floor and no float too large becomes an int.
-        const float lastColumn = static_cast<float>(_columns - 1);
-        const float lastRow = static_cast<float>(_rows - 1);
         auto column = [&](float x) {
-            return static_cast<int>(std::clamp((x - _field.min.x) * _inverseCell, 0.0f, lastColumn));
+            return static_cast<int>(std::clamp((x - _field.min.x) * _inverseCell, 0.0f, _lastColumn));
         };
         auto row = [&](float z) {
-            return static_cast<int>(std::clamp((z - _field.min.y) * _inverseCell, 0.0f, lastRow));
+            return static_cast<int>(std::clamp((z - _field.min.y) * _inverseCell, 0.0f, _lastRow));
         };
         return {column(rect.min.x), row(rect.min.y), column(rect.max.x), row(rect.max.y)};
     }
@@ -131,10 +128,13 @@ class UniformGrid {
     float _inverseCell = 0.5f;
     int _columns = 50;
     int _rows = 50;
+    float _lastColumn = 49.0f;
+    float _lastRow = 49.0f;
     std::vector<std::uint32_t> _starts;
     std::vector<std::uint32_t> _entries;  // items, each marked if it spans
     std::vector<Cells> _itemCells;
-    std::size_t _spanning = 0;  // items kept in more than one cell
+    std::vector<std::uint32_t> _lowCells;  // the one cell of each item that spans none, or kSpans
+    std::size_t _spanning = 0;             // items kept in more than one cell
     std::vector<std::uint32_t> _ranks;
     std::vector<Cells> _sortedCells;
 };
