@@ -38,15 +38,18 @@ glm::vec2 AwayFrom(const glm::vec2& offset, float distance, std::uint32_t self, 
 
 // What one walker adds to its velocity for another that it meets: away from it and round the side
 // already being passed on (head-on, the side fixed by the ids), by how fast it closes on it and by the
-// weight of their nearness. Written with no branch, since which way each pair goes cannot be guessed.
-inline glm::vec2 Turn(const glm::vec2& wanted, float wantedSpeed, const glm::vec2& otherVelocity,
-                      const glm::vec2& away, float weight, bool leftHeadOn) {
-    const float closing = std::max(-glm::dot(wanted - otherVelocity, away), 0.0f);
-    const glm::vec2 side(-away.y, away.x);
-    const float across = glm::dot(wanted, side);
+// weight of their nearness. In plain floats, since it runs for every pair that steers.
+inline void Turn(glm::vec2& steered, const glm::vec2& wanted, float wantedSpeed,
+                 const glm::vec2& otherVelocity, float awayX, float awayY, float weight, bool leftHeadOn) {
+    const float closing =
+        std::max((otherVelocity.x - wanted.x) * awayX + (otherVelocity.y - wanted.y) * awayY, 0.0f);
+    // The side is the away direction turned a quarter to the left.
+    const float across = wanted.y * awayX - wanted.x * awayY;
     const float passing = across > 0 ? 1.0f : -1.0f;
     const float sign = std::abs(across) > 1e-4f * wantedSpeed ? passing : (leftHeadOn ? 1.0f : -1.0f);
-    return (away + side * sign) * (closing * weight);
+    const float amount = closing * weight;
+    steered.x += (awayX - awayY * sign) * amount;
+    steered.y += (awayY + awayX * sign) * amount;
 }
 
 }  // namespace
@@ -117,20 +120,23 @@ bool AgentCrowd::Meet(std::uint32_t first, std::uint32_t second, float margin) {
     const glm::vec2 offset = one.position - two.position;
     const float distance2 = glm::dot(offset, offset);
     const float touching = one.radius + two.radius;
+    const float near = touching + margin;
+    const bool mayTouch = distance2 <= near * near;
+    // Steering starts a look-ahead from touching and is in full at touching.
+    const float ahead = touching * (1.0f + kLookAhead);
+    if (distance2 >= ahead * ahead)
+        return mayTouch;
     Walker& a = _walkers[first];
     Walker& b = _walkers[second];
     const float distance = std::sqrt(distance2);
     const glm::vec2 away = AwayFrom(offset, distance, a.id, b.id);
-    // Nothing at a look-ahead's distance from touching, in full at touching.
-    const float ahead = std::max(touching * kLookAhead, 1e-6f);
-    const float weight = std::clamp(1.0f - (distance - touching) / ahead, 0.0f, 1.0f);
+    const float weight = std::min((ahead - distance) / (touching * kLookAhead), 1.0f);
     // Each steers round the other only if it walks and the other is at least as important.
-    const bool firstSteers = (a.wantedSpeed > 0) & (b.priority <= a.priority);
-    const bool secondSteers = (b.wantedSpeed > 0) & (a.priority <= b.priority);
-    a.steered += Turn(a.wanted, a.wantedSpeed, b.velocity, away, firstSteers ? weight : 0.0f, a.id < b.id);
-    b.steered += Turn(b.wanted, b.wantedSpeed, a.velocity, -away, secondSteers ? weight : 0.0f, b.id < a.id);
-    const float near = touching + margin;
-    return distance2 <= near * near;
+    if (a.wantedSpeed > 0 && b.priority <= a.priority)
+        Turn(a.steered, a.wanted, a.wantedSpeed, b.velocity, away.x, away.y, weight, a.id < b.id);
+    if (b.wantedSpeed > 0 && a.priority <= b.priority)
+        Turn(b.steered, b.wanted, b.wantedSpeed, a.velocity, -away.x, -away.y, weight, b.id < a.id);
+    return mayTouch;
 }
 
 glm::vec2 AgentCrowd::Accelerate(std::size_t row, float deltaTime) const {
