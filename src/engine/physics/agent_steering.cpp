@@ -45,8 +45,11 @@ inline void Turn(glm::vec2& steered, const glm::vec2& wanted, float wantedSpeed,
         std::max((otherVelocity.x - wanted.x) * awayX + (otherVelocity.y - wanted.y) * awayY, 0.0f);
     // The side is the away direction turned a quarter to the left.
     const float across = wanted.y * awayX - wanted.x * awayY;
-    const float passing = across > 0 ? 1.0f : -1.0f;
-    const float sign = std::abs(across) > 1e-4f * wantedSpeed ? passing : (leftHeadOn ? 1.0f : -1.0f);
+    // Chosen by arithmetic rather than by branches: which side a pair passes on cannot be guessed.
+    const float passing = std::copysign(1.0f, across);
+    const float headOn = 2.0f * static_cast<float>(leftHeadOn) - 1.0f;
+    const float isHeadOn = static_cast<float>(!(std::abs(across) > 1e-4f * wantedSpeed));
+    const float sign = passing + (headOn - passing) * isHeadOn;
     const float amount = closing * weight;
     steered.x += (awayX - awayY * sign) * amount;
     steered.y += (awayY + awayX * sign) * amount;
