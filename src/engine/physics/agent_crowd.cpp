@@ -116,28 +116,31 @@ void AgentCrowd::Step(float deltaTime) {
 }
 
 void AgentCrowd::Gather() {
-    _bodies.clear();
-    _walkers.clear();
-    _goals.clear();
+    const std::size_t count = _agents.size();
+    _bodies.resize(count);
+    _walkers.resize(count);
+    _goals.resize(count);
+    std::size_t row = 0;
     _grid.ForEachItem([&](std::uint32_t i) {
         NavAgent& agent = *_agents[i];
         const int priority = std::clamp(agent._priority, 0, 99);
         // A more important agent holds its place harder.
         const float resistance = 1.0f + static_cast<float>(99 - priority) / 33.0f;
-        _bodies.push_back({_rects[i].min, agent._radius, agent._avoidance});
-        _walkers.push_back({&agent,
-                            {agent._velocity.x, agent._velocity.z},
-                            glm::vec2(0.0f),
-                            glm::vec2(0.0f),
-                            0.0f,
-                            resistance,
-                            agent._id,
-                            priority});
-        _goals.push_back({{agent._destination.x, agent._destination.z},
-                          agent._speed,
-                          agent._stoppingDistance,
-                          agent._acceleration,
-                          agent._hasPath && !agent._stopped});
+        _bodies[row] = {_rects[i].min, agent._radius, agent._avoidance};
+        _walkers[row] = {&agent,
+                         {agent._velocity.x, agent._velocity.z},
+                         glm::vec2(0.0f),
+                         glm::vec2(0.0f),
+                         0.0f,
+                         resistance,
+                         agent._id,
+                         priority};
+        _goals[row] = {{agent._destination.x, agent._destination.z},
+                       agent._speed,
+                       agent._stoppingDistance,
+                       agent._acceleration,
+                       agent._hasPath && !agent._stopped};
+        ++row;
     });
 }
 

@@ -76,10 +76,10 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& found) {
         const glm::vec3 travel = trigger._sweepFresh ? glm::vec3(0.0f) : entry.center - trigger._sweepFrom;
         trigger._sweepFresh = false;
         trigger._sweepFrom = entry.center;
-        const Aabb now = BoundsOf(entry.shape);
+        const GroundRect& now = _rects[i];
         const GroundRect area{
-            {std::min(now.min.x, now.min.x - travel.x), std::min(now.min.z, now.min.z - travel.z)},
-            {std::max(now.max.x, now.max.x - travel.x), std::max(now.max.z, now.max.z - travel.z)}};
+            {std::min(now.min.x, now.min.x - travel.x), std::min(now.min.y, now.min.y - travel.z)},
+            {std::max(now.max.x, now.max.x - travel.x), std::max(now.max.y, now.max.y - travel.z)}};
         const LayerMask meets = _layers.ContactMask(entry.layer);
         const Sweep sweep(entry.shape, travel);
         // The cheap tests first, in a loop of their own and with no branch to guess, since most of what

@@ -74,11 +74,19 @@ void PhysicsWorld::Sync() {
         Entry& entry = _entries[i];
         entry.shape = collider->WorldShape();
         collider->_entry = static_cast<std::int32_t>(i);
-        _rects[i] = GroundOf(BoundsOf(entry.shape));
+        if (const auto* sphere = std::get_if<Sphere>(&entry.shape)) {
+            // Most colliders are the spheres of units and projectiles.
+            const glm::vec3& center = sphere->center;
+            _rects[i] = {{center.x - sphere->radius, center.z - sphere->radius},
+                         {center.x + sphere->radius, center.z + sphere->radius}};
+            entry.center = center;
+        } else {
+            _rects[i] = GroundOf(BoundsOf(entry.shape));
+            entry.center = CenterOf(entry.shape);
+        }
         const int layer = collider->_layer;
         _layerBits[i] = layer >= 0 && layer < PhysicsLayers::kMaxLayers ? LayerBit(layer) : 0;
         entry.collider = collider;
-        entry.center = CenterOf(entry.shape);
         entry.id = collider->_id;
         entry.layer = layer;
         entry.trigger = collider->_trigger;
