@@ -41,8 +41,9 @@ glm::vec2 AwayFrom(const glm::vec2& offset, float distance, std::uint32_t self, 
 // weight of their nearness. In plain floats, since it runs for every pair that steers.
 inline void Turn(glm::vec2& steered, const glm::vec2& wanted, float wantedSpeed,
                  const glm::vec2& otherVelocity, float awayX, float awayY, float weight, bool leftHeadOn) {
-    const float closing =
-        std::max((otherVelocity.x - wanted.x) * awayX + (otherVelocity.y - wanted.y) * awayY, 0.0f);
+    // max(0, x) by arithmetic, which is exact and needs no branch.
+    const float approach = (otherVelocity.x - wanted.x) * awayX + (otherVelocity.y - wanted.y) * awayY;
+    const float closing = 0.5f * (approach + std::abs(approach));
     // The side is the away direction turned a quarter to the left.
     const float across = wanted.y * awayX - wanted.x * awayY;
     // Chosen by arithmetic rather than by branches: which side a pair passes on cannot be guessed.
@@ -133,7 +134,7 @@ bool AgentCrowd::Meet(std::uint32_t first, std::uint32_t second, float margin) {
     Walker& b = _walkers[second];
     const float distance = std::sqrt(distance2);
     const glm::vec2 away = AwayFrom(offset, distance, a.id, b.id);
-    const float weight = std::min((ahead - distance) / (touching * kLookAhead), 1.0f);
+    const float weight = std::min(1.0f, (ahead - distance) / (touching * kLookAhead));
     // Each steers round the other only if it walks and the other is at least as important.
     if (a.wantedSpeed > 0 && b.priority <= a.priority)
         Turn(a.steered, a.wanted, a.wantedSpeed, b.velocity, away.x, away.y, weight, a.id < b.id);
@@ -164,7 +165,7 @@ void AgentCrowd::Separate() {
         const glm::vec2 offset = one.position - two.position;
         const float distance = std::sqrt(glm::dot(offset, offset));
         // No branch: about half the pairs kept touch, and which cannot be guessed.
-        const float overlap = std::max(one.radius + two.radius - distance, 0.0f);
+        const float overlap = std::max(0.0f, one.radius + two.radius - distance);
         const glm::vec2 push = AwayFrom(offset, distance, _walkers[pair.first].id, _walkers[pair.second].id) *
                                (overlap * kSeparation);
         // Each gives way by the other's share of their resistance.
