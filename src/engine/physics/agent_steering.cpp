@@ -171,9 +171,9 @@ void AgentCrowd::Separate() {
         // Each gives way by the other's share of their resistance.
         const float firstHold = _holds[pair.first];
         const float secondHold = _holds[pair.second];
-        const float total = firstHold + secondHold;
-        _pushes[pair.first] += push * (secondHold / total);
-        _pushes[pair.second] -= push * (firstHold / total);
+        const glm::vec2 shared = push * (1.0f / (firstHold + secondHold));
+        _pushes[pair.first] += shared * secondHold;
+        _pushes[pair.second] -= shared * firstHold;
     }
     for (std::size_t row = 0; row < _bodies.size(); ++row)
         _bodies[row].position += _pushes[row];

@@ -68,9 +68,9 @@ void RaiseExit(const Contact& contact) {
 void PhysicsWorld::FindContacts(std::vector<Contact>& found) {
     found.clear();
     _near.resize(_entries.size());
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
+    for (const std::uint32_t i : _triggerRows) {
         const Entry& entry = _entries[i];
-        if (!entry.trigger || entry.collider == nullptr)
+        if (entry.collider == nullptr)
             continue;
         Collider& trigger = *entry.collider;
         const glm::vec3 travel = trigger._sweepFresh ? glm::vec3(0.0f) : entry.center - trigger._sweepFrom;

@@ -69,6 +69,7 @@ void PhysicsWorld::Sync() {
     _entries.resize(count);
     _rects.resize(count);
     _layerBits.resize(count);
+    _triggerRows.clear();
     for (std::size_t i = 0; i < count; ++i) {
         Collider* collider = _colliders[i];
         Entry& entry = _entries[i];
@@ -90,6 +91,8 @@ void PhysicsWorld::Sync() {
         entry.id = collider->_id;
         entry.layer = layer;
         entry.trigger = collider->_trigger;
+        if (entry.trigger)
+            _triggerRows.push_back(static_cast<std::uint32_t>(i));
     }
     _grid.Build(_rects);
     _synced = true;
