@@ -32,7 +32,8 @@ AgentCrowd::~AgentCrowd() {
 
 void AgentCrowd::SetField(const GroundRect& field) {
     _field = field;
-    _grid.Configure(field, 1.0f);
+    // The next step sizes the cells afresh.
+    _cellSize = 0;
 }
 
 glm::vec3 AgentCrowd::ClampToField(const glm::vec3& position, float radius) const {
