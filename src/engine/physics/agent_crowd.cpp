@@ -32,7 +32,8 @@ AgentCrowd::~AgentCrowd() {
 
 void AgentCrowd::SetField(const GroundRect& field) {
     _field = field;
-    _grid.Configure(field, 1.0f);
+    // The next step sizes the cells afresh.
+    _cellSize = 0;
 }
 
 glm::vec3 AgentCrowd::ClampToField(const glm::vec3& position, float radius) const {
@@ -59,58 +60,50 @@ void AgentCrowd::Step(float deltaTime) {
     const std::size_t count = _agents.size();
     if (count == 0 || deltaTime <= 0)
         return;
-    _largestRadius = 0;
+    float largestRadius = 0;
+    float fastest = 0;
     _rects.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const glm::vec3 position = PositionOf(_agents[i]->GetNode());
+        const NavAgent& agent = *_agents[i];
+        const glm::vec3 position = PositionOf(agent.GetNode());
         _rects[i] = {{position.x, position.z}, {position.x, position.z}};
-        _largestRadius = std::max(_largestRadius, _agents[i]->_radius);
+        largestRadius = std::max(largestRadius, agent._radius);
+        if (agent._hasPath && !agent._stopped)
+            fastest = std::max(fastest, agent._speed);
     }
-    const float cellSize = std::max(_largestRadius, 0.25f);
-    if (cellSize != _cellSize) {
-        _cellSize = cellSize;
-        _grid.Configure(_field, cellSize);
+    // Walkers move at most their speed; what else moves (a push carried on, a stop being braked) is
+    // slower, and an overlap missed here is undone at the next step.
+    const float margin = 2.0f * fastest * deltaTime;
+    // Cells as large as the farthest that a pair looks, and not remade for every small change of it.
+    const float reach = ReachOf(largestRadius, margin);
+    if (reach > _cellSize || reach < 0.5f * _cellSize) {
+        _cellSize = reach;
+        _grid.Configure(_field, reach);
     }
     // Rows sorted by cell, and the grid renumbered to index them.
     _grid.Build(_rects);
-    _walkers.clear();
-    _goals.clear();
-    _grid.ForEachItem([&](std::uint32_t i) {
-        NavAgent& agent = *_agents[i];
-        const int priority = std::clamp(agent._priority, 0, 99);
-        // A more important agent holds its place harder.
-        const float resistance = 1.0f + static_cast<float>(99 - priority) / 33.0f;
-        _walkers.push_back({_rects[i].min,
-                            {agent._velocity.x, agent._velocity.z},
-                            agent._radius,
-                            resistance,
-                            agent._id,
-                            priority,
-                            agent._avoidance});
-        _goals.push_back({&agent,
-                          {agent._destination.x, agent._destination.z},
-                          agent._speed,
-                          agent._stoppingDistance,
-                          agent._acceleration,
-                          agent._hasPath && !agent._stopped});
-    });
+    Gather();
     _grid.RenumberInCellOrder();
-    Gather(deltaTime);
 
-    _next.resize(count);
-    _from.resize(count);
     for (std::size_t row = 0; row < count; ++row)
-        _next[row] = Steer(row, deltaTime);
+        Want(row, deltaTime);
+    MeetNeighbours(reach, margin);
+    _from.resize(count);
+    _holds.resize(count);
     for (std::size_t row = 0; row < count; ++row) {
-        _from[row] = _walkers[row].position;
-        _walkers[row].velocity = _next[row];
-        _walkers[row].position += _next[row] * deltaTime;
+        Walker& walker = _walkers[row];
+        glm::vec2& position = _bodies[row].position;
+        walker.velocity = Accelerate(row, deltaTime);
+        _from[row] = position;
+        position += walker.velocity * deltaTime;
+        _holds[row] = HoldOf(walker);
     }
     Separate();
+
     for (std::size_t row = 0; row < count; ++row) {
-        NavAgent& agent = *_goals[row].agent;
+        NavAgent& agent = *_walkers[row].agent;
         Node& node = agent.GetNode();
-        const glm::vec2 position = _walkers[row].position;
+        const glm::vec2 position = _bodies[row].position;
         const glm::vec3 placed = ClampToField({position.x, PositionOf(node).y, position.y}, agent._radius);
         node.SetWorldPosition(placed);
         // The velocity is what the agent really did, pushes included: one held back by a crowd is seen,
@@ -121,6 +114,35 @@ void AgentCrowd::Step(float deltaTime) {
             agent._remaining =
                 glm::length(glm::vec2(agent._destination.x - placed.x, agent._destination.z - placed.z));
     }
+}
+
+void AgentCrowd::Gather() {
+    const std::size_t count = _agents.size();
+    _bodies.resize(count);
+    _walkers.resize(count);
+    _goals.resize(count);
+    std::size_t row = 0;
+    _grid.ForEachItem([&](std::uint32_t i) {
+        NavAgent& agent = *_agents[i];
+        const int priority = std::clamp(agent._priority, 0, 99);
+        // A more important agent holds its place harder.
+        const float resistance = 1.0f + static_cast<float>(99 - priority) / 33.0f;
+        _bodies[row] = {_rects[i].min, agent._radius, agent._avoidance};
+        _walkers[row] = {&agent,
+                         {agent._velocity.x, agent._velocity.z},
+                         glm::vec2(0.0f),
+                         glm::vec2(0.0f),
+                         0.0f,
+                         resistance,
+                         agent._id,
+                         priority};
+        _goals[row] = {{agent._destination.x, agent._destination.z},
+                       agent._speed,
+                       agent._stoppingDistance,
+                       agent._acceleration,
+                       agent._hasPath && !agent._stopped};
+        ++row;
+    });
 }
 
 }  // namespace quorvane

@@ -46,30 +46,47 @@ class AgentCrowd {
     std::uint32_t TakeId() { return ++_lastId; }
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
-    // What neighbour tests read of an agent, copied once a step into rows sorted by cell, so that
-    // the agents one query meets lie together.
-    struct Walker {
+    // What a pair test reads first of an agent, kept small: the current step holds one per agent, in
+    // cell order, so that the agents that one cell meets lie together.
+    struct Body {
         glm::vec2 position;
-        glm::vec2 velocity;
         float radius;
+        bool avoids;
+    };
+    // What the rest of the step reads, row by row.
+    struct Walker {
+        NavAgent* agent;
+        glm::vec2 velocity;  // the last step's, until this step's is chosen
+        glm::vec2 wanted;    // towards the destination, before anyone is avoided
+        glm::vec2 steered;   // wanted, turned by those in the way
+        float wantedSpeed;
         float resistance;  // how hard it holds its place when pressed, before walking is counted
         std::uint32_t id;
         std::int32_t priority;
-        bool avoids;
     };
     // What only its own steering reads.
     struct Goal {
-        NavAgent* agent;
         glm::vec2 destination;
         float speed;
         float stoppingDistance;
         float acceleration;
         bool wants;
     };
+    struct Pair {
+        std::uint32_t first;
+        std::uint32_t second;
+    };
 
-    void Gather(float deltaTime);
-    glm::vec2 Steer(std::size_t row, float deltaTime) const;
-    // Moves apart the rows that overlap; _next is its scratch.
+    // How far apart two agents may be and still matter to each other this step.
+    static float ReachOf(float largestRadius, float margin);
+    static float HoldOf(const Walker& walker);
+    void Gather();
+    void Want(std::size_t row, float deltaTime);
+    // Steers each row round those near it, and keeps the pairs that this step's moves may bring together.
+    void MeetNeighbours(float reach, float margin);
+    // Steers two rows round each other; true if they may touch after this step's moves.
+    bool Meet(std::uint32_t first, std::uint32_t second, float margin);
+    glm::vec2 Accelerate(std::size_t row, float deltaTime) const;
     void Separate();
 
     Scene& _scene;
@@ -77,17 +94,17 @@ class AgentCrowd {
     UniformGrid _grid;
     std::uint32_t _lastId = 0;
     std::vector<NavAgent*> _agents;  // by id
-    float _largestRadius = 0;
     float _cellSize = 0;
-    // The current step, one row per agent, in cell order.
+    // The current step, one row per agent, in cell order; the vectors keep their room between steps.
+    std::vector<GroundRect> _rects;
+    std::vector<Body> _bodies;
     std::vector<Walker> _walkers;
     std::vector<Goal> _goals;
     std::vector<glm::vec2> _from;
-    std::vector<glm::vec2> _next;
-    std::vector<GroundRect> _rects;
-    // Each row's neighbours, found once a step for both steering and separation.
-    std::vector<std::uint32_t> _neighbourStarts;
-    std::vector<std::uint32_t> _neighbours;
+    std::vector<glm::vec2> _pushes;
+    std::vector<float> _holds;  // resistance, walking counted
+    std::vector<Pair> _candidates;
+    std::vector<Pair> _pairs;  // near enough to touch after this step's moves
 };
 
 }  // namespace quorvane

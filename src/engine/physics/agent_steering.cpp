@@ -36,55 +36,45 @@ glm::vec2 AwayFrom(const glm::vec2& offset, float distance, std::uint32_t self, 
     return self > other ? parting : -parting;
 }
 
-bool IsWalking(const glm::vec2& velocity) {
-    return glm::dot(velocity, velocity) > 1e-4f;
-}
-
-// One standing still holds its place harder than one walking.
-float Resistance(float base, const glm::vec2& velocity) {
-    return IsWalking(velocity) ? base : base * 4.0f;
+// What one walker adds to its velocity for another that it meets: away from it and round the side
+// already being passed on (head-on, the side fixed by the ids), by how fast it closes on it and by the
+// weight of their nearness. In plain floats, since it runs for every pair that steers.
+inline void Turn(glm::vec2& steered, const glm::vec2& wanted, float wantedSpeed,
+                 const glm::vec2& otherVelocity, float awayX, float awayY, float weight, bool leftHeadOn) {
+    // max(0, x) by arithmetic, which is exact and needs no branch.
+    const float approach = (otherVelocity.x - wanted.x) * awayX + (otherVelocity.y - wanted.y) * awayY;
+    const float closing = 0.5f * (approach + std::abs(approach));
+    // The side is the away direction turned a quarter to the left.
+    const float across = wanted.y * awayX - wanted.x * awayY;
+    // Chosen by arithmetic rather than by branches: which side a pair passes on cannot be guessed.
+    const float passing = std::copysign(1.0f, across);
+    const float headOn = 2.0f * static_cast<float>(leftHeadOn) - 1.0f;
+    const float isHeadOn = static_cast<float>(!(std::abs(across) > 1e-4f * wantedSpeed));
+    const float sign = passing + (headOn - passing) * isHeadOn;
+    const float amount = closing * weight;
+    steered.x += (awayX - awayY * sign) * amount;
+    steered.y += (awayY + awayX * sign) * amount;
 }
 
 }  // namespace
 
-void AgentCrowd::Gather(float deltaTime) {
-    // Walkers move at most their speed; what else moves (a push carried on, a stop being braked) is
-    // slower, and an overlap missed here is undone at the next step.
-    float fastest = 0;
-    for (const Goal& goal : _goals)
-        fastest = std::max(fastest, goal.wants ? goal.speed : 0.0f);
-    // Far enough to steer by, and to catch any two that this step's moves bring together.
-    const float margin = 2.0f * fastest * deltaTime;
-    const std::size_t count = _walkers.size();
-    _neighbourStarts.resize(count + 1);
-    _neighbours.clear();
-    for (std::size_t row = 0; row < count; ++row) {
-        _neighbourStarts[row] = static_cast<std::uint32_t>(_neighbours.size());
-        const Walker& self = _walkers[row];
-        if (!self.avoids)
-            continue;
-        // One standing still steers by nobody: it needs only those this step may bring against it.
-        const float ahead = _goals[row].wants ? 1.0f + kLookAhead : 1.0f;
-        const float reach =
-            std::max((self.radius + _largestRadius) * ahead, self.radius + _largestRadius + margin);
-        _grid.Query({self.position - reach, self.position + reach}, [&](std::uint32_t item) {
-            const Walker& other = _walkers[item];
-            const glm::vec2 offset = self.position - other.position;
-            const float touching = self.radius + other.radius;
-            const float limit = std::max(touching * ahead, touching + margin);
-            if (glm::dot(offset, offset) <= limit * limit && item != row && other.avoids)
-                _neighbours.push_back(item);
-        });
-    }
-    _neighbourStarts[count] = static_cast<std::uint32_t>(_neighbours.size());
+float AgentCrowd::ReachOf(float largestRadius, float margin) {
+    const float touching = 2.0f * largestRadius;
+    return std::max({touching * (1.0f + kLookAhead), touching + margin, 0.25f});
 }
 
-glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
+// One standing still holds its place harder than one walking.
+float AgentCrowd::HoldOf(const Walker& walker) {
+    const bool walking = glm::dot(walker.velocity, walker.velocity) > 1e-4f;
+    return walking ? walker.resistance : walker.resistance * 4.0f;
+}
+
+void AgentCrowd::Want(std::size_t row, float deltaTime) {
     const Goal& goal = _goals[row];
-    const Walker& self = _walkers[row];
+    Walker& self = _walkers[row];
     glm::vec2 wanted(0.0f);
     if (goal.wants) {
-        const glm::vec2 to = goal.destination - self.position;
+        const glm::vec2 to = goal.destination - _bodies[row].position;
         const float distance = glm::length(to);
         const float left = distance - goal.stoppingDistance;
         // Braking in time, and never further in one step than the stopping distance's edge, so that an
@@ -94,68 +84,99 @@ glm::vec2 AgentCrowd::Steer(std::size_t row, float deltaTime) const {
             wanted = to / distance * std::min(std::min(goal.speed, left / deltaTime), braking);
         }
     }
-    const float wantedSpeed = glm::length(wanted);
-    if (wantedSpeed > 0) {
-        glm::vec2 steered = wanted;
-        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
-            const Walker& other = _walkers[_neighbours[at]];
-            if (other.priority > self.priority)
-                continue;
+    self.wanted = wanted;
+    self.steered = wanted;
+    self.wantedSpeed = glm::length(wanted);
+}
+
+void AgentCrowd::MeetNeighbours(float reach, float margin) {
+    // Most pairs that the grid offers are too far apart to matter. They are turned away in a loop of
+    // their own with no branch to guess, against the reach of the largest, before any is met.
+    const float reach2 = reach * reach;
+    std::size_t count = 0;
+    _grid.ForEachNearRun([&](std::uint32_t first, std::span<const std::uint32_t> others) {
+        const Body& self = _bodies[first];
+        if (!self.avoids || others.empty())
+            return;
+        if (_candidates.size() < count + others.size())
+            _candidates.resize(2 * (count + others.size()));
+        Pair* const candidates = _candidates.data();
+        for (const std::uint32_t second : others) {
+            const Body& other = _bodies[second];
             const glm::vec2 offset = self.position - other.position;
-            // Only one coming closer matters, and the sign of that needs no square root.
-            const float distance2 = glm::dot(offset, offset);
-            if (glm::dot(wanted - other.velocity, offset) >= 0 && distance2 > kCoincident * kCoincident)
-                continue;
-            const float touching = self.radius + other.radius;
-            const float ahead = touching * kLookAhead;
-            const float distance = std::sqrt(distance2);
-            const float gap = distance - touching;
-            if (gap > ahead)
-                continue;
-            const glm::vec2 away = AwayFrom(offset, distance, self.id, other.id);
-            const float closing = -glm::dot(wanted - other.velocity, away);
-            if (closing <= 0)
-                continue;
-            const float weight = gap <= 0 ? 1.0f : 1.0f - gap / ahead;
-            // Round the side already being passed on; head-on, the side is fixed by the ids.
-            const glm::vec2 side(-away.y, away.x);
-            const float across = glm::dot(wanted, side);
-            const float sign = std::abs(across) > 1e-4f * wantedSpeed ? (across > 0 ? 1.0f : -1.0f)
-                                                                      : (self.id < other.id ? 1.0f : -1.0f);
-            steered += (away + side * sign) * (closing * weight);
+            candidates[count] = {first, second};
+            count += (glm::dot(offset, offset) <= reach2) & other.avoids;
         }
-        const float steeredSpeed = glm::length(steered);
-        wanted = steeredSpeed > wantedSpeed ? steered * (wantedSpeed / steeredSpeed) : steered;
+    });
+    _pairs.resize(count);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        const Pair pair = _candidates[at];
+        _pairs[kept] = pair;
+        kept += Meet(pair.first, pair.second, margin) ? 1 : 0;
+    }
+    _pairs.resize(kept);
+}
+
+bool AgentCrowd::Meet(std::uint32_t first, std::uint32_t second, float margin) {
+    const Body& one = _bodies[first];
+    const Body& two = _bodies[second];
+    const glm::vec2 offset = one.position - two.position;
+    const float distance2 = glm::dot(offset, offset);
+    const float touching = one.radius + two.radius;
+    const float near = touching + margin;
+    const bool mayTouch = distance2 <= near * near;
+    // Steering starts a look-ahead from touching and is in full at touching.
+    const float ahead = touching * (1.0f + kLookAhead);
+    if (distance2 >= ahead * ahead)
+        return mayTouch;
+    Walker& a = _walkers[first];
+    Walker& b = _walkers[second];
+    const float distance = std::sqrt(distance2);
+    const glm::vec2 away = AwayFrom(offset, distance, a.id, b.id);
+    const float weight = std::min(1.0f, (ahead - distance) / (touching * kLookAhead));
+    // Each steers round the other only if it walks and the other is at least as important.
+    if (a.wantedSpeed > 0 && b.priority <= a.priority)
+        Turn(a.steered, a.wanted, a.wantedSpeed, b.velocity, away.x, away.y, weight, a.id < b.id);
+    if (b.wantedSpeed > 0 && a.priority <= b.priority)
+        Turn(b.steered, b.wanted, b.wantedSpeed, a.velocity, -away.x, -away.y, weight, b.id < a.id);
+    return mayTouch;
+}
+
+glm::vec2 AgentCrowd::Accelerate(std::size_t row, float deltaTime) const {
+    const Walker& self = _walkers[row];
+    glm::vec2 wanted = self.wanted;
+    if (self.wantedSpeed > 0) {
+        const float steeredSpeed = glm::length(self.steered);
+        wanted =
+            steeredSpeed > self.wantedSpeed ? self.steered * (self.wantedSpeed / steeredSpeed) : self.steered;
     }
     const glm::vec2 change = wanted - self.velocity;
     const float changeLength = glm::length(change);
-    const float most = goal.acceleration * deltaTime;
+    const float most = _goals[row].acceleration * deltaTime;
     return changeLength > most ? self.velocity + change * (most / changeLength) : wanted;
 }
 
 void AgentCrowd::Separate() {
-    const std::size_t count = _walkers.size();
-    for (std::size_t row = 0; row < count; ++row) {
-        const Walker& self = _walkers[row];
-        const float resistance = Resistance(self.resistance, self.velocity);
-        glm::vec2 push(0.0f);
-        for (std::uint32_t at = _neighbourStarts[row]; at < _neighbourStarts[row + 1]; ++at) {
-            const Walker& other = _walkers[_neighbours[at]];
-            const glm::vec2 offset = self.position - other.position;
-            const float touching = self.radius + other.radius;
-            const float distance2 = glm::dot(offset, offset);
-            if (distance2 >= touching * touching)
-                continue;
-            const float distance = std::sqrt(distance2);
-            const float otherResistance = Resistance(other.resistance, other.velocity);
-            const float share = otherResistance / (resistance + otherResistance);
-            push +=
-                AwayFrom(offset, distance, self.id, other.id) * ((touching - distance) * share * kSeparation);
-        }
-        _next[row] = push;
+    _pushes.assign(_bodies.size(), glm::vec2(0.0f));
+    for (const Pair& pair : _pairs) {
+        const Body& one = _bodies[pair.first];
+        const Body& two = _bodies[pair.second];
+        const glm::vec2 offset = one.position - two.position;
+        const float distance = std::sqrt(glm::dot(offset, offset));
+        // No branch: about half the pairs kept touch, and which cannot be guessed.
+        const float overlap = std::max(0.0f, one.radius + two.radius - distance);
+        const glm::vec2 push = AwayFrom(offset, distance, _walkers[pair.first].id, _walkers[pair.second].id) *
+                               (overlap * kSeparation);
+        // Each gives way by the other's share of their resistance.
+        const float firstHold = _holds[pair.first];
+        const float secondHold = _holds[pair.second];
+        const glm::vec2 shared = push * (1.0f / (firstHold + secondHold));
+        _pushes[pair.first] += shared * secondHold;
+        _pushes[pair.second] -= shared * firstHold;
     }
-    for (std::size_t row = 0; row < count; ++row)
-        _walkers[row].position += _next[row];
+    for (std::size_t row = 0; row < _bodies.size(); ++row)
+        _bodies[row].position += _pushes[row];
 }
 
 }  // namespace quorvane

@@ -67,32 +67,41 @@ void RaiseExit(const Contact& contact) {
 
 void PhysicsWorld::FindContacts(std::vector<Contact>& found) {
     found.clear();
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
+    _near.resize(_entries.size());
+    for (const std::uint32_t i : _triggerRows) {
         const Entry& entry = _entries[i];
-        if (!entry.trigger || entry.collider == nullptr)
+        if (entry.collider == nullptr)
             continue;
         Collider& trigger = *entry.collider;
         const glm::vec3 travel = trigger._sweepFresh ? glm::vec3(0.0f) : entry.center - trigger._sweepFrom;
         trigger._sweepFresh = false;
         trigger._sweepFrom = entry.center;
-        const Aabb now = BoundsOf(entry.shape);
+        const GroundRect& now = _rects[i];
         const GroundRect area{
-            {std::min(now.min.x, now.min.x - travel.x), std::min(now.min.z, now.min.z - travel.z)},
-            {std::max(now.max.x, now.max.x - travel.x), std::max(now.max.z, now.max.z - travel.z)}};
+            {std::min(now.min.x, now.min.x - travel.x), std::min(now.min.y, now.min.y - travel.z)},
+            {std::max(now.max.x, now.max.x - travel.x), std::max(now.max.y, now.max.y - travel.z)}};
         const LayerMask meets = _layers.ContactMask(entry.layer);
         const Sweep sweep(entry.shape, travel);
+        // The cheap tests first, in a loop of their own and with no branch to guess, since most of what
+        // the grid offers fails them; a query meets each item at most once, so _near has room for all.
+        std::size_t nearCount = 0;
         _grid.Query(area, [&](std::uint32_t item) {
-            if ((meets & _layerBits[item]) == 0 || !area.Meets(_rects[item]) || item == i)
-                return;
+            const GroundRect& box = _rects[item];
+            const bool near = ((meets & _layerBits[item]) != 0) & (item != i) & (area.min.x <= box.max.x) &
+                              (box.min.x <= area.max.x) & (area.min.y <= box.max.y) &
+                              (box.min.y <= area.max.y);
+            _near[nearCount] = item;
+            nearCount += near ? 1 : 0;
+        });
+        for (std::size_t at = 0; at < nearCount; ++at) {
+            const std::uint32_t item = _near[at];
             const Entry& other = _entries[item];
-            if (other.collider == nullptr)
-                return;
-            if (!sweep.Touches(other.shape))
-                return;
+            if (other.collider == nullptr || !sweep.Touches(other.shape))
+                continue;
             const bool lower = entry.id < other.id;
             found.push_back({KeyOf(entry.id, other.id), lower ? entry.collider : other.collider,
                              lower ? other.collider : entry.collider});
-        });
+        }
     }
     std::sort(found.begin(), found.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
     // Two triggers that meet are found from both sides.

@@ -64,18 +64,35 @@ void PhysicsWorld::EnsureSynced() {
 }
 
 void PhysicsWorld::Sync() {
-    _entries.clear();
-    _rects.clear();
-    _layerBits.clear();
-    for (Collider* collider : _colliders) {
-        Shape shape = collider->WorldShape();
-        collider->_entry = static_cast<std::int32_t>(_entries.size());
-        _rects.push_back(GroundOf(BoundsOf(shape)));
+    // Filled in place: the rows keep their room from one step to the next.
+    const std::size_t count = _colliders.size();
+    _entries.resize(count);
+    _rects.resize(count);
+    _layerBits.resize(count);
+    _triggerRows.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider* collider = _colliders[i];
+        Entry& entry = _entries[i];
+        entry.shape = collider->WorldShape();
+        collider->_entry = static_cast<std::int32_t>(i);
+        if (const auto* sphere = std::get_if<Sphere>(&entry.shape)) {
+            // Most colliders are the spheres of units and projectiles.
+            const glm::vec3& center = sphere->center;
+            _rects[i] = {{center.x - sphere->radius, center.z - sphere->radius},
+                         {center.x + sphere->radius, center.z + sphere->radius}};
+            entry.center = center;
+        } else {
+            _rects[i] = GroundOf(BoundsOf(entry.shape));
+            entry.center = CenterOf(entry.shape);
+        }
         const int layer = collider->_layer;
-        _layerBits.push_back(layer >= 0 && layer < PhysicsLayers::kMaxLayers ? LayerBit(layer) : 0);
-        const glm::vec3 center = CenterOf(shape);
-        _entries.push_back(
-            {collider, std::move(shape), center, collider->_id, collider->_layer, collider->_trigger});
+        _layerBits[i] = layer >= 0 && layer < PhysicsLayers::kMaxLayers ? LayerBit(layer) : 0;
+        entry.collider = collider;
+        entry.id = collider->_id;
+        entry.layer = layer;
+        entry.trigger = collider->_trigger;
+        if (entry.trigger)
+            _triggerRows.push_back(static_cast<std::uint32_t>(i));
     }
     _grid.Build(_rects);
     _synced = true;

@@ -119,11 +119,13 @@ class PhysicsWorld {
     std::vector<Entry> _entries;        // the last sync
     std::vector<GroundRect> _rects;     // each entry's ground box, tried before its shape
     std::vector<LayerMask> _layerBits;
+    std::vector<std::uint32_t> _triggerRows;  // the entries that are triggers, in order
     bool _synced = false;
     std::uint64_t _syncedFrame = 0;
     std::vector<Contact> _contacts;  // by key
     std::vector<Contact> _stepContacts;
     std::vector<Found> _found;
+    std::vector<std::uint32_t> _near;
 };
 
 }  // namespace quorvane
