@@ -4,11 +4,15 @@
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
 #include "core/sound/sound_data.h"
+#include "defs/debug/debugger_config.h"
 #include "defs/items/items_kinds.h"
+#include "defs/stages/stage_rules.h"
+#include "defs/stages/stages_collection.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
+#include "meta/features/feature_unlock_system.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -19,13 +23,16 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRemoteConfigKinds(kinds);
     RegisterAdsKinds(kinds);
     RegisterReviewKinds(kinds);
+    RegisterDebugKinds(kinds);
     RegisterItemsKinds(kinds);
+    RegisterStagesKinds(kinds);
     RegisterEconomyKinds(kinds);
+    RegisterFeaturesKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules};
+    return {&CheckEconomyRules, &CheckStageRules};
 }
 
 }  // namespace quorvane
