@@ -17,7 +17,7 @@ void UIPopupAppearAnimation::OnEnabled() {
         _background.SetAlpha(0);
         Image& background = _background;
         tweens
-            ->Value(0.0f, kBackgroundAlpha, kBackgroundSeconds,
+            ->Value(0.0f, kBackgroundAlpha * _backgroundAlpha, kBackgroundSeconds,
                     [&background](const float& alpha) { background.SetAlpha(alpha); })
             .SetTarget(_background)
             .SetEase(Ease::OutQuad)
