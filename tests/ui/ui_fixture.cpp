@@ -53,6 +53,7 @@ void UITest::Move(glm::vec2 p) {
 void UITest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         time.unscaledDelta = 1.0f / 60.0f;
+        time.timeScale = timeScale;
         time.delta = time.unscaledDelta * timeScale;
         time.time += time.delta;
         time.unscaledTime += time.unscaledDelta;
