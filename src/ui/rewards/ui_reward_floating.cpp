@@ -56,10 +56,14 @@ void UIRewardFloating::Fly(const ShownReward& reward,
         return;
     }
     Take().Play(reward, onTargetReached, source, target, startSize, unscaled,
-                [this](UIFloatingElement& element) {
+                [self = Handle<UIRewardFloating>(*this)](UIFloatingElement& element) {
+                    // A flight cut short as the scene is torn down may outlive this view.
+                    UIRewardFloating* floating = self.Get();
+                    if (floating == nullptr)
+                        return;
                     element.GetNode().SetActive(false);
-                    if (_pool.size() < kPoolLimit)
-                        _pool.push_back(&element);
+                    if (floating->_pool.size() < kPoolLimit)
+                        floating->_pool.push_back(&element);
                 });
 }
 
