@@ -24,33 +24,105 @@
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
+#include "ui/rewards/held_items.h"
+#include "ui/rewards/ui_inventory_amount_element.h"
+#include "ui/rewards/ui_reward_floating.h"
+#include "ui/rewards/ui_reward_overlay.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quorvane {
 namespace {
 
+// The scene's own small inventory, so that counters and flights have something to show.
+class DemoItem : public IHeldItem {
+  public:
+    DemoItem(std::string guid, std::string icon, std::int64_t amount)
+        : _guid(std::move(guid)), _icon(std::move(icon)), _amount(amount) {}
+    const std::string& Guid() const override { return _guid; }
+    const std::string& Icon() const override { return _icon; }
+    std::int64_t Amount() const override { return _amount; }
+    Event<std::int64_t>& OnAmountChanged() override { return _changed; }
+    void Add(std::int64_t amount) {
+        _amount += amount;
+        _changed.Raise(_amount);
+    }
+
+  private:
+    std::string _guid, _icon;
+    std::int64_t _amount;
+    Event<std::int64_t> _changed;
+};
+
+class DemoInventory : public Component, public IHeldItems {
+  public:
+    IHeldItem* Find(const std::string& guid) override {
+        for (DemoItem& item : _items)
+            if (item.Guid() == guid)
+                return &item;
+        return nullptr;
+    }
+    void Add(const std::string& guid, std::int64_t amount) {
+        if (auto* item = static_cast<DemoItem*>(Find(guid)))
+            item->Add(amount);
+    }
+
+  private:
+    std::array<DemoItem, 3> _items{DemoItem{"item.energy", "icons/energy", 25},
+                                   DemoItem{"item.gems", "icons/gem", 340},
+                                   DemoItem{"item.coins", "icons/coin", 12400}};
+};
+
 // Owns the scene's event queue and starts the flow one frame after the scene, as the menu's presenters do.
 class UIMenuShellDemo : public Component {
   public:
-    UIMenuShellDemo(UIMenuSceneNavigation& navigation, UINotification& toast, UIButtonClick& play)
-        : _navigation(navigation), _toast(toast), _play(play) {
-        _navigation.Inject(_queue, nullptr, nullptr, nullptr);
+    UIMenuShellDemo(UIMenuSceneNavigation& navigation, UINotification& toast, UIButtonClick& play,
+                    UIButtonClick& claim, DemoInventory& inventory, UIRewardFloating& floating,
+                    UIRewardOverlaySpecial& overlay)
+        : _navigation(navigation),
+          _toast(toast),
+          _play(play),
+          _claim(claim),
+          _inventory(inventory),
+          _floating(floating),
+          _overlay(overlay) {
+        _navigation.Inject(_queue, nullptr, nullptr, &_overlay);
     }
     void Start() override {
         _toast.Show("Welcome back, commander!");
         _navigation.OpenActiveCardInfoPopup();
-        _connection = _play.OnClick().Connect([this] { _toast.Show("Stage 3 is on its way"); });
+        _connections += _play.OnClick().Connect([this] { _toast.Show("Stage 3 is on its way"); });
+        _connections += _claim.OnClick().Connect([this] { Claim(); });
     }
 
+  private:
+    // A free gift: the rewards fly from the button to their counters and are added as they land, then
+    // the special overlay celebrates them.
+    void Claim() {
+        const std::vector<ShownReward> rewards{{"item.coins", "icons/coin", "Coins", 250},
+                                               {"item.gems", "icons/gem", "Gems", 20},
+                                               {"item.energy", "icons/energy", "Energy", 5}};
+        _floating.SetSingleSourceContainer(_claim.GetNode().GetComponent<RectTransform>());
+        _floating.ClaimReward(
+            rewards, [this](const ShownReward& reward) { _inventory.Add(reward.itemGuid, reward.amount); });
+        _floating.SetSingleSourceContainer(nullptr);
+        _overlay.ShowRewards(rewards);
+    }
+
+  public:
   private:
     EventQueueSystem _queue;
     UIMenuSceneNavigation& _navigation;
     UINotification& _toast;
     UIButtonClick& _play;
-    Connection _connection;
+    UIButtonClick& _claim;
+    DemoInventory& _inventory;
+    UIRewardFloating& _floating;
+    UIRewardOverlaySpecial& _overlay;
+    Connections _connections;
 };
 
 RectTransform& RectOf(Component& component) {
@@ -60,14 +132,16 @@ RectTransform& RectOf(Component& component) {
 struct Counter {
     const char* name;
     const char* icon;
-    const char* value;
+    const char* item;
     float x;
 };
 
-UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme) {
-    Image& strip = kit::AddPanel(canvas, "UIMenuHeader", "ui/bar-strip");
-    RectTransform& header = RectOf(strip);
+UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inventory,
+                          UIRewardFloating& floating) {
+    RectTransform& header = AddRectChild(canvas, "UIMenuHeader");
     header.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 150}).SetAnchoredPosition({0, 0});
+    Image& strip = kit::AddPanel(header.GetNode(), "Background", "ui/bar-strip");
+    RectOf(strip).Stretch();
     CanvasGroup& group = header.GetNode().AddComponent<CanvasGroup>();
     Node& row = AddRectChild(header.GetNode(), "Resources")
                     .SetAnchors({0, 1}, {1, 1})
@@ -84,12 +158,12 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme) {
         ->Place({0.5f, 0.55f}, {0, 0}, {88, 88});
 
     UIMenuHeader::Parts parts{header, group, {&strip}, {}};
-    const Counter counters[] = {{"Energy", "icons/energy", "25/30", 190},
-                                {"Gems", "icons/gem", "340", 490},
-                                {"Coins", "icons/coin", "12.4K", 790}};
+    const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 190},
+                                {"Gems", "icons/gem", "item.gems", 490},
+                                {"Coins", "icons/coin", "item.coins", 790}};
     std::vector<Node*> groups;
     for (const Counter& counter : counters) {
-        kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, counter.value);
+        kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, "");
         bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({210, 66}).SetAnchoredPosition(
             {counter.x, 0});
         bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
@@ -99,6 +173,10 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme) {
             .GetNode()
             .GetComponent<RectTransform>()
             ->Place({0.5f, 0.55f}, {0, 0}, {44, 44});
+        Image& icon = *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
+        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, counter.item, bar.rect, icon,
+                                                                  bar.value);
+        bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
         parts.resourcesTexts.push_back(&bar.value);
         groups.push_back(&bar.rect.GetNode());
     }
@@ -110,7 +188,7 @@ Node& AddPage(Node& pages, const std::string& name) {
     return AddRectChild(pages, name).Stretch().GetNode();
 }
 
-UIButtonClick& BuildHomePage(Node& page, const Theme& theme) {
+UIButtonClick& BuildHomePage(Node& page, const Theme& theme, UIButtonClick*& claimOut) {
     RectTransform& stage = kit::AddPill(page, "StageNumber", theme, "Stage 3", TextRole::Label);
     stage.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({230, 76}).SetAnchoredPosition({0, -258});
     RectTransform& ribbon = AddRectChild(page, "StageTitle");
@@ -143,6 +221,14 @@ UIButtonClick& BuildHomePage(Node& page, const Theme& theme) {
     chestClick.SetButtonMessage(&message);
     chestClick.SetMessage("Needs 40 gems");
     chestClick.SetActionable(false);
+
+    kit::ButtonParts gift = kit::AddButton(page, "GiftButton", theme, Ramp::Green, {124, 124});
+    gift.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-86, -450});
+    kit::AddPicture(gift.rect.GetNode(), "Icon", "icons/gift")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.55f}, {0, 0}, {84, 84});
+    claimOut = &gift.rect.GetNode().AddComponent<UIButtonClick>(gift.button);
 
     kit::ButtonParts play =
         kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {500, 196}, "PLAY", TextRole::MainButton);
@@ -243,6 +329,56 @@ UIBasePopup& BuildActiveCardInfoPopup(Node& canvas, const Theme& theme) {
     return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
 }
 
+UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {
+    Node& root = AddRectChild(canvas, "UIRewardOverlaySpecial").Stretch().GetNode();
+    AddRectChild(root, "Background")
+        .Stretch()
+        .GetNode()
+        .AddComponent<Image>()
+        .SetColor(theme.ink.WithAlpha(0.75f));
+    Text& congratulations = kit::AddText(root, "Congratulations", theme, "Well done!", TextRole::Title);
+    congratulations.SetFontSize(96);
+    congratulations.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 420}, {900, 140});
+    Node& confetti = AddRectChild(root, "Confetti").Stretch().GetNode();
+    const char* stars[] = {"icons/star", "icons/gem", "icons/star", "icons/coin", "icons/star", "icons/gem"};
+    for (int i = 0; i < 6; ++i)
+        kit::AddPicture(confetti, "Piece" + std::to_string(i), stars[i])
+            .GetNode()
+            .GetComponent<RectTransform>()
+            ->Place({0.5f, 0.5f},
+                    {-400.0f + 160.0f * static_cast<float>(i), 560.0f - 40.0f * static_cast<float>(i % 3)},
+                    {60, 60});
+    UIRewardOverlaySpecial::LayoutEntries entries(3);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        for (std::size_t i = 0; i <= k; ++i) {
+            const float x = (static_cast<float>(i) - static_cast<float>(k) / 2) * 300;
+            entries[k].push_back(&AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
+                                      .Place({0.5f, 0.5f}, {x, 60}, {240, 300}));
+        }
+    kit::ButtonParts claim =
+        kit::AddButton(root, "ClaimButton", theme, Ramp::Gold, {420, 160}, "CLAIM", TextRole::MainButton);
+    claim.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -360});
+    UIButtonClick& close = claim.rect.GetNode().AddComponent<UIButtonClick>(claim.button);
+    const Theme* style = &theme;
+    auto& overlay = root.AddComponent<UIRewardOverlaySpecial>(
+        congratulations, confetti, close, entries,
+        [style](RectTransform& place, const ShownReward& reward) -> RectTransform& {
+            Image& card = kit::AddPanel(place.GetNode(), "UISpecialRewardElement", "ui/panel-paper");
+            RectTransform& rect = *card.GetNode().GetComponent<RectTransform>();
+            rect.Stretch();
+            kit::AddPicture(card.GetNode(), "Icon", reward.icon)
+                .GetNode()
+                .GetComponent<RectTransform>()
+                ->Place({0.5f, 0.5f}, {0, 30}, {150, 150});
+            Text& name = kit::AddText(card.GetNode(), "Name", *style,
+                                      "+" + FormatCompactAmount(reward.amount), TextRole::Heading);
+            name.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 50}, {220, 60});
+            return rect;
+        });
+    root.SetActive(false);
+    return overlay;
+}
+
 }  // namespace
 
 void BuildMenuShellScene(Scene& scene, di::Container& container) {
@@ -262,19 +398,26 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
                                    &AddPage(pages, "ArenaPage")};
     BuildPlainPage(*pageNodes[0], theme, "Shop");
     BuildPlainPage(*pageNodes[1], theme, "Cards");
-    UIButtonClick& play = BuildHomePage(*pageNodes[2], theme);
+    UIButtonClick* claim = nullptr;
+    UIButtonClick& play = BuildHomePage(*pageNodes[2], theme, claim);
     BuildPlainPage(*pageNodes[3], theme, "Gear");
     BuildPlainPage(*pageNodes[4], theme, "Arena");
 
-    UIMenuHeader& header = BuildHeader(safe, theme);
+    DemoInventory& inventory = root.AddComponent<DemoInventory>();
+    Node& flights = AddRectChild(safe, "Flights").Stretch().GetNode();
+    UIRewardFloating& floating =
+        flights.AddComponent<UIRewardFloating>(*flights.GetComponent<RectTransform>());
+    UIMenuHeader& header = BuildHeader(safe, theme, inventory, floating);
     UINavigationController& tabs = BuildTabBar(safe, theme, pageNodes);
     UIBasePopup& info = BuildActiveCardInfoPopup(safe, theme);
+    UIRewardOverlaySpecial& overlay = BuildSpecialOverlay(safe, theme);
+    flights.SetAsLastSibling();  // above the overlay, so the icons are seen reaching the lifted counters
     UINotification& toast = BuildToast(safe, theme);
 
     UIMenuSceneNavigation& navigation =
         root.AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{pageNodes[2], &tabs, &header});
     navigation.SetPopup(MenuPopup::ActiveCardInfo, info);
-    root.AddComponent<UIMenuShellDemo>(navigation, toast, play);
+    root.AddComponent<UIMenuShellDemo>(navigation, toast, play, *claim, inventory, floating, overlay);
 }
 
 }  // namespace quorvane
