@@ -5,6 +5,7 @@
 #include "ui/menu/card_pack_cohort.h"
 #include "ui/menu/ui_navigation_button.h"
 #include "ui/menu/ui_navigation_controller.h"
+#include "ui/menu/ui_navigation_feature.h"
 #include "ui/ui_fixture.h"
 
 #include <array>
@@ -120,6 +121,47 @@ TEST_F(NavigationTest, CohortBSeesItsOwnPageAndACohortChangeMovesAFocusedTabsCon
     cohort.changed.Raise();
     EXPECT_FALSE(cohortBPage->IsActiveSelf());
     EXPECT_TRUE(Shown(1));
+}
+
+class FakeFeature : public INavigationFeatureItem, public INavigationFeatures {
+  public:
+    bool IsUnlocked() const override { return unlocked; }
+    Event<>& OnFeatureItemStatusChanged() override { return changed; }
+    INavigationFeatureItem* GetFeatureItem(const std::string& guid) override {
+        return guid == "feature.arena" ? this : nullptr;
+    }
+    bool unlocked = false;
+    Event<> changed;
+};
+
+TEST_F(NavigationTest, AGatedTabStaysLockedUntilItsFeatureUnlocksAndAnUnknownFeatureLeavesItAlone) {
+    FakeFeature feature;
+    Node& alert = AddRectChild(rects[2]->GetNode(), "Alert").GetNode();
+    Node& tab = rects[2]->GetNode();
+    tab.SetActive(false);
+    auto& gate = tab.AddComponent<UINavigationFeature>(
+        UINavigationFeature::Parts{*tabs[2], nullptr, nullptr, &alert},
+        NavigationFeatureData{"feature.arena", "icons/trophy", "Arena", "Clear stage 5"});
+    gate.Inject(feature);
+    tab.SetActive(true);
+    ShowBar();
+    EXPECT_TRUE(tab.Find("Lock")->IsActiveSelf());
+    EXPECT_FALSE(tabs[2]->ButtonClick().GetNode().IsActiveSelf());
+    EXPECT_FALSE(alert.IsActiveSelf());
+
+    feature.unlocked = true;
+    feature.changed.Raise();
+    EXPECT_FALSE(tab.Find("Lock")->IsActiveSelf());
+    EXPECT_TRUE(tabs[2]->ButtonClick().GetNode().IsActiveSelf());
+    EXPECT_TRUE(alert.IsActiveSelf());
+
+    Node& shopTab = rects[0]->GetNode();
+    const bool lockAsAuthored = shopTab.Find("Lock")->IsActiveSelf();
+    auto& unknown = shopTab.AddComponent<UINavigationFeature>(
+        UINavigationFeature::Parts{*tabs[0]}, NavigationFeatureData{"feature.nothing", "", "", ""});
+    unknown.Inject(feature);
+    EXPECT_TRUE(tabs[0]->ButtonClick().GetNode().IsActiveSelf());
+    EXPECT_EQ(shopTab.Find("Lock")->IsActiveSelf(), lockAsAuthored);
 }
 
 }  // namespace
