@@ -5,6 +5,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/rewards/ui_inventory_amount_element.h"
+#include "ui/rewards/ui_price_view.h"
 #include "ui/ui_fixture.h"
 
 #include <map>
@@ -77,6 +78,34 @@ TEST_F(UITest, ACounterCountsToTheNewAmountAndBouncesWhenItRises) {
     inventory.coins.Set(40);
     rect.GetNode().SetActive(true);
     EXPECT_EQ(amount.GetText(), "40");
+}
+
+TEST_F(UITest, APriceLineShowsWhatIsHeldInRedWhileItFallsShortAndCountsWhileShown) {
+    FakeInventory inventory;
+    inventory.coins.Set(100);
+    Node& row = AddRectChild(Canvas(), "UIMultiPriceView").GetNode();
+    auto& price = row.AddComponent<UIMultiPriceView>(inventory, [](RectTransform& parent) -> UIPriceView& {
+        RectTransform& line = AddRectChild(parent.GetNode(), "UIPriceView");
+        Image& icon = AddRectChild(line.GetNode(), "Icon").GetNode().AddComponent<Image>();
+        Text& text = AddRectChild(line.GetNode(), "Amount").GetNode().AddComponent<Text>();
+        return line.GetNode().AddComponent<UIPriceView>(icon, text);
+    });
+    price.Construct({{"item.gems", 30}, {"item.coins", 250}});
+    ASSERT_EQ(price.Lines().size(), 2u);
+    Text& coins = *price.Lines()[1]->GetNode().Find("Amount")->GetComponent<Text>();
+    EXPECT_EQ(coins.GetText(), "<color=#EA0003>100</color>/250");
+    EXPECT_EQ(price.GetIconTransform("item.coins"), &price.Lines()[1]->IconTransform());
+    EXPECT_EQ(price.GetIconTransform("item.gems"), nullptr);  // not in the catalogue
+
+    inventory.coins.Set(400);
+    StepSeconds(0.2f);
+    EXPECT_NE(coins.GetText(), "400/250");
+    StepSeconds(0.7f);
+    EXPECT_EQ(coins.GetText(), "400/250");
+
+    row.SetActive(false);
+    inventory.coins.Set(250);
+    EXPECT_EQ(coins.GetText(), "250/250");  // hidden: at once
 }
 
 }  // namespace
