@@ -6,6 +6,7 @@
 #include "ui/menu/ui_fade_display.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_notification.h"
+#include "ui/menu/ui_power_text.h"
 #include "ui/ui_fixture.h"
 
 namespace quorvane::testing {
@@ -96,6 +97,50 @@ TEST_F(UIOverlaysTest, AToastRisesStaysAndSinksInGameTimeAndASecondCutsTheFirstS
     EXPECT_FALSE(node.IsActiveSelf());
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
+}
+
+class FakePower : public IPlayerPower {
+  public:
+    int Power() const override { return power; }
+    Event<int, int>& OnPowerChanged() override { return changed; }
+    void Set(int value) {
+        const int old = power;
+        power = value;
+        changed.Raise(old, value);
+    }
+    int power = 1200;
+    Event<int, int> changed;
+};
+
+TEST_F(UIOverlaysTest, ThePowerCounterRetargetsFromWhereItIsWithTheArrowOfTheLatestChange) {
+    FakePower power;
+    Node& node = AddRectChild(Canvas(), "UIPowerText").GetNode();
+    Text& value = AddRectChild(node, "Value").GetNode().AddComponent<Text>();
+    Image& arrow = AddRectChild(node, "Arrow").GetNode().AddComponent<Image>();
+    node.SetActive(false);
+    auto& counter = node.AddComponent<UIPowerText>(power, value, arrow, "icons/up", "icons/down");
+    node.SetActive(true);
+    EXPECT_EQ(value.GetText(), "1200");
+    EXPECT_FALSE(arrow.GetNode().IsActiveSelf());
+
+    timeScale = 0;
+    power.Set(1500);
+    StepSeconds(0.2f);
+    const int reached = counter.DisplayValue();
+    EXPECT_GT(reached, 1200);
+    EXPECT_LT(reached, 1500);
+    EXPECT_EQ(arrow.SpriteName(), "icons/up");
+    power.Set(1400);
+    EXPECT_EQ(arrow.SpriteName(), "icons/down");
+    Step();
+    // On from the value reached towards the new one, not back from where the first count began.
+    EXPECT_GT(counter.DisplayValue(), 1400);
+    EXPECT_LE(counter.DisplayValue(), reached);
+    StepSeconds(0.5f);
+    EXPECT_EQ(value.GetText(), "1400");
+    EXPECT_TRUE(arrow.GetNode().IsActiveSelf());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(arrow.GetNode().IsActiveSelf());
 }
 
 }  // namespace
