@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/widgets/rect_transform.h"
+#include "ui/rewards/ui_reward_element.h"
 
 namespace quorvane {
 
@@ -39,6 +40,14 @@ void UIRewardsView::Construct(const std::vector<ShownReward>& rewards) {
                 });
         if (last)
             tween.OnComplete([this] { OnAnimationComplete.Raise(); });
+    }
+}
+
+void UIRewardsView::ApplyDoubleReward() {
+    for (RectTransform* rect : _elements) {
+        auto* element = rect->GetNode().GetComponent<UIRewardElement>();
+        if (element != nullptr && element->Reward().kind != ShownItemKind::Experience)
+            element->ApplyDoubleReward();
     }
 }
 

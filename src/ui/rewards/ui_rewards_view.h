@@ -36,6 +36,8 @@ class UIRewardsView : public Component {
     Event<> OnAnimationComplete;
 
     void Construct(const std::vector<ShownReward>& rewards);
+    // Doubles what every generic element shows, experience excepted.
+    void ApplyDoubleReward();
     const std::vector<RectTransform*>& Elements() const { return _elements; }
 
   private:

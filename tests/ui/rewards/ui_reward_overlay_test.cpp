@@ -6,6 +6,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/rewards/ui_reward_element.h"
 #include "ui/rewards/ui_rewards_view.h"
 #include "ui/ui_fixture.h"
 
@@ -106,6 +107,34 @@ TEST_F(RewardOverlayTest, TheSpecialOverlayShowsNoMoreRewardsThanItsLastLayoutHa
     Tap({540, 200});
     EXPECT_EQ(claimed, 1);
     EXPECT_FALSE(root.IsActiveSelf());
+}
+
+TEST_F(RewardOverlayTest, DoublingShowsTwiceTheAmountWithItsBadgeButLeavesExperienceAlone) {
+    Node& list = AddRectChild(Canvas(), "Rewards").GetNode();
+    auto& view = list.AddComponent<UIRewardsView>(
+        [](Node& parent, const ShownReward& reward) -> RectTransform& {
+            RectTransform& rect = AddRectChild(parent, reward.itemGuid);
+            Image& icon = AddRectChild(rect.GetNode(), "Icon").GetNode().AddComponent<Image>();
+            Text& amount = AddRectChild(rect.GetNode(), "Amount").GetNode().AddComponent<Text>();
+            Node& badge = AddRectChild(rect.GetNode(), "Double").GetNode();
+            rect.GetNode().AddComponent<UIRewardElement>(icon, amount, &badge).Construct(reward);
+            return rect;
+        },
+        UIRewardsView::Settings{false});
+    view.Construct({{"item.coins", "icons/coin", "Coins", 6000},
+                    {"item.xp", "icons/star", "XP", 50, ShownItemKind::Experience}});
+    const auto amount = [&](std::size_t i) {
+        return view.Elements()[i]->GetNode().Find("Amount")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(amount(0), "6000");
+
+    timeScale = 0;
+    view.ApplyDoubleReward();
+    EXPECT_TRUE(view.Elements()[0]->GetNode().Find("Double")->IsActiveSelf());
+    StepSeconds(0.6f);
+    EXPECT_EQ(amount(0), "12K");
+    EXPECT_EQ(amount(1), "50");
+    EXPECT_FALSE(view.Elements()[1]->GetNode().Find("Double")->IsActiveSelf());
 }
 
 }  // namespace
