@@ -3,9 +3,11 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/menu/card_pack_cohort.h"
 #include "ui/menu/ui_fade_display.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_notification.h"
+#include "ui/menu/ui_power_change_floating.h"
 #include "ui/menu/ui_power_text.h"
 #include "ui/ui_fixture.h"
 
@@ -141,6 +143,52 @@ TEST_F(UIOverlaysTest, ThePowerCounterRetargetsFromWhereItIsWithTheArrowOfTheLat
     EXPECT_TRUE(arrow.GetNode().IsActiveSelf());
     StepSeconds(1.5f);
     EXPECT_FALSE(arrow.GetNode().IsActiveSelf());
+}
+
+class OneCohort : public ICardPackCohort {
+  public:
+    bool IsCohortB() const override { return cohortB; }
+    Event<>& OnVariantChanged() override { return changed; }
+    bool cohortB = false;
+    Event<> changed;
+};
+
+TEST_F(UIOverlaysTest, TheFloatingChangeAppearsOnceCountsToTheLastValueAndHidesAgain) {
+    FakePower power;
+    OneCohort cohort;
+    const auto make = [&](const std::string& name,
+                          bool isCohortB) -> std::pair<UIPowerChangeFloating*, Node*> {
+        Node& holder = AddRectChild(Canvas(), name).GetNode();
+        Node& element = AddRectChild(holder, "Element").GetNode();
+        CanvasGroup& group = element.AddComponent<CanvasGroup>();
+        Text& value = AddRectChild(element, "Value").GetNode().AddComponent<Text>();
+        Image& arrow = AddRectChild(element, "Arrow").GetNode().AddComponent<Image>();
+        auto& floating = holder.AddComponent<UIPowerChangeFloating>(
+            isCohortB, UIPowerChangeFloating::Parts{value, group, arrow, "icons/up", "icons/down"}, power,
+            cohort);
+        return {&floating, &element};
+    };
+    auto [control, element] = make("Control", false);
+    auto [cohortB, elementB] = make("CohortB", true);
+    EXPECT_FALSE(element->IsActiveSelf());
+
+    timeScale = 0;
+    power.Set(1500);
+    EXPECT_EQ(control->CurrentPhase(), UIPowerChangeFloating::Phase::Appearing);
+    EXPECT_EQ(control->DisplayValue(), 1200);
+    StepSeconds(0.2f);
+    power.Set(1700);
+    power.Set(1650);
+    StepSeconds(0.55f);
+    EXPECT_EQ(control->CurrentPhase(), UIPowerChangeFloating::Phase::Visible);
+    StepSeconds(0.9f);
+    EXPECT_EQ(control->DisplayValue(), 1650);
+    EXPECT_TRUE(element->IsActiveSelf());
+    StepSeconds(1.0f);
+    EXPECT_EQ(control->CurrentPhase(), UIPowerChangeFloating::Phase::Hidden);
+    EXPECT_FALSE(element->IsActiveSelf());
+    EXPECT_FALSE(elementB->IsActiveSelf());  // the other cohort's instance never showed
+    EXPECT_EQ(cohortB->CurrentPhase(), UIPowerChangeFloating::Phase::Hidden);
 }
 
 }  // namespace
