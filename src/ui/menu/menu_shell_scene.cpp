@@ -1,0 +1,423 @@
+#include "ui/menu/menu_shell_scene.h"
+
+#include "engine/base/event.h"
+#include "engine/di/container.h"
+#include "engine/gfx/camera.h"
+#include "engine/loop/scene_services.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "meta/event_queue/event_queue_system.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_message.h"
+#include "ui/menu/ui_menu_header.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/menu/ui_navigation_button.h"
+#include "ui/menu/ui_navigation_controller.h"
+#include "ui/menu/ui_notification.h"
+#include "ui/popups/popup_frame.h"
+#include "ui/popups/ui_base_popup.h"
+#include "ui/popups/ui_popup_appear_animation.h"
+#include "ui/rewards/held_items.h"
+#include "ui/rewards/ui_inventory_amount_element.h"
+#include "ui/rewards/ui_reward_floating.h"
+#include "ui/rewards/ui_reward_overlay.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+// The scene's own small inventory, so that counters and flights have something to show.
+class DemoItem : public IHeldItem {
+  public:
+    DemoItem(std::string guid, std::string icon, std::int64_t amount)
+        : _guid(std::move(guid)), _icon(std::move(icon)), _amount(amount) {}
+    const std::string& Guid() const override { return _guid; }
+    const std::string& Icon() const override { return _icon; }
+    std::int64_t Amount() const override { return _amount; }
+    Event<std::int64_t>& OnAmountChanged() override { return _changed; }
+    void Add(std::int64_t amount) {
+        _amount += amount;
+        _changed.Raise(_amount);
+    }
+
+  private:
+    std::string _guid, _icon;
+    std::int64_t _amount;
+    Event<std::int64_t> _changed;
+};
+
+class DemoInventory : public Component, public IHeldItems {
+  public:
+    IHeldItem* Find(const std::string& guid) override {
+        for (DemoItem& item : _items)
+            if (item.Guid() == guid)
+                return &item;
+        return nullptr;
+    }
+    void Add(const std::string& guid, std::int64_t amount) {
+        if (auto* item = static_cast<DemoItem*>(Find(guid)))
+            item->Add(amount);
+    }
+
+  private:
+    std::array<DemoItem, 3> _items{DemoItem{"item.energy", "icons/energy", 25},
+                                   DemoItem{"item.gems", "icons/gem", 340},
+                                   DemoItem{"item.coins", "icons/coin", 12400}};
+};
+
+// Owns the scene's event queue and starts the flow one frame after the scene, as the menu's presenters do.
+class UIMenuShellDemo : public Component {
+  public:
+    UIMenuShellDemo(UIMenuSceneNavigation& navigation, UINotification& toast, UIButtonClick& play,
+                    UIButtonClick& claim, DemoInventory& inventory, UIRewardFloating& floating,
+                    UIRewardOverlaySpecial& overlay)
+        : _navigation(navigation),
+          _toast(toast),
+          _play(play),
+          _claim(claim),
+          _inventory(inventory),
+          _floating(floating),
+          _overlay(overlay) {
+        _navigation.Inject(_queue, nullptr, nullptr, &_overlay);
+    }
+    void Start() override {
+        _toast.Show("Welcome back, commander!");
+        _navigation.OpenActiveCardInfoPopup();
+        _connections += _play.OnClick().Connect([this] { _toast.Show("Stage 3 is on its way"); });
+        _connections += _claim.OnClick().Connect([this] { Claim(); });
+    }
+
+  private:
+    // A free gift: the rewards fly from the button to their counters and are added as they land, then
+    // the special overlay celebrates them.
+    void Claim() {
+        const std::vector<ShownReward> rewards{{"item.coins", "icons/coin", "Coins", 250},
+                                               {"item.gems", "icons/gem", "Gems", 20},
+                                               {"item.energy", "icons/energy", "Energy", 5}};
+        _floating.SetSingleSourceContainer(_claim.GetNode().GetComponent<RectTransform>());
+        _floating.ClaimReward(
+            rewards, [this](const ShownReward& reward) { _inventory.Add(reward.itemGuid, reward.amount); });
+        _floating.SetSingleSourceContainer(nullptr);
+        _overlay.ShowRewards(rewards);
+    }
+
+  public:
+  private:
+    EventQueueSystem _queue;
+    UIMenuSceneNavigation& _navigation;
+    UINotification& _toast;
+    UIButtonClick& _play;
+    UIButtonClick& _claim;
+    DemoInventory& _inventory;
+    UIRewardFloating& _floating;
+    UIRewardOverlaySpecial& _overlay;
+    Connections _connections;
+};
+
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+struct Counter {
+    const char* name;
+    const char* icon;
+    const char* item;
+    float x;
+};
+
+UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inventory,
+                          UIRewardFloating& floating) {
+    RectTransform& header = AddRectChild(canvas, "UIMenuHeader");
+    header.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 150}).SetAnchoredPosition({0, 0});
+    Image& strip = kit::AddPanel(header.GetNode(), "Background", "ui/bar-strip");
+    RectOf(strip).Stretch();
+    CanvasGroup& group = header.GetNode().AddComponent<CanvasGroup>();
+    Node& row = AddRectChild(header.GetNode(), "Resources")
+                    .SetAnchors({0, 1}, {1, 1})
+                    .SetPivot({0.5f, 1})
+                    .SetSizeDelta({-40, 130})
+                    .SetAnchoredPosition({0, -4})
+                    .GetNode();
+
+    kit::ButtonParts avatar = kit::AddButton(row, "Avatar", theme, Ramp::Blue, {116, 116});
+    avatar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetAnchoredPosition({10, 0});
+    kit::AddPicture(avatar.rect.GetNode(), "Helmet", "icons/helmet")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.55f}, {0, 0}, {88, 88});
+
+    UIMenuHeader::Parts parts{header, group, {&strip}, {}};
+    const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 190},
+                                {"Gems", "icons/gem", "item.gems", 490},
+                                {"Coins", "icons/coin", "item.coins", 790}};
+    std::vector<Node*> groups;
+    for (const Counter& counter : counters) {
+        kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, "");
+        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({210, 66}).SetAnchoredPosition(
+            {counter.x, 0});
+        bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
+        kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {68, 68});
+        plus.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+        kit::AddPicture(plus.face.GetNode(), "Plus", "icons/plus")
+            .GetNode()
+            .GetComponent<RectTransform>()
+            ->Place({0.5f, 0.55f}, {0, 0}, {44, 44});
+        Image& icon = *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
+        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, counter.item, bar.rect, icon,
+                                                                  bar.value);
+        bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
+        parts.resourcesTexts.push_back(&bar.value);
+        groups.push_back(&bar.rect.GetNode());
+    }
+    parts.energyContainer = groups[0];
+    return header.GetNode().AddComponent<UIMenuHeader>(std::move(parts));
+}
+
+Node& AddPage(Node& pages, const std::string& name) {
+    return AddRectChild(pages, name).Stretch().GetNode();
+}
+
+UIButtonClick& BuildHomePage(Node& page, const Theme& theme, UIButtonClick*& claimOut) {
+    RectTransform& stage = kit::AddPill(page, "StageNumber", theme, "Stage 3", TextRole::Label);
+    stage.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({230, 76}).SetAnchoredPosition({0, -258});
+    RectTransform& ribbon = AddRectChild(page, "StageTitle");
+    ribbon.SetAnchor({0.5f, 1})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({700, 158})
+        .SetAnchoredPosition({0, -368});
+    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
+    kit::AddText(ribbon.GetNode(), "Name", theme, "Mossy Meadow", TextRole::Title)
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Stretch(90, 40, 90, 18);
+
+    kit::AddPicture(page, "Castle", "buildings/castle")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.5f}, {0, 40}, {620, 620});
+
+    // A chest the player cannot afford yet: its button refuses with a message.
+    kit::ButtonParts chest = kit::AddButton(page, "ChestButton", theme, Ramp::Purple, {300, 120}, "Chest");
+    chest.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 560});
+    UIButtonClick& chestClick = chest.rect.GetNode().AddComponent<UIButtonClick>(chest.button);
+    RectTransform& bubble =
+        kit::AddPill(chest.rect.GetNode(), "UIButtonMessage", theme, "", TextRole::Sentence);
+    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({420, 70}).SetAnchoredPosition({0, 16});
+    Text& bubbleText = *bubble.GetNode().Find("Text")->GetComponent<Text>();
+    UIButtonMessage& message = bubble.GetNode().AddComponent<UIButtonMessage>(
+        bubbleText, bubble.GetNode().AddComponent<CanvasGroup>());
+    bubble.GetNode().SetActive(false);
+    chestClick.SetButtonMessage(&message);
+    chestClick.SetMessage("Needs 40 gems");
+    chestClick.SetActionable(false);
+
+    kit::ButtonParts gift = kit::AddButton(page, "GiftButton", theme, Ramp::Green, {124, 124});
+    gift.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-86, -450});
+    kit::AddPicture(gift.rect.GetNode(), "Icon", "icons/gift")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.55f}, {0, 0}, {84, 84});
+    claimOut = &gift.rect.GetNode().AddComponent<UIButtonClick>(gift.button);
+
+    kit::ButtonParts play =
+        kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {500, 196}, "PLAY", TextRole::MainButton);
+    play.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 350});
+    return play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
+}
+
+void BuildPlainPage(Node& page, const Theme& theme, const std::string& title) {
+    Image& panel = kit::AddPanel(page, "Panel", "ui/panel-paper");
+    RectOf(panel).Stretch(60, 260, 60, 220);
+    RectTransform& heading = *kit::AddText(panel.GetNode(), "Title", theme, title, TextRole::Title)
+                                  .GetNode()
+                                  .GetComponent<RectTransform>();
+    heading.SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-80, 100})
+        .SetAnchoredPosition({0, -40});
+}
+
+struct Tab {
+    const char* name;
+    const char* icon;
+};
+
+UINavigationController& BuildTabBar(Node& canvas, const Theme& theme, const std::array<Node*, 5>& pages) {
+    Image& bar = kit::AddPanel(canvas, "UINavigationController", "ui/bar-strip");
+    RectTransform& rect = RectOf(bar);
+    rect.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, 186}).SetAnchoredPosition({0, 0});
+    const Tab tabs[] = {{"Shop", "icons/shop"},
+                        {"Cards", "icons/cards"},
+                        {"Battle", "icons/swords"},
+                        {"Gear", "icons/helmet"},
+                        {"Arena", "icons/trophy"}};
+    const float width = 1080.0f / 5;
+    const UINavigationButton::Look look{{width, 176}, {width + 70, 224}, {100, 100},
+                                        {120, 120},   {0, -62},          {0, -84}};
+    std::vector<UINavigationButton*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        RectTransform& tab = AddRectChild(bar.GetNode(), tabs[i].name);
+        tab.SetAnchor({(static_cast<float>(i) + 0.5f) / 5, 0})
+            .SetPivot({0.5f, 0})
+            .SetSizeDelta(look.defaultButtonSize);
+        Node& focus = AddRectChild(tab.GetNode(), "Focus").Stretch().GetNode();
+        focus.AddComponent<Image>("ui/tab", ImageType::Sliced).SetRaycastTarget(false);
+        Node& buttonNode = AddRectChild(tab.GetNode(), "Button").Stretch().GetNode();
+        buttonNode.AddComponent<Image>().SetColor(Color::Clear());
+        UIButtonClick& click = buttonNode.AddComponent<UIButtonClick>(buttonNode.AddComponent<Button>());
+        Image& icon = kit::AddPicture(tab.GetNode(), "Icon", tabs[i].icon);
+        RectTransform& iconRect = RectOf(icon);
+        iconRect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
+        Text& label = kit::AddText(tab.GetNode(), "Label", theme, tabs[i].name, TextRole::Label);
+        RectOf(label).Place({0.5f, 0}, {0, 32}, {width, 56});
+        Image& lock = kit::AddPicture(tab.GetNode(), "Lock", "icons/lock");
+        RectOf(lock).Place({0.5f, 1}, {0, -66}, {84, 84});
+        UINavigationButton::Parts parts{*pages[i], click, focus, lock.GetNode(), tab, iconRect};
+        UINavigationButton& button = tab.GetNode().AddComponent<UINavigationButton>(parts, look);
+        button.SetUnlocked(i != 4);  // the arena waits for its feature
+        buttons.push_back(&button);
+    }
+    return bar.GetNode().AddComponent<UINavigationController>(rect, buttons, *buttons[2], buttons[4]);
+}
+
+UINotification& BuildToast(Node& canvas, const Theme& theme) {
+    Node& node = AddRectChild(canvas, "UINotification").Stretch().GetNode();
+    node.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    RectTransform& pill = kit::AddPill(node, "Message", theme, "", TextRole::Sentence);
+    pill.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({700, 84}).SetAnchoredPosition({0, 0});
+    Node& holder = AddRectChild(node, "Holder")
+                       .SetAnchors({0, 1}, {1, 1})
+                       .SetPivot({0.5f, 0.5f})
+                       .SetSizeDelta({0, 100})
+                       .SetAnchoredPosition({0, -560})
+                       .GetNode();
+    pill.GetNode().SetParent(&holder);
+    pill.SetAnchor({0.5f, 0.5f});
+    Text& text = *pill.GetNode().Find("Text")->GetComponent<Text>();
+    UINotification& toast =
+        node.AddComponent<UINotification>(*node.GetComponent<CanvasGroup>(), pill, text, "tap");
+    node.SetActive(false);
+    return toast;
+}
+
+UIBasePopup& BuildActiveCardInfoPopup(Node& canvas, const Theme& theme) {
+    PopupFrameParts frame = AddPopupFrame(canvas, "UIActiveCardInfoPopup", theme, {860, 760}, "Active card");
+    kit::AddPicture(frame.body.GetNode(), "Card", "ui/card")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.5f}, {0, 80}, {210, 280});
+    TextStyle sentence = theme.Style(TextRole::Sentence);
+    sentence.overflow = TextOverflow::Wrap;
+    sentence.color = theme.ink;
+    AddRectChild(frame.body.GetNode(), "Description")
+        .Place({0.5f, 0}, {0, 70}, {700, 130})
+        .GetNode()
+        .AddComponent<Text>("Knights guard the gate. Merge two to raise their level.", sentence)
+        .SetRaycastTarget(false);
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
+}
+
+UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {
+    Node& root = AddRectChild(canvas, "UIRewardOverlaySpecial").Stretch().GetNode();
+    AddRectChild(root, "Background")
+        .Stretch()
+        .GetNode()
+        .AddComponent<Image>()
+        .SetColor(theme.ink.WithAlpha(0.75f));
+    Text& congratulations = kit::AddText(root, "Congratulations", theme, "Well done!", TextRole::Title);
+    congratulations.SetFontSize(96);
+    congratulations.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 420}, {900, 140});
+    Node& confetti = AddRectChild(root, "Confetti").Stretch().GetNode();
+    const char* stars[] = {"icons/star", "icons/gem", "icons/star", "icons/coin", "icons/star", "icons/gem"};
+    for (int i = 0; i < 6; ++i)
+        kit::AddPicture(confetti, "Piece" + std::to_string(i), stars[i])
+            .GetNode()
+            .GetComponent<RectTransform>()
+            ->Place({0.5f, 0.5f},
+                    {-400.0f + 160.0f * static_cast<float>(i), 560.0f - 40.0f * static_cast<float>(i % 3)},
+                    {60, 60});
+    UIRewardOverlaySpecial::LayoutEntries entries(3);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        for (std::size_t i = 0; i <= k; ++i) {
+            const float x = (static_cast<float>(i) - static_cast<float>(k) / 2) * 300;
+            entries[k].push_back(&AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
+                                      .Place({0.5f, 0.5f}, {x, 60}, {240, 300}));
+        }
+    kit::ButtonParts claim =
+        kit::AddButton(root, "ClaimButton", theme, Ramp::Gold, {420, 160}, "CLAIM", TextRole::MainButton);
+    claim.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -360});
+    UIButtonClick& close = claim.rect.GetNode().AddComponent<UIButtonClick>(claim.button);
+    const Theme* style = &theme;
+    auto& overlay = root.AddComponent<UIRewardOverlaySpecial>(
+        congratulations, confetti, close, entries,
+        [style](RectTransform& place, const ShownReward& reward) -> RectTransform& {
+            Image& card = kit::AddPanel(place.GetNode(), "UISpecialRewardElement", "ui/panel-paper");
+            RectTransform& rect = *card.GetNode().GetComponent<RectTransform>();
+            rect.Stretch();
+            kit::AddPicture(card.GetNode(), "Icon", reward.icon)
+                .GetNode()
+                .GetComponent<RectTransform>()
+                ->Place({0.5f, 0.5f}, {0, 30}, {150, 150});
+            Text& name = kit::AddText(card.GetNode(), "Name", *style,
+                                      "+" + FormatCompactAmount(reward.amount), TextRole::Heading);
+            name.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 50}, {220, 60});
+            return rect;
+        });
+    root.SetActive(false);
+    return overlay;
+}
+
+}  // namespace
+
+void BuildMenuShellScene(Scene& scene, di::Container& container) {
+    SceneServices::AddTo(scene);
+    const Theme& theme = container.Resolve<Theme>();
+    scene.CreateNode("Camera").AddComponent<Camera>().SetBackground(Color::Hex("#62c4ff"));
+
+    Node& root = scene.CreateNode("UIMenuShell");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
+    safe.AddComponent<SafeArea>();
+
+    Node& pages = AddRectChild(safe, "Pages").Stretch().GetNode();
+    std::array<Node*, 5> pageNodes{&AddPage(pages, "ShopPage"), &AddPage(pages, "CardsPage"),
+                                   &AddPage(pages, "HomePage"), &AddPage(pages, "GearPage"),
+                                   &AddPage(pages, "ArenaPage")};
+    BuildPlainPage(*pageNodes[0], theme, "Shop");
+    BuildPlainPage(*pageNodes[1], theme, "Cards");
+    UIButtonClick* claim = nullptr;
+    UIButtonClick& play = BuildHomePage(*pageNodes[2], theme, claim);
+    BuildPlainPage(*pageNodes[3], theme, "Gear");
+    BuildPlainPage(*pageNodes[4], theme, "Arena");
+
+    DemoInventory& inventory = root.AddComponent<DemoInventory>();
+    Node& flights = AddRectChild(safe, "Flights").Stretch().GetNode();
+    UIRewardFloating& floating =
+        flights.AddComponent<UIRewardFloating>(*flights.GetComponent<RectTransform>());
+    UIMenuHeader& header = BuildHeader(safe, theme, inventory, floating);
+    UINavigationController& tabs = BuildTabBar(safe, theme, pageNodes);
+    UIBasePopup& info = BuildActiveCardInfoPopup(safe, theme);
+    UIRewardOverlaySpecial& overlay = BuildSpecialOverlay(safe, theme);
+    flights.SetAsLastSibling();  // above the overlay, so the icons are seen reaching the lifted counters
+    UINotification& toast = BuildToast(safe, theme);
+
+    UIMenuSceneNavigation& navigation =
+        root.AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{pageNodes[2], &tabs, &header});
+    navigation.SetPopup(MenuPopup::ActiveCardInfo, info);
+    root.AddComponent<UIMenuShellDemo>(navigation, toast, play, *claim, inventory, floating, overlay);
+}
+
+}  // namespace quorvane

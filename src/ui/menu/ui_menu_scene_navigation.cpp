@@ -1,0 +1,157 @@
+#include "ui/menu/ui_menu_scene_navigation.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "meta/event_queue/event_queue_system.h"
+#include "ui/menu/card_pack_cohort.h"
+#include "ui/menu/ui_menu_header.h"
+#include "ui/menu/ui_navigation_controller.h"
+#include "ui/popups/open_popup_queue_event.h"
+#include "ui/popups/ui_base_popup.h"
+#include "ui/rewards/reward_overlay.h"
+
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enum_to_string.hpp>
+
+namespace quorvane {
+
+BOOST_DESCRIBE_ENUM(MenuPopup, StageInfo, PurchaseEnergy, HeroUnlock, UnitCardUnlock, HeroControl,
+                    UnitCardControl, ChestInfo, DailyRewards, PatrolRewards, AppReview, TalentDraw,
+                    TalentInfo, PurchaseArenaTicket, ArenaLeaderboard, ArenaPass, DailyStreakQuest,
+                    ActiveCardInfo, EndlessMode, PurchaseEndlessTicket, EndlessLeaderboard,
+                    EndlessPlacementReward, NotEnoughCoins, RewardChest, RewardCardPack, FeaturesUnlock,
+                    PlayerLevelUp, CollectibleItemUnlock, Count)
+
+namespace {
+std::size_t Index(MenuPopup which) {
+    return static_cast<std::size_t>(which);
+}
+}  // namespace
+
+UIMenuSceneNavigation::~UIMenuSceneNavigation() = default;
+
+void UIMenuSceneNavigation::Inject(EventQueueSystem& eventQueueSystem,
+                                   ICardPackCohort* cardPackVariantProvider, IRewardOverlay* uiRewardOverlay,
+                                   IRewardOverlay* uiRewardOverlaySpecial) {
+    _eventQueueSystem = &eventQueueSystem;
+    _cardPackVariantProvider = cardPackVariantProvider;
+    _overlayConnections.Clear();
+    for (IRewardOverlay* overlay : {uiRewardOverlay, uiRewardOverlaySpecial}) {
+        if (overlay == nullptr)
+            continue;
+        _overlayConnections += overlay->OnShown().Connect([this] { OnRewardOverlayShown(); });
+        _overlayConnections += overlay->OnRewardClaimed().Connect([this] { OnRewardOverlayClosed(); });
+    }
+}
+
+void UIMenuSceneNavigation::SetPopup(MenuPopup which, UIBasePopup& popup) {
+    _control[Index(which)] = &popup;
+    const auto prepared = [&popup] {
+        return std::make_shared<OpenPopupQueueEvent>(popup, EventPriority::Normal);
+    };
+    if (which == MenuPopup::PlayerLevelUp)
+        _openLevelUpQueueEvent = prepared();
+    else if (which == MenuPopup::DailyRewards)
+        _openDailyRewardQueueEvent = prepared();
+    else if (which == MenuPopup::PatrolRewards)
+        _openPatrolQueueEvent = prepared();
+}
+
+void UIMenuSceneNavigation::SetCohortBPopup(MenuPopup which, UIBasePopup& popup) {
+    _cohortB[Index(which)] = &popup;
+}
+
+UIBasePopup* UIMenuSceneNavigation::ResolvePopup(MenuPopup which) const {
+    UIBasePopup* cohortB = _cohortB[Index(which)];
+    if (cohortB != nullptr && _cardPackVariantProvider != nullptr && _cardPackVariantProvider->IsCohortB())
+        return cohortB;
+    return _control[Index(which)];
+}
+
+UIBasePopup* UIMenuSceneNavigation::Require(MenuPopup which) const {
+    UIBasePopup* popup = ResolvePopup(which);
+    if (popup == nullptr)
+        log::Warn("[UIMenuSceneNavigation] The menu has no {} popup",
+                  boost::describe::enum_to_string(which, "?"));
+    return popup;
+}
+
+void UIMenuSceneNavigation::OpenMainMenuPanel() {
+    if (_parts.mainMenuPanel != nullptr)
+        SetActivePanel(*_parts.mainMenuPanel);
+}
+
+void UIMenuSceneNavigation::FocusArenaPage() {
+    if (_parts.menuNavigationController != nullptr)
+        _parts.menuNavigationController->FocusArenaPage();
+}
+
+void UIMenuSceneNavigation::OpenDirect(MenuPopup which) {
+    if (UIBasePopup* popup = Require(which))
+        popup->OpenPopup();
+}
+
+void UIMenuSceneNavigation::Activate(MenuPopup which) {
+    if (UIBasePopup* popup = Require(which))
+        popup->GetNode().SetActive(true);
+}
+
+void UIMenuSceneNavigation::Enqueue(MenuPopup which, EventPriority priority) {
+    if (UIBasePopup* popup = Require(which); popup != nullptr && _eventQueueSystem != nullptr)
+        _eventQueueSystem->Enqueue(std::make_shared<OpenPopupQueueEvent>(*popup, priority));
+}
+
+void UIMenuSceneNavigation::Immediate(MenuPopup which) {
+    if (UIBasePopup* popup = Require(which); popup != nullptr && _eventQueueSystem != nullptr)
+        _eventQueueSystem->ExecuteImmediate(
+            std::make_shared<OpenPopupQueueEvent>(*popup, EventPriority::Normal));
+}
+
+void UIMenuSceneNavigation::RunPrepared(const std::shared_ptr<IQueueEvent>& event, MenuPopup which,
+                                        bool immediate) {
+    if (event == nullptr) {
+        Require(which);
+        return;
+    }
+    if (_eventQueueSystem == nullptr)
+        return;
+    if (immediate)
+        _eventQueueSystem->ExecuteImmediate(event);
+    else
+        _eventQueueSystem->Enqueue(event);
+}
+
+void UIMenuSceneNavigation::ShowLevelUp() {
+    RunPrepared(_openLevelUpQueueEvent, MenuPopup::PlayerLevelUp, false);
+}
+void UIMenuSceneNavigation::OpenDailyRewardPopup() {
+    RunPrepared(_openDailyRewardQueueEvent, MenuPopup::DailyRewards, false);
+}
+void UIMenuSceneNavigation::OpenDailyRewardPopupImmediate() {
+    RunPrepared(_openDailyRewardQueueEvent, MenuPopup::DailyRewards, true);
+}
+void UIMenuSceneNavigation::OpenPatrolRewardPopupImmediate() {
+    RunPrepared(_openPatrolQueueEvent, MenuPopup::PatrolRewards, true);
+}
+
+void UIMenuSceneNavigation::OnRewardOverlayShown() {
+    if (_isRewardOverlayShown)
+        return;
+    _isRewardOverlayShown = true;
+    if (_eventQueueSystem != nullptr)
+        _eventQueueSystem->Pause();
+    if (_parts.menuHeader != nullptr)
+        _parts.menuHeader->ShowResourcesOverlay(true);
+}
+
+void UIMenuSceneNavigation::OnRewardOverlayClosed() {
+    if (!_isRewardOverlayShown)
+        return;
+    _isRewardOverlayShown = false;
+    if (_parts.menuHeader != nullptr)
+        _parts.menuHeader->ShowResourcesOverlay(false);
+    if (_eventQueueSystem != nullptr)
+        _eventQueueSystem->Resume();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,134 @@
+#pragma once
+// The menu scene's navigator. Besides forwarding, it decides for every popup how it reaches the screen:
+// directly (opened with no callback, or its node simply activated), queued (wrapped in a queue event and
+// handed to the menu's event queue by priority or at its head), or at once (run outside the queue while
+// the queue counts it as running). It picks a popup's cohort-B copy for players of that cohort, on every
+// request, and holds the queue while a reward overlay is on screen.
+//
+// Popups are registered one at a time under their MenuPopup name, as their views are built; an operation
+// whose popup has not been registered does nothing and logs a warning.
+
+#include "meta/event_queue/queue_event.h"
+#include "ui/menu/ui_base_scene_navigation.h"
+
+#include "engine/base/event.h"
+
+#include <array>
+#include <memory>
+
+namespace quorvane {
+
+class EventQueueSystem;
+class ICardPackCohort;
+class IRewardOverlay;
+class Node;
+class UIBasePopup;
+class UIMenuHeader;
+class UINavigationController;
+
+enum class MenuPopup {
+    StageInfo,
+    PurchaseEnergy,
+    HeroUnlock,
+    UnitCardUnlock,
+    HeroControl,
+    UnitCardControl,
+    ChestInfo,
+    DailyRewards,
+    PatrolRewards,
+    AppReview,
+    TalentDraw,
+    TalentInfo,
+    PurchaseArenaTicket,
+    ArenaLeaderboard,
+    ArenaPass,
+    DailyStreakQuest,
+    ActiveCardInfo,
+    EndlessMode,
+    PurchaseEndlessTicket,
+    EndlessLeaderboard,
+    EndlessPlacementReward,
+    NotEnoughCoins,
+    RewardChest,
+    RewardCardPack,
+    FeaturesUnlock,
+    PlayerLevelUp,
+    CollectibleItemUnlock,
+    Count
+};
+
+class UIMenuSceneNavigation : public UIBaseSceneNavigation {
+  public:
+    struct Parts {
+        Node* mainMenuPanel = nullptr;
+        UINavigationController* menuNavigationController = nullptr;
+        UIMenuHeader* menuHeader = nullptr;
+    };
+
+    explicit UIMenuSceneNavigation(Parts parts) : _parts(parts) {}
+    ~UIMenuSceneNavigation() override;
+
+    // Overlays may be null while the scene has none.
+    void Inject(EventQueueSystem& eventQueueSystem, ICardPackCohort* cardPackVariantProvider,
+                IRewardOverlay* uiRewardOverlay, IRewardOverlay* uiRewardOverlaySpecial);
+
+    // The cohort-B copy is optional; without one every player sees the control copy.
+    void SetPopup(MenuPopup which, UIBasePopup& popup);
+    void SetCohortBPopup(MenuPopup which, UIBasePopup& popup);
+    // The copy this player sees now, or null when none is registered.
+    UIBasePopup* ResolvePopup(MenuPopup which) const;
+
+    UIMenuHeader* MenuHeader() const { return _parts.menuHeader; }
+
+    // Directly.
+    void OpenMainMenuPanel();
+    void FocusArenaPage();
+    void OpenTalentInfoPopup() { OpenDirect(MenuPopup::TalentInfo); }
+    void OpenPurchaseEnergyPopup() { Activate(MenuPopup::PurchaseEnergy); }
+    void OpenPurchaseArenaTicketPopup() { Activate(MenuPopup::PurchaseArenaTicket); }
+    void OpenArenaLeaderboardPopup() { OpenDirect(MenuPopup::ArenaLeaderboard); }
+    void OpenArenaPassPopup() { OpenDirect(MenuPopup::ArenaPass); }
+    void OpenDailyStreakQuestPopup() { OpenDirect(MenuPopup::DailyStreakQuest); }
+    void OpenPurchaseEndlessTicketPopup() { OpenDirect(MenuPopup::PurchaseEndlessTicket); }
+    void OpenEndlessLeaderboardPopup() { OpenDirect(MenuPopup::EndlessLeaderboard); }
+
+    // Queued.
+    void OpenEndlessModePopup() { Enqueue(MenuPopup::EndlessMode, EventPriority::Normal); }
+    void OpenEndlessPlacementRewardPopup() {
+        Enqueue(MenuPopup::EndlessPlacementReward, EventPriority::Normal);
+    }
+    void OpenActiveCardInfoPopup() { Enqueue(MenuPopup::ActiveCardInfo, EventPriority::Normal); }
+    void OpenAppReviewPopup() { Enqueue(MenuPopup::AppReview, EventPriority::Low); }
+    void OpenDailyRewardPopup();
+    void ShowLevelUp();
+
+    // At once.
+    void OpenStageChestPanel() { Immediate(MenuPopup::StageInfo); }
+    void OpenEndlessModePopupImmediate() { Immediate(MenuPopup::EndlessMode); }
+    void OpenDailyRewardPopupImmediate();
+    void OpenPatrolRewardPopupImmediate();
+
+    bool IsRewardOverlayShown() const { return _isRewardOverlayShown; }
+
+  private:
+    UIBasePopup* Require(MenuPopup which) const;
+    void OpenDirect(MenuPopup which);
+    void Activate(MenuPopup which);
+    void Enqueue(MenuPopup which, EventPriority priority);
+    void Immediate(MenuPopup which);
+    void RunPrepared(const std::shared_ptr<IQueueEvent>& event, MenuPopup which, bool immediate);
+    void OnRewardOverlayShown();
+    void OnRewardOverlayClosed();
+
+    Parts _parts;
+    EventQueueSystem* _eventQueueSystem = nullptr;
+    ICardPackCohort* _cardPackVariantProvider = nullptr;
+    std::array<UIBasePopup*, static_cast<std::size_t>(MenuPopup::Count)> _control{};
+    std::array<UIBasePopup*, static_cast<std::size_t>(MenuPopup::Count)> _cohortB{};
+    bool _isRewardOverlayShown = false;
+    // Single events, reused, so that the queue's duplicate check keeps one of each waiting at most.
+    std::shared_ptr<IQueueEvent> _openLevelUpQueueEvent, _openDailyRewardQueueEvent, _openPatrolQueueEvent;
+    Connections _overlayConnections;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,21 @@
+#pragma once
+// What the reward views need of a granted reward: the item it is, as drawn, and how many. The grant path
+// makes these from its rewards; the views never change an inventory themselves.
+
+#include <cstdint>
+#include <string>
+
+namespace quorvane {
+
+// Kinds of item that the views place or draw apart from the rest.
+enum class ShownItemKind { Other, Experience, UnitCardMaterial, UnitCard, Equipment };
+
+struct ShownReward {
+    std::string itemGuid;
+    std::string icon;  // sprite name
+    std::string title;
+    std::int64_t amount = 0;
+    ShownItemKind kind = ShownItemKind::Other;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,56 @@
+#include "ui/rewards/ui_reward_element.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/rewards/held_items.h"
+
+#include <cmath>
+
+namespace quorvane {
+
+void UIRewardElement::Construct(const ShownReward& reward) {
+    _reward = reward;
+    _icon.SetSprite(reward.icon);
+    _amount.SetText(FormatCompactAmount(reward.amount));
+    if (_doubleBadge != nullptr)
+        _doubleBadge->SetActive(false);
+}
+
+RectTransform& UIRewardElement::IconRectTransform() const {
+    return *_icon.GetNode().GetComponent<RectTransform>();
+}
+
+void UIRewardElement::HideBackground() {
+    if (_background != nullptr)
+        _background->SetEnabled(false);
+}
+
+void UIRewardElement::ApplyDoubleReward() {
+    const std::int64_t from = _reward.amount;
+    _reward.amount *= 2;
+    if (_doubleBadge != nullptr)
+        _doubleBadge->SetActive(true);
+    auto* tweens = GetScene().Service<TweenRunner>();
+    if (tweens == nullptr) {
+        _amount.SetText(FormatCompactAmount(_reward.amount));
+        return;
+    }
+    _bounce.Kill();
+    GetNode().SetLocalScale(kDoubleScale);
+    _bounce = tweens->Scale(GetNode(), 1.0f, kDoubleSeconds).SetEase(Ease::OutBack).SetUnscaled();
+    _count.Kill();
+    _count = tweens
+                 ->Value<double>(
+                     static_cast<double>(from), static_cast<double>(_reward.amount), kDoubleSeconds,
+                     [this](const double& value) {
+                         _amount.SetText(FormatCompactAmount(static_cast<std::int64_t>(std::llround(value))));
+                     })
+                 .SetUnscaled()
+                 .SetOwner(*this);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,109 @@
+#pragma once
+// The full-screen overlays through which the menu presents a claim. The rewards were applied and saved by
+// the grant path before the player sees them; the overlay only shows them and tells when it came up and
+// when the player claimed it, so that the menu holds its queue for that long.
+//
+// The plain overlay lists every reward in display order. The special one celebrates: a congratulation,
+// confetti, then up to six rewards popping into the places of the layout made for their number.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween_handle.h"
+#include "ui/rewards/reward_overlay.h"
+#include "ui/rewards/shown_reward.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class Node;
+class RectTransform;
+class Text;
+class UIButtonClick;
+class UIRewardsView;
+
+class UIRewardOverlay : public Component, public IRewardOverlay {
+  public:
+    UIRewardOverlay(UIButtonClick& closeButton, UIRewardsView& rewardsView,
+                    std::vector<std::string> displayPriorityItems)
+        : _closeButton(closeButton),
+          _rewardsView(rewardsView),
+          _displayPriorityItems(std::move(displayPriorityItems)) {}
+
+    Event<>& OnShown() override { return _onShown; }
+    Event<>& OnRewardClaimed() override { return _onRewardClaimed; }
+
+    void ShowRewards(const std::vector<ShownReward>& rewards);
+
+    void OnEnabled() override;
+    void OnDisabled() override { _closeClicked.Disconnect(); }
+
+  private:
+    UIButtonClick& _closeButton;
+    UIRewardsView& _rewardsView;
+    std::vector<std::string> _displayPriorityItems;
+    Event<> _onShown, _onRewardClaimed;
+    Connection _closeClicked;
+};
+
+struct SpecialOverlayTiming {
+    float congratulationsDelay = 0.2f;
+    float congratulationsDuration = 0.5f;
+    float confettiDelay = 0.9f;
+    float rewardsStartDelay = 1.3f;
+    float rewardAppearDuration = 0.35f;
+    float rewardAppearInterval = 0.25f;
+};
+
+struct SpecialOverlaySounds {
+    std::string congratulations = "magic", confetti = "coin", rewardAppear = "tap";
+};
+
+class UIRewardOverlaySpecial : public Component, public IRewardOverlay {
+  public:
+    // Makes one element for a reward under the place it will stand in.
+    using ElementFactory = std::function<RectTransform&(RectTransform& place, const ShownReward& reward)>;
+    // Entry k holds the places for k + 1 rewards.
+    using LayoutEntries = std::vector<std::vector<RectTransform*>>;
+
+    UIRewardOverlaySpecial(Text& congratulationsText, Node& confetti, UIButtonClick& closeButton,
+                           LayoutEntries layoutEntries, ElementFactory createElement,
+                           SpecialOverlayTiming timing = {}, SpecialOverlaySounds sounds = {})
+        : _congratulationsText(congratulationsText),
+          _confetti(confetti),
+          _closeButton(closeButton),
+          _layoutEntries(std::move(layoutEntries)),
+          _createElement(std::move(createElement)),
+          _timing(timing),
+          _sounds(std::move(sounds)) {}
+
+    Event<>& OnShown() override { return _onShown; }
+    Event<>& OnRewardClaimed() override { return _onRewardClaimed; }
+
+    void ShowRewards(const std::vector<ShownReward>& rewards);
+    const std::vector<RectTransform*>& Spawned() const { return _spawned; }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+  private:
+    void Appear(const std::vector<ShownReward>& rewards);
+    void SpawnRewards(const std::vector<ShownReward>& rewards);
+    void Play(const std::string& clip);
+
+    Text& _congratulationsText;
+    Node& _confetti;
+    UIButtonClick& _closeButton;
+    LayoutEntries _layoutEntries;
+    ElementFactory _createElement;
+    SpecialOverlayTiming _timing;
+    SpecialOverlaySounds _sounds;
+    Event<> _onShown, _onRewardClaimed;
+    Connection _closeClicked;
+    TweenHandle _appearSequence, _rewardsSequence;
+    std::vector<RectTransform*> _spawned;
+};
+
+}  // namespace quorvane
