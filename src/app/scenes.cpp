@@ -2,12 +2,14 @@
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
+#include "ui/menu/menu_shell_scene.h"
 
 namespace quorvane {
 
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register("SplashScene", &BuildSplashScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
+    scenes.Register("MenuShellScene", &BuildMenuShellScene);
 }
 
 }  // namespace quorvane

@@ -282,7 +282,7 @@ UINavigationController& BuildTabBar(Node& canvas, const Theme& theme, const std:
         Text& label = kit::AddText(tab.GetNode(), "Label", theme, tabs[i].name, TextRole::Label);
         RectOf(label).Place({0.5f, 0}, {0, 32}, {width, 56});
         Image& lock = kit::AddPicture(tab.GetNode(), "Lock", "icons/lock");
-        RectOf(lock).Place({0.5f, 1}, {0, -66}, {84, 84});
+        RectOf(lock).Place({0.5f, 1}, {0, -14}, {72, 72});
         UINavigationButton::Parts parts{*pages[i], click, focus, lock.GetNode(), tab, iconRect};
         UINavigationButton& button = tab.GetNode().AddComponent<UINavigationButton>(parts, look);
         button.SetUnlocked(i != 4);  // the arena waits for its feature
