@@ -59,8 +59,12 @@ void EventQueueSystem::ExecuteImmediate(std::shared_ptr<IQueueEvent> event) {
     if (!event)
         return;
     ++_runningEvents;
-    // The event is held by its own completion, so that it outlives a caller that let go of it.
-    event->Execute(OnceWhileAlive(*this, [event](EventQueueSystem& queue) { queue.Complete(); }));
+    _immediateEvents.push_back(event);
+    IQueueEvent* running = event.get();
+    event->Execute(OnceWhileAlive(*this, [running](EventQueueSystem& queue) {
+        std::erase_if(queue._immediateEvents, [&](const auto& held) { return held.get() == running; });
+        queue.Complete();
+    }));
 }
 
 void EventQueueSystem::Resume() {

@@ -10,6 +10,7 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace quorvane {
 
@@ -41,6 +42,9 @@ class EventQueueSystem : public Trackable {
     void Complete();
 
     std::list<std::shared_ptr<IQueueEvent>> _eventQueue;
+    // Events run at once are held here until they complete: held by their own completion instead, an event
+    // that keeps its completion would keep itself alive for ever.
+    std::vector<std::shared_ptr<IQueueEvent>> _immediateEvents;
     int _runningEvents = 0;
     bool _isPaused = false;
 };
