@@ -2,6 +2,7 @@
 
 #include "app/script_host.h"
 #include "app/script_runner.h"
+#include "core/loading/loading_progress_controller.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/gfx/atlas_text_engine.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw_canvases.h"
 #include "engine/widgets/event_system.h"
@@ -131,6 +133,10 @@ Application::Application(ApplicationSetup setup)
     _project.Instance(*_sound);
     _project.Instance(_content);
     _project.Instance(_theme);
+    // Overlays of the whole application animate and take pointers through the project scene's services.
+    SceneServices& projectServices = SceneServices::AddTo(_loop.Scenes().ProjectScene());
+    _project.Instance(projectServices.Tweens());
+    _project.Lazy<LoadingProgressController>().WithInterfaces();
     _project.Start();
 
     RegisterScenes(_loop.Scenes());
