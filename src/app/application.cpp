@@ -2,7 +2,9 @@
 
 #include "app/script_host.h"
 #include "app/script_runner.h"
+#include "app/states/scene_controller.h"
 #include "core/loading/loading_progress_controller.h"
+#include "core/loading/scene_curtain.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/gfx/atlas_text_engine.h"
@@ -26,6 +28,9 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw_canvases.h"
 #include "engine/widgets/event_system.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "ui/menu/ui_fade_display.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,6 +65,19 @@ std::vector<T*> ComponentsOf(const Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         scene.Root(i).GetComponentsInChildren(found);
     return found;
+}
+
+// The curtain of scene changes, drawn above every scene and hidden until a change closes it.
+UIFadeDisplay& AddCurtain(Scene& project) {
+    Node& root = project.CreateNode("UIProjectHolder");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortOrder(1000);
+    Node& node = AddRectChild(root, "UIFadeDisplay").Stretch().GetNode();
+    node.AddComponent<Image>().SetColor(Color::Hex("#000000"));
+    CanvasGroup& group = node.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    node.SetActive(false);
+    return node.AddComponent<UIFadeDisplay>(group, 0.3f, 0.3f);
 }
 
 }  // namespace
@@ -137,6 +155,9 @@ Application::Application(ApplicationSetup setup)
     SceneServices& projectServices = SceneServices::AddTo(_loop.Scenes().ProjectScene());
     _project.Instance(projectServices.Tweens());
     _project.Lazy<LoadingProgressController>().WithInterfaces();
+    _project.Instance(_loop.Scenes());
+    _project.Instance<ISceneCurtain>(AddCurtain(_loop.Scenes().ProjectScene()));
+    _project.Single<SceneController>();
     _project.Start();
 
     RegisterScenes(_loop.Scenes());
@@ -276,7 +297,12 @@ void Application::Draw() {
             if (camera->IsActiveAndEnabled())
                 world.Build(scene, *camera, list);
     });
-    _loop.Scenes().ForEachScene([&](Scene& scene) { DrawCanvases(scene, list, size); });
+    // The project's overlays go above every scene.
+    _loop.Scenes().ForEachScene([&](Scene& scene) {
+        if (&scene != &_loop.Scenes().ProjectScene())
+            DrawCanvases(scene, list, size);
+    });
+    DrawCanvases(_loop.Scenes().ProjectScene(), list, size);
     if (list.Passes().empty())
         list.BeginPass({glm::mat4(1.0f), Color::Hex("#241d4d")});
     _sprites->Flush();
