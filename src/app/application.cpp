@@ -1,10 +1,13 @@
 #include "app/application.h"
 
+#include "app/project_installer.h"
+#include "app/project_settings.h"
 #include "app/script_host.h"
 #include "app/script_runner.h"
 #include "app/states/scene_controller.h"
 #include "core/loading/loading_progress_controller.h"
 #include "core/loading/scene_curtain.h"
+#include "core/time/time_service.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/gfx/atlas_text_engine.h"
@@ -112,6 +115,7 @@ Application::Application(ApplicationSetup setup)
     if (options.headless || _setup.clock || options.now)
         _clock->SetNow(ToTicks(start.utc));
     _utcOffset = start.utcOffset;
+    _zone = FixedTimeZone(TimeSpan::FromMinutes(static_cast<double>(_utcOffset.count())));
 
     PlatformOptions platform;
     platform.dataFolder = options.dataDir;
@@ -154,11 +158,12 @@ Application::Application(ApplicationSetup setup)
     // Overlays of the whole application animate and take pointers through the project scene's services.
     SceneServices& projectServices = SceneServices::AddTo(_loop.Scenes().ProjectScene());
     _project.Instance(projectServices.Tweens());
-    _project.Lazy<LoadingProgressController>().WithInterfaces();
-    _project.Instance(_loop.Scenes());
     _project.Instance<ISceneCurtain>(AddCurtain(_loop.Scenes().ProjectScene()));
-    _project.Single<SceneController>();
+    ProjectInstaller installer(*_platform, _loop, *_clock, _zone);
+    _project.Install(installer);
     _project.Start();
+    _project.Resolve<TimeService>().AttachEngine(_loop, projectServices.Tweens());
+    _project.Resolve<ProjectSettings>().Initialize();
 
     RegisterScenes(_loop.Scenes());
     _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
@@ -180,7 +185,6 @@ Application::Application(ApplicationSetup setup)
     });
     _connections +=
         _platform->OnMinimisedChanged.Connect([this](bool minimised) { _loop.SetMinimised(minimised); });
-    _loop.SetTargetFrameRate(60);
 
     if (!options.headless && !EnsureWindow(false))
         _startFailed = true;
