@@ -20,7 +20,7 @@ void BuildLoadingScene(Scene& scene, di::Container& container) {
     const Theme& theme = container.Resolve<Theme>();
     Node& root = AddSplash(scene);
 
-    RectTransform& bar = AddRectChild(root, "LoadingBar").Place({0.5f, 0.84f}, {0, 0}, {720, 56});
+    RectTransform& bar = AddRectChild(root, "LoadingBar").Place({0.5f, 0.17f}, {0, 0}, {720, 56});
     bar.GetNode().AddComponent<Image>().SetColor(theme.ink);
     RectTransform& well = AddRectChild(bar.GetNode(), "Well").Stretch(6);
     well.GetNode().AddComponent<Image>().SetColor(theme.well);
