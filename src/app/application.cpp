@@ -1,7 +1,13 @@
 #include "app/application.h"
 
+#include "app/project_installer.h"
+#include "app/project_settings.h"
 #include "app/script_host.h"
 #include "app/script_runner.h"
+#include "app/states/scene_controller.h"
+#include "core/loading/loading_progress_controller.h"
+#include "core/loading/scene_curtain.h"
+#include "core/time/time_service.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/gfx/atlas_text_engine.h"
@@ -21,9 +27,13 @@
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw_canvases.h"
 #include "engine/widgets/event_system.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "ui/menu/ui_fade_display.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,6 +70,19 @@ std::vector<T*> ComponentsOf(const Scene& scene) {
     return found;
 }
 
+// The curtain of scene changes, drawn above every scene and hidden until a change closes it.
+UIFadeDisplay& AddCurtain(Scene& project) {
+    Node& root = project.CreateNode("UIProjectHolder");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortOrder(1000);
+    Node& node = AddRectChild(root, "UIFadeDisplay").Stretch().GetNode();
+    node.AddComponent<Image>().SetColor(Color::Hex("#000000"));
+    CanvasGroup& group = node.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    node.SetActive(false);
+    return node.AddComponent<UIFadeDisplay>(group, 0.3f, 0.3f);
+}
+
 }  // namespace
 
 class Application::Host final : public ScriptHost {
@@ -92,6 +115,7 @@ Application::Application(ApplicationSetup setup)
     if (options.headless || _setup.clock || options.now)
         _clock->SetNow(ToTicks(start.utc));
     _utcOffset = start.utcOffset;
+    _zone = FixedTimeZone(TimeSpan::FromMinutes(static_cast<double>(_utcOffset.count())));
 
     PlatformOptions platform;
     platform.dataFolder = options.dataDir;
@@ -131,7 +155,15 @@ Application::Application(ApplicationSetup setup)
     _project.Instance(*_sound);
     _project.Instance(_content);
     _project.Instance(_theme);
+    // Overlays of the whole application animate and take pointers through the project scene's services.
+    SceneServices& projectServices = SceneServices::AddTo(_loop.Scenes().ProjectScene());
+    _project.Instance(projectServices.Tweens());
+    _project.Instance<ISceneCurtain>(AddCurtain(_loop.Scenes().ProjectScene()));
+    ProjectInstaller installer(*_platform, _loop, *_clock, _zone);
+    _project.Install(installer);
     _project.Start();
+    _project.Resolve<TimeService>().AttachEngine(_loop, projectServices.Tweens());
+    _project.Resolve<ProjectSettings>().Initialize();
 
     RegisterScenes(_loop.Scenes());
     _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
@@ -153,7 +185,6 @@ Application::Application(ApplicationSetup setup)
     });
     _connections +=
         _platform->OnMinimisedChanged.Connect([this](bool minimised) { _loop.SetMinimised(minimised); });
-    _loop.SetTargetFrameRate(60);
 
     if (!options.headless && !EnsureWindow(false))
         _startFailed = true;
@@ -270,7 +301,12 @@ void Application::Draw() {
             if (camera->IsActiveAndEnabled())
                 world.Build(scene, *camera, list);
     });
-    _loop.Scenes().ForEachScene([&](Scene& scene) { DrawCanvases(scene, list, size); });
+    // The project's overlays go above every scene.
+    _loop.Scenes().ForEachScene([&](Scene& scene) {
+        if (&scene != &_loop.Scenes().ProjectScene())
+            DrawCanvases(scene, list, size);
+    });
+    DrawCanvases(_loop.Scenes().ProjectScene(), list, size);
     if (list.Passes().empty())
         list.BeginPass({glm::mat4(1.0f), Color::Hex("#241d4d")});
     _sprites->Flush();

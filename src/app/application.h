@@ -7,6 +7,7 @@
 // it through the same notices and pointer stream as the window system.
 
 #include "app/options.h"
+#include "engine/base/clock.h"
 #include "engine/base/event.h"
 #include "engine/content/content_root.h"
 #include "engine/di/container.h"
@@ -114,6 +115,7 @@ class Application {
     Theme _theme;
     std::chrono::minutes _utcOffset{0};
     std::unique_ptr<DeviceClock> _clock;
+    FixedTimeZone _zone;
     di::Container _project;  // before the loop, whose scenes reach into it to the end
     Loop _loop;
     Connections _connections;

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/loading_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
@@ -8,6 +9,8 @@ namespace quorvane {
 
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register("SplashScene", &BuildSplashScene);
+    scenes.Register("LoadingScene", &BuildLoadingScene);
+    scenes.Register("MenuScene", &BuildMenuShellScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
 }

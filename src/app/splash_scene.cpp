@@ -12,6 +12,10 @@ namespace quorvane {
 
 void BuildSplashScene(Scene& scene, di::Container&) {
     SceneServices::AddTo(scene);
+    AddSplash(scene);
+}
+
+Node& AddSplash(Scene& scene) {
     Node& root = scene.CreateNode("UISplash");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
@@ -34,6 +38,7 @@ void BuildSplashScene(Scene& scene, di::Container&) {
         .Place({0.5f, 0.66f}, {0, 0}, {960, 220})
         .GetNode()
         .AddComponent<Text>(UISplash::kTitle, title);
+    return root;
 }
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 
 namespace quorvane {
 
+class Node;
 class Scene;
 namespace di {
 class Container;
@@ -17,5 +18,7 @@ class UISplash : public Component {
 };
 
 void BuildSplashScene(Scene& scene, di::Container& container);
+// The splash's canvas, for scenes that show it with more on top.
+Node& AddSplash(Scene& scene);
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/splash_scene.h"
+#include "core/time/time_service.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
@@ -65,6 +66,23 @@ TEST_F(ApplicationTest, TheVirtualClockMovesWithFramesAndTheClockCommand) {
     application.MoveClock(-3600);
     const double moved = std::chrono::duration<double>(application.Now().utc - start.utc).count();
     EXPECT_NEAR(moved, 1.0 - 3600, 1e-3);
+}
+
+TEST_F(ApplicationTest, TheStaticServicesLiveAndDieWithEachApplication) {
+    for (int run = 0; run < 2; ++run) {
+        Application application(setup);
+        // The game's clock is the run's: its local time carries the run's zone, and frames tick it.
+        EXPECT_EQ(TimeService::Now().Hour(), 23);
+        const DateTime start = TimeService::UtcNow();
+        for (int i = 0; i < 120; ++i)
+            application.Step();
+        EXPECT_NEAR((TimeService::UtcNow() - start).TotalSeconds(), 2.0, 1e-3);
+        TimeService::SetTimeScale(0.5f);
+        EXPECT_FLOAT_EQ(TimeService::TimeScale(), 0.5f);
+    }
+    // A fresh application starts at normal speed, whatever the one before left.
+    Application fresh(setup);
+    EXPECT_FLOAT_EQ(TimeService::TimeScale(), 1.0f);
 }
 
 TEST_F(ApplicationTest, ScriptedNoticesReachThePlatformAndHeadlessIsSilent) {

@@ -9,6 +9,7 @@
 // kept here alone and delayed calls are refused.
 
 #include "engine/base/date_time.h"
+#include "engine/di/hooks.h"
 #include "engine/tween/tween_handle.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class TimeZone;
 class Trackable;
 class TweenRunner;
 
-class TimeService {
+class TimeService final : public di::ITickable {
   public:
     TimeService(const Clock& clock, const TimeZone& zone);
     ~TimeService();
@@ -42,7 +43,7 @@ class TimeService {
     // Once a frame: the seconds since the previous tick, pause and time scale ignored, so the first tick
     // after a stay in the background carries the whole absence, and a clock set back gives one negative
     // delta.
-    void Tick();
+    void Tick() override;
 
     static void Pause();
     static void Resume();

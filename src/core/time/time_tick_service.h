@@ -3,12 +3,13 @@
 // nothing. At most one second is raised a frame, so a long frame is paid out over the next ones.
 
 #include "engine/base/event.h"
+#include "engine/di/hooks.h"
 
 namespace quorvane {
 
 struct FrameTime;
 
-class TimeTickService {
+class TimeTickService final : public di::ITickable {
   public:
     // The frame times of the loop, whose scaled delta is added each tick.
     explicit TimeTickService(const FrameTime& frame);
@@ -16,7 +17,7 @@ class TimeTickService {
     TimeTickService(const TimeTickService&) = delete;
     TimeTickService& operator=(const TimeTickService&) = delete;
 
-    void Tick();
+    void Tick() override;
 
     // The event of the service that lives now.
     static Event<>& OnSecondTick();

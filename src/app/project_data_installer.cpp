@@ -1,0 +1,51 @@
+#include "app/project_data_installer.h"
+
+#include "core/ads/ads_config.h"
+#include "core/remote_config/remote_config_records.h"
+#include "core/review/app_review_system.h"
+#include "core/sound/sound_data.h"
+#include "defs/items/inventory_item_data.h"
+#include "defs/items/purchase_data.h"
+#include "defs/items/rarity.h"
+#include "defs/stages/stages_collection.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "meta/economy/energy_config.h"
+#include "meta/features/feature_unlock_system.h"
+
+#include <fmt/format.h>
+
+namespace quorvane {
+
+void ProjectDataInstaller::InstallBindings(di::Container& container) {
+    BindConfigs(container);
+    BindCollections(container);
+}
+
+template <class T>
+void ProjectDataInstaller::BindOne(di::Container& container, const char* kind) {
+    const std::vector<const T*> all = _content.All<T>();
+    if (all.size() != 1)
+        throw di::Error(fmt::format("the content has {} records of {}, and the game needs exactly one",
+                                    all.size(), kind));
+    // The container holds objects it may hand out for change; the systems take authored records as const.
+    container.Instance(const_cast<T&>(*all.front()));
+}
+
+void ProjectDataInstaller::BindConfigs(di::Container& container) {
+    BindOne<SoundsConfig>(container, "SoundsConfig");
+    BindOne<EnergyConfig>(container, "EnergyConfig");
+    BindOne<RarityConfig>(container, "RarityConfig");
+    BindOne<PurchaseButtonConfig>(container, "PurchaseButtonConfig");
+    BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
+    BindOne<AppReviewConfig>(container, "AppReviewConfig");
+    BindOne<AdsConfig>(container, "AdsConfig");
+    BindOne<ABTestConfig>(container, "ABTestConfig");
+}
+
+void ProjectDataInstaller::BindCollections(di::Container& container) {
+    BindOne<InventoryCollection>(container, "InventoryCollection");
+    BindOne<StagesCollection>(container, "StagesCollection");
+}
+
+}  // namespace quorvane

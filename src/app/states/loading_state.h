@@ -1,0 +1,40 @@
+#pragma once
+// The first state: it waits, in the loading scene, for the remote configuration and for the splash's
+// shortest time, then picks where the player starts, once per process. A new player or an interrupted
+// run goes straight into a battle; anyone else into the menu. It loads no scene of its own.
+
+#include "app/states/base_game_state.h"
+#include "engine/base/event.h"
+
+namespace quorvane {
+
+class ABTestService;
+class LoadingProgressController;
+class RestoreGameplayRuntimeData;
+class StageSystem;
+class TutorialsGameplayRuntimeData;
+
+class LoadingState final : public BaseGameState {
+  public:
+    LoadingState(ABTestService& abTestService, LoadingProgressController& progressController,
+                 StageSystem& stageSystem, RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
+                 TutorialsGameplayRuntimeData& tutorialsGameplayRuntimeData);
+
+    void Enter() override;
+    void Exit() override;
+
+  private:
+    void TryProceed();
+    void Proceed();
+
+    ABTestService& _abTestService;
+    LoadingProgressController& _progressController;
+    StageSystem& _stageSystem;
+    RestoreGameplayRuntimeData& _restoreGameplayRuntimeData;
+    TutorialsGameplayRuntimeData& _tutorialsGameplayRuntimeData;
+    Connections _subscriptions;
+    bool _isProceeding = false;
+    bool _remoteConfigReady = false;
+};
+
+}  // namespace quorvane

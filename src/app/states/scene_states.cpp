@@ -1,0 +1,95 @@
+#include "app/states/scene_states.h"
+
+#include "app/saves/restore_gameplay_runtime_data.h"
+#include "app/states/scene_controller.h"
+#include "core/ads/interstitial_ad_tracker.h"
+#include "core/analytics/analytics_location.h"
+#include "core/saves/save_load_data_service.h"
+#include "core/sound/audio_service.h"
+#include "core/sound/sound_data.h"
+#include "core/time/time_service.h"
+#include "meta/economy/energy_system.h"
+
+namespace quorvane {
+
+MenuState::MenuState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
+                     const SoundsConfig& soundsConfig, AnalyticsUILocationTracker& locationTracker)
+    : _sceneController(sceneController),
+      _saveLoadDataService(saveLoadDataService),
+      _soundsConfig(soundsConfig),
+      _locationTracker(locationTracker) {}
+
+bool MenuState::CanEnter() const {
+    return _sceneController.HasScene(kScene);
+}
+
+void MenuState::Enter() {
+    _locationTracker.SetLocation(UIInteractionLocation::MainMenu);
+    AudioService::PlayMusic(&_soundsConfig.menuMusic);
+    TimeService::Reset();
+    _sceneController.LoadFading(kScene);
+}
+
+void MenuState::Exit() {
+    AudioService::StopMusic();
+    _saveLoadDataService.SaveAll();
+}
+
+GameplayState::GameplayState(SceneController& sceneController, EnergySystem& energySystem,
+                             RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
+                             AnalyticsUILocationTracker& locationTracker)
+    : _sceneController(sceneController),
+      _energySystem(energySystem),
+      _restoreGameplayRuntimeData(restoreGameplayRuntimeData),
+      _locationTracker(locationTracker) {}
+
+bool GameplayState::CanEnter() const {
+    return _sceneController.HasScene(kScene);
+}
+
+void GameplayState::Enter() {
+    _locationTracker.SetLocation(UIInteractionLocation::Gameplay);
+    _sceneController.LoadFading(kScene, [this] {
+        // A resumed run was paid for when it began.
+        if (!_restoreGameplayRuntimeData.CanRestoreProgress())
+            _energySystem.SpendBySession();
+    });
+}
+
+ArenaState::ArenaState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
+                       AnalyticsUILocationTracker& locationTracker,
+                       InterstitialAdTracker& interstitialAdTracker)
+    : _sceneController(sceneController),
+      _saveLoadDataService(saveLoadDataService),
+      _locationTracker(locationTracker),
+      _interstitialAdTracker(interstitialAdTracker) {}
+
+bool ArenaState::CanEnter() const {
+    return _sceneController.HasScene(kScene);
+}
+
+void ArenaState::Enter() {
+    _locationTracker.SetLocation(UIInteractionLocation::Arena);
+    _interstitialAdTracker.RegisterArenaMatchStarted();
+    _saveLoadDataService.SaveAll();
+    _sceneController.LoadFading(kScene);
+}
+
+EndlessModeState::EndlessModeState(SceneController& sceneController,
+                                   ISaveLoadDataService& saveLoadDataService,
+                                   AnalyticsUILocationTracker& locationTracker)
+    : _sceneController(sceneController),
+      _saveLoadDataService(saveLoadDataService),
+      _locationTracker(locationTracker) {}
+
+bool EndlessModeState::CanEnter() const {
+    return _sceneController.HasScene(kScene);
+}
+
+void EndlessModeState::Enter() {
+    _locationTracker.SetLocation(UIInteractionLocation::EndlessMode);
+    _saveLoadDataService.SaveAll();
+    _sceneController.LoadFading(kScene);
+}
+
+}  // namespace quorvane

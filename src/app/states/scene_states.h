@@ -1,0 +1,93 @@
+#pragma once
+// The states that each show a scene of their own behind the curtain: the menu, a stage battle, an arena
+// battle and the start of an endless run. The battle scenes come with later work; until then entering
+// their states is refused (the machine logs it) and the game stays where it was.
+
+#include "app/states/base_game_state.h"
+
+#include <cstdint>
+
+namespace quorvane {
+
+class AnalyticsUILocationTracker;
+class EnergySystem;
+class ISaveLoadDataService;
+class InterstitialAdTracker;
+class RestoreGameplayRuntimeData;
+class SceneController;
+struct SoundsConfig;
+
+// Which menu page to open when the menu scene has loaded.
+enum class MenuNavigationPage : std::int32_t { Default = 0, Arena = 1, EndlessMode = 2 };
+
+class MenuState final : public BaseGameState {
+  public:
+    static constexpr const char* kScene = "MenuScene";
+
+    MenuState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
+              const SoundsConfig& soundsConfig, AnalyticsUILocationTracker& locationTracker);
+    bool CanEnter() const override;
+    void Enter() override;
+    void Exit() override;
+
+    // Written before the menu is entered; read and reset by the menu scene.
+    MenuNavigationPage PendingPage = MenuNavigationPage::Default;
+
+  private:
+    SceneController& _sceneController;
+    ISaveLoadDataService& _saveLoadDataService;
+    const SoundsConfig& _soundsConfig;
+    AnalyticsUILocationTracker& _locationTracker;
+};
+
+class GameplayState final : public BaseGameState {
+  public:
+    static constexpr const char* kScene = "GameplayScene";
+
+    GameplayState(SceneController& sceneController, EnergySystem& energySystem,
+                  RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
+                  AnalyticsUILocationTracker& locationTracker);
+    bool CanEnter() const override;
+    void Enter() override;
+
+  private:
+    SceneController& _sceneController;
+    EnergySystem& _energySystem;
+    RestoreGameplayRuntimeData& _restoreGameplayRuntimeData;
+    AnalyticsUILocationTracker& _locationTracker;
+};
+
+// The arena's tickets and match entry join its Enter when the arena lands.
+class ArenaState final : public BaseGameState {
+  public:
+    static constexpr const char* kScene = "ArenaScene";
+
+    ArenaState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
+               AnalyticsUILocationTracker& locationTracker, InterstitialAdTracker& interstitialAdTracker);
+    bool CanEnter() const override;
+    void Enter() override;
+
+  private:
+    SceneController& _sceneController;
+    ISaveLoadDataService& _saveLoadDataService;
+    AnalyticsUILocationTracker& _locationTracker;
+    InterstitialAdTracker& _interstitialAdTracker;
+};
+
+// The endless run's tickets, counters and stage override join its Enter when the endless mode lands.
+class EndlessModeState final : public BaseGameState {
+  public:
+    static constexpr const char* kScene = "GameplayScene";
+
+    EndlessModeState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
+                     AnalyticsUILocationTracker& locationTracker);
+    bool CanEnter() const override;
+    void Enter() override;
+
+  private:
+    SceneController& _sceneController;
+    ISaveLoadDataService& _saveLoadDataService;
+    AnalyticsUILocationTracker& _locationTracker;
+};
+
+}  // namespace quorvane
