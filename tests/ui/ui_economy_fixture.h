@@ -1,7 +1,11 @@
 #pragma once
 // The view fixture with the economy's systems over the economy's test content: the held items, the grant
-// path and the purchases, with a clock that moves only when told.
+// path and the purchases, with a clock that moves only when told, and the publisher's reports recorded.
 
+#include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "core/fakes/fake_progress.h"
+#include "core/fakes/recording_analytics.h"
 #include "meta/economy/economy_fixture.h"
 #include "meta/economy/purchase_alert_system.h"
 #include "meta/economy/purchase_providers.h"
@@ -20,6 +24,7 @@ class UIEconomyTest : public UITest {
         for (const auto& error : content.database.Errors())
             ADD_FAILURE() << error.ToString();
     }
+    int Held(std::string_view guid) const { return inventory.GetItem(guid)->Amount(); }
     const PurchaseList& List(std::string_view guid) const {
         return *content.database.Find<PurchaseList>(guid);
     }
@@ -46,6 +51,13 @@ class UIEconomyTest : public UITest {
                              analytics,
                              counts,
                              host};
+
+    RecordingAnalytics sdk;
+    AnalyticsUILocationTracker location;
+    FakeLevel level;
+    FakeStages stages;
+    FakeEndless endless;
+    VantorAnalyticsEvents vantor{sdk, location, level, stages, endless};
 };
 
 }  // namespace quorvane::testing
