@@ -318,10 +318,14 @@ UINotification& BuildToast(Node& canvas, const Theme& theme) {
 
 UIBasePopup& BuildActiveCardInfoPopup(Node& canvas, const Theme& theme) {
     PopupFrameParts frame = AddPopupFrame(canvas, "UIActiveCardInfoPopup", theme, {860, 760}, "Active card");
-    kit::AddPicture(frame.body.GetNode(), "Card", "ui/card")
-        .GetNode()
-        .GetComponent<RectTransform>()
-        ->Place({0.5f, 0.5f}, {0, 80}, {210, 280});
+    Image& card = kit::AddPicture(frame.body.GetNode(), "Card", "ui/card");
+    card.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 80}, {210, 280});
+    // The card's window holds the building; its foot strip names the rarity, as on every card.
+    Image& art = kit::AddPicture(card.GetNode(), "Art", "buildings/barracks");
+    art.SetPreserveAspect(true);
+    RectOf(art).Place({0.5f, 0.5f}, {0, 30}, {176, 176});
+    Text& rarity = kit::AddText(card.GetNode(), "Rarity", theme, "Rare", TextRole::Label);
+    RectOf(rarity).Place({0.5f, 0.5f}, {0, -98}, {180, 44});
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
     sentence.color = theme.ink;
