@@ -17,6 +17,7 @@ glm::vec2 Window(glm::vec2 canvasPoint) {
 }  // namespace
 
 UITest::UITest() {
+    settings.Initialize();
     SceneServices& services = SceneServices::AddTo(scene);
     tweens = &services.Tweens();
     events = &services.Events();

@@ -3,11 +3,16 @@
 // that records what it would play, and a 1080x1920 canvas seen through a window of the same size, so that
 // canvas units and window pixels differ only in the direction of y.
 
+#include "core/settings/setting_service.h"
+#include "core/sound/audio_service.h"
 #include "engine/audio/sound.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <glm/vec2.hpp>
 
 #include <string>
@@ -50,6 +55,12 @@ class UITest : public ::testing::Test {
     FrameTime time;
     Scene scene{"Test", &time};
     Sound sound{"", nullptr};
+    // Views play content's sounds through the audio service; its switches stay at their defaults.
+    FileSystem files;
+    Preferences preferences{
+        files, (std::filesystem::temp_directory_path() / "quorvane-ui-test-preferences.json").string()};
+    SettingService settings{preferences};
+    AudioService audio{sound, settings};
     TweenRunner* tweens = nullptr;
     EventSystem* events = nullptr;
 

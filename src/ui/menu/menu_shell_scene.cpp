@@ -1,5 +1,7 @@
 #include "ui/menu/menu_shell_scene.h"
 
+#include "core/formats/number_format.h"
+#include "core/sound/sound_data.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
@@ -291,6 +293,9 @@ UINavigationController& BuildTabBar(Node& canvas, const Theme& theme, const std:
     return bar.GetNode().AddComponent<UINavigationController>(rect, buttons, *buttons[2], buttons[4]);
 }
 
+// The scene's own sound, until the menu reads the game's sounds from content.
+const SoundData kToastSound{{"tap"}, 1};
+
 UINotification& BuildToast(Node& canvas, const Theme& theme) {
     Node& node = AddRectChild(canvas, "UINotification").Stretch().GetNode();
     node.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
@@ -306,17 +311,21 @@ UINotification& BuildToast(Node& canvas, const Theme& theme) {
     pill.SetAnchor({0.5f, 0.5f});
     Text& text = *pill.GetNode().Find("Text")->GetComponent<Text>();
     UINotification& toast =
-        node.AddComponent<UINotification>(*node.GetComponent<CanvasGroup>(), pill, text, "tap");
+        node.AddComponent<UINotification>(*node.GetComponent<CanvasGroup>(), pill, text, &kToastSound);
     node.SetActive(false);
     return toast;
 }
 
 UIBasePopup& BuildActiveCardInfoPopup(Node& canvas, const Theme& theme) {
     PopupFrameParts frame = AddPopupFrame(canvas, "UIActiveCardInfoPopup", theme, {860, 760}, "Active card");
-    kit::AddPicture(frame.body.GetNode(), "Card", "ui/card")
-        .GetNode()
-        .GetComponent<RectTransform>()
-        ->Place({0.5f, 0.5f}, {0, 80}, {210, 280});
+    Image& card = kit::AddPicture(frame.body.GetNode(), "Card", "ui/card");
+    card.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 80}, {210, 280});
+    // The card's window holds the building; its foot strip names the rarity, as on every card.
+    Image& art = kit::AddPicture(card.GetNode(), "Art", "buildings/barracks");
+    art.SetPreserveAspect(true);
+    RectOf(art).Place({0.5f, 0.5f}, {0, 30}, {176, 176});
+    Text& rarity = kit::AddText(card.GetNode(), "Rarity", theme, "Rare", TextRole::Label);
+    RectOf(rarity).Place({0.5f, 0.5f}, {0, -98}, {180, 44});
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
     sentence.color = theme.ink;
@@ -370,8 +379,9 @@ UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {
                 .GetNode()
                 .GetComponent<RectTransform>()
                 ->Place({0.5f, 0.5f}, {0, 30}, {150, 150});
-            Text& name = kit::AddText(card.GetNode(), "Name", *style,
-                                      "+" + FormatCompactAmount(reward.amount), TextRole::Heading);
+            Text& name =
+                kit::AddText(card.GetNode(), "Name", *style,
+                             "+" + FormatCompact(static_cast<int>(reward.amount)), TextRole::Heading);
             name.GetNode().GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 50}, {220, 60});
             return rect;
         });

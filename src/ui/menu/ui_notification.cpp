@@ -1,6 +1,6 @@
 #include "ui/menu/ui_notification.h"
 
-#include "engine/audio/sound.h"
+#include "core/sound/audio_service.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/sequence.h"
@@ -17,16 +17,14 @@ void UINotification::SetOffset(float y) {
     _messageTransform.SetAnchoredPosition(position);
 }
 
-void UINotification::Show(std::string message, std::function<void()> onCompleted) {
+void UINotification::Show(const std::string& message, std::function<void()> onCompleted) {
     _sequence.Kill();
     GetNode().SetActive(true);
-    _messageValue.SetText(std::move(message));
+    _messageValue.SetText(message);
     _canvasGroup.SetAlpha(0);
     SetOffset(-_timing.hiddenOffset);
+    AudioService::PlaySfx(_appearSound);
     Scene& scene = GetScene();
-    if (!_appearSound.empty())
-        if (Sound* sound = scene.Service<Sound>())
-            sound->PlayEffect(_appearSound);
 
     auto* tweens = scene.Service<TweenRunner>();
     if (tweens == nullptr)

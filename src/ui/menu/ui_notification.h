@@ -3,6 +3,7 @@
 // project's notification service can show the next. It runs in game time, so a pause freezes it. A new
 // message cuts the running one short without its callback.
 
+#include "core/notifications/notification_service.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
@@ -12,6 +13,7 @@
 namespace quorvane {
 
 class CanvasGroup;
+struct SoundData;
 class RectTransform;
 class Text;
 
@@ -22,19 +24,20 @@ struct NotificationTiming {
     float disappearDuration = 0.35f;
 };
 
-class UINotification : public Component {
+class UINotification : public Component, public IToastView {
   public:
     using Timing = NotificationTiming;
 
     UINotification(CanvasGroup& canvasGroup, RectTransform& messageTransform, Text& messageValue,
-                   std::string appearSound = {}, Timing timing = {})
+                   const SoundData* appearSound = nullptr, Timing timing = {})
         : _canvasGroup(canvasGroup),
           _messageTransform(messageTransform),
           _messageValue(messageValue),
-          _appearSound(std::move(appearSound)),
+          _appearSound(appearSound),
           _timing(timing) {}
 
-    void Show(std::string message, std::function<void()> onCompleted = {});
+    void Show(const std::string& message, std::function<void()> onCompleted) override;
+    void Show(const std::string& message) { Show(message, {}); }
 
   private:
     void SetOffset(float y);
@@ -42,7 +45,7 @@ class UINotification : public Component {
     CanvasGroup& _canvasGroup;
     RectTransform& _messageTransform;
     Text& _messageValue;
-    std::string _appearSound;
+    const SoundData* _appearSound;
     Timing _timing;
     TweenHandle _sequence;
 };

@@ -1,5 +1,6 @@
 #include "ui/menu/ui_power_text.h"
 
+#include "core/formats/number_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/sequence.h"
@@ -28,7 +29,7 @@ void UIPowerText::OnDisabled() {
 
 void UIPowerText::ShowValue(int value) {
     _displayValue = value;
-    _powerValue.SetText(FormatCompactAmount(value));
+    _powerValue.SetText(FormatCompact(value));
 }
 
 void UIPowerText::HideArrow() {

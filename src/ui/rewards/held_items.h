@@ -25,7 +25,4 @@ class IHeldItems {
     virtual IHeldItem* Find(const std::string& guid) = 0;
 };
 
-// Amounts as counters show them: 9999, 12.3K, 12.5M.
-std::string FormatCompactAmount(std::int64_t value);
-
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "ui/rewards/ui_inventory_amount_element.h"
 
+#include "core/formats/number_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -29,7 +30,7 @@ void UIInventoryAmountElement::OnEnabled() {
 
 void UIInventoryAmountElement::Show(std::int64_t amount) {
     _shown = amount;
-    _amount.SetText(FormatCompactAmount(amount));
+    _amount.SetText(FormatCompact(static_cast<int>(amount)));
 }
 
 void UIInventoryAmountElement::OnAmountChanged(std::int64_t amount) {
@@ -50,11 +51,10 @@ void UIInventoryAmountElement::OnAmountChanged(std::int64_t amount) {
     _count.Kill();
     const double from = static_cast<double>(_shown);
     _count = tweens
-                 ->Value<double>(
-                     from, static_cast<double>(amount), kCountSeconds,
-                     [this](const double& value) {
-                         _amount.SetText(FormatCompactAmount(static_cast<std::int64_t>(std::llround(value))));
-                     })
+                 ->Value<double>(from, static_cast<double>(amount), kCountSeconds,
+                                 [this](const double& value) {
+                                     _amount.SetText(FormatCompact(static_cast<int>(std::llround(value))));
+                                 })
                  .SetUnscaled()
                  .SetOwner(*this)
                  .OnComplete([this, amount] { Show(amount); });

@@ -1,5 +1,6 @@
 #include "ui/rewards/ui_reward_element.h"
 
+#include "core/formats/number_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -15,7 +16,7 @@ namespace quorvane {
 void UIRewardElement::Construct(const ShownReward& reward) {
     _reward = reward;
     _icon.SetSprite(reward.icon);
-    _amount.SetText(FormatCompactAmount(reward.amount));
+    _amount.SetText(FormatCompact(static_cast<int>(reward.amount)));
     if (_doubleBadge != nullptr)
         _doubleBadge->SetActive(false);
 }
@@ -36,21 +37,21 @@ void UIRewardElement::ApplyDoubleReward() {
         _doubleBadge->SetActive(true);
     auto* tweens = GetScene().Service<TweenRunner>();
     if (tweens == nullptr) {
-        _amount.SetText(FormatCompactAmount(_reward.amount));
+        _amount.SetText(FormatCompact(static_cast<int>(_reward.amount)));
         return;
     }
     _bounce.Kill();
     GetNode().SetLocalScale(kDoubleScale);
     _bounce = tweens->Scale(GetNode(), 1.0f, kDoubleSeconds).SetEase(Ease::OutBack).SetUnscaled();
     _count.Kill();
-    _count = tweens
-                 ->Value<double>(
-                     static_cast<double>(from), static_cast<double>(_reward.amount), kDoubleSeconds,
-                     [this](const double& value) {
-                         _amount.SetText(FormatCompactAmount(static_cast<std::int64_t>(std::llround(value))));
-                     })
-                 .SetUnscaled()
-                 .SetOwner(*this);
+    _count =
+        tweens
+            ->Value<double>(static_cast<double>(from), static_cast<double>(_reward.amount), kDoubleSeconds,
+                            [this](const double& value) {
+                                _amount.SetText(FormatCompact(static_cast<int>(std::llround(value))));
+                            })
+            .SetUnscaled()
+            .SetOwner(*this);
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "ui/rewards/ui_reward_floating_text.h"
 
+#include "core/formats/number_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/sequence.h"
@@ -19,7 +20,7 @@ void UIRewardFloatingTextElement::Play(const ShownReward& reward, glm::vec2 posi
     Node& node = GetNode();
     node.SetActive(true);
     _icon.SetSprite(reward.icon);
-    _amount.SetText("+" + FormatCompactAmount(reward.amount));
+    _amount.SetText("+" + FormatCompact(static_cast<int>(reward.amount)));
     RectTransform& rect = *node.GetComponent<RectTransform>();
     rect.SetAnchoredPosition(position);
     node.SetLocalScale(_settings.startScale);

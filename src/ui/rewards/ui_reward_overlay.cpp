@@ -6,6 +6,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/rewards/reward_display_order.h"
@@ -16,6 +17,17 @@ namespace quorvane {
 void UIRewardOverlay::ShowRewards(const std::vector<ShownReward>& rewards) {
     _rewardsView.Construct(SortByDisplayPriority(rewards, _displayPriorityItems));
     GetNode().SetActive(true);
+    _scrollToTop.Kill();
+    if (_scrollView != nullptr)
+        if (auto* tweens = GetScene().Service<TweenRunner>()) {
+            ScrollView& scroll = *_scrollView;
+            _scrollToTop = tweens->DelayedCall(
+                kScrollToTopDelay,
+                [&scroll] {
+                    scroll.SetNormalizedPosition({scroll.NormalizedPosition().x, 1});
+                },
+                false, this);
+        }
     _onShown.Raise();
 }
 

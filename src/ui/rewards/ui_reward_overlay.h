@@ -20,17 +20,23 @@ namespace quorvane {
 
 class Node;
 class RectTransform;
+class ScrollView;
 class Text;
 class UIButtonClick;
 class UIRewardsView;
 
 class UIRewardOverlay : public Component, public IRewardOverlay {
   public:
+    // A long list scrolls back to its top this long after it is shown, in game time, once its elements
+    // have been laid out.
+    static constexpr float kScrollToTopDelay = 0.1f;
+
     UIRewardOverlay(UIButtonClick& closeButton, UIRewardsView& rewardsView,
-                    std::vector<std::string> displayPriorityItems)
+                    std::vector<std::string> displayPriorityItems, ScrollView* scrollView = nullptr)
         : _closeButton(closeButton),
           _rewardsView(rewardsView),
-          _displayPriorityItems(std::move(displayPriorityItems)) {}
+          _displayPriorityItems(std::move(displayPriorityItems)),
+          _scrollView(scrollView) {}
 
     Event<>& OnShown() override { return _onShown; }
     Event<>& OnRewardClaimed() override { return _onRewardClaimed; }
@@ -44,8 +50,10 @@ class UIRewardOverlay : public Component, public IRewardOverlay {
     UIButtonClick& _closeButton;
     UIRewardsView& _rewardsView;
     std::vector<std::string> _displayPriorityItems;
+    ScrollView* _scrollView;
     Event<> _onShown, _onRewardClaimed;
     Connection _closeClicked;
+    TweenHandle _scrollToTop;
 };
 
 struct SpecialOverlayTiming {

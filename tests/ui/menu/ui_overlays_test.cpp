@@ -1,3 +1,5 @@
+#include "core/notifications/notification_service.h"
+#include "core/sound/sound_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -70,17 +72,18 @@ TEST_F(UIOverlaysTest, TheCurtainFadesInUnscaledTimeAndHidesAfterFadingOut) {
 }
 
 TEST_F(UIOverlaysTest, AToastRisesStaysAndSinksInGameTimeAndASecondCutsTheFirstShort) {
+    const SoundData appear{{"toast"}, 1};
     Node& node = AddRectChild(Canvas(), "UINotification").GetNode();
     CanvasGroup& group = node.AddComponent<CanvasGroup>();
     RectTransform& message = AddRectChild(node, "Message");
     message.SetAnchoredPosition({40, 0});
     Text& text = message.GetNode().AddComponent<Text>();
-    auto& toast = node.AddComponent<UINotification>(group, message, text, "tap");
+    auto& toast = node.AddComponent<UINotification>(group, message, text, &appear);
     node.SetActive(false);
 
     int firstDone = 0, secondDone = 0;
     toast.Show("Saved", [&] { ++firstDone; });
-    EXPECT_EQ(EffectsPlayed("tap"), 1);
+    EXPECT_EQ(EffectsPlayed("toast"), 1);
     EXPECT_FLOAT_EQ(message.AnchoredPosition().y, -300.0f);
     EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
     StepSeconds(0.5f);
@@ -99,6 +102,30 @@ TEST_F(UIOverlaysTest, AToastRisesStaysAndSinksInGameTimeAndASecondCutsTheFirstS
     EXPECT_FALSE(node.IsActiveSelf());
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
+}
+
+TEST_F(UIOverlaysTest, QueuedToastsFollowOneAnotherEachAfterTheLastHasGone) {
+    Node& node = AddRectChild(Canvas(), "UINotification").GetNode();
+    CanvasGroup& group = node.AddComponent<CanvasGroup>();
+    RectTransform& message = AddRectChild(node, "Message");
+    Text& text = message.GetNode().AddComponent<Text>();
+    auto& toast = node.AddComponent<UINotification>(group, message, text);
+    NotificationService notifications(toast);
+
+    notifications.Enqueue("Saved");
+    notifications.Enqueue("No connection");
+    EXPECT_EQ(text.GetText(), "Saved");
+    EXPECT_EQ(notifications.Waiting(), 1u);
+    StepSeconds(2.6f);  // sinking still
+    EXPECT_EQ(text.GetText(), "Saved");
+    EXPECT_GT(group.Alpha(), 0.0f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(text.GetText(), "No connection");
+    EXPECT_LT(message.AnchoredPosition().y, 0.0f);  // the second rises afresh from below
+    EXPECT_LT(group.Alpha(), 1.0f);
+    StepSeconds(2.8f);
+    EXPECT_FALSE(notifications.IsDisplaying());
+    EXPECT_FALSE(node.IsActiveSelf());
 }
 
 class FakePower : public IPlayerPower {

@@ -38,14 +38,6 @@ class FakeInventory : public IHeldItems {
     FakeItem coins{"item.coins", "icons/coin", 9500};
 };
 
-TEST(FormatCompactAmount, KeepsSmallAmountsWholeAndShortensLargeOnes) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {9999, "9999"},      {10000, "10K"},    {12345, "12.3K"},    {1500000, "1500K"},
-        {9999999, "10000K"}, {10000000, "10M"}, {12500000, "12.5M"}, {-20000, "-20000"}};
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(FormatCompactAmount(value), text) << value;
-}
-
 TEST_F(UITest, ACounterCountsToTheNewAmountAndBouncesWhenItRises) {
     FakeInventory inventory;
     RectTransform& rect = AddRectChild(Canvas(), "Coins");

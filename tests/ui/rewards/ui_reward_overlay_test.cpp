@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/rewards/ui_reward_element.h"
@@ -66,6 +67,31 @@ TEST_F(RewardOverlayTest, TheOverlayListsRewardsInDisplayOrderAndTellsWhenItIsSh
 
     view.Construct({{"item.none", "", "", 0}});
     EXPECT_EQ(appeared, 2);  // nothing to show: complete at once
+}
+
+TEST_F(RewardOverlayTest, ALongListScrollsBackToItsTopAMomentAfterItIsShown) {
+    Node& root = AddRectChild(Canvas(), "UIRewardOverlay").Stretch().GetNode();
+    RectTransform& viewport = AddImage(root, "Scroll", {540, 960}, {600, 600});
+    ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
+    RectTransform& content = AddRectChild(viewport.GetNode(), "Content");
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 2000});
+    scroll.SetContent(&content);
+    auto& view = content.GetNode().AddComponent<UIRewardsView>(&MakeElement, UIRewardsView::Settings{});
+    auto& overlay =
+        root.AddComponent<UIRewardOverlay>(AddClose(root), view, std::vector<std::string>{}, &scroll);
+    Step();
+    scroll.SetNormalizedPosition({0, 0});  // left at the bottom by the last claim
+    root.SetActive(false);
+
+    timeScale = 0;  // the delay runs in game time
+    overlay.ShowRewards(rewards);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 0.0f);
+    timeScale = 1;
+    StepSeconds(0.05f);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 0.0f);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1.0f);
 }
 
 TEST_F(RewardOverlayTest, TheSpecialOverlayShowsNoMoreRewardsThanItsLastLayoutHas) {
