@@ -297,9 +297,12 @@ UINavigationController& BuildTabBar(Node& canvas, const Theme& theme, const std:
 const SoundData kToastSound{{"tap"}, 1};
 
 UINotification& BuildToast(Node& canvas, const Theme& theme) {
-    Node& node = AddRectChild(canvas, "UINotification").Stretch().GetNode();
+    RectTransform& root = AddRectChild(canvas, "UINotification").Stretch();
+    root.SetDrawOrder(500);  // a toast shows over every page and popup
+    Node& node = root.GetNode();
     node.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     RectTransform& pill = kit::AddPill(node, "Message", theme, "", TextRole::Sentence);
+    pill.GetNode().GetComponent<Image>()->SetSprite("ui/well");  // solid, so that it reads over anything
     pill.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({700, 84}).SetAnchoredPosition({0, 0});
     Node& holder = AddRectChild(node, "Holder")
                        .SetAnchors({0, 1}, {1, 1})
