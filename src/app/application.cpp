@@ -172,7 +172,7 @@ Application::Application(ApplicationSetup setup)
     });
     _connections += _platform->OnPointer.Connect([this](const PointerEvent& event) {
         FitScreens();
-        if (auto* events = ActiveScene().Service<EventSystem>())
+        if (EventSystem* events = PointerTarget(event))
             events->HandlePointer(event);
     });
     _connections += _platform->OnKey.Connect([this](const KeyEvent& event) {
@@ -201,6 +201,22 @@ bool Application::OpenScene(const std::string& name) {
     }
     _opening = _loop.Scenes().LoadAsync(name);
     return true;
+}
+
+EventSystem* Application::PointerTarget(const PointerEvent& event) {
+    EventSystem* scene = ActiveScene().Service<EventSystem>();
+    EventSystem* project = _loop.Scenes().ProjectScene().Service<EventSystem>();
+    // A press that lands on a project-wide overlay (the curtain, the advertising stand-in) is theirs, and so
+    // is the rest of that finger's gesture; everything else goes to the active scene. Which of the two is
+    // kept, not the system itself, since a scene may unload between a press and its release.
+    if (event.phase == PointerPhase::Down)
+        _pressOnProject[event.finger] =
+            project != nullptr && project != scene && project->Raycast(event.position);
+    const auto found = _pressOnProject.find(event.finger);
+    const bool onProject = found != _pressOnProject.end() && found->second;
+    if (event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel)
+        _pressOnProject.erase(event.finger);
+    return onProject ? project : scene;
 }
 
 Scene& Application::ActiveScene() const {

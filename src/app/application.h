@@ -23,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class AtlasTextEngine;
 class AudioOutput;
 class DrawList;
 class EventPump;
+class EventSystem;
+struct PointerEvent;
 class GlyphSource;
 class SvgRasterizer;
 class SvgSpriteLibrary;
@@ -82,6 +85,8 @@ class Application {
     Sound& GetSound() { return *_sound; }
     // The scene that takes input: the last one loaded alone; the project scene before that.
     Scene& ActiveScene() const;
+    // The scene that lives as long as the application: project-wide overlays are made in it.
+    Scene& ProjectScene() const { return _loop.Scenes().ProjectScene(); }
     const FrameTime& Time() const { return _loop.Time(); }
     const std::string& ContentFolder() const { return _setup.contentFolder; }
 
@@ -97,6 +102,7 @@ class Application {
     class Host;
 
     bool OpenScene(const std::string& name);
+    EventSystem* PointerTarget(const PointerEvent& event);
     bool EnsureWindow(bool offscreen);
     void FitScreens();
     void Draw();
@@ -120,6 +126,7 @@ class Application {
     Loop _loop;
     Connections _connections;
     std::shared_ptr<const SceneOperation> _opening;
+    std::map<int, bool> _pressOnProject;  // by finger: whether its press went to a project-wide overlay
     std::chrono::steady_clock::time_point _lastFrame;
     bool _startFailed = false;
 };

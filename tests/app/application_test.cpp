@@ -7,6 +7,10 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,37 @@ TEST_F(ApplicationTest, AnUnknownSceneOrAFailingScriptEndsWithStatusOne) {
     setup.options.scene = "NoSuchScene";
     EXPECT_EQ(Run("wait 1\n"), 1);
     EXPECT_TRUE(capture.Contains("No scene named NoSuchScene"));
+}
+
+// A full-window button on a canvas of its own, counting its clicks.
+void AddCoveringButton(Scene& scene, const std::string& name, int& clicks, Connections& connections) {
+    Node& root = scene.CreateNode(name);
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    Node& button = AddRectChild(root, "Button").Stretch().GetNode();
+    button.AddComponent<Image>();
+    connections += button.AddComponent<Button>().onClick.Connect([&clicks] { ++clicks; });
+}
+
+TEST_F(ApplicationTest, APressOnAProjectOverlayIsTheOverlaysAndTheSceneBelowGetsNothing) {
+    Application application(setup);
+    std::istringstream wait("wait 0.1\n");
+    std::ostringstream output;
+    application.Run(&wait, output);
+    Connections connections;
+    int sceneClicks = 0, overlayClicks = 0;
+    AddCoveringButton(application.ActiveScene(), "SceneCanvas", sceneClicks, connections);
+    application.Step();
+    application.GetPlatform().DeliverPointer({0, PointerPhase::Down, {270, 480}});
+    application.GetPlatform().DeliverPointer({0, PointerPhase::Up, {270, 480}});
+    EXPECT_EQ(sceneClicks, 1) << "with no overlay the scene takes the tap";
+
+    AddCoveringButton(application.ProjectScene(), "OverlayCanvas", overlayClicks, connections);
+    application.Step();
+    application.GetPlatform().DeliverPointer({0, PointerPhase::Down, {270, 480}});
+    application.GetPlatform().DeliverPointer({0, PointerPhase::Up, {270, 480}});
+    EXPECT_EQ(overlayClicks, 1);
+    EXPECT_EQ(sceneClicks, 1);
 }
 
 TEST_F(ApplicationTest, AShotWithNoWindowFailsClearly) {
