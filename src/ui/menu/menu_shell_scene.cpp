@@ -1,11 +1,13 @@
 #include "ui/menu/menu_shell_scene.h"
 
 #include "core/formats/number_format.h"
+#include "core/settings/setting_service.h"
 #include "core/sound/sound_data.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/loop/scene_services.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
@@ -14,15 +16,18 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "ui/ads/fake_ads_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_companions.h"
 #include "ui/kit/ui_button_message.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_button.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_notification.h"
+#include "ui/menu/ui_project_holder.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
@@ -30,6 +35,8 @@
 #include "ui/rewards/ui_inventory_amount_element.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_overlay.h"
+#include "ui/settings/ui_settings_button.h"
+#include "ui/settings/ui_settings_popup.h"
 
 #include <array>
 #include <memory>
@@ -139,7 +146,7 @@ struct Counter {
 };
 
 UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inventory,
-                          UIRewardFloating& floating) {
+                          UIRewardFloating& floating, UIButtonClick*& settingsButton) {
     RectTransform& header = AddRectChild(canvas, "UIMenuHeader");
     header.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 150}).SetAnchoredPosition({0, 0});
     Image& strip = kit::AddPanel(header.GetNode(), "Background", "ui/bar-strip");
@@ -160,9 +167,9 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
         ->Place({0.5f, 0.55f}, {0, 0}, {88, 88});
 
     UIMenuHeader::Parts parts{header, group, {&strip}, {}};
-    const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 190},
-                                {"Gems", "icons/gem", "item.gems", 490},
-                                {"Coins", "icons/coin", "item.coins", 790}};
+    const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 160},
+                                {"Gems", "icons/gem", "item.gems", 420},
+                                {"Coins", "icons/coin", "item.coins", 680}};
     std::vector<Node*> groups;
     for (const Counter& counter : counters) {
         kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, "");
@@ -183,6 +190,11 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
         groups.push_back(&bar.rect.GetNode());
     }
     parts.energyContainer = groups[0];
+    kit::ButtonParts settings = kit::AddButton(row, "SettingsButton", theme, Ramp::Blue, {96, 96});
+    settings.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-6, 0});
+    RectOf(kit::AddPicture(settings.face.GetNode(), "Gear", "icons/gear"))
+        .Place({0.5f, 0.5f}, {0, 2}, {70, 70});
+    settingsButton = &settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
     return header.GetNode().AddComponent<UIMenuHeader>(std::move(parts));
 }
 
@@ -341,6 +353,45 @@ UIBasePopup& BuildActiveCardInfoPopup(Node& canvas, const Theme& theme) {
     return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
 }
 
+// A labelled row whose switch button shows "ON" or "OFF".
+UIButtonClickSwitch& AddSwitchRow(Node& body, const Theme& theme, std::string name, float y) {
+    Text& label = kit::AddText(body, name + "Label", theme, name, TextRole::Heading);
+    RectOf(label).Place({0.5f, 1}, {-150, y + 40}, {360, 90});
+    kit::ButtonParts button = kit::AddButton(body, name + "Switcher", theme, Ramp::Green, {220, 100});
+    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({190, y});
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    Text& on = kit::AddText(button.face.GetNode(), "On", theme, "ON", TextRole::Label);
+    Text& off = kit::AddText(button.face.GetNode(), "Off", theme, "OFF", TextRole::Label);
+    auto& switcher =
+        button.rect.GetNode().AddComponent<UIButtonClickSwitch>(click, on.GetNode(), off.GetNode());
+    return switcher;
+}
+
+// The scene's own advertising stand-in, which has no consent to collect.
+class DemoAds : public Component {
+  public:
+    FakeAdsSdk sdk;
+};
+
+UISettingsPopup& BuildSettingsPopup(Node& canvas, const Theme& theme, di::Container& container) {
+    PopupFrameParts frame = AddPopupFrame(canvas, "UISettingsPopup", theme, {860, 820}, "Settings");
+    Node& body = frame.body.GetNode();
+    UIButtonClickSwitch& sfx = AddSwitchRow(body, theme, "Sound", -90);
+    UIButtonClickSwitch& music = AddSwitchRow(body, theme, "Music", -220);
+    UIButtonClickSwitch& vibration = AddSwitchRow(body, theme, "Vibration", -350);
+    kit::ButtonParts privacy =
+        kit::AddButton(body, "PrivacyButton", theme, Ramp::Blue, {420, 110}, "PRIVACY");
+    privacy.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 90});
+    UIButtonClick& privacyClick = privacy.rect.GetNode().AddComponent<UIButtonClick>(privacy.button);
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    Platform& platform = container.Resolve<Platform>();
+    return frame.root.AddComponent<UISettingsPopup>(
+        UISettingsPopup::Parts{frame.close, &frame.background, sfx, music, vibration, privacyClick},
+        container.Resolve<SettingService>(),
+        UISettingsPopup::Privacy{canvas.AddComponent<DemoAds>().sdk, "https://quorvane.example",
+                                 [&platform](std::string_view url) { platform.OpenAddress(url); }});
+}
+
 UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {
     Node& root = AddRectChild(canvas, "UIRewardOverlaySpecial").Stretch().GetNode();
     AddRectChild(root, "Background")
@@ -420,10 +471,14 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
     Node& flights = AddRectChild(safe, "Flights").Stretch().GetNode();
     UIRewardFloating& floating =
         flights.AddComponent<UIRewardFloating>(*flights.GetComponent<RectTransform>());
-    UIMenuHeader& header = BuildHeader(safe, theme, inventory, floating);
+    UIButtonClick* settingsButton = nullptr;
+    UIMenuHeader& header = BuildHeader(safe, theme, inventory, floating, settingsButton);
     UINavigationController& tabs = BuildTabBar(safe, theme, pageNodes);
     UIBasePopup& info = BuildActiveCardInfoPopup(safe, theme);
     UIRewardOverlaySpecial& overlay = BuildSpecialOverlay(safe, theme);
+    UISettingsPopup& settings = BuildSettingsPopup(safe, theme, container);
+    auto& holder = root.AddComponent<UIProjectHolder>(UIProjectHolder::Parts{.settings = &settings});
+    settingsButton->GetNode().AddComponent<UISettingsButton>(*settingsButton, holder);
     flights.SetAsLastSibling();  // above the overlay, so the icons are seen reaching the lifted counters
     UINotification& toast = BuildToast(safe, theme);
 

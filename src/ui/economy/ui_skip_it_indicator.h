@@ -1,0 +1,34 @@
+#pragma once
+// Marks an action offered for a video: while skip-it tokens are held it shows the token's icon and how many
+// there are, otherwise the video icon alone. It follows the count only while it is shown.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace quorvane {
+
+class Image;
+class SkipItSystem;
+class Text;
+
+class UISkipItIndicator : public Component {
+  public:
+    UISkipItIndicator(SkipItSystem& skipIt, Image& icon, Text& count, std::string rewardedVideoSprite)
+        : _skipIt(skipIt), _icon(icon), _count(count), _rewardedVideoSprite(std::move(rewardedVideoSprite)) {}
+
+    void OnEnabled() override;
+    void OnDisabled() override { _amountChanged.Disconnect(); }
+
+  private:
+    void Refresh();
+
+    SkipItSystem& _skipIt;
+    Image& _icon;
+    Text& _count;
+    std::string _rewardedVideoSprite;
+    Connection _amountChanged;
+};
+
+}  // namespace quorvane
