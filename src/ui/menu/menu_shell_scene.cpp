@@ -167,13 +167,13 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
         ->Place({0.5f, 0.55f}, {0, 0}, {88, 88});
 
     UIMenuHeader::Parts parts{header, group, {&strip}, {}};
-    const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 160},
-                                {"Gems", "icons/gem", "item.gems", 420},
-                                {"Coins", "icons/coin", "item.coins", 680}};
+    const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 190},
+                                {"Gems", "icons/gem", "item.gems", 450},
+                                {"Coins", "icons/coin", "item.coins", 710}};
     std::vector<Node*> groups;
     for (const Counter& counter : counters) {
         kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, "");
-        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({210, 66}).SetAnchoredPosition(
+        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({170, 66}).SetAnchoredPosition(
             {counter.x, 0});
         bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
         kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {68, 68});
