@@ -13,32 +13,13 @@
 
 namespace quorvane::testing {
 
-class UIEconomyTest : public UITest {
+class UIEconomyTest : public UITest, public test::EconomyWorld {
   protected:
-    UIEconomyTest() {
-        inventory.Load(content.Catalogue(), {});
-        inventory.ClearDirty();
-    }
-    void SetUp() override {
-        ASSERT_TRUE(content.loaded);
-        for (const auto& error : content.database.Errors())
-            ADD_FAILURE() << error.ToString();
-    }
-    int Held(std::string_view guid) const { return inventory.GetItem(guid)->Amount(); }
+    void SetUp() override { ExpectContentLoaded(); }
     const PurchaseList& List(std::string_view guid) const {
         return *content.database.Find<PurchaseList>(guid);
     }
 
-    test::EconomyContent content;
-    ManualClock clock{test::Noon()};
-    test::FakeEconomyAnalytics analytics;
-    test::FakeRewardPresenter presenter;
-    InventorySystem inventory;
-    int lastAvailableStage = 0;
-    EnergySystem energy{content.Energy(), inventory, analytics, clock, [this] { return lastAvailableStage; }};
-    RewardSystem rewards{inventory, energy, content.Energy(), analytics, presenter};
-    CooldownSystem cooldowns{clock};
-    SkipItSystem skipIt{content.Item("item.skip_it"), inventory};
     test::FakeRewardedVideo video;
     test::FakePurchaseHost host;
     PurchaseCountsTracker counts;

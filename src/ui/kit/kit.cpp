@@ -84,6 +84,30 @@ void SetBarAmount(BarParts& bar, float amount) {
     bar.fill.GetNode().SetActive(amount > 0);
 }
 
+BarParts AddCounter(Node& parent, std::string name, const Theme& theme, std::string icon, std::string value,
+                    float x, float width) {
+    BarParts bar = AddBar(parent, std::move(name), theme, std::move(icon), 0, std::move(value));
+    bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({width, 66}).SetAnchoredPosition({x, 0});
+    bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
+    ButtonParts add = AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {68, 68});
+    add.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    AddPicture(add.face.GetNode(), "Plus", "icons/plus")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.55f}, {0, 0}, {44, 44});
+    return bar;
+}
+
+ButtonParts AddAvatar(Node& parent, const Theme& theme) {
+    ButtonParts avatar = AddButton(parent, "Avatar", theme, Ramp::Blue, {116, 116});
+    avatar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetAnchoredPosition({10, 0});
+    AddPicture(avatar.rect.GetNode(), "Helmet", "icons/helmet")
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.55f}, {0, 0}, {88, 88});
+    return avatar;
+}
+
 RectTransform& AddBadge(Node& parent, const Theme& theme, std::string text) {
     RectTransform& rect = AddRectChild(parent, "Badge");
     rect.SetAnchors({1, 1}, {1, 1})

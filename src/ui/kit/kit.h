@@ -51,6 +51,14 @@ BarParts AddBar(Node& parent, std::string name, const Theme& theme, std::string 
                 std::string value);
 void SetBarAmount(BarParts& bar, float amount);
 
+// A resource counter of the header: a bar with the item's icon over its left end, its value, and a small
+// green "Add" button over its right end. Placed by its left edge at `x` on the parent's vertical middle.
+BarParts AddCounter(Node& parent, std::string name, const Theme& theme, std::string icon, std::string value,
+                    float x, float width);
+
+// The player's picture in a blue tile, at the parent's left edge.
+ButtonParts AddAvatar(Node& parent, const Theme& theme);
+
 // A red circle on the parent's top right corner, with a mark or a count.
 RectTransform& AddBadge(Node& parent, const Theme& theme, std::string text = "!");
 

@@ -171,12 +171,7 @@ void BuildHeader(Node& canvas, const Theme& theme) {
                     .SetAnchoredPosition({0, -4})
                     .GetNode();
 
-    kit::ButtonParts avatar = kit::AddButton(row, "Avatar", theme, Ramp::Blue, {116, 116});
-    avatar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetAnchoredPosition({10, 0});
-    Place(*kit::AddPicture(avatar.rect.GetNode(), "Helmet", "icons/helmet")
-               .GetNode()
-               .GetComponent<RectTransform>(),
-          {0.5f, 0.55f}, {0, 0}, {88, 88});
+    kit::ButtonParts avatar = kit::AddAvatar(row, theme);
     RectTransform& level = AddRectChild(avatar.rect.GetNode(), "Level");
     level.SetAnchor({1, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({60, 60}).SetAnchoredPosition({-8, 8});
     level.GetNode().AddComponent<Image>("ui/badge?f0484f=ffcb30&b82a4a=f0931c").SetRaycastTarget(false);
@@ -194,18 +189,8 @@ void BuildHeader(Node& canvas, const Theme& theme) {
     const Counter counters[] = {{"Energy", "icons/energy", "25/30", 190},
                                 {"Gems", "icons/gem", "340", 490},
                                 {"Coins", "icons/coin", "12.4K", 790}};
-    for (const Counter& counter : counters) {
-        kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, counter.value);
-        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({210, 66}).SetAnchoredPosition(
-            {counter.x, 0});
-        bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
-        kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {68, 68});
-        plus.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
-        Place(*kit::AddPicture(plus.face.GetNode(), "Plus", "icons/plus")
-                   .GetNode()
-                   .GetComponent<RectTransform>(),
-              {0.5f, 0.55f}, {0, 0}, {44, 44});
-    }
+    for (const Counter& counter : counters)
+        kit::AddCounter(row, counter.name, theme, counter.icon, counter.value, counter.x, 210);
 }
 
 void BuildStageTitle(Node& canvas, const Theme& theme) {

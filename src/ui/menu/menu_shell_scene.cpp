@@ -159,12 +159,7 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
                     .SetAnchoredPosition({0, -4})
                     .GetNode();
 
-    kit::ButtonParts avatar = kit::AddButton(row, "Avatar", theme, Ramp::Blue, {116, 116});
-    avatar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetAnchoredPosition({10, 0});
-    kit::AddPicture(avatar.rect.GetNode(), "Helmet", "icons/helmet")
-        .GetNode()
-        .GetComponent<RectTransform>()
-        ->Place({0.5f, 0.55f}, {0, 0}, {88, 88});
+    kit::AddAvatar(row, theme);
 
     UIMenuHeader::Parts parts{header, group, {&strip}, {}};
     const Counter counters[] = {{"Energy", "icons/energy", "item.energy", 190},
@@ -172,16 +167,7 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
                                 {"Coins", "icons/coin", "item.coins", 710}};
     std::vector<Node*> groups;
     for (const Counter& counter : counters) {
-        kit::BarParts bar = kit::AddBar(row, counter.name, theme, counter.icon, 0, "");
-        bar.rect.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({170, 66}).SetAnchoredPosition(
-            {counter.x, 0});
-        bar.value.GetNode().GetComponent<RectTransform>()->Stretch(56, 0, 54, 0);
-        kit::ButtonParts plus = kit::AddButton(bar.rect.GetNode(), "Add", theme, Ramp::Green, {68, 68});
-        plus.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
-        kit::AddPicture(plus.face.GetNode(), "Plus", "icons/plus")
-            .GetNode()
-            .GetComponent<RectTransform>()
-            ->Place({0.5f, 0.55f}, {0, 0}, {44, 44});
+        kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 170);
         Image& icon = *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
         bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, counter.item, bar.rect, icon,
                                                                   bar.value);

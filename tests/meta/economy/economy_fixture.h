@@ -152,13 +152,15 @@ inline DateTime Noon() {
     return *DateTime::FromDate(2026, 3, 14, 12, 0, 0, 0, DateTimeKind::Utc);
 }
 
-class EconomyTest : public ::testing::Test {
-  protected:
-    EconomyTest() {
+// The economy's systems over its test content, with a clock that moves only when told: what the rule tests
+// and the view tests both stand on.
+struct EconomyWorld {
+    EconomyWorld() {
         inventory.Load(content.Catalogue(), {});
         inventory.ClearDirty();
     }
-    void SetUp() override {
+    // For SetUp: the content loaded, and without errors.
+    void ExpectContentLoaded() const {
         ASSERT_TRUE(content.loaded);
         for (const auto& error : content.database.Errors())
             ADD_FAILURE() << error.ToString();
@@ -178,6 +180,11 @@ class EconomyTest : public ::testing::Test {
     RewardSystem rewards{inventory, energy, content.Energy(), analytics, presenter};
     CooldownSystem cooldowns{clock};
     SkipItSystem skipIt{content.Item("item.skip_it"), inventory};
+};
+
+class EconomyTest : public ::testing::Test, public EconomyWorld {
+  protected:
+    void SetUp() override { ExpectContentLoaded(); }
 };
 
 }  // namespace quorvane::test
