@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/menu_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
@@ -10,7 +11,7 @@ namespace quorvane {
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register("SplashScene", &BuildSplashScene);
     scenes.Register("LoadingScene", &BuildLoadingScene);
-    scenes.Register("MenuScene", &BuildMenuShellScene);
+    scenes.Register("MenuScene", &BuildMenuScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
 }

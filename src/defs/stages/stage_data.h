@@ -25,6 +25,8 @@ class StageData {
   public:
     const std::string& Guid() const { return _guid; }
     const SpriteName& Icon() const { return _icon; }
+    // The name the menu shows under the stage's number.
+    const std::string& Title() const { return _title; }
     const quorvane::WaveLevelProgressionData& WaveLevelProgressionData() const {
         return _waveLevelProgressionData;
     }
@@ -64,6 +66,7 @@ class StageData {
 
   private:
     std::string _guid;
+    std::string _title;
     SpriteName _icon;
     quorvane::WaveLevelProgressionData _waveLevelProgressionData;
     Ref<NodeTemplate> _levelLayout;
@@ -79,7 +82,7 @@ class StageData {
     std::vector<PredefinedRpsPlay> _predefinedRpsPlays;
     GameplayDebugStageSettings _debugStageSettings;
     BOOST_DESCRIBE_CLASS(StageData, (), (), (),
-                         (_guid, _icon, _waveLevelProgressionData, _levelLayout, _waveSpawnPatternsJson,
+                         (_guid, _title, _icon, _waveLevelProgressionData, _levelLayout, _waveSpawnPatternsJson,
                           _defeatRewardsData, _victoryRewardsData, _stageChests, _enemyStatMultiplierSettings,
                           _upgradeRounds, _bossChestUpgradeRounds, _mysteryCardShopRewardWaves,
                           _stakeTokenSettings, _predefinedRpsPlays, _debugStageSettings))

@@ -1,0 +1,20 @@
+#pragma once
+// The menu's way into a stage run: the application's battle state, which stays refused while the build
+// has no battle scene.
+
+#include "ui/menu/gameplay_entry.h"
+
+namespace quorvane {
+
+class GameStateMachine;
+
+class GameplayStateEntry final : public IGameplayEntry {
+  public:
+    explicit GameplayStateEntry(GameStateMachine& machine) : _machine(machine) {}
+    bool EnterGameplay() override;
+
+  private:
+    GameStateMachine& _machine;
+};
+
+}  // namespace quorvane

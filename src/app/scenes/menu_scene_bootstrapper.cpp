@@ -1,0 +1,42 @@
+#include "app/scenes/menu_scene_bootstrapper.h"
+
+#include "core/review/app_review_system.h"
+#include "engine/base/log.h"
+#include "engine/loop/routine_runner.h"
+#include "engine/scene/scene.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
+
+namespace quorvane {
+
+void MenuSceneBootstrapper::Start() {
+    if (auto* routines = GetScene().Service<RoutineRunner>())
+        routines->Start(*this, StartMenu());
+    else
+        log::Error("[MenuSceneBootstrapper] The menu scene has no routine runner; the menu does not start");
+}
+
+Routine MenuSceneBootstrapper::StartMenu() {
+    co_await NextFrame();
+    ApplyPendingPage();
+    // TODO(interstitial): MenuInterstitialPresenter.Initialize() runs here, second, once it is merged.
+    // The later presenters' Initialize calls follow here, in the order the header lists.
+    // The platform's own review prompt is never immediate in this game: a due request opens the popup.
+    if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())
+        _navigation.OpenAppReviewPopup();
+}
+
+void MenuSceneBootstrapper::ApplyPendingPage() {
+    switch (_pendingPage) {
+        case MenuNavigationPage::Default:
+            return;
+        case MenuNavigationPage::EndlessMode:
+            _navigation.OpenEndlessModePopup();
+            break;
+        case MenuNavigationPage::Arena:
+            _navigation.FocusArenaPage();
+            break;
+    }
+    _pendingPage = MenuNavigationPage::Default;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,37 @@
+#pragma once
+// Starts the menu one frame after its scene has started, once every view has been shown and laid out:
+// first the page the previous state asked for, then the presenters in a fixed order, and last the rating
+// request when one is due, which waits behind everything else in the menu's queue.
+//
+// Presenters still to come take their places in that order: the player level-up controller, the feature
+// unlock presenter, the hero unlock presenter, the menu tutorial, the unit-card unlock presenter, the
+// offer presenter and the endless presenter.
+
+#include "app/states/scene_states.h"
+#include "engine/loop/routine.h"
+#include "engine/scene/component.h"
+
+namespace quorvane {
+
+class AppReviewSystem;
+class UIMenuSceneNavigation;
+
+class MenuSceneBootstrapper : public Component {
+  public:
+    // The pending page is the menu state's, read and reset here.
+    MenuSceneBootstrapper(MenuNavigationPage& pendingPage, UIMenuSceneNavigation& navigation,
+                          AppReviewSystem& appReviewSystem)
+        : _pendingPage(pendingPage), _navigation(navigation), _appReviewSystem(appReviewSystem) {}
+
+    void Start() override;
+
+  private:
+    Routine StartMenu();
+    void ApplyPendingPage();
+
+    MenuNavigationPage& _pendingPage;
+    UIMenuSceneNavigation& _navigation;
+    AppReviewSystem& _appReviewSystem;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,77 @@
+#include "app/scenes/menu_scene_installer.h"
+
+#include "app/scenes/gameplay_state_entry.h"
+#include "app/scenes/scene_hooks.h"
+#include "app/states/game_state_machine.h"
+#include "app/states/scene_states.h"
+#include "core/remote_config/card_pack_variant.h"
+#include "defs/items/purchase_data.h"
+#include "engine/base/log.h"
+#include "engine/di/container.h"
+#include "meta/economy/cooldown_system.h"
+#include "meta/economy/economy_event.h"
+#include "meta/economy/inventory_system.h"
+#include "meta/economy/purchase_alert_system.h"
+#include "meta/economy/purchase_counts_tracker.h"
+#include "meta/economy/purchase_system.h"
+#include "meta/economy/reward_system.h"
+#include "meta/economy/rewarded_video.h"
+#include "meta/economy/skip_it_system.h"
+#include "meta/event_queue/event_queue_system.h"
+#include "ui/menu/menu_models.h"
+#include "ui/menu/menu_purchase_host.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
+
+namespace quorvane {
+
+bool GameplayStateEntry::EnterGameplay() {
+    // Asked first, because a refused entry is an error to the machine and a known gap to the menu.
+    if (!_machine.GetState<GameplayState>().CanEnter()) {
+        log::Info("[Menu] Play asked for the battle, which this build does not have yet");
+        return false;
+    }
+    _machine.Enter<GameplayState>();
+    return _machine.IsState<GameplayState>();
+}
+
+void MenuSceneInstaller::InstallBindings(di::Container& container) {
+    BindSceneObjects(container);
+    BindPurchases(container);
+    BindPresenters(container);
+    BindMenuSeams(container);
+}
+
+void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
+    container.Instance(_objects.uiMenuSceneNavigation);
+    // The tutorial controller and the feature unlock targets come with the menu tutorials.
+    container.Instance(const_cast<PurchaseAlertCollection&>(_objects.purchaseAlertCollection));
+    // The level-up, feature unlock, hero unlock and unit-card unlock presenters, the hero-cards tutorial
+    // and the debug container take their places here, in that order, as they land.
+    container.Single<EventQueueSystem>();
+}
+
+void MenuSceneInstaller::BindPurchases(di::Container& container) {
+    container.Single<PurchaseSystem>();
+    container.Single<InitializeAndDispose<PurchaseSystem>>().WithInterfaces();
+    container.Lazy<PurchaseProviderFactory>();
+    // The chest key purchase service comes with the chests.
+    container.Single<PurchaseAlertSystem>();
+    container.Single<InitializeAndDispose<PurchaseAlertSystem>>().WithInterfaces();
+}
+
+void MenuSceneInstaller::BindPresenters(di::Container&) {
+    // The offer registry, its trackers and presenter come with the offers.
+    // TODO(interstitial): bind the UIInterstitialChoicePopup instance and MenuInterstitialPresenter (at start) here.
+    // The endless presenter comes with the endless mode.
+}
+
+void MenuSceneInstaller::BindMenuSeams(di::Container& container) {
+    container.Instance(const_cast<PurchaseCollection&>(_objects.purchaseCollection));
+    container.Lazy<PurchaseHost, MenuPurchaseHost>();
+    container.Instance(_objects.heldItems).WithInterfaces<IHeldItems>();
+    container.Instance(_objects.cardPackCohort).WithInterfaces<ICardPackCohort>();
+    container.Instance(_objects.navigationFeatures).WithInterfaces<INavigationFeatures>();
+    container.Lazy<IGameplayEntry, GameplayStateEntry>();
+}
+
+}  // namespace quorvane

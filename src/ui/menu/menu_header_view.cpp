@@ -1,0 +1,91 @@
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/energy/ui_energy_view.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/menu/menu_views.h"
+#include "ui/menu/ui_menu_header.h"
+#include "ui/rewards/ui_inventory_amount_element.h"
+#include "ui/rewards/ui_reward_floating.h"
+
+namespace quorvane {
+namespace {
+
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+Image& IconOf(kit::BarParts& bar) {
+    return *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
+}
+
+}  // namespace
+
+MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, IHeldItems& heldItems,
+                                UIRewardFloating& floating, const std::string& gemsGuid,
+                                const std::string& coinsGuid) {
+    RectTransform& header = AddRectChild(parent, "UIMenuHeader");
+    header.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 150}).SetAnchoredPosition({0, 0});
+    Image& strip = kit::AddPanel(header.GetNode(), "Background", "ui/bar-strip");
+    RectOf(strip).Stretch();
+    CanvasGroup& group = header.GetNode().AddComponent<CanvasGroup>();
+    Node& row = AddRectChild(header.GetNode(), "Resources")
+                    .SetAnchors({0, 1}, {1, 1})
+                    .SetPivot({0.5f, 1})
+                    .SetSizeDelta({-40, 130})
+                    .SetAnchoredPosition({0, -4})
+                    .GetNode();
+    kit::AddAvatar(row, theme);
+
+    // Energy reads "amount/maximum", so its bar is the widest; the time to the next unit hangs below it.
+    kit::BarParts energy = kit::AddCounter(row, "Energy", theme, "icons/energy", "", 170, 250);
+    // Well and text on one node, because the energy view hides the text's node while energy is full.
+    RectTransform& timer = AddRectChild(energy.rect.GetNode(), "RecoveryTime");
+    timer.SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({150, 50}).SetAnchoredPosition({0, 6});
+    timer.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
+    timer.GetNode().AddComponent<Text>("", theme.Display(28)).SetRaycastTarget(false);
+
+    UIMenuHeader::Parts parts{header, group, {&strip}, {&energy.value}};
+    parts.energyContainer = &energy.rect.GetNode();
+    struct Counter {
+        const char* name;
+        const char* icon;
+        const std::string& item;
+        float x;
+    };
+    // Gems and coins are bought in the shop, which opens with a later feature: no Add buttons until then.
+    for (const Counter& counter : {Counter{"Gems", "icons/gem", gemsGuid, 470},
+                                   Counter{"Coins", "icons/coin", coinsGuid, 700}}) {
+        kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 200);
+        bar.rect.GetNode().Find("Add")->SetActive(false);
+        RectOf(bar.value).Stretch(56, 0, 16, 0);
+        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(heldItems, counter.item, bar.rect, IconOf(bar),
+                                                                  bar.value);
+        bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
+        parts.resourcesTexts.push_back(&bar.value);
+    }
+
+    kit::ButtonParts settings = kit::AddButton(row, "SettingsButton", theme, Ramp::Blue, {96, 96});
+    settings.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-6, 0});
+    RectOf(kit::AddPicture(settings.face.GetNode(), "Gear", "icons/gear")).Place({0.5f, 0.5f}, {0, 2}, {70, 70});
+    UIButtonClick& settingsButton = settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
+    UIMenuHeader& view = header.GetNode().AddComponent<UIMenuHeader>(std::move(parts));
+    return {view, settingsButton, energy.rect.GetNode()};
+}
+
+UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,
+                            UIMenuSceneNavigation& navigation) {
+    Node& add = *energyCounter.Find("Add");
+    UIButtonClick& purchase = add.AddComponent<UIButtonClick>(*add.GetComponent<Button>());
+    UIEnergyView::Parts parts{*energyCounter.Find("Icon")->GetComponent<Image>(),
+                              *energyCounter.Find("Value")->GetComponent<Text>(),
+                              *energyCounter.Find("RecoveryTime")->GetComponent<Text>(), purchase,
+                              *energyCounter.GetComponent<RectTransform>()};
+    return energyCounter.AddComponent<UIEnergyView>(parts, energy, &floating, &navigation);
+}
+
+}  // namespace quorvane

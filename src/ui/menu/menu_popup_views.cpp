@@ -1,0 +1,145 @@
+#include "defs/items/purchase_data.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/energy/ui_purchase_energy_popup.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/menu/menu_views.h"
+#include "ui/popups/popup_frame.h"
+#include "ui/popups/ui_popup_appear_animation.h"
+#include "ui/review/ui_app_review_popup.h"
+
+#include <fmt/format.h>
+
+namespace quorvane {
+namespace {
+
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+// The first reward of a purchase, as its offer card shows it.
+struct ShownOffer {
+    std::string icon, amount;
+};
+
+ShownOffer FirstReward(const PurchaseData& purchase) {
+    const Rewards rewards = purchase.GetRewards();
+    if (rewards.empty() || rewards.front()->InventoryItemData() == nullptr)
+        return {};
+    return {rewards.front()->InventoryItemData()->Icon().name, fmt::format("+{}", rewards.front()->Amount())};
+}
+
+}  // namespace
+
+UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
+                                    const PurchaseData& purchase, const UIPurchaseButton::Systems& systems) {
+    // The holder keeps the cooldown beside the button, since the button hides while every slot waits.
+    RectTransform& holder = AddRectChild(parent, std::move(name));
+    holder.SetSize(size);
+    Node& node = holder.GetNode();
+    kit::ButtonParts button = kit::AddButton(node, "Button", theme, ramp, size);
+    button.rect.Stretch();
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+
+    // The price: its item's icon, or the video mark, before the text; the skip-it mark replaces the icon.
+    Node& face = button.face.GetNode();
+    Image& priceIcon = kit::AddPicture(face, "PriceIcon", "");
+    RectOf(priceIcon).Place({0.5f, 0.58f}, {-size.x * 0.28f, 0}, {size.y * 0.5f, size.y * 0.5f});
+    Image& skipIt = kit::AddPicture(face, "SkipIt", "icons/hourglass");
+    RectOf(skipIt).Place({0.5f, 0.58f}, {-size.x * 0.28f, 0}, {size.y * 0.5f, size.y * 0.5f});
+    Text& price = kit::AddText(face, "Price", theme, "", TextRole::Label);
+    RectOf(price).Stretch(size.x * 0.3f, size.y * 0.16f, 14, 6);
+
+    RectTransform& cooldown = kit::AddPill(node, "Cooldown", theme, "", TextRole::Label);
+    cooldown.GetNode().GetComponent<Image>()->SetSprite("ui/well");
+    cooldown.Stretch(0, size.y * 0.2f, 0, size.y * 0.2f);
+    cooldown.GetNode().SetActive(false);
+
+    Text& left = kit::AddText(node, "Left", theme, "", TextRole::Label);
+    RectOf(left).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 1}).SetSizeDelta({0, 48}).SetAnchoredPosition({0, -4});
+    RectTransform& badge = kit::AddBadge(button.rect.GetNode(), theme);
+    badge.SetAnchoredPosition({-4, -4});
+
+    UIPurchaseButton::Parts parts{click, price};
+    parts.priceIcon = &priceIcon;
+    parts.skipItMark = &skipIt.GetNode();
+    parts.cooldownContainer = &cooldown.GetNode();
+    parts.cooldownText = cooldown.GetNode().Find("Text")->GetComponent<Text>();
+    parts.purchasesLeftContainer = &left.GetNode();
+    parts.purchasesLeftText = &left;
+    parts.rewardSourceContainer = &button.rect;
+    parts.alertMark = &badge.GetNode();
+    parts.purchase = &purchase;
+    return node.AddComponent<UIPurchaseButton>(parts, systems);
+}
+
+UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme, const std::vector<EnergyOffer>& offers,
+                                                const UIPurchaseButton::Systems& systems,
+                                                VantorAnalyticsEvents& analytics) {
+    PopupFrameParts frame = AddPopupFrame(parent, "UIPurchaseEnergyPopup", theme, {900, 860}, "Energy");
+    Node& body = frame.body.GetNode();
+    TextStyle sentence = theme.Style(TextRole::Sentence);
+    sentence.color = theme.cream;
+    AddRectChild(body, "Description")
+        .Place({0.5f, 1}, {0, -60}, {760, 90})
+        .GetNode()
+        .AddComponent<Text>("Every stage costs energy. Top up and play on!", sentence)
+        .SetRaycastTarget(false);
+
+    const float step = 380;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(offers.size() - 1) / 2) * step;
+        Image& card = kit::AddPanel(body, fmt::format("Offer{}", i), "ui/panel-paper");
+        RectOf(card).Place({0.5f, 0.5f}, {x, -10}, {340, 500});
+        card.SetRaycastTarget(false);
+        const ShownOffer shown = FirstReward(*offers[i].purchase);
+        RectOf(kit::AddPicture(card.GetNode(), "Icon", shown.icon)).Place({0.5f, 1}, {0, -130}, {170, 170});
+        Text& amount = kit::AddText(card.GetNode(), "Amount", theme, shown.amount, TextRole::Heading);
+        RectOf(amount).Place({0.5f, 1}, {0, -260}, {300, 70});
+        UIPurchaseButton& button = AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp,
+                                                     {280, 120}, *offers[i].purchase, systems);
+        RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 64});
+    }
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    return frame.root.AddComponent<UIPurchaseEnergyPopup>(frame.close, &frame.background, analytics);
+}
+
+UIAppReviewPopup& BuildAppReviewPopup(Node& parent, const Theme& theme, AppReviewSystem& reviews,
+                                      IAppReviewService& service) {
+    PopupFrameParts frame = AddPopupFrame(parent, "UIAppReviewPopup", theme, {900, 760}, "Enjoying it?");
+    Node& body = frame.body.GetNode();
+    TextStyle sentence = theme.Style(TextRole::Sentence);
+    sentence.color = theme.cream;
+    AddRectChild(body, "Description")
+        .Place({0.5f, 1}, {0, -70}, {760, 100})
+        .GetNode()
+        .AddComponent<Text>("Tap the stars to rate Quorvane. Every rating helps us make it better.", sentence)
+        .SetRaycastTarget(false);
+
+    std::vector<UIStarElement*> stars;
+    for (int i = 1; i <= 5; ++i) {
+        kit::ButtonParts tap = kit::AddButton(body, fmt::format("Star{}", i), theme, Ramp::Panel, {140, 140});
+        tap.face.SetColor(Color::Clear());
+        tap.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({(i - 3) * 150.0f, 20});
+        UIButtonClick& click = tap.rect.GetNode().AddComponent<UIButtonClick>(tap.button);
+        // An empty star is the same star in steel grey.
+        Image& empty = kit::AddPicture(tap.rect.GetNode(), "Empty", "icons/star?ffcb30=65719c&f0931c=2f3a86");
+        Image& filled = kit::AddPicture(tap.rect.GetNode(), "Filled", "icons/star");
+        RectOf(empty).Stretch(8);
+        RectOf(filled).Stretch(8);
+        stars.push_back(&tap.rect.GetNode().AddComponent<UIStarElement>(click, i, filled, empty));
+    }
+    kit::ButtonParts rate = kit::AddButton(body, "RateButton", theme, Ramp::Gold, {420, 150}, "RATE",
+                                           TextRole::MainButton);
+    rate.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 110});
+    UIButtonClick& rateClick = rate.rect.GetNode().AddComponent<UIButtonClick>(rate.button);
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    return frame.root.AddComponent<UIAppReviewPopup>(frame.close, &frame.background, std::move(stars), rateClick,
+                                                     reviews, service);
+}
+
+}  // namespace quorvane

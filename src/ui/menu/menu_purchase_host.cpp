@@ -1,0 +1,26 @@
+#include "ui/menu/menu_purchase_host.h"
+
+#include "core/remote_config/card_pack_variant.h"
+#include "engine/base/log.h"
+#include "meta/event_queue/event_queue_system.h"
+
+namespace quorvane {
+
+void MenuPurchaseHost::OpenChest(const ChestPurchaseHolder& holder) {
+    log::Error("[MenuPurchaseHost] The menu cannot open chests yet; {} chest(s) {} stay unopened", holder.amount,
+               holder.chest != nullptr ? "paid for" : "without data");
+}
+
+void MenuPurchaseHost::PauseMenuQueue() {
+    _eventQueueSystem.Pause();
+}
+
+void MenuPurchaseHost::ResumeMenuQueue() {
+    _eventQueueSystem.Resume();
+}
+
+bool MenuPurchaseHost::IsCardPackCohortA() const {
+    return _cardPackVariantProvider.IsCohortA();
+}
+
+}  // namespace quorvane

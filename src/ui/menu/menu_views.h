@@ -1,0 +1,87 @@
+#pragma once
+// The menu scene's views, each built in code from the kit: the resource header, the tab bar with its
+// pages, the home page, and the menu's own popups. Each returns the parts that the scene wires together,
+// so that systems reach their views only through the components put on them.
+
+#include "ui/kit/theme.h"
+#include "ui/menu/ui_navigation_feature.h"
+#include "ui/rewards/ui_purchase_button.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class AppReviewSystem;
+class EnergySystem;
+class IAppReviewService;
+class ICardPackCohort;
+class IHeldItems;
+class Image;
+class Node;
+class PurchaseData;
+class RectTransform;
+class Text;
+class UIAppReviewPopup;
+class UIButtonClick;
+class UIEnergyView;
+class UIMenuHeader;
+class UIMenuSceneNavigation;
+class UINavigationController;
+class UIPurchaseEnergyPopup;
+class UIRewardFloating;
+class VantorAnalyticsEvents;
+
+struct MenuHeaderParts {
+    UIMenuHeader& header;
+    UIButtonClick& settingsButton;
+    Node& energyCounter;
+};
+
+// The avatar, energy, gems and coins, and the settings button. Gems and coins follow the held items and
+// take their flying rewards; the energy counter's view is added once the navigation exists.
+MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, IHeldItems& heldItems,
+                                UIRewardFloating& floating, const std::string& gemsGuid,
+                                const std::string& coinsGuid);
+UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,
+                            UIMenuSceneNavigation& navigation);
+
+// One tab of the bar; a tab with a feature guid stays locked until the feature unlocks.
+struct MenuTab {
+    std::string name, icon, featureGuid, featureTitle;
+};
+struct MenuTabBarParts {
+    UINavigationController& controller;
+    std::vector<Node*> pages;  // in tab order
+};
+MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme, const std::vector<MenuTab>& tabs,
+                                std::size_t defaultTab, std::size_t arenaTab, INavigationFeatures& features,
+                                ICardPackCohort* cohort);
+
+struct HomePageParts {
+    Text& stageNumber;
+    Text& stageName;
+    UIButtonClick& playButton;
+    Text& playPrice;
+    Node& giftSlot;  // where the home page's free gift goes
+};
+HomePageParts BuildHomePage(Node& page, const Theme& theme);
+
+// A purchase's button with its price, cooldown, purchases left and badge, bound to the purchase.
+UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
+                                    const PurchaseData& purchase, const UIPurchaseButton::Systems& systems);
+
+struct EnergyOffer {
+    const PurchaseData* purchase;
+    Ramp ramp;
+};
+UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme, const std::vector<EnergyOffer>& offers,
+                                                const UIPurchaseButton::Systems& systems,
+                                                VantorAnalyticsEvents& analytics);
+
+UIAppReviewPopup& BuildAppReviewPopup(Node& parent, const Theme& theme, AppReviewSystem& reviews,
+                                      IAppReviewService& service);
+
+}  // namespace quorvane

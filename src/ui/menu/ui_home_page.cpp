@@ -1,0 +1,43 @@
+#include "ui/menu/ui_home_page.h"
+
+#include "core/notifications/notification_service.h"
+#include "defs/stages/stage_data.h"
+#include "engine/widgets/text.h"
+#include "meta/economy/energy_config.h"
+#include "meta/economy/energy_system.h"
+#include "meta/stages/stage_system.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/menu/gameplay_entry.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
+
+#include <fmt/format.h>
+
+namespace quorvane {
+
+void UIHomePage::OnEnabled() {
+    _connections.Clear();
+    _connections += _systems.stages.OnSelectedIndexChanged.Connect([this] { Refresh(); });
+    _connections += _systems.stages.OnModeChanged.Connect([this] { Refresh(); });
+    _connections += _parts.playButton.OnClick().Connect([this] { Play(); });
+    Refresh();
+}
+
+void UIHomePage::Refresh() {
+    const StageSystem& stages = _systems.stages;
+    const bool hard = stages.CurrentModeType() == StageModeType::HARD;
+    _parts.stageNumber.SetText(fmt::format("{}Stage {}", hard ? "Hard " : "", stages.SelectedStageIndex() + 1));
+    _parts.stageName.SetText(stages.GetSelectedStageData().Title());
+    if (_parts.playPrice != nullptr)
+        _parts.playPrice->SetText(std::to_string(_systems.energy.GetEnergyConfig().SessionPrice()));
+}
+
+void UIHomePage::Play() {
+    if (_systems.energy.EnergyAmount() < _systems.energy.GetEnergyConfig().SessionPrice()) {
+        _systems.navigation.OpenPurchaseEnergyPopup();
+        return;
+    }
+    if (!_systems.gameplay.EnterGameplay())
+        _systems.notifications.Enqueue(kBattleRefused);
+}
+
+}  // namespace quorvane
