@@ -8,7 +8,7 @@
 namespace quorvane {
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.Register("SplashScene", &BuildSplashScene);
+    scenes.Register("AnimatedVantorLogoScene", &BuildSplashScene);
     scenes.Register("LoadingScene", &BuildLoadingScene);
     scenes.Register("MenuScene", &BuildMenuShellScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
