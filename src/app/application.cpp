@@ -1,15 +1,22 @@
 #include "app/application.h"
 
-#include "app/project_installer.h"
-#include "app/project_settings.h"
+#include "app/content_kinds.h"
+#include "app/project/project_bootstrapper.h"
+#include "app/project/project_data_installer.h"
+#include "app/project/project_debug_installer.h"
+#include "app/project/project_installer.h"
+#include "app/project/vendor_services.h"
 #include "app/script_host.h"
 #include "app/script_runner.h"
 #include "app/states/scene_controller.h"
 #include "core/loading/loading_progress_controller.h"
 #include "core/loading/scene_curtain.h"
+#include "core/settings/privacy_settings.h"
+#include "core/settings/setting_service.h"
 #include "core/time/time_service.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "engine/content/content_database.h"
 #include "engine/gfx/atlas_text_engine.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/draw_list.h"
@@ -33,7 +40,10 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
-#include "ui/menu/ui_fade_display.h"
+#include "ui/ads/ui_fake_ads_panel.h"
+#include "ui/project/project_overlays.h"
+#include "ui/rewards/ui_rewards_factory.h"
+#include "ui/settings/ui_settings_popup.h"
 
 #include <algorithm>
 #include <ctime>
@@ -68,19 +78,6 @@ std::vector<T*> ComponentsOf(const Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         scene.Root(i).GetComponentsInChildren(found);
     return found;
-}
-
-// The curtain of scene changes, drawn above every scene and hidden until a change closes it.
-UIFadeDisplay& AddCurtain(Scene& project) {
-    Node& root = project.CreateNode("UIProjectHolder");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().SetSortOrder(1000);
-    Node& node = AddRectChild(root, "UIFadeDisplay").Stretch().GetNode();
-    node.AddComponent<Image>().SetColor(Color::Hex("#000000"));
-    CanvasGroup& group = node.AddComponent<CanvasGroup>();
-    group.SetAlpha(0);
-    node.SetActive(false);
-    return node.AddComponent<UIFadeDisplay>(group, 0.3f, 0.3f);
 }
 
 }  // namespace
@@ -150,20 +147,43 @@ Application::Application(ApplicationSetup setup)
     services.Set<SpriteLibrary>(_sprites.get());
     services.Set<TextEngine>(_text.get());
     _content.path = _setup.contentFolder;
+    RegisterContentKinds(_kinds);
+    _database = std::make_unique<ContentDatabase>(_kinds);
+    if (!LoadContent())
+        return;
     _theme = LoadTheme(_setup.contentFolder);
-    _project.Instance(*_platform);
     _project.Instance(*_sound);
     _project.Instance(_content);
     _project.Instance(_theme);
     // Overlays of the whole application animate and take pointers through the project scene's services.
-    SceneServices& projectServices = SceneServices::AddTo(_loop.Scenes().ProjectScene());
+    Scene& project = _loop.Scenes().ProjectScene();
+    SceneServices& projectServices = SceneServices::AddTo(project);
     _project.Instance(projectServices.Tweens());
-    _project.Instance<ISceneCurtain>(AddCurtain(_loop.Scenes().ProjectScene()));
-    ProjectInstaller installer(*_platform, _loop, *_clock, _zone);
-    _project.Install(installer);
-    _project.Start();
+    _overlays = std::make_unique<ProjectOverlays>(BuildProjectOverlays(
+        project.CreateNode("UIProjectHolder"),
+        {_theme, [this]() -> const UIRewardsFactory& { return _project.Resolve<UIRewardsFactory>(); }}));
+    const std::optional<LocalRemoteConfigSettings> remoteConfig = ParseCohortOption(options.cohort);
+    _vendors = std::make_unique<VendorServices>(*_platform, *_database,
+                                                remoteConfig.value_or(LocalRemoteConfigSettings{}));
+    _vendors->ads.SetPanel(&_overlays->fakeAds);
+    try {
+        ProjectInstaller installer({*_platform, _loop, *_clock, _zone, *_database, *_overlays, *_vendors});
+        _project.Install(installer);
+        ProjectDataInstaller data(*_database);
+        _project.Install(data);
+        ProjectDebugInstaller debug(*_database, options.dev);
+        _project.Install(debug);
+        _project.Start();
+    } catch (const std::exception& error) {
+        log::Error("[Application] The project cannot be composed: {}", error.what());
+        _startFailed = true;
+        return;
+    }
     _project.Resolve<TimeService>().AttachEngine(_loop, projectServices.Tweens());
-    _project.Resolve<ProjectSettings>().Initialize();
+    _overlays->settings.Inject(
+        _project.Resolve<SettingService>(),
+        UISettingsPopup::Privacy{_vendors->ads, _project.Resolve<PrivacySettings>().site,
+                                 [this](std::string_view url) { _platform->OpenAddress(url); }});
 
     RegisterScenes(_loop.Scenes());
     _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
@@ -188,8 +208,25 @@ Application::Application(ApplicationSetup setup)
 
     if (!options.headless && !EnsureWindow(false))
         _startFailed = true;
-    if (!OpenScene(options.scene.empty() ? "SplashScene" : options.scene))
+    if (!OpenScene(options.scene.empty() ? ProjectBootstrapper::LogoScene : options.scene)) {
         _startFailed = true;
+        return;
+    }
+    // The start-up runs before the first scene is built, so that scene finds every system started.
+    project.CreateNode("ProjectContext")
+        .AddComponent<ProjectBootstrapper>(ProjectBootstrapper::Collaborators::Resolve(_project));
+}
+
+bool Application::LoadContent() {
+    _database->Load(_setup.contentFolder);
+    if (_database->Errors().empty())
+        return true;
+    for (const auto& error : _database->Errors())
+        log::Error("[Application] {}", error.ToString());
+    log::Error("[Application] The content in {} has {} errors; run --check-content", _setup.contentFolder,
+               _database->Errors().size());
+    _startFailed = true;
+    return false;
 }
 
 Application::~Application() = default;
@@ -271,6 +308,9 @@ int Application::Run(std::istream* script, std::ostream& output) {
 
 void Application::Step() {
     _platform->Poll();
+    // The remote configuration answers on the main thread, a frame after it was asked, as a service would.
+    if (_vendors)
+        _vendors->remoteConfig.Poll();
     if (_pump)
         _pump->Poll();
     double seconds = kFrameSeconds;

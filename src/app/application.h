@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/event.h"
 #include "engine/content/content_root.h"
+#include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/loop/device_clock.h"
@@ -33,6 +34,9 @@
 namespace quorvane {
 
 class AtlasTextEngine;
+class ContentDatabase;
+struct ProjectOverlays;
+struct VendorServices;
 class AudioOutput;
 class DrawList;
 class EventPump;
@@ -101,6 +105,7 @@ class Application {
   private:
     class Host;
 
+    bool LoadContent();
     bool OpenScene(const std::string& name);
     EventSystem* PointerTarget(const PointerEvent& event);
     bool EnsureWindow(bool offscreen);
@@ -118,12 +123,16 @@ class Application {
     std::unique_ptr<GlyphSource> _glyphs;
     std::unique_ptr<AtlasTextEngine> _text;
     ContentRoot _content;
+    KindRegistry _kinds;
+    std::unique_ptr<ContentDatabase> _database;
     Theme _theme;
     std::chrono::minutes _utcOffset{0};
     std::unique_ptr<DeviceClock> _clock;
     FixedTimeZone _zone;
+    std::unique_ptr<VendorServices> _vendors;
     di::Container _project;  // before the loop, whose scenes reach into it to the end
     Loop _loop;
+    std::unique_ptr<ProjectOverlays> _overlays;
     Connections _connections;
     std::shared_ptr<const SceneOperation> _opening;
     std::map<int, bool> _pressOnProject;  // by finger: whether its press went to a project-wide overlay

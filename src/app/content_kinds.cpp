@@ -3,6 +3,7 @@
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
+#include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
 #include "defs/debug/debugger_config.h"
 #include "defs/items/items_kinds.h"
@@ -23,6 +24,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRemoteConfigKinds(kinds);
     RegisterAdsKinds(kinds);
     RegisterReviewKinds(kinds);
+    RegisterSettingsKinds(kinds);
     RegisterDebugKinds(kinds);
     RegisterItemsKinds(kinds);
     RegisterStagesKinds(kinds);

@@ -9,7 +9,7 @@
 namespace quorvane {
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.Register("SplashScene", &BuildSplashScene);
+    scenes.Register("AnimatedVantorLogoScene", &BuildSplashScene);
     scenes.Register("LoadingScene", &BuildLoadingScene);
     scenes.Register("MenuScene", &BuildMenuScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);

@@ -53,9 +53,10 @@ TEST_F(ApplicationTest, HeadlessRunsStartOnTheSplashAndCanBeRepeated) {
     for (int run = 0; run < 3; ++run) {
         std::string printed;
         EXPECT_EQ(Run("wait 0.5\nnodes\ntap 270 480\nquit\n", &printed), 0);
-        EXPECT_EQ(printed,
-                  "{\"scene\":\"SplashScene\",\"nodes\":[{\"name\":\"Title\",\"text\":\"Quorvane\","
-                  "\"rect\":[30,289,480,110],\"tappable\":false}]}\n");
+        EXPECT_EQ(
+            printed,
+            "{\"scene\":\"AnimatedVantorLogoScene\",\"nodes\":[{\"name\":\"Title\",\"text\":\"Quorvane\","
+            "\"rect\":[30,289,480,110],\"tappable\":false}]}\n");
     }
 }
 
@@ -110,7 +111,7 @@ TEST_F(ApplicationTest, ScriptedNoticesReachThePlatformAndHeadlessIsSilent) {
 TEST_F(ApplicationTest, AnUnknownSceneOrAFailingScriptEndsWithStatusOne) {
     log::Capture capture;
     EXPECT_EQ(Run("tap Nowhere\n"), 1);
-    EXPECT_TRUE(capture.Contains("\"scene\":\"SplashScene\""));
+    EXPECT_TRUE(capture.Contains("\"scene\":\"AnimatedVantorLogoScene\""));
     setup.options.scene = "NoSuchScene";
     EXPECT_EQ(Run("wait 1\n"), 1);
     EXPECT_TRUE(capture.Contains("No scene named NoSuchScene"));

@@ -30,8 +30,6 @@ void SavesInstaller::InstallBindings(di::Container& container) {
     container.Lazy<PlayerDataSaveLoadHandler>();
     container.Lazy<SaveLoadHandlerList, ProjectSaveLoadHandlers>();
     container.Lazy<ISaveLoadDataService, FileSaveLoadService>();
-    // Made once analytics binds the tracker it reports to.
-    container.Lazy<SaveIntegrityReporter>();
     container.Lazy<ApplicationLifecycleService>();
     container.Lazy<ApplicationBackgroundSaveService>();
 }

@@ -56,10 +56,11 @@ void LoadingState::Proceed() {
         _stageSystem.SetMode(mode);
         _stageSystem.SelectStage(mode, stage);
         Machine().Enter<GameplayState>();
-    } else if (firstStart) {
+    } else if (firstStart && Machine().GetState<GameplayState>().CanEnter()) {
         _stageSystem.SetMode(StageModeType::NORMAL);
         Machine().Enter<GameplayState>();
     } else {
+        // Also a new player's start while this build has no battle scene.
         _stageSystem.SetMode(StageModeType::NORMAL);
         Machine().Enter<MenuState>();
     }

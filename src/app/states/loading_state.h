@@ -16,6 +16,8 @@ class TutorialsGameplayRuntimeData;
 
 class LoadingState final : public BaseGameState {
   public:
+    static constexpr const char* kScene = "LoadingScene";
+
     LoadingState(ABTestService& abTestService, LoadingProgressController& progressController,
                  StageSystem& stageSystem, RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
                  TutorialsGameplayRuntimeData& tutorialsGameplayRuntimeData);

@@ -18,6 +18,7 @@
 #include "engine/di/injection.h"
 #include "engine/di/provider.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -174,6 +175,17 @@ class Binding {
             return std::apply(
                 [&](const Leading&... each) { return detail::Construct<T>(container, chain, each...); },
                 *static_cast<const Arguments*>(arguments));
+        };
+        return *this;
+    }
+
+    // Made by `make`, for a class whose constructor takes what the container cannot give (a function, a
+    // value from content); `make` resolves the rest from the container it is handed.
+    Binding& FromMethod(std::function<std::unique_ptr<T>(Container&)> make) {
+        using Make = std::function<std::unique_ptr<T>(Container&)>;
+        _provider.arguments = std::make_shared<const Make>(std::move(make));
+        _provider.make = [](Container& container, detail::Chain&, const void* arguments) -> void* {
+            return (*static_cast<const Make*>(arguments))(container).release();
         };
         return *this;
     }

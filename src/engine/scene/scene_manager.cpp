@@ -50,7 +50,12 @@ Scene* SceneManager::Find(std::string_view name) const {
 }
 
 std::string SceneManager::ActiveSceneName() const {
-    return _active ? _active->Name() : std::string();
+    if (_active)
+        return _active->Name();
+    for (const Request& request : _requests)
+        if (request.load)
+            return request.operation->_sceneName;
+    return {};
 }
 
 di::Container* SceneManager::ContainerOf(const Scene& scene) const {

@@ -72,6 +72,7 @@ class SceneManager {
     Scene* Find(std::string_view name) const;
     // The scene loaded alone most recently, or the first additive one; null when none is loaded.
     Scene* ActiveScene() const { return _active; }
+    // Before any scene has loaded, the name of the first one asked for: the scene the game opens with.
     std::string ActiveSceneName() const;
     void SetActiveScene(Scene& scene) { _active = &scene; }
     di::Container* ContainerOf(const Scene& scene) const;

@@ -371,11 +371,12 @@ UISettingsPopup& BuildSettingsPopup(Node& canvas, const Theme& theme, di::Contai
     UIButtonClick& privacyClick = privacy.rect.GetNode().AddComponent<UIButtonClick>(privacy.button);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     Platform& platform = container.Resolve<Platform>();
-    return frame.root.AddComponent<UISettingsPopup>(
-        UISettingsPopup::Parts{frame.close, &frame.background, sfx, music, vibration, privacyClick},
-        container.Resolve<SettingService>(),
-        UISettingsPopup::Privacy{canvas.AddComponent<DemoAds>().sdk, "https://quorvane.example",
-                                 [&platform](std::string_view url) { platform.OpenAddress(url); }});
+    UISettingsPopup& popup = frame.root.AddComponent<UISettingsPopup>(
+        UISettingsPopup::Parts{frame.close, &frame.background, sfx, music, vibration, privacyClick});
+    popup.Inject(container.Resolve<SettingService>(),
+                 UISettingsPopup::Privacy{canvas.AddComponent<DemoAds>().sdk, "https://quorvane.example",
+                                          [&platform](std::string_view url) { platform.OpenAddress(url); }});
+    return popup;
 }
 
 UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,11 +38,13 @@ class UISettingsPopup : public UIBasePopup {
         std::function<void(std::string_view)> openAddress;
     };
 
-    UISettingsPopup(Parts parts, SettingService& settings, Privacy privacy);
+    explicit UISettingsPopup(Parts parts);
+    // The popup lives on the project's canvas, made before the services it switches: they come here.
+    void Inject(SettingService& settings, Privacy privacy);
 
     void Open();
     void Close() { ClosePopup(); }
-    std::string PrivacyAddress() const { return _privacy.site + std::string(kPrivacyPath); }
+    std::string PrivacyAddress() const { return _privacy->site + std::string(kPrivacyPath); }
 
     void Update(float deltaTime) override;
 
@@ -53,8 +56,8 @@ class UISettingsPopup : public UIBasePopup {
     void ShowConsentFlow();
 
     Parts _parts;
-    SettingService& _settingService;
-    Privacy _privacy;
+    SettingService* _settingService = nullptr;
+    std::optional<Privacy> _privacy;
     // Shared with the flow's callback, which may outlive the popup.
     std::shared_ptr<std::atomic<bool>> _consentFailed = std::make_shared<std::atomic<bool>>(false);
     Connections _connections;

@@ -46,9 +46,10 @@ class SettingsPopupTest : public UITest {
         UIButtonClickSwitch& vibration = Switch(root, "Vibration", vibrationAt);
         UIButtonClick& privacy = Clickable(root, "Privacy", privacyAt);
         popup = &root.AddComponent<UISettingsPopup>(
-            UISettingsPopup::Parts{close, &background, sfx, music, vibration, privacy}, settings,
-            UISettingsPopup::Privacy{ads, "https://games.example",
-                                     [this](std::string_view url) { opened.emplace_back(url); }});
+            UISettingsPopup::Parts{close, &background, sfx, music, vibration, privacy});
+        popup->Inject(settings,
+                      UISettingsPopup::Privacy{ads, "https://games.example",
+                                               [this](std::string_view url) { opened.emplace_back(url); }});
         switches = {&sfx, &music, &vibration};
         root.SetActive(false);
     }

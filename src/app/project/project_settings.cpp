@@ -1,4 +1,4 @@
-#include "app/project_settings.h"
+#include "app/project/project_settings.h"
 
 #include "engine/loop/loop.h"
 

@@ -1,4 +1,4 @@
-#include "app/project_data_installer.h"
+#include "app/project/project_data_installer.h"
 #include "app/content_kinds.h"
 #include "core/sound/sound_data.h"
 #include "defs/stages/stages_collection.h"

@@ -1,8 +1,9 @@
-#include "app/project_data_installer.h"
+#include "app/project/project_data_installer.h"
 
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
+#include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
@@ -41,11 +42,13 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<AppReviewConfig>(container, "AppReviewConfig");
     BindOne<AdsConfig>(container, "AdsConfig");
     BindOne<ABTestConfig>(container, "ABTestConfig");
+    BindOne<PrivacySettings>(container, "PrivacySettings");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {
     BindOne<InventoryCollection>(container, "InventoryCollection");
     BindOne<StagesCollection>(container, "StagesCollection");
+    BindOne<PurchaseCollection>(container, "PurchaseCollection");
 }
 
 }  // namespace quorvane

@@ -1,0 +1,56 @@
+#include "app/project/progress_sources.h"
+
+#include "meta/player/player_install_tracker.h"
+#include "meta/stages/stage_system.h"
+
+namespace quorvane {
+
+int StageProgress::LastAvailableIndex() const {
+    return _stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex;
+}
+
+int StageProgress::SelectedIndex() const {
+    return _stages.SelectedStageIndex();
+}
+
+int StageProgress::AttemptIndex() const {
+    return _stages.AttemptIndex();
+}
+
+bool StageProgress::IsHardMode() const {
+    return _stages.CurrentModeType() == StageModeType::HARD;
+}
+
+float StageProgress::MissionProgress() const {
+    return _stages.MissionProgress();
+}
+
+bool StageProgress::WasLastStageVictory() const {
+    return _stages.WasLastStageVictory();
+}
+
+Event<>& StageProgress::OnLastAvailableIndexChanged() {
+    return _stages.OnLastAvailableIndexChanged;
+}
+
+Event<>& StageProgress::OnStageStarted() {
+    return _stages.OnStageStarted;
+}
+
+Event<float>& StageProgress::OnStageAbandoned() {
+    return _stages.OnStageAbandoned;
+}
+
+Event<float>& StageProgress::OnStageFinished() {
+    return _stages.OnStageFinished;
+}
+
+std::string PlayerInstall::InstallVersion() const {
+    return _tracker.InstallVersion();
+}
+
+int PlayerInstall::DaysSinceInstall() const {
+    return _tracker.DaysSinceInstall();
+}
+
+}  // namespace quorvane

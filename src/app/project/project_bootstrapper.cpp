@@ -1,0 +1,132 @@
+#include "app/project/project_bootstrapper.h"
+
+#include "app/project/project_settings.h"
+#include "app/states/game_state_machine.h"
+#include "app/states/loading_state.h"
+#include "app/states/scene_controller.h"
+#include "app/states/scene_states.h"
+#include "core/ads/ads_service.h"
+#include "core/analytics/app_analytics_events.h"
+#include "core/lifecycle/application_lifecycle_service.h"
+#include "core/loading/loading_progress_controller.h"
+#include "core/notifications/local_notification_service.h"
+#include "core/random/random_service.h"
+#include "core/remote_config/ab_test_cohort_reporter.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
+#include "core/review/app_review_system.h"
+#include "core/saves/application_background_save_service.h"
+#include "core/saves/save_integrity.h"
+#include "core/saves/save_load_data_service.h"
+#include "core/settings/setting_service.h"
+#include "engine/base/log.h"
+#include "engine/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "meta/economy/energy_system.h"
+#include "meta/economy/reward_system.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_install_tracker.h"
+#include "meta/stages/stage_system.h"
+
+namespace quorvane {
+
+ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(di::Container& container) {
+    return {
+        container.Resolve<RandomService>(),
+        container.Resolve<ProjectSettings>(),
+        container.Resolve<GameStateMachine>(),
+        container.Resolve<LoadingProgressController>(),
+        container.Resolve<ISaveLoadDataService>(),
+        container.Resolve<SettingService>(),
+        container.Resolve<RewardSystem>(),
+        container.Resolve<EnergySystem>(),
+        container.Resolve<StageSystem>(),
+        container.Resolve<IAdsService>(),
+        container.Resolve<FeatureUnlockSystem>(),
+        container.Resolve<AppReviewSystem>(),
+        container.Resolve<LocalNotificationService>(),
+        container.Resolve<ABTestService>(),
+        container.Resolve<ABTestCohortReporter>(),
+        container.Resolve<CardPackVariantProvider>(),
+        container.Resolve<AppAnalyticsEvents>(),
+        container.Resolve<SaveIntegrityReporter>(),
+        container.Resolve<PlayerInstallTracker>(),
+        container.Resolve<ApplicationBackgroundSaveService>(),
+        container.Resolve<ApplicationLifecycleService>(),
+        container.Resolve<SceneController>(),
+        container.Resolve<SceneManager>(),
+    };
+}
+
+void ProjectBootstrapper::OnCreated() {
+    if (_c.sceneController.CurrentScene() == EconomySimulationScene) {
+        BootstrapSimulation();
+        return;
+    }
+    BootstrapGame();
+}
+
+void ProjectBootstrapper::BootstrapSimulation() {
+    _c.saveLoadDataService.ClearData();
+    Initialize();
+}
+
+void ProjectBootstrapper::BootstrapGame() {
+    Initialize();
+    EnterInitialState();
+}
+
+void ProjectBootstrapper::Initialize() {
+    _c.saveLoadDataService.LoadAll();
+    _c.playerInstallTracker.Initialize();
+    _c.appAnalyticsEvents.Initialize();
+    _c.saveIntegrityReporter.Initialize();
+    _c.abTestService.Initialize();
+    _c.cardPackVariantProvider.Initialize();
+    // The card pack's inventory look starts here once the card collection lands.
+    _c.randomService.Initialize();
+    _c.projectSettings.Initialize();
+    _c.settingService.Initialize();
+    _c.rewardSystem.Initialize(_c.applicationLifecycleService.OnBackgroundModeEnabled);
+    _c.energySystem.Initialize();
+    _c.stageSystem.Initialize();
+    _c.abTestCohortReporter.Initialize();
+    _c.appReviewSystem.Initialize();
+    // Stage chests, equipment alerts, heroes, unit cards, merges and player upgrades start here as they land.
+    _c.adsService.Initialize();
+    _c.localNotificationService.Initialize();
+    // Daily rewards, patrol rewards and the quick patrol start here as they land.
+    _c.featureUnlockSystem.Initialize();
+    // Static stats, player power, quests, arena, endless mode and daily deals start here as they land.
+    _c.applicationBackgroundSaveService.Initialize();
+}
+
+void ProjectBootstrapper::EnterInitialState() {
+    const std::string scene = _c.sceneController.CurrentScene();
+    if (scene == LoadingState::kScene) {
+        _c.gameStateMachine.Enter<LoadingState>();
+    } else if (scene == MenuState::kScene) {
+        _c.gameStateMachine.Enter<MenuState>();
+    } else if (scene == GameplayState::kScene) {
+        // A saved endless run is restored here before the battle starts, once the endless mode lands.
+        _c.gameStateMachine.Enter<GameplayState>();
+    } else if (scene == ArenaState::kScene) {
+        _c.gameStateMachine.Enter<ArenaState>();
+    } else if (scene == LogoScene) {
+        _c.loadingProgressController.StartProgress();
+        _sceneLoaded = _c.sceneManager.SceneLoaded.Connect(
+            [this](Scene& loaded, LoadMode mode) { OnSceneLoaded(loaded, mode); });
+    } else {
+        log::Info("[ProjectBootstrapper] Started in {}: no application state", scene);
+    }
+}
+
+void ProjectBootstrapper::OnSceneLoaded(Scene& scene, LoadMode) {
+    if (scene.Name() != LoadingState::kScene)
+        return;
+    _sceneLoaded.Disconnect();
+    _c.gameStateMachine.Enter<LoadingState>();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,95 @@
+#pragma once
+// Starts the game once the project composition exists: it decides between the ordinary start and the
+// economy simulator's, loads every save file, initialises the project's systems in one fixed order and
+// enters the first application state by the name of the scene that opened first.
+//
+// The order matters: every system starts on loaded save data, and saving in the background begins only
+// after the last one has started.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorvane {
+
+class ABTestCohortReporter;
+class ABTestService;
+class AppAnalyticsEvents;
+class AppReviewSystem;
+class ApplicationBackgroundSaveService;
+class ApplicationLifecycleService;
+class CardPackVariantProvider;
+class EnergySystem;
+class FeatureUnlockSystem;
+class GameStateMachine;
+class IAdsService;
+class ISaveLoadDataService;
+class LoadingProgressController;
+class LocalNotificationService;
+class PlayerInstallTracker;
+class ProjectSettings;
+class RandomService;
+class RewardSystem;
+class SaveIntegrityReporter;
+class Scene;
+class SceneController;
+class SceneManager;
+class SettingService;
+class StageSystem;
+enum class LoadMode : std::uint8_t;
+namespace di {
+class Container;
+}
+
+class ProjectBootstrapper : public Component {
+  public:
+    static constexpr const char* EconomySimulationScene = "EconomySimulationScene";
+    static constexpr const char* LogoScene = "AnimatedVantorLogoScene";
+
+    struct Collaborators {
+        RandomService& randomService;
+        ProjectSettings& projectSettings;
+        GameStateMachine& gameStateMachine;
+        LoadingProgressController& loadingProgressController;
+        ISaveLoadDataService& saveLoadDataService;
+        SettingService& settingService;
+        RewardSystem& rewardSystem;
+        EnergySystem& energySystem;
+        StageSystem& stageSystem;
+        IAdsService& adsService;
+        FeatureUnlockSystem& featureUnlockSystem;
+        AppReviewSystem& appReviewSystem;
+        LocalNotificationService& localNotificationService;
+        ABTestService& abTestService;
+        ABTestCohortReporter& abTestCohortReporter;
+        CardPackVariantProvider& cardPackVariantProvider;
+        AppAnalyticsEvents& appAnalyticsEvents;
+        SaveIntegrityReporter& saveIntegrityReporter;
+        PlayerInstallTracker& playerInstallTracker;
+        ApplicationBackgroundSaveService& applicationBackgroundSaveService;
+        ApplicationLifecycleService& applicationLifecycleService;
+        SceneController& sceneController;
+        SceneManager& sceneManager;
+
+        static Collaborators Resolve(di::Container& container);
+    };
+
+    explicit ProjectBootstrapper(Collaborators collaborators) : _c(collaborators) {}
+
+    // The start-up decision.
+    void OnCreated() override;
+
+    void Initialize();
+    void EnterInitialState();
+    void BootstrapSimulation();
+    void BootstrapGame();
+    void OnSceneLoaded(Scene& scene, LoadMode mode);
+
+  private:
+    Collaborators _c;
+    Connection _sceneLoaded;
+};
+
+}  // namespace quorvane

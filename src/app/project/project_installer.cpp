@@ -1,0 +1,256 @@
+#include "app/project/project_installer.h"
+
+#include "app/project/analytics_bridges.h"
+#include "app/project/progress_sources.h"
+#include "app/project/project_settings.h"
+#include "app/project/rewarded_video_bridge.h"
+#include "app/project/vendor_services.h"
+#include "app/saves/saves_installer.h"
+#include "app/states/game_state_machine.h"
+#include "app/states/scene_controller.h"
+#include "core/ads/ads_config.h"
+#include "core/ads/interstitial_ad_tracker.h"
+#include "core/ads/vantor_ads_service.h"
+#include "core/analytics/analytics_location.h"
+#include "core/analytics/app_analytics_events.h"
+#include "core/analytics/project_analytic_events_controller.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "core/lifecycle/application_lifecycle_service.h"
+#include "core/loading/loading_progress_controller.h"
+#include "core/loading/scene_curtain.h"
+#include "core/notifications/local_notification_service.h"
+#include "core/notifications/notification_service.h"
+#include "core/random/random_service.h"
+#include "core/remote_config/ab_test_cohort_reporter.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
+#include "core/remote_config/remote_config_records.h"
+#include "core/review/app_review_service.h"
+#include "core/review/app_review_system.h"
+#include "core/saves/save_integrity.h"
+#include "core/settings/setting_service.h"
+#include "core/settings/vibration_service.h"
+#include "core/sound/audio_service.h"
+#include "core/sound/sound_data.h"
+#include "core/time/game_clock.h"
+#include "core/time/time_service.h"
+#include "core/time/time_tick_service.h"
+#include "defs/items/inventory_item_data.h"
+#include "defs/items/purchase_data.h"
+#include "defs/stages/stages_collection.h"
+#include "engine/audio/sound.h"
+#include "engine/base/clock.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "engine/loop/loop.h"
+#include "engine/platform/platform.h"
+#include "engine/tween/tween_runner.h"
+#include "meta/economy/cooldown_system.h"
+#include "meta/economy/energy_config.h"
+#include "meta/economy/energy_system.h"
+#include "meta/economy/inventory_system.h"
+#include "meta/economy/purchase_counts_tracker.h"
+#include "meta/economy/reward_system.h"
+#include "meta/economy/skip_it_system.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_gameplay_progress_service.h"
+#include "meta/player/player_install_tracker.h"
+#include "meta/stages/hard_mode_alert_system.h"
+#include "meta/stages/stage_system.h"
+#include "ui/kit/theme.h"
+#include "ui/menu/ui_fade_display.h"
+#include "ui/menu/ui_notification.h"
+#include "ui/menu/ui_project_holder.h"
+#include "ui/project/project_overlays.h"
+#include "ui/project/reward_element_templates.h"
+#include "ui/project/ui_reward_presenter.h"
+#include "ui/rewards/shown_card.h"
+#include "ui/rewards/ui_item_message.h"
+#include "ui/rewards/ui_reward_floating.h"
+#include "ui/rewards/ui_reward_floating_text.h"
+#include "ui/rewards/ui_reward_overlay.h"
+#include "ui/rewards/ui_rewards_factory.h"
+
+#include <functional>
+
+namespace quorvane {
+namespace {
+
+// Cooldowns and energy count the wall-clock seconds of every frame, in this order.
+class EconomyTicker final : public di::ITickable {
+  public:
+    EconomyTicker(CooldownSystem& cooldowns, EnergySystem& energy) : _cooldowns(cooldowns), _energy(energy) {}
+    void Tick() override {
+        const double seconds = TimeService::DeltaTime();
+        _cooldowns.Tick(seconds);
+        _energy.Tick(seconds);
+    }
+
+  private:
+    CooldownSystem& _cooldowns;
+    EnergySystem& _energy;
+};
+
+// The reward lists show cards and equipment once their collections land; until then every reward is an
+// item of the inventory, shown with its icon and amount.
+class NoShownCards final : public IShownCards {
+  public:
+    std::optional<ShownCard> FindCard(const std::string&) const override { return std::nullopt; }
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+void ProjectInstaller::InstallBindings(di::Container& container) {
+    BindCore(container);
+    BindUI(container);
+    BindServices(container);
+    BindAdsService(container);
+    BindAppReviewService(container);
+    BindAnalytics(container);
+    BindSystems(container);
+    BindCollectibles(container);
+    BindFeatures(container);
+    BindSaveLoad(container);
+    BindFactories(container);
+}
+
+void ProjectInstaller::BindCore(di::Container& container) {
+    container.Instance(container);
+    container.Instance(_setup.loop);
+    container.Instance(_setup.loop.Scenes());
+    container.Single<ProjectSettings>();
+    container.Single<GameStateMachine>();
+    container.Single<SceneController>();
+    container.Lazy<LoadingProgressController>().WithInterfaces();
+}
+
+void ProjectInstaller::BindUI(di::Container& container) {
+    ProjectOverlays& overlays = _setup.overlays;
+    container.Instance(overlays.holder);
+    container.Instance(overlays.rewardFloating);
+    container.Instance(overlays.rewardFloatingText);
+    container.Instance(overlays.rewardOverlay);
+    container.Instance(overlays.rewardOverlaySpecial);
+    container.Instance(overlays.itemMessage);
+    // What the services below show through.
+    container.Instance<ISceneCurtain>(overlays.fadeDisplay);
+    container.Instance<IToastView>(overlays.notification);
+}
+
+void ProjectInstaller::BindServices(di::Container& container) {
+    Platform& platform = _setup.platform;
+    container.Instance(platform);
+    container.Instance(platform.Prefs());
+    container.Instance(platform.Random());
+    container.Instance(const_cast<ContentDatabase&>(_setup.content));
+    container.Instance(_setup.deviceClock);
+    container.Instance(_setup.zone);
+    container.Single<RandomService>().WithArguments(&platform.Random());
+    container.Single<TimeService>().WithInterfaces();
+    container.Single<TimeTickService>().WithInterfaces().WithArguments(std::cref(_setup.loop.Time()));
+    // The clock of the rules: the device clock with the time service's debug shift.
+    container.Single<GameClock>();
+    container.Single<SettingService>();
+    container.Single<AudioService>();
+    container.Single<NotificationService>();
+    container.Instance<IHaptics>(_setup.vendors.haptics);
+    container.Single<VibrationService>();
+    container.Instance<ILocalNotifications>(_setup.vendors.notifications);
+    container.Single<LocalNotificationService>().FromMethod([](di::Container& c) {
+        return std::make_unique<LocalNotificationService>(
+            c.Resolve<ILocalNotifications>(), c.Resolve<ApplicationLifecycleService>().OnFocusStatusChanged);
+    });
+    container.Instance<IRemoteConfigSource>(_setup.vendors.remoteConfig);
+    container.Single<ABTestService>();
+    container.Single<CardPackVariantProvider>();
+}
+
+void ProjectInstaller::BindAdsService(di::Container& container) {
+    container.Instance<IAdsSdk>(_setup.vendors.ads);
+    container.Single<IAdsService, VantorAdsService>();
+}
+
+void ProjectInstaller::BindAppReviewService(di::Container& container) {
+    container.Lazy<IAppReviewService, EditorAppReviewService>();
+}
+
+void ProjectInstaller::BindAnalytics(di::Container& container) {
+    container.Instance<IVantorAnalyticsSdk>(_setup.vendors.vantorAnalytics);
+    container.Instance<IAppAnalyticsSdk>(_setup.vendors.appAnalytics);
+    container.Lazy<ItemAnalyticsInfos>();
+    container.Lazy<IStageProgress, StageProgress>();
+    container.Lazy<IPlayerInstall, PlayerInstall>();
+    container.Lazy<IPlayerLevel, FirstPlayerLevel>();
+    container.Lazy<IEndlessRunProgress, NoEndlessRun>();
+    container.Lazy<IInventoryEvents, InventoryAnalyticsEvents>();
+    container.Lazy<AnalyticsUILocationTracker>();
+    container.Lazy<VantorAnalyticsEvents>();
+    container.Lazy<AppAnalyticsEvents>();
+    container.Lazy<EconomyAnalytics, EconomyAnalyticsBridge>();
+    container.Lazy<ISaveIntegrityIssueTracker, SaveIntegrityAnalytics>();
+    container.Lazy<SaveIntegrityReporter>().WithInterfaces();
+    container.Lazy<ABTestCohortReporter>();
+    container.Single<ProjectAnalyticEventsController>();
+}
+
+void ProjectInstaller::BindSystems(di::Container& container) {
+    const ContentDatabase& content = _setup.content;
+    container.Single<FeatureUnlockSystem>();
+    container.Single<CooldownSystem>().FromMethod(
+        [](di::Container& c) { return std::make_unique<CooldownSystem>(c.Resolve<GameClock>()); });
+    container.Single<RewardSystem>();
+    container.Single<InventorySystem>();
+    container.Single<SkipItSystem>().FromMethod([&content](di::Container& c) {
+        const AdsConfig& ads = c.Resolve<AdsConfig>();
+        return std::make_unique<SkipItSystem>(content.Find<InventoryItemData>(ads.skipItItemData),
+                                              c.Resolve<InventorySystem>());
+    });
+    container.Single<EnergySystem>().FromMethod([](di::Container& c) {
+        StageSystem& stages = c.Resolve<StageSystem>();
+        return std::make_unique<EnergySystem>(
+            c.Resolve<EnergyConfig>(), c.Resolve<InventorySystem>(), c.Resolve<EconomyAnalytics>(),
+            c.Resolve<GameClock>(),
+            [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
+    });
+    container.Single<EconomyTicker>().WithInterfaces();
+    container.Single<StageSystem>();
+    container.Single<HardModeAlertSystem>();
+    container.Lazy<PurchaseCountsTracker>();
+    container.Single<AppReviewSystem>();
+    container.Single<PlayerInstallTracker>().FromMethod([](di::Container& c) {
+        return std::make_unique<PlayerInstallTracker>(c.Resolve<Clock>(), c.Resolve<GameClock>(),
+                                                      c.Resolve<Platform>().Version());
+    });
+    container.Single<InterstitialAdTracker>().FromMethod([](di::Container& c) {
+        return std::make_unique<InterstitialAdTracker>(c.Resolve<AdsConfig>(), c.Resolve<GameClock>());
+    });
+    container.Single<PlayerGameplayProgressService>();
+    container.Lazy<RewardedVideo, RewardedVideoBridge>();
+    container.Lazy<RewardPresenter, UIRewardPresenter>();
+}
+
+void ProjectInstaller::BindCollectibles(di::Container&) {
+    // Heroes and unit cards bind here when their collections land.
+}
+
+void ProjectInstaller::BindFeatures(di::Container&) {
+    // The feature unlock processors bind here when the features they watch land.
+}
+
+void ProjectInstaller::BindSaveLoad(di::Container& container) {
+    SavesInstaller saves(_setup.platform);
+    container.Install(saves);
+}
+
+void ProjectInstaller::BindFactories(di::Container& container) {
+    container.Lazy<IShownCards, NoShownCards>();
+    container.Lazy<UIRewardsFactory>().FromMethod([](di::Container& c) {
+        return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
+                                                  c.Resolve<IShownCards>());
+    });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,22 @@
+#pragma once
+// Where the privacy policy lives: the publisher's site, from content, so that a build for another
+// publisher changes a setting and no code. The settings popup opens the policy under it.
+
+#include <boost/describe.hpp>
+
+#include <string>
+
+namespace quorvane {
+
+class KindRegistry;
+
+struct PrivacySettings {
+    std::string guid;
+    std::string site;  // without a trailing slash
+};
+BOOST_DESCRIBE_STRUCT(PrivacySettings, (), (guid, site))
+
+// The content folder "privacy".
+void RegisterSettingsKinds(KindRegistry& kinds);
+
+}  // namespace quorvane

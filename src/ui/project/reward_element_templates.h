@@ -1,0 +1,14 @@
+#pragma once
+// The element templates that reward lists are made of: the generic icon with its amount, the equipment
+// item in its rarity frame and the unit card. The factory picks one per reward; each call makes a fresh,
+// unconstructed element under the parent.
+
+#include "ui/rewards/ui_rewards_factory.h"
+
+namespace quorvane {
+
+struct Theme;
+
+UIRewardsFactory::Templates RewardElementTemplates(const Theme& theme);
+
+}  // namespace quorvane
