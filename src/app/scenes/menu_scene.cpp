@@ -52,7 +52,8 @@ namespace {
 // The adapters through which the menu's views read the game, alive as long as the scene.
 class MenuSceneModels : public Component {
   public:
-    MenuSceneModels(InventorySystem& inventory, CardPackVariantProvider& cohort, FeatureUnlockSystem& features)
+    MenuSceneModels(InventorySystem& inventory, CardPackVariantProvider& cohort,
+                    FeatureUnlockSystem& features)
         : heldItems(inventory), cardPackCohort(cohort), navigationFeatures(features) {}
     InventoryHeldItems heldItems;
     MenuCardPackCohort cardPackCohort;
@@ -63,7 +64,8 @@ template <class T>
 const T& OnlyRecord(const ContentDatabase& content, const char* kind) {
     const std::vector<const T*> all = content.All<T>();
     if (all.size() != 1)
-        throw di::Error(fmt::format("the menu needs exactly one {} in content, and there are {}", kind, all.size()));
+        throw di::Error(
+            fmt::format("the menu needs exactly one {} in content, and there are {}", kind, all.size()));
     return *all.front();
 }
 
@@ -107,39 +109,42 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     UIRewardFloating& floating = container.Resolve<UIRewardFloating>();
 
     Node& pages = AddRectChild(safe, "Pages").Stretch().GetNode();
-    MenuTabBarParts tabs = BuildMenuTabBar(safe, pages, theme, Tabs(container.Resolve<FeatureUnlockSystem>()),
-                                           kHomeTab, kArenaTab, models.navigationFeatures, &models.cardPackCohort);
+    MenuTabBarParts tabs =
+        BuildMenuTabBar(safe, pages, theme, Tabs(container.Resolve<FeatureUnlockSystem>()), kHomeTab,
+                        kArenaTab, models.navigationFeatures, &models.cardPackCohort);
     HomePageParts home = BuildHomePage(*tabs.pages[kHomeTab], theme);
-    MenuHeaderParts header = BuildMenuHeader(safe, theme, models.heldItems, floating, "item.gems", "item.coins");
+    MenuHeaderParts header =
+        BuildMenuHeader(safe, theme, models.heldItems, floating, "item.gems", "item.coins");
 
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
-    MenuSceneInstaller installer({navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.heldItems,
-                                  models.cardPackCohort, models.navigationFeatures});
+    MenuSceneInstaller installer({navigation,
+                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
+                                  models.heldItems, models.cardPackCohort, models.navigationFeatures});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);
-    const UIPurchaseButton::Systems purchases{container.Resolve<PurchaseSystem>(),
-                                              container.Resolve<PurchaseCountsTracker>(),
-                                              container.Resolve<SkipItSystem>(),
-                                              container.Resolve<VantorAnalyticsEvents>(), &floating};
+    const UIPurchaseButton::Systems purchases{
+        container.Resolve<PurchaseSystem>(), container.Resolve<PurchaseCountsTracker>(),
+        container.Resolve<SkipItSystem>(), container.Resolve<VantorAnalyticsEvents>(), &floating};
     // The free gift of the home page: the rewards fly from it to their counters, then the overlay shows.
-    AddPurchaseButton(home.giftSlot, "FreeGift", theme, Ramp::Green, {170, 170},
-                      Purchase(content, "purchase.free_gift"), purchases);
+    AddPurchaseButton(home.giftSlot, "FreeGift", theme, Ramp::Green, {170, 190},
+                      Purchase(content, "purchase.free_gift"), purchases, "icons/gift");
     root.AddComponent<UIHomePage>(
         UIHomePage::Parts{home.stageNumber, home.stageName, home.playButton, &home.playPrice},
         UIHomePage::Systems{container.Resolve<StageSystem>(), energy, navigation,
                             container.Resolve<IGameplayEntry>(), container.Resolve<NotificationService>()});
 
-    UIPurchaseEnergyPopup& energyPopup = BuildPurchaseEnergyPopup(
-        safe, theme,
-        {{&Purchase(content, "purchase.energy_for_gems"), Ramp::Gold},
-         {&Purchase(content, "purchase.energy_video"), Ramp::Green}},
-        purchases, container.Resolve<VantorAnalyticsEvents>());
+    UIPurchaseEnergyPopup& energyPopup =
+        BuildPurchaseEnergyPopup(safe, theme,
+                                 {{&Purchase(content, "purchase.energy_for_coins"), Ramp::Blue},
+                                  {&Purchase(content, "purchase.energy_for_gems"), Ramp::Gold},
+                                  {&Purchase(content, "purchase.energy_video"), Ramp::Green}},
+                                 purchases, container.Resolve<VantorAnalyticsEvents>());
     navigation.SetPopup(MenuPopup::PurchaseEnergy, energyPopup);
     AppReviewSystem& reviews = container.Resolve<AppReviewSystem>();
     navigation.SetPopup(MenuPopup::AppReview,

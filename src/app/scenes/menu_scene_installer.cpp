@@ -61,8 +61,8 @@ void MenuSceneInstaller::BindPurchases(di::Container& container) {
 
 void MenuSceneInstaller::BindPresenters(di::Container&) {
     // The offer registry, its trackers and presenter come with the offers.
-    // TODO(interstitial): bind the UIInterstitialChoicePopup instance and MenuInterstitialPresenter (at start) here.
-    // The endless presenter comes with the endless mode.
+    // TODO(interstitial): bind the UIInterstitialChoicePopup instance and MenuInterstitialPresenter (at
+    // start) here. The endless presenter comes with the endless mode.
 }
 
 void MenuSceneInstaller::BindMenuSeams(di::Container& container) {

@@ -82,10 +82,11 @@ class StageData {
     std::vector<PredefinedRpsPlay> _predefinedRpsPlays;
     GameplayDebugStageSettings _debugStageSettings;
     BOOST_DESCRIBE_CLASS(StageData, (), (), (),
-                         (_guid, _title, _icon, _waveLevelProgressionData, _levelLayout, _waveSpawnPatternsJson,
-                          _defeatRewardsData, _victoryRewardsData, _stageChests, _enemyStatMultiplierSettings,
-                          _upgradeRounds, _bossChestUpgradeRounds, _mysteryCardShopRewardWaves,
-                          _stakeTokenSettings, _predefinedRpsPlays, _debugStageSettings))
+                         (_guid, _title, _icon, _waveLevelProgressionData, _levelLayout,
+                          _waveSpawnPatternsJson, _defeatRewardsData, _victoryRewardsData, _stageChests,
+                          _enemyStatMultiplierSettings, _upgradeRounds, _bossChestUpgradeRounds,
+                          _mysteryCardShopRewardWaves, _stakeTokenSettings, _predefinedRpsPlays,
+                          _debugStageSettings))
 };
 
 }  // namespace quorvane

@@ -58,20 +58,21 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, IHeldItems& he
         float x;
     };
     // Gems and coins are bought in the shop, which opens with a later feature: no Add buttons until then.
-    for (const Counter& counter : {Counter{"Gems", "icons/gem", gemsGuid, 470},
-                                   Counter{"Coins", "icons/coin", coinsGuid, 700}}) {
-        kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 200);
+    for (const Counter& counter :
+         {Counter{"Gems", "icons/gem", gemsGuid, 500}, Counter{"Coins", "icons/coin", coinsGuid, 735}}) {
+        kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 190);
         bar.rect.GetNode().Find("Add")->SetActive(false);
         RectOf(bar.value).Stretch(56, 0, 16, 0);
-        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(heldItems, counter.item, bar.rect, IconOf(bar),
-                                                                  bar.value);
+        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(heldItems, counter.item, bar.rect,
+                                                                  IconOf(bar), bar.value);
         bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
         parts.resourcesTexts.push_back(&bar.value);
     }
 
     kit::ButtonParts settings = kit::AddButton(row, "SettingsButton", theme, Ramp::Blue, {96, 96});
     settings.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-6, 0});
-    RectOf(kit::AddPicture(settings.face.GetNode(), "Gear", "icons/gear")).Place({0.5f, 0.5f}, {0, 2}, {70, 70});
+    RectOf(kit::AddPicture(settings.face.GetNode(), "Gear", "icons/gear"))
+        .Place({0.5f, 0.5f}, {0, 2}, {70, 70});
     UIButtonClick& settingsButton = settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
     UIMenuHeader& view = header.GetNode().AddComponent<UIMenuHeader>(std::move(parts));
     return {view, settingsButton, energy.rect.GetNode()};

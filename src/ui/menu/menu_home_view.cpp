@@ -22,20 +22,24 @@ Image& Scenery(Node& parent, std::string name, std::string sprite, glm::vec2 anc
 
 // The stage's island under a sky of rays and clouds: the castle the player defends, among its trees.
 void BuildIsland(Node& page) {
-    Image& rays = Scenery(page, "Rays", "scenery/rays", {0.5f, 0.5f}, {0, 80}, {1500, 1500});
-    rays.SetColor(Color::White().WithAlpha(0.55f));
+    // The sky is drawn for the whole screen, so it is stretched over the page from edge to edge.
+    AddRectChild(page, "Rays")
+        .Stretch()
+        .GetNode()
+        .AddComponent<Image>("scenery/rays")
+        .SetRaycastTarget(false);
     Scenery(page, "CloudLeft", "scenery/cloud", {0, 0.5f}, {170, 330}, {320, 130});
     Scenery(page, "CloudRight", "scenery/cloud", {1, 0.5f}, {-150, 420}, {280, 110});
     Scenery(page, "CloudLow", "scenery/cloud", {0, 0.5f}, {130, -260}, {300, 120});
     Scenery(page, "CloudLowRight", "scenery/cloud", {1, 0.5f}, {-140, -220}, {320, 130});
     Node& island = Scenery(page, "Island", "scenery/island", {0.5f, 0.5f}, {0, -40}, {800, 560}).GetNode();
-    Scenery(island, "PineLeft", "props/pine", {0.5f, 1}, {-250, -20}, {170, 210});
-    Scenery(island, "PineRight", "props/pine", {0.5f, 1}, {250, -10}, {160, 200});
-    Scenery(island, "Castle", "buildings/castle", {0.5f, 1}, {0, 60}, {540, 400});
-    Scenery(island, "TreeLeft", "props/tree", {0.5f, 1}, {-300, -110}, {170, 190});
-    Scenery(island, "TreeRight", "props/tree", {0.5f, 1}, {300, -100}, {170, 190});
-    Scenery(island, "Bush", "props/bush", {0.5f, 1}, {-150, -190}, {110, 80});
-    Scenery(island, "Rock", "props/rock", {0.5f, 1}, {170, -200}, {90, 70});
+    Scenery(island, "PineLeft", "props/pine", {0.5f, 1}, {-250, 150}, {170, 210});
+    Scenery(island, "PineRight", "props/pine", {0.5f, 1}, {250, 140}, {160, 200});
+    Scenery(island, "Castle", "buildings/castle", {0.5f, 1}, {0, 250}, {560, 410});
+    Scenery(island, "TreeLeft", "props/tree", {0.5f, 1}, {-290, 70}, {170, 190});
+    Scenery(island, "TreeRight", "props/tree", {0.5f, 1}, {290, 80}, {170, 190});
+    Scenery(island, "Bush", "props/bush", {0.5f, 1}, {-190, -90}, {110, 80});
+    Scenery(island, "Rock", "props/rock", {0.5f, 1}, {200, -100}, {90, 70});
 }
 
 }  // namespace
@@ -50,7 +54,10 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     gold.color = theme.GetRamp(Ramp::Gold).base;
     stageNumber.SetStyle(gold);
     RectTransform& ribbon = AddRectChild(page, "StageTitle");
-    ribbon.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({760, 166}).SetAnchoredPosition({0, -370});
+    ribbon.SetAnchor({0.5f, 1})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({760, 166})
+        .SetAnchoredPosition({0, -370});
     ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     Text& stageName = kit::AddText(ribbon.GetNode(), "Name", theme, "", TextRole::Title);
     RectOf(stageName).Stretch(110, 44, 110, 20);
@@ -58,13 +65,14 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     // The free gift stands at the island's right, where a player looks for presents.
     Node& gift = AddRectChild(page, "Gift").Place({1, 1}, {-110, -560}, {170, 200}).GetNode();
 
-    kit::ButtonParts play = kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {500, 196});
+    kit::ButtonParts play = kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {520, 216});
     play.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 370});
     Text& label = kit::AddText(play.face.GetNode(), "Label", theme, "PLAY", TextRole::MainButton);
-    RectOf(label).Stretch(20, 92, 20, 8);
-    RectOf(kit::AddPicture(play.face.GetNode(), "Energy", "icons/energy")).Place({0.5f, 0}, {-34, 66}, {56, 56});
+    RectOf(label).Stretch(20, 108, 20, 14);
+    RectOf(kit::AddPicture(play.face.GetNode(), "Energy", "icons/energy"))
+        .Place({0.5f, 0}, {-30, 44}, {58, 58});
     Text& price = kit::AddText(play.face.GetNode(), "Price", theme, "", TextRole::Number);
-    RectOf(price).Place({0.5f, 0}, {26, 66}, {80, 56});
+    RectOf(price).Place({0.5f, 0}, {24, 44}, {70, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     return {stageNumber, stageName, click, price, gift};
 }

@@ -11,7 +11,8 @@ class InventoryHeldItems::Item final : public IHeldItem {
   public:
     explicit Item(InventoryItem& item)
         : _item(item), _guid(item.InventoryItemData()->Guid()), _icon(item.InventoryItemData()->Icon().name) {
-        _forward = _item.OnAmountChanged.Connect([this](InventoryItem& changed) { _changed(changed.Amount()); });
+        _forward =
+            _item.OnAmountChanged.Connect([this](InventoryItem& changed) { _changed(changed.Amount()); });
     }
     const std::string& Guid() const override { return _guid; }
     const std::string& Icon() const override { return _icon; }

@@ -35,8 +35,9 @@ ShownOffer FirstReward(const PurchaseData& purchase) {
 
 }  // namespace
 
-UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
-                                    const PurchaseData& purchase, const UIPurchaseButton::Systems& systems) {
+UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
+                                    glm::vec2 size, const PurchaseData& purchase,
+                                    const UIPurchaseButton::Systems& systems, std::string picture) {
     // The holder keeps the cooldown beside the button, since the button hides while every slot waits.
     RectTransform& holder = AddRectChild(parent, std::move(name));
     holder.SetSize(size);
@@ -45,22 +46,38 @@ UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme&
     button.rect.Stretch();
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
 
-    // The price: its item's icon, or the video mark, before the text; the skip-it mark replaces the icon.
+    // With a picture the price runs along the bottom, under it; the picture stays in view while the
+    // purchase cools down, with the time left where the price was.
+    const bool pictured = !picture.empty();
+    const float priceMiddle = pictured ? 0.2f : 0.58f;
     Node& face = button.face.GetNode();
+    const float iconSide = size.y * (pictured ? 0.26f : 0.5f);
     Image& priceIcon = kit::AddPicture(face, "PriceIcon", "");
-    RectOf(priceIcon).Place({0.5f, 0.58f}, {-size.x * 0.28f, 0}, {size.y * 0.5f, size.y * 0.5f});
+    RectOf(priceIcon).Place({0.5f, priceMiddle}, {-size.x * 0.28f, 0}, {iconSide, iconSide});
     Image& skipIt = kit::AddPicture(face, "SkipIt", "icons/hourglass");
-    RectOf(skipIt).Place({0.5f, 0.58f}, {-size.x * 0.28f, 0}, {size.y * 0.5f, size.y * 0.5f});
+    RectOf(skipIt).Place({0.5f, priceMiddle}, {-size.x * 0.28f, 0}, {iconSide, iconSide});
     Text& price = kit::AddText(face, "Price", theme, "", TextRole::Label);
-    RectOf(price).Stretch(size.x * 0.3f, size.y * 0.16f, 14, 6);
-
     RectTransform& cooldown = kit::AddPill(node, "Cooldown", theme, "", TextRole::Label);
     cooldown.GetNode().GetComponent<Image>()->SetSprite("ui/well");
-    cooldown.Stretch(0, size.y * 0.2f, 0, size.y * 0.2f);
+    if (pictured) {
+        RectOf(price).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({-28, size.y * 0.3f});
+        RectOf(price).SetAnchoredPosition({0, size.y * 0.08f});
+        RectOf(kit::AddPicture(node, "Picture", std::move(picture)))
+            .Place({0.5f, 1}, {0, -size.y * 0.07f}, {size.y * 0.58f, size.y * 0.58f});
+        cooldown.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, size.y * 0.3f});
+        cooldown.GetNode().SetAsLastSibling();
+    } else {
+        RectOf(price).Stretch(size.x * 0.3f, size.y * 0.16f, 14, 6);
+        cooldown.Stretch(0, size.y * 0.2f, 0, size.y * 0.2f);
+    }
     cooldown.GetNode().SetActive(false);
 
     Text& left = kit::AddText(node, "Left", theme, "", TextRole::Label);
-    RectOf(left).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 1}).SetSizeDelta({0, 48}).SetAnchoredPosition({0, -4});
+    RectOf(left)
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, 48})
+        .SetAnchoredPosition({0, -4});
     RectTransform& badge = kit::AddBadge(button.rect.GetNode(), theme);
     badge.SetAnchoredPosition({-4, -4});
 
@@ -77,32 +94,34 @@ UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme&
     return node.AddComponent<UIPurchaseButton>(parts, systems);
 }
 
-UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme, const std::vector<EnergyOffer>& offers,
+UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme,
+                                                const std::vector<EnergyOffer>& offers,
                                                 const UIPurchaseButton::Systems& systems,
                                                 VantorAnalyticsEvents& analytics) {
-    PopupFrameParts frame = AddPopupFrame(parent, "UIPurchaseEnergyPopup", theme, {900, 860}, "Energy");
+    PopupFrameParts frame = AddPopupFrame(parent, "UIPurchaseEnergyPopup", theme, {960, 860}, "Energy");
     Node& body = frame.body.GetNode();
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.color = theme.cream;
     AddRectChild(body, "Description")
-        .Place({0.5f, 1}, {0, -60}, {760, 90})
+        .Place({0.5f, 1}, {0, -6}, {760, 84})
         .GetNode()
         .AddComponent<Text>("Every stage costs energy. Top up and play on!", sentence)
         .SetRaycastTarget(false);
 
-    const float step = 380;
+    const float step = 280;
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(offers.size() - 1) / 2) * step;
         Image& card = kit::AddPanel(body, fmt::format("Offer{}", i), "ui/panel-paper");
-        RectOf(card).Place({0.5f, 0.5f}, {x, -10}, {340, 500});
+        RectOf(card).Place({0.5f, 0.5f}, {x, -44}, {264, 520});
         card.SetRaycastTarget(false);
         const ShownOffer shown = FirstReward(*offers[i].purchase);
-        RectOf(kit::AddPicture(card.GetNode(), "Icon", shown.icon)).Place({0.5f, 1}, {0, -130}, {170, 170});
+        RectOf(kit::AddPicture(card.GetNode(), "Icon", shown.icon)).Place({0.5f, 1}, {0, -40}, {160, 160});
         Text& amount = kit::AddText(card.GetNode(), "Amount", theme, shown.amount, TextRole::Heading);
-        RectOf(amount).Place({0.5f, 1}, {0, -260}, {300, 70});
-        UIPurchaseButton& button = AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp,
-                                                     {280, 120}, *offers[i].purchase, systems);
-        RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 64});
+        RectOf(amount).Place({0.5f, 1}, {0, -206}, {240, 70});
+        UIPurchaseButton& button =
+            AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp, {228, 120},
+                              *offers[i].purchase, systems);
+        RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 72});
     }
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIPurchaseEnergyPopup>(frame.close, &frame.background, analytics);
@@ -133,13 +152,13 @@ UIAppReviewPopup& BuildAppReviewPopup(Node& parent, const Theme& theme, AppRevie
         RectOf(filled).Stretch(8);
         stars.push_back(&tap.rect.GetNode().AddComponent<UIStarElement>(click, i, filled, empty));
     }
-    kit::ButtonParts rate = kit::AddButton(body, "RateButton", theme, Ramp::Gold, {420, 150}, "RATE",
-                                           TextRole::MainButton);
+    kit::ButtonParts rate =
+        kit::AddButton(body, "RateButton", theme, Ramp::Gold, {420, 150}, "RATE", TextRole::MainButton);
     rate.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 110});
     UIButtonClick& rateClick = rate.rect.GetNode().AddComponent<UIButtonClick>(rate.button);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
-    return frame.root.AddComponent<UIAppReviewPopup>(frame.close, &frame.background, std::move(stars), rateClick,
-                                                     reviews, service);
+    return frame.root.AddComponent<UIAppReviewPopup>(frame.close, &frame.background, std::move(stars),
+                                                     rateClick, reviews, service);
 }
 
 }  // namespace quorvane

@@ -7,8 +7,8 @@
 namespace quorvane {
 
 void MenuPurchaseHost::OpenChest(const ChestPurchaseHolder& holder) {
-    log::Error("[MenuPurchaseHost] The menu cannot open chests yet; {} chest(s) {} stay unopened", holder.amount,
-               holder.chest != nullptr ? "paid for" : "without data");
+    log::Error("[MenuPurchaseHost] The menu cannot open chests yet; {} chest(s) {} stay unopened",
+               holder.amount, holder.chest != nullptr ? "paid for" : "without data");
 }
 
 void MenuPurchaseHost::PauseMenuQueue() {

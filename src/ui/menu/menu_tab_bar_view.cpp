@@ -36,10 +36,13 @@ UIButtonMessage& AddLockMessage(Node& tab, const Theme& theme, UIButtonClick& lo
 
 }  // namespace
 
-MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme, const std::vector<MenuTab>& tabs,
-                                std::size_t defaultTab, std::size_t arenaTab, INavigationFeatures& features,
+MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
+                                const std::vector<MenuTab>& tabs, std::size_t defaultTab,
+                                std::size_t arenaTab, INavigationFeatures& features,
                                 ICardPackCohort* cohort) {
     Image& bar = kit::AddPanel(parent, "UINavigationController", "ui/bar-strip");
+    // Built hidden, so that the tabs first show once their features and controller are in place.
+    bar.GetNode().SetActive(false);
     RectTransform& rect = RectOf(bar);
     rect.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, 186}).SetAnchoredPosition({0, 0});
     const float count = static_cast<float>(tabs.size());
@@ -78,6 +81,7 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme, c
         UINavigationButton::Parts parts{page, click, focus, lock, tab, iconRect};
         UINavigationButton& button = tab.GetNode().AddComponent<UINavigationButton>(parts, look);
         button.Inject(cohort);
+        button.SetUnlocked(true);
         buttons.push_back(&button);
         if (spec.featureGuid.empty())
             continue;
@@ -90,6 +94,7 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme, c
     UINavigationButton* arena = arenaTab < buttons.size() ? buttons[arenaTab] : nullptr;
     UINavigationController& controller =
         bar.GetNode().AddComponent<UINavigationController>(rect, buttons, *buttons[defaultTab], arena);
+    bar.GetNode().SetActive(true);
     return {controller, std::move(pageNodes)};
 }
 

@@ -56,9 +56,9 @@ struct MenuTabBarParts {
     UINavigationController& controller;
     std::vector<Node*> pages;  // in tab order
 };
-MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme, const std::vector<MenuTab>& tabs,
-                                std::size_t defaultTab, std::size_t arenaTab, INavigationFeatures& features,
-                                ICardPackCohort* cohort);
+MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
+                                const std::vector<MenuTab>& tabs, std::size_t defaultTab,
+                                std::size_t arenaTab, INavigationFeatures& features, ICardPackCohort* cohort);
 
 struct HomePageParts {
     Text& stageNumber;
@@ -69,15 +69,18 @@ struct HomePageParts {
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 
-// A purchase's button with its price, cooldown, purchases left and badge, bound to the purchase.
-UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp, glm::vec2 size,
-                                    const PurchaseData& purchase, const UIPurchaseButton::Systems& systems);
+// A purchase's button with its price, cooldown, purchases left and badge, bound to the purchase. A
+// picture, when given, stands above the price and stays while the purchase cools down.
+UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
+                                    glm::vec2 size, const PurchaseData& purchase,
+                                    const UIPurchaseButton::Systems& systems, std::string picture = {});
 
 struct EnergyOffer {
     const PurchaseData* purchase;
     Ramp ramp;
 };
-UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme, const std::vector<EnergyOffer>& offers,
+UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme,
+                                                const std::vector<EnergyOffer>& offers,
                                                 const UIPurchaseButton::Systems& systems,
                                                 VantorAnalyticsEvents& analytics);
 

@@ -25,7 +25,8 @@ void UIHomePage::OnEnabled() {
 void UIHomePage::Refresh() {
     const StageSystem& stages = _systems.stages;
     const bool hard = stages.CurrentModeType() == StageModeType::HARD;
-    _parts.stageNumber.SetText(fmt::format("{}Stage {}", hard ? "Hard " : "", stages.SelectedStageIndex() + 1));
+    _parts.stageNumber.SetText(
+        fmt::format("{}Stage {}", hard ? "Hard " : "", stages.SelectedStageIndex() + 1));
     _parts.stageName.SetText(stages.GetSelectedStageData().Title());
     if (_parts.playPrice != nullptr)
         _parts.playPrice->SetText(std::to_string(_systems.energy.GetEnergyConfig().SessionPrice()));
