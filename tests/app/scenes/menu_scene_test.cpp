@@ -1,0 +1,205 @@
+#include "app/application.h"
+#include "app/options.h"
+#include "app/states/game_state_machine.h"
+#include "app/states/scene_controller.h"
+#include "app/states/scene_states.h"
+#include "core/notifications/notification_service.h"
+#include "core/review/app_review_system.h"
+#include "defs/items/inventory_item_data.h"
+#include "engine/di/container.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "meta/economy/energy_system.h"
+#include "meta/economy/inventory_save.h"
+#include "meta/economy/inventory_system.h"
+#include "meta/stages/stage_system.h"
+#include "ui/menu/ui_home_page.h"
+#include "ui/menu/ui_project_holder.h"
+#include "ui/popups/ui_base_popup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quorvane {
+namespace {
+
+// The real game opened on the menu, headless, with a profile that holds some coins and gems. The
+// project's overlays (the reward overlay, the advertisement) are not the scene's, so they are tapped
+// by their place on the 540x960 window.
+class MenuSceneTest : public ::testing::Test {
+  protected:
+    static constexpr glm::vec2 kClaim{270, 660};     // the reward overlays' Claim
+    static constexpr glm::vec2 kAdReward{270, 525};  // the advertisement's Reward
+
+    MenuSceneTest() {
+        std::filesystem::remove_all(_data);
+        setup.options.headless = true;
+        setup.options.seed = 7;
+        setup.options.scene = "MenuScene";
+        setup.options.dataDir = _data.string();
+        setup.contentFolder = QUORVANE_TEST_CONTENT;
+        setup.clock = ParseDeviceTime("2026-03-01T12:00:00+01:00");
+    }
+    ~MenuSceneTest() override { std::filesystem::remove_all(_data); }
+
+    // Before the first frame: the start-up has run, the menu is not built yet.
+    void Open(int coins = 1000, int gems = 100) {
+        app = std::make_unique<Application>(setup);
+        InventorySave save;
+        save.Items.emplace("item.coins", InventoryItemSave{"item.coins", coins});
+        save.Items.emplace("item.gems", InventoryItemSave{"item.gems", gems});
+        Resolve<InventorySystem>().Load(Resolve<InventoryCollection>(), save);
+    }
+    // Until the menu state's own load has finished behind the curtain, and the menu has started.
+    void Start() {
+        const SceneController& scenes = Resolve<SceneController>();
+        for (int frame = 0; frame < 600 && (scenes.IsLoading() || !Find("SettingsButton")); ++frame)
+            app->Step();
+        ASSERT_TRUE(Find("SettingsButton")) << "the menu never showed";
+        Wait(0.5);
+    }
+
+    template <class T>
+    T& Resolve() {
+        return app->ProjectContainer().Resolve<T>();
+    }
+    std::optional<VisibleNode> Find(std::string_view name) const { return app->FindNode(name); }
+    std::string Text(std::string_view name) const {
+        const auto node = Find(name);
+        return node ? node->text : "<hidden>";
+    }
+    void Wait(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            app->Step();
+    }
+    void TapAt(glm::vec2 at) {
+        app->GetPlatform().DeliverPointer({0, PointerPhase::Down, at});
+        app->Step();
+        app->GetPlatform().DeliverPointer({0, PointerPhase::Up, at});
+        app->Step();
+        Wait(0.1);
+    }
+    void Tap(std::string_view name) {
+        const auto node = Find(name);
+        ASSERT_TRUE(node) << name << " is not on screen";
+        ASSERT_TRUE(node->tappable) << name << " cannot be tapped";
+        TapAt({node->rect.x + node->rect.z / 2, node->rect.y + node->rect.w / 2});
+    }
+    int Held(const char* guid) { return Resolve<InventorySystem>().GetItem(guid)->Amount(); }
+
+    ApplicationSetup setup;
+    std::unique_ptr<Application> app;
+
+  private:
+    std::filesystem::path _data =
+        std::filesystem::temp_directory_path() / ("quorvane-menu-" + std::to_string(getpid()));
+};
+
+TEST_F(MenuSceneTest, TheHeaderShowsAndFollowsTheHeldItemsAndEnergy) {
+    Open(12400, 340);
+    Start();
+    EXPECT_EQ(Text("Energy/Value"), "30/30");
+    EXPECT_EQ(Text("Gems/Value"), "340");
+    EXPECT_EQ(Text("Coins/Value"), "12.4K");
+    EXPECT_FALSE(Find("Energy/RecoveryTime")) << "no countdown at the maximum";
+
+    Resolve<InventorySystem>().AddAmount("item.gems", 60);
+    Resolve<EnergySystem>().SpendBySession();
+    Wait(1.2);
+    EXPECT_EQ(Text("Gems/Value"), "400");
+    EXPECT_EQ(Text("Energy/Value"), "25/30");
+    EXPECT_THAT(Text("Energy/RecoveryTime"), ::testing::MatchesRegex("05:5[89]"));
+}
+
+TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreLocked) {
+    Open();
+    Start();
+    EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
+    EXPECT_EQ(Text("StageTitle/Name"), "Training Grounds");
+    EXPECT_EQ(Text("PlayButton/Price"), "5");
+    for (const char* tab : {"Shop", "Cards", "Gear", "Arena"}) {
+        EXPECT_FALSE(Find(std::string("UINavigationController/") + tab + "/Button")) << tab;
+        EXPECT_TRUE(Find(std::string("UINavigationController/") + tab + "/Lock")) << tab;
+    }
+    Tap("UINavigationController/Cards/Lock");
+    EXPECT_EQ(Text("Cards/UIButtonMessage/Text"), "Cards unlocks as you progress");
+    EXPECT_TRUE(Find("BattlePage/PlayButton")) << "a locked tab keeps the page it was on";
+}
+
+TEST_F(MenuSceneTest, ThePurchasesByCurrencyForFreeAndByVideoGrantThroughTheRewardPath) {
+    Open(1000, 100);
+    Start();
+
+    // For free: the gift's rewards show in the overlay; claimed, they are held and the gift cools down.
+    Tap("FreeGift/Button");
+    TapAt(kClaim);
+    Wait(0.5);
+    EXPECT_EQ(Held("item.coins"), 1300);
+    EXPECT_EQ(Held("item.gems"), 105);
+    EXPECT_EQ(Text("Coins/Value"), "1300");
+    EXPECT_TRUE(Find("FreeGift/Cooldown/Text"));
+    EXPECT_FALSE(Find("FreeGift/Button"));
+
+    // By currency: the coins are paid at once, the energy flies to its counter.
+    Tap("Energy/Add");
+    Tap("Offer0/UIPurchaseButton/Button");
+    EXPECT_EQ(Held("item.coins"), 1050);
+    Wait(2.5);
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 35);
+    EXPECT_EQ(Text("Energy/Value"), "35/30");
+
+    // By video: the stand-in advertisement grants when watched to its end.
+    EXPECT_EQ(Text("Offer2/UIPurchaseButton/Left"), "Left: 3");
+    Tap("Offer2/UIPurchaseButton/Button");
+    Wait(0.5);
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 35)
+        << "nothing before the advertisement has been watched";
+    TapAt(kAdReward);
+    Wait(2.5);
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 45);
+    EXPECT_EQ(Text("Energy/Value"), "45/30");
+    EXPECT_EQ(Text("Offer2/UIPurchaseButton/Left"), "Left: 2");
+}
+
+TEST_F(MenuSceneTest, PlayWithoutEnergyOpensTheEnergyShopAndARefusedBattleSaysSo) {
+    Open();
+    Start();
+    Resolve<EnergySystem>().SetAmount(4);
+    Tap("PlayButton");
+    EXPECT_TRUE(Find("UIPurchaseEnergyPopup/Frame/Ribbon/Title"));
+    Tap("UIPurchaseEnergyPopup/Frame/CloseButton");
+    Wait(0.5);
+
+    Resolve<EnergySystem>().SetAmount(5);
+    Tap("PlayButton");
+    EXPECT_TRUE(Resolve<NotificationService>().IsDisplaying()) << UIHomePage::kBattleRefused;
+    EXPECT_TRUE(Resolve<GameStateMachine>().IsState<MenuState>());
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 5) << "nothing is spent on a run that did not start";
+}
+
+TEST_F(MenuSceneTest, TheSettingsButtonOpensTheProjectsSettingsPopup) {
+    Open();
+    Start();
+    Tap("SettingsButton");
+    EXPECT_TRUE(Resolve<UIProjectHolder>().Settings()->IsOpen());
+}
+
+TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) {
+    Open();
+    StageSystem& stages = Resolve<StageSystem>();
+    stages.SetAvailableStageIndex(4);
+    ASSERT_TRUE(Resolve<AppReviewSystem>().HasPendingReview());
+    MenuState& menu = Resolve<GameStateMachine>().GetState<MenuState>();
+    menu.PendingPage = MenuNavigationPage::Arena;
+    Start();
+    EXPECT_EQ(menu.PendingPage, MenuNavigationPage::Default);
+    EXPECT_TRUE(Find("UINavigationController/Battle/Button")) << "the arena page is focused, locked or not";
+    EXPECT_FALSE(Find("BattlePage/PlayButton"));
+    Wait(1.5);
+    EXPECT_TRUE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
+}
+
+}  // namespace
+}  // namespace quorvane
