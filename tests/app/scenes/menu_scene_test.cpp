@@ -12,6 +12,7 @@
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_save.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/menu/ui_home_page.h"
 #include "ui/menu/ui_project_holder.h"
@@ -126,6 +127,12 @@ TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreL
     Tap("UINavigationController/Cards/Lock");
     EXPECT_EQ(Text("Cards/UIButtonMessage/Text"), "Cards unlocks as you progress");
     EXPECT_TRUE(Find("BattlePage/PlayButton")) << "a locked tab keeps the page it was on";
+
+    // A feature that unlocks while the menu is open opens its tab at once.
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.cards")->SetUnlocked(true);
+    Tap("UINavigationController/Cards/Button");
+    EXPECT_FALSE(Find("BattlePage/PlayButton"));
+    EXPECT_TRUE(Find("UINavigationController/Battle/Button"));
 }
 
 TEST_F(MenuSceneTest, ThePurchasesByCurrencyForFreeAndByVideoGrantThroughTheRewardPath) {
