@@ -3,7 +3,8 @@
 // arc's angle: a positive arc bends it into a hump (the circle's centre below the text), a negative one
 // into a dip. Each glyph keeps its shape and is moved and turned so that the middle of its baseline sits on
 // the circle, upright to it. The bend is placed again whenever the text is laid out anew, so it follows a
-// changed text, style or size; disabling the component leaves the text straight.
+// changed text, style or size; disabling the component leaves the text straight. While enabled it owns
+// the offsets and angles of its text's glyphs.
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
