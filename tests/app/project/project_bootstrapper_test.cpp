@@ -3,6 +3,8 @@
 #include "app/states/game_state_machine.h"
 #include "app/states/loading_state.h"
 #include "app/states/scene_states.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
 #include "core/saves/save_load_data_service.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
@@ -100,6 +102,21 @@ TEST_F(ProjectBootstrapperTest, TheSimulationStartClearsEverySaveAndEntersNoStat
     EXPECT_FALSE(std::filesystem::exists(SavePath("PlayerData")));
     EXPECT_FALSE(std::filesystem::exists(SavePath("GameData")));
     EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
+}
+
+// The option pins the card-pack cohort that the remote configuration answers, once its answer has come.
+TEST_F(ProjectBootstrapperTest, TheCohortOptionReachesEachOfTheThreeCohorts) {
+    const std::pair<const char*, CardPackVariant> cases[] = {{"control", CardPackVariant::Control},
+                                                             {"a", CardPackVariant::CohortA},
+                                                             {"b", CardPackVariant::CohortB}};
+    for (const auto& [option, variant] : cases) {
+        std::filesystem::remove_all(_data);
+        setup.options.cohort = option;
+        auto app = Start("KitShowcaseScene");
+        StepFor(*app, 0.2);
+        EXPECT_TRUE(app->Project().Resolve<ABTestService>().IsLoaded()) << option;
+        EXPECT_EQ(app->Project().Resolve<CardPackVariantProvider>().Variant(), variant) << option;
+    }
 }
 
 }  // namespace
