@@ -5,6 +5,9 @@
 #include "app/project/project_settings.h"
 #include "app/project/rewarded_video_bridge.h"
 #include "app/project/vendor_services.h"
+#include "app/saves/game_data_save_load_handler.h"
+#include "app/saves/player_data_save_load_handler.h"
+#include "app/saves/project_record_parts.h"
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
@@ -243,6 +246,18 @@ void ProjectInstaller::BindFeatures(di::Container&) {
 void ProjectInstaller::BindSaveLoad(di::Container& container) {
     SavesInstaller saves(_setup.platform);
     container.Install(saves);
+    container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
+        return std::make_unique<ProjectRecordParts>(
+            c.Resolve<GameDataSaveLoadHandler>(),
+            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<FeatureUnlockSystem>(),
+                                               c.Resolve<AppReviewSystem>(), c.Resolve<ABTestService>()},
+            c.Resolve<PlayerDataSaveLoadHandler>(),
+            ProjectRecordParts::PlayerDataOwners{
+                c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
+                c.Resolve<PlayerGameplayProgressService>(), c.Resolve<PlayerInstallTracker>(),
+                c.Resolve<PurchaseCountsTracker>(), c.Resolve<InterstitialAdTracker>(),
+                c.Resolve<HardModeAlertSystem>()});
+    });
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {

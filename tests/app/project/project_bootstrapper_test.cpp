@@ -9,6 +9,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_system.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,27 @@ TEST_F(ProjectBootstrapperTest, TheSimulationStartClearsEverySaveAndEntersNoStat
     EXPECT_FALSE(std::filesystem::exists(SavePath("PlayerData")));
     EXPECT_FALSE(std::filesystem::exists(SavePath("GameData")));
     EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
+}
+
+// Energy and cooldowns count real time: while the game runs, across a restart, and when the clock moves.
+TEST_F(ProjectBootstrapperTest, EnergyAndCooldownsRunOnAcrossARestartAndAMovedClock) {
+    {
+        auto app = Start("MenuScene");
+        app->Project().Resolve<EnergySystem>().SpendAmount(12, "test", "test");
+        app->Project().Resolve<CooldownSystem>().AddCooldown("free_gift", 3600.0);
+        app->Project().Resolve<ISaveLoadDataService>().SaveAll();
+    }
+    // Thirteen minutes later; the first stages recover one energy every six minutes.
+    setup.clock = ParseDeviceTime("2026-03-01T12:13:00+01:00");
+    auto app = Start("MenuScene");
+    EnergySystem& energy = app->Project().Resolve<EnergySystem>();
+    EXPECT_EQ(energy.EnergyAmount(), 30 - 12 + 2);
+    EXPECT_NEAR(app->Project().Resolve<CooldownSystem>().GetSeconds("free_gift"), 3600.0 - 13 * 60, 2.0);
+
+    app->MoveClock(6 * 60);
+    StepFor(*app, 1.5);
+    EXPECT_EQ(energy.EnergyAmount(), 30 - 12 + 3);
+    EXPECT_NEAR(app->Project().Resolve<CooldownSystem>().GetSeconds("free_gift"), 3600.0 - 19 * 60, 3.0);
 }
 
 // The option pins the card-pack cohort that the remote configuration answers, once its answer has come.
