@@ -10,18 +10,19 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/popups/ui_popup_appear_animation.h"
 
 #include <utility>
 
 namespace quorvane {
 namespace {
 
-constexpr glm::vec2 FrameSize{860, 900};
+constexpr glm::vec2 FrameSize{860, 880};
 
 UIButtonClick& AddChoiceButton(Node& parent, const char* name, const Theme& theme, Ramp ramp,
                                const char* label, float y) {
     kit::ButtonParts button =
-        kit::AddButton(parent, name, theme, ramp, {600, theme.buttonHeight + 20}, label, TextRole::Heading);
+        kit::AddButton(parent, name, theme, ramp, {600, theme.buttonHeight}, label, TextRole::Heading);
     button.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, y});
     return button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
 }
@@ -32,11 +33,8 @@ UIInterstitialChoicePopup& UIInterstitialChoicePopup::Create(Node& parent, const
                                                              VantorAnalyticsEvents& analytics) {
     Node& root = AddRectChild(parent, "UIInterstitialChoicePopup").Stretch().GetNode();
     // The dimmer takes every touch: only the two answers lead on.
-    AddRectChild(root, "Background")
-        .Stretch()
-        .GetNode()
-        .AddComponent<Image>()
-        .SetColor(theme.ink.WithAlpha(0.7f));
+    Image& background = AddRectChild(root, "Background").Stretch().GetNode().AddComponent<Image>();
+    background.SetColor(theme.ink.WithAlpha(0.7f));
 
     Image& panel = kit::AddPanel(root, "Frame");
     RectTransform& frame = *panel.GetNode().GetComponent<RectTransform>();
@@ -56,22 +54,23 @@ UIInterstitialChoicePopup& UIInterstitialChoicePopup::Create(Node& parent, const
     kit::AddPicture(body, "Icon", "icons/gift")
         .GetNode()
         .GetComponent<RectTransform>()
-        ->Place({0.5f, 1}, {0, -250}, {190, 190});
+        ->Place({0.5f, 1}, {0, -150}, {200, 200});
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
     sentence.color = theme.cream;
     AddRectChild(body, "Description")
-        .Place({0.5f, 1}, {0, -450}, {720, 150})
+        .Place({0.5f, 1}, {0, -370}, {720, 150})
         .GetNode()
         .AddComponent<Text>("A short advertisement plays before you go on. An offer can take them away.",
                             sentence)
         .SetRaycastTarget(false);
 
     UIButtonClick& checkOffer =
-        AddChoiceButton(body, "CheckOfferButton", theme, Ramp::Gold, "SEE OFFER", 270);
+        AddChoiceButton(body, "CheckOfferButton", theme, Ramp::Gold, "SEE OFFER", 255);
     UIButtonClick& playWithAds =
-        AddChoiceButton(body, "PlayWithAdsButton", theme, Ramp::Blue, "WATCH AD", 110);
+        AddChoiceButton(body, "PlayWithAdsButton", theme, Ramp::Blue, "WATCH AD", 105);
 
+    root.AddComponent<UIPopupAppearAnimation>(background, frame.GetNode(), "tap");
     UIInterstitialChoicePopup& popup =
         root.AddComponent<UIInterstitialChoicePopup>(playWithAds, checkOffer, analytics);
     root.SetActive(false);
