@@ -240,5 +240,16 @@ TEST_F(MenuInterstitialTest, TheDueInterstitialGoesAheadOfEverythingQueuedAndThe
     EXPECT_FALSE(tracker.IsReturningFromArena());
 }
 
+TEST_F(MenuInterstitialTest, ADestroyedOfferPopupLeavesTheRegistryAndTheChoiceFallsBackToTheInterstitial) {
+    EXPECT_EQ(registry.TryGetPopup("offer.no_ads"), offerPopup);
+    offerPopup->GetNode().Destroy();
+    Step();
+    EXPECT_EQ(registry.TryGetPopup("offer.no_ads"), nullptr);
+    queue.EnqueueFront(std::make_shared<ShowInterstitialChoiceQueueEvent>(
+        *choice, ads, tracker, offers, registry, "offer.no_ads", "menu_interstitial"));
+    ChooseOffer();
+    EXPECT_EQ(ads.shown, std::vector<std::string>{"menu_interstitial"});
+}
+
 }  // namespace
 }  // namespace quorvane::testing
