@@ -177,7 +177,9 @@ void ProjectInstaller::BindAdsService(di::Container& container) {
 }
 
 void ProjectInstaller::BindAppReviewService(di::Container& container) {
-    container.Lazy<IAppReviewService, EditorAppReviewService>();
+    // The store's review library stands in as a manager that records both steps in the log.
+    container.Lazy<IAppReviewService, AndroidAppReviewService>().WithArguments(
+        AndroidAppReviewService::ManagerFactory([] { return std::make_shared<LoggedReviewManager>(); }));
 }
 
 void ProjectInstaller::BindAnalytics(di::Container& container) {
