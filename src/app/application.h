@@ -86,6 +86,8 @@ class Application {
     void Step();
 
     Platform& GetPlatform() { return *_platform; }
+    // The project composition: every object that lives as long as the application.
+    di::Container& Project() { return _project; }
     Sound& GetSound() { return *_sound; }
     // The scene that takes input: the last one loaded alone; the project scene before that.
     Scene& ActiveScene() const;

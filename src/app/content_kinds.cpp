@@ -5,6 +5,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/cards/unit_card_cohort_config.h"
 #include "defs/debug/debugger_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
@@ -27,6 +28,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterSettingsKinds(kinds);
     RegisterDebugKinds(kinds);
     RegisterItemsKinds(kinds);
+    RegisterCardsKinds(kinds);
     RegisterStagesKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);

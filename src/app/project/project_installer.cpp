@@ -5,6 +5,9 @@
 #include "app/project/project_settings.h"
 #include "app/project/rewarded_video_bridge.h"
 #include "app/project/vendor_services.h"
+#include "app/saves/game_data_save_load_handler.h"
+#include "app/saves/player_data_save_load_handler.h"
+#include "app/saves/project_record_parts.h"
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
@@ -174,7 +177,9 @@ void ProjectInstaller::BindAdsService(di::Container& container) {
 }
 
 void ProjectInstaller::BindAppReviewService(di::Container& container) {
-    container.Lazy<IAppReviewService, EditorAppReviewService>();
+    // The store's review library stands in as a manager that records both steps in the log.
+    container.Lazy<IAppReviewService, AndroidAppReviewService>().WithArguments(
+        AndroidAppReviewService::ManagerFactory([] { return std::make_shared<LoggedReviewManager>(); }));
 }
 
 void ProjectInstaller::BindAnalytics(di::Container& container) {
@@ -243,6 +248,18 @@ void ProjectInstaller::BindFeatures(di::Container&) {
 void ProjectInstaller::BindSaveLoad(di::Container& container) {
     SavesInstaller saves(_setup.platform);
     container.Install(saves);
+    container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
+        return std::make_unique<ProjectRecordParts>(
+            c.Resolve<GameDataSaveLoadHandler>(),
+            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<FeatureUnlockSystem>(),
+                                               c.Resolve<AppReviewSystem>(), c.Resolve<ABTestService>()},
+            c.Resolve<PlayerDataSaveLoadHandler>(),
+            ProjectRecordParts::PlayerDataOwners{
+                c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
+                c.Resolve<PlayerGameplayProgressService>(), c.Resolve<PlayerInstallTracker>(),
+                c.Resolve<PurchaseCountsTracker>(), c.Resolve<InterstitialAdTracker>(),
+                c.Resolve<HardModeAlertSystem>()});
+    });
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {

@@ -114,6 +114,10 @@ void VantorAnalyticsEvents::TrackMonetisationClick(std::string_view uiName, std:
     _sdk.UiInteraction("click", uiName, CurrentLocation(), std::string(uiType), BuildMissionContext(true));
 }
 
+void VantorAnalyticsEvents::TrackMonetisationClick(std::string_view uiName) {
+    _sdk.UiInteraction("click", uiName, CurrentLocation(), std::nullopt, BuildMissionContext(true));
+}
+
 void VantorAnalyticsEvents::TrackMissionStarted(MissionMode mode, int stage, int attempt) {
     _sdk.MissionStarted(StageMission(mode, stage, attempt), ProgressData());
 }

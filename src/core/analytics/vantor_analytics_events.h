@@ -42,6 +42,8 @@ class VantorAnalyticsEvents {
                             std::optional<UIInteractionLocation> locationOverride = std::nullopt);
     void TrackMonetisationImpression(std::string_view uiName);
     void TrackMonetisationClick(std::string_view uiName, std::string_view uiType);
+    // A click of no particular type.
+    void TrackMonetisationClick(std::string_view uiName);
 
     void TrackMissionStarted(MissionMode mode, int stage, int attempt);
     void TrackMissionCompleted(MissionMode mode, int stage, int attempt);

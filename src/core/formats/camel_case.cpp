@@ -1,28 +1,14 @@
 #include "core/formats/camel_case.h"
 
 #include <algorithm>
-#include <cctype>
+#include <regex>
 
 namespace quorvane {
-namespace {
-
-bool IsWordCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-}  // namespace
 
 std::string SeparateCamelCase(std::string_view input) {
-    std::string text;
-    text.reserve(input.size() + input.size() / 4);
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const char c = input[i];
-        // Not at a word boundary: the previous character is a word character too.
-        if (i > 0 && c >= 'A' && c <= 'Z' && IsWordCharacter(input[i - 1]))
-            text += ' ';
-        text += c;
-    }
-    return text;
+    // A capital with a word character before it: not at a word boundary.
+    static const std::regex kInnerCapital(R"((\B[A-Z]))");
+    return std::regex_replace(std::string(input), kInnerCapital, " $1");
 }
 
 float CameraSizeForAspect(float aspect, const CameraAspectSizes& sizes) {

@@ -10,6 +10,8 @@
 namespace quorvane {
 namespace {
 
+using Words = FakePlayerWords;
+
 // Every draw is taken in a fixed order, so that a seed always names the same player.
 class NameDraws {
   public:
@@ -22,10 +24,12 @@ class NameDraws {
         return std::string(words[static_cast<std::size_t>(Next(static_cast<int>(N)))]);
     }
 
-    std::string SingleWord() { return Next(2) != 0 ? Pick(kWordSuffixes) : Pick(kStandaloneNames); }
+    std::string SingleWord() {
+        return Next(2) != 0 ? Pick(Words::WORD_SUFFIXES) : Pick(Words::STANDALONE_NAMES);
+    }
     std::string Compound() {
-        std::string prefix = Pick(kWordPrefixes);
-        return prefix + Pick(kWordSuffixes);
+        std::string prefix = Pick(Words::WORD_PREFIXES);
+        return prefix + Pick(Words::WORD_SUFFIXES);
     }
 
     std::string NumberSuffix(int budget) {
@@ -71,7 +75,7 @@ std::string Leet(std::string word, int k) {
 }
 
 enum class Style { Standalone, Compound, Numbered, Separated, Titled, Tagged, Clipped };
-constexpr std::array<std::pair<Style, int>, 7> kStyleWeights{{{Style::Standalone, 22},
+constexpr std::array<std::pair<Style, int>, 7> STYLE_WEIGHTS{{{Style::Standalone, 22},
                                                               {Style::Compound, 20},
                                                               {Style::Numbered, 18},
                                                               {Style::Separated, 14},
@@ -81,7 +85,7 @@ constexpr std::array<std::pair<Style, int>, 7> kStyleWeights{{{Style::Standalone
 
 Style PickStyle(NameDraws& draws) {
     int r = draws.Next(100);
-    for (const auto& [style, weight] : kStyleWeights) {
+    for (const auto& [style, weight] : STYLE_WEIGHTS) {
         r -= weight;
         if (r < 0)
             return style;
@@ -95,33 +99,33 @@ std::string FakePlayerNameGenerator::Generate(std::int32_t seed) {
     NameDraws draws(seed);
     switch (PickStyle(draws)) {
         case Style::Standalone: {
-            std::string word = draws.Pick(kStandaloneNames);
+            std::string word = draws.Pick(Words::STANDALONE_NAMES);
             return draws.Next(4) == 0 ? Lower(word) : word;
         }
         case Style::Compound:
             return draws.Compound();
         case Style::Numbered: {
-            std::string base = draws.Next(2) != 0 ? draws.Pick(kStandaloneNames) : draws.Compound();
+            std::string base = draws.Next(2) != 0 ? draws.Pick(Words::STANDALONE_NAMES) : draws.Compound();
             const int budget = static_cast<int>(MAX_NAME_LENGTH) - static_cast<int>(base.size());
             return base + draws.NumberSuffix(budget);
         }
         case Style::Separated: {
-            std::string prefix = draws.Pick(kWordPrefixes);
-            std::string suffix = draws.Pick(kWordSuffixes);
-            std::string name = prefix + draws.Pick(kSeparators) + suffix;
+            std::string prefix = draws.Pick(Words::WORD_PREFIXES);
+            std::string suffix = draws.Pick(Words::WORD_SUFFIXES);
+            std::string name = prefix + draws.Pick(Words::SEPARATORS) + suffix;
             return draws.Next(3) != 0 ? Lower(name) : name;
         }
         case Style::Titled: {
-            std::string title = draws.Pick(kTitles);
+            std::string title = draws.Pick(Words::TITLES);
             return title + draws.SingleWord();
         }
         case Style::Tagged: {
             std::string word = draws.SingleWord();
-            return word + draws.Pick(kTags);
+            return word + draws.Pick(Words::TAGS);
         }
         case Style::Clipped: {
             std::string word =
-                draws.Next(2) != 0 ? DropVowels(draws.SingleWord()) : draws.Pick(kShortHandles);
+                draws.Next(2) != 0 ? DropVowels(draws.SingleWord()) : draws.Pick(Words::SHORT_HANDLES);
             return draws.Next(3) == 0 ? Leet(word, draws.Next(6)) : word;
         }
     }

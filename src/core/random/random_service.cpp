@@ -52,6 +52,12 @@ void RandomService::SetChannelSeed(std::string_view channel, std::int32_t seed) 
     self._channels.insert_or_assign(std::string(channel), SeededRandom(seed));
 }
 
+void RandomService::SetBattleSeed(std::int32_t seed) {
+    SetSeed(seed);
+    for (std::string_view channel : RandomChannels::BattleSeeded)
+        SetChannelSeed(channel, seed);
+}
+
 bool RandomService::IsCustomSeed() {
     return Current()._isCustomSeed;
 }

@@ -11,16 +11,38 @@ AudioService* instance = nullptr;
 
 }  // namespace
 
+void AudioService::SfxSource::PlayOneShot(std::string_view clip, float volume) const {
+    sound.PlayEffect(clip, volume);
+}
+
+void AudioService::SfxSource::SetMute(bool mute) const {
+    sound.SetEffectsMuted(mute);
+}
+
+void AudioService::MusicSource::Switch(std::string_view clip, float volume, float fadeOut,
+                                       float fadeIn) const {
+    sound.PlayMusic(clip, volume, fadeOut, fadeIn);
+}
+
+void AudioService::MusicSource::FadeOut(float seconds) const {
+    sound.StopMusic(seconds);
+}
+
+void AudioService::MusicSource::SetMute(bool mute) const {
+    sound.SetMusicMuted(mute);
+}
+
 AudioService::AudioService(Sound& sound, SettingService& settings, float musicFadeOutDuration,
                            float musicFadeInDuration)
-    : _sound(sound),
+    : _sfxSource{sound},
+      _musicSource{sound},
       _settingService(settings),
       _musicFadeOutDuration(musicFadeOutDuration),
       _musicFadeInDuration(musicFadeInDuration),
       _previous(instance) {
     instance = this;
     // The guard here is per asset; the engine's own, per clip, would hold back a second asset of one clip.
-    _sound.SetRepeatGap(0);
+    sound.SetRepeatGap(0);
     _connections += _settingService.OnSfxActiveChanged.Connect([this] { ApplySwitches(); });
     _connections += _settingService.OnMusicActiveChanged.Connect([this] { ApplySwitches(); });
     ApplySwitches();
@@ -36,12 +58,12 @@ AudioService* AudioService::Current() {
 }
 
 void AudioService::ApplySwitches() {
-    _sound.SetEffectsMuted(!_settingService.IsSfxActive());
-    _sound.SetMusicMuted(!_settingService.IsMusicActive());
+    _sfxSource.SetMute(!_settingService.IsSfxActive());
+    _musicSource.SetMute(!_settingService.IsMusicActive());
 }
 
 bool AudioService::IsSfxOnCooldown(const void* asset) {
-    const double now = _sound.Now();
+    const double now = _sfxSource.sound.Now();
     auto [entry, added] = _lastSfxPlayTimeByAssetId.try_emplace(asset, now);
     if (added)
         return false;
@@ -57,7 +79,7 @@ void AudioService::PlaySfx(const SoundData* sound) {
     AudioService* self = Current();
     if (self == nullptr || sound == nullptr || self->IsSfxOnCooldown(sound))
         return;
-    self->_sound.PlayEffect(sound->audioClip.name, sound->volume);
+    self->_sfxSource.PlayOneShot(sound->audioClip.name, sound->volume);
 }
 
 void AudioService::PlaySfx(const SoundBundleData* bundle) {
@@ -65,12 +87,12 @@ void AudioService::PlaySfx(const SoundBundleData* bundle) {
     if (self == nullptr || bundle == nullptr || self->IsSfxOnCooldown(bundle))
         return;
     if (auto clip = bundle->GetRandomClip())
-        self->_sound.PlayEffect(clip->name, bundle->volume);
+        self->_sfxSource.PlayOneShot(clip->name, bundle->volume);
 }
 
 void AudioService::PlaySfxOneShot(std::string_view clip, float volume) {
     if (AudioService* self = Current())
-        self->_sound.PlayEffect(clip, volume);
+        self->_sfxSource.PlayOneShot(clip, volume);
 }
 
 void AudioService::PlayMusic(const SoundData* music) {
@@ -81,13 +103,13 @@ void AudioService::PlayMusic(const SoundData* music) {
     // No asset or no clip: the old track fades out and silence follows.
     const std::string_view clip =
         music != nullptr ? std::string_view(music->audioClip.name) : std::string_view();
-    self->_sound.PlayMusic(clip, music != nullptr ? music->volume : 0, self->_musicFadeOutDuration,
-                           self->_musicFadeInDuration);
+    self->_musicSource.Switch(clip, music != nullptr ? music->volume : 0, self->_musicFadeOutDuration,
+                              self->_musicFadeInDuration);
 }
 
 void AudioService::StopMusic() {
     if (AudioService* self = Current())
-        self->_sound.StopMusic(self->_musicFadeOutDuration);
+        self->_musicSource.FadeOut(self->_musicFadeOutDuration);
 }
 
 const SoundData* AudioService::GetCurrentMusicSoundData() {

@@ -39,12 +39,27 @@ class AudioService {
     static const SoundData* GetCurrentMusicSoundData();
 
   private:
+    // The two outputs of the engine's sound that the service plays through, each with its own mute.
+    struct SfxSource {
+        Sound& sound;
+        void PlayOneShot(std::string_view clip, float volume) const;
+        void SetMute(bool mute) const;
+    };
+    struct MusicSource {
+        Sound& sound;
+        // Fades out what plays, then fades the clip in; an empty clip leaves silence.
+        void Switch(std::string_view clip, float volume, float fadeOut, float fadeIn) const;
+        void FadeOut(float seconds) const;
+        void SetMute(bool mute) const;
+    };
+
     static AudioService* Current();
     // True when the asset played less than the guard ago; otherwise the asset is stamped now.
     bool IsSfxOnCooldown(const void* asset);
     void ApplySwitches();
 
-    Sound& _sound;
+    SfxSource _sfxSource;
+    MusicSource _musicSource;
     SettingService& _settingService;
     float _musicFadeOutDuration;
     float _musicFadeInDuration;

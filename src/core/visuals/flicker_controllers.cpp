@@ -25,7 +25,7 @@ void SetAlpha(Drawable& sprite, float alpha) {
     sprite.SetTint(sprite.Tint().WithAlpha(alpha));
 }
 
-SpriteFlickerController::SpriteFlickerController(std::vector<SpriteFlickerStrip> strips,
+SpriteFlickerController::SpriteFlickerController(std::vector<SpriteFlickerEffect> strips,
                                                  std::vector<float> alphaSteps, float stepDuration,
                                                  float displayDuration)
     : _effects(std::move(strips)),
@@ -34,7 +34,7 @@ SpriteFlickerController::SpriteFlickerController(std::vector<SpriteFlickerStrip>
       _displayDuration(displayDuration) {}
 
 void SpriteFlickerController::HideAll() {
-    for (SpriteFlickerStrip& strip : _effects)
+    for (SpriteFlickerEffect& strip : _effects)
         for (Drawable* sprite : strip.sprites)
             sprite->SetTint(Color::White().WithAlpha(0));
 }
@@ -44,7 +44,7 @@ void SpriteFlickerController::OnEnabled() {
     _timeline.Then(
         [this] {
             HideAll();
-            for (SpriteFlickerStrip& strip : _effects)
+            for (SpriteFlickerEffect& strip : _effects)
                 if (!strip.sprites.empty())
                     strip.sprites[strip.current]->SetTint(
                         Color::White().WithAlpha(Step(strip.alphaSteps, LastStep(strip.alphaSteps))));
@@ -62,7 +62,7 @@ void SpriteFlickerController::Cycle(ActionTimeline& timeline) {
     for (std::size_t s = LastStep(_alphaSteps); s-- > 0;)
         timeline.Then(
             [this, s] {
-                for (SpriteFlickerStrip& strip : _effects) {
+                for (SpriteFlickerEffect& strip : _effects) {
                     if (strip.sprites.empty())
                         continue;
                     const std::size_t next = (strip.current + 1) % strip.sprites.size();
@@ -76,7 +76,7 @@ void SpriteFlickerController::Cycle(ActionTimeline& timeline) {
             _stepDuration);
     timeline.Then(
         [this] {
-            for (SpriteFlickerStrip& strip : _effects) {
+            for (SpriteFlickerEffect& strip : _effects) {
                 if (strip.sprites.empty())
                     continue;
                 strip.sprites[strip.current]->SetTint(Color::White().WithAlpha(0));

@@ -14,7 +14,7 @@ namespace quorvane {
 class Drawable;
 class Node;
 
-struct SpriteFlickerStrip {
+struct SpriteFlickerEffect {
     std::vector<Drawable*> sprites;  // frames in order
     std::vector<float> alphaSteps{0, 0.5f, 1};
     std::size_t current = 0;
@@ -22,20 +22,20 @@ struct SpriteFlickerStrip {
 
 class SpriteFlickerController : public Component {
   public:
-    SpriteFlickerController(std::vector<SpriteFlickerStrip> strips = {},
+    SpriteFlickerController(std::vector<SpriteFlickerEffect> strips = {},
                             std::vector<float> alphaSteps = {0, 0.5f, 1}, float stepDuration = 0.1f,
                             float displayDuration = 0.3f);
     void OnEnabled() override;
     void OnDisabled() override;
     void Update(float deltaTime) override { _timeline.Advance(deltaTime); }
 
-    const std::vector<SpriteFlickerStrip>& Strips() const { return _effects; }
+    const std::vector<SpriteFlickerEffect>& Strips() const { return _effects; }
 
   private:
     void Cycle(ActionTimeline& timeline);
     void HideAll();
 
-    std::vector<SpriteFlickerStrip> _effects;
+    std::vector<SpriteFlickerEffect> _effects;
     std::vector<float> _alphaSteps;
     float _stepDuration, _displayDuration;
     ActionTimeline _timeline;

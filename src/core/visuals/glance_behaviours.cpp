@@ -41,13 +41,24 @@ float GlanceCycle::Progress(Ease ease) const {
     return 0;
 }
 
+EyeMovement::EyeMovement(Node* eye, const EyeMovementSettings& settings)
+    : _eye(eye),
+      _offsetRangeX(settings.offsetRangeX),
+      _offsetRangeY(settings.offsetRangeY),
+      _scaleRange(settings.scaleRange),
+      _ease(settings.ease),
+      _lookDuration(settings.lookDuration),
+      _lookHoldDuration(settings.lookHoldDuration),
+      _returnDuration(settings.returnDuration),
+      _interval(settings.interval) {}
+
 void EyeMovement::OnCreated() {
     if (_eye == nullptr)
         _eye = &GetNode();
     _restPosition = _eye->LocalPosition();
     _restScale = _eye->LocalScale();
-    const float x = std::max(std::abs(_settings.offsetRangeX.x), std::abs(_settings.offsetRangeX.y));
-    const float y = std::max(std::abs(_settings.offsetRangeY.x), std::abs(_settings.offsetRangeY.y));
+    const float x = std::max(std::abs(_offsetRangeX.x), std::abs(_offsetRangeX.y));
+    const float y = std::max(std::abs(_offsetRangeY.x), std::abs(_offsetRangeY.y));
     _largestOffset = std::sqrt(x * x + y * y);
 }
 
@@ -62,16 +73,16 @@ void EyeMovement::OnDisabled() {
 void EyeMovement::Update(float deltaTime) {
     if (_cycle.Advance(deltaTime))
         PickGlance();
-    Apply(_cycle.Progress(_settings.ease));
+    Apply(_cycle.Progress(_ease));
 }
 
 void EyeMovement::PickGlance() {
-    const float x = Between(_settings.offsetRangeX);
-    const float y = Between(_settings.offsetRangeY);
+    const float x = Between(_offsetRangeX);
+    const float y = Between(_offsetRangeY);
     _offset = {x, y};
     const float a = _largestOffset > 0 ? std::clamp(glm::length(_offset) / _largestOffset, 0.0f, 1.0f) : 0.0f;
-    _glanceScale = _settings.scaleRange.y + (_settings.scaleRange.x - _settings.scaleRange.y) * a;
-    _cycle.Start(_settings.durations);
+    _glanceScale = _scaleRange.y + (_scaleRange.x - _scaleRange.y) * a;
+    _cycle.Start({_lookDuration, _lookHoldDuration, _returnDuration, _interval});
 }
 
 void EyeMovement::Apply(float progress) {

@@ -35,13 +35,15 @@ struct EyeMovementSettings {
     glm::vec2 offsetRangeY{-0.1f, 0.1f};
     glm::vec2 scaleRange{0.8f, 1.0f};
     Ease ease = Ease::OutQuad;
-    GlanceCycle::Durations durations;
+    float lookDuration = 0.12f;
+    float lookHoldDuration = 0.6f;
+    float returnDuration = 0.18f;
+    float interval = 1.0f;
 };
 
 class EyeMovement : public Component {
   public:
-    explicit EyeMovement(Node* eye = nullptr, EyeMovementSettings settings = {})
-        : _eye(eye), _settings(settings) {}
+    explicit EyeMovement(Node* eye = nullptr, const EyeMovementSettings& settings = {});
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -53,7 +55,11 @@ class EyeMovement : public Component {
     void Apply(float progress);
 
     Node* _eye;
-    EyeMovementSettings _settings;
+    glm::vec2 _offsetRangeX, _offsetRangeY;
+    glm::vec2 _scaleRange;  // the eye's scale at the farthest glance, and at the centre
+    Ease _ease;
+    float _lookDuration, _lookHoldDuration, _returnDuration, _interval;
+
     glm::vec3 _restPosition{0.0f}, _restScale{1.0f};
     float _largestOffset = 0;
     glm::vec2 _offset{0.0f};

@@ -88,8 +88,12 @@ void SnakeLineRenderer::Update(float deltaTime) {
         std::clamp(static_cast<int>(std::ceil(reach * growth * static_cast<float>(count - 1))) + 1, 1, count);
     _shown = static_cast<std::size_t>(shown);
     auto* line = node.GetComponent<LineRenderer>();
-    if (reach * growth <= 0)
+    if (reach * growth <= 0) {
+        // Fully retracted: the root alone is left, so the last extended shape does not stay on screen.
+        if (line != nullptr && line->Points().size() > 1)
+            line->SetPoints({line->Points().front()});
         return;
+    }
 
     const float phase = _settings.animate ? static_cast<float>(_time) : 0.0f;
     const glm::quat rotation = node.LocalRotation();

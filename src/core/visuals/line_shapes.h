@@ -30,22 +30,25 @@ class RoundedSquareLineRenderer : public Component {
     int _cornerPointsCount;
 };
 
+// The fields as a scene authors them, each with the description the authors read.
 struct SnakeLineSettings {
-    int pointCount = 30;
-    float segmentLength = 0.25f;
-    float bendStrength = 0.5f;
-    float bendFrequency = 1.5f;
-    float waveSpeed = 1;
-    bool animate = true;
-    float waveAngle = 90;  // degrees about the line's direction
-    float startDelay = 0;
-    float growDuration = 1;
-    float animAtRetracted = 1;
-    float animAtExtended = 0;
+    int pointCount = 30;          // Number of points in the line
+    float segmentLength = 0.25f;  // Distance between points
+    float bendStrength = 0.5f;    // Bend amplitude
+    float bendFrequency = 1.5f;   // Bend frequency
+    float waveSpeed = 1;          // Wave animation speed
+    bool animate = true;          // If disabled, the bend stays static
+    float waveAngle = 90;         // Rotation of the wave plane around the line direction (degrees)
+    float startDelay = 0;         // Delay before the animation starts
+    float growDuration = 1;       // Seconds the curve plays over (0 = start, growDuration = end)
+    float animAtRetracted = 1;    // _Animation value when fully retracted
+    float animAtExtended = 0;     // _Animation value when fully extended
 };
 
 class SnakeLineRenderer : public Component {
   public:
+    // Line rotates towards this point and grows only up to it: the target, when there is one. The grow
+    // curve eases in and out.
     explicit SnakeLineRenderer(SnakeLineSettings settings = {}, Node* target = nullptr);
 
     void Start() override { Play(); }
@@ -53,7 +56,7 @@ class SnakeLineRenderer : public Component {
 
     void Play();
     void SetExtended(bool extended);
-    // What the line's shader reads as its animation amount: retracted to extended as it grows.
+    // What the line's shader reads as its "_Animation" amount: retracted to extended as it grows.
     float AnimationValue() const { return _animation; }
     std::size_t ShownPoints() const { return _shown; }
 

@@ -1,6 +1,7 @@
 #include "core/visuals/small_followers.h"
 
 #include "engine/base/numbers.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/scene/node.h"
@@ -42,7 +43,25 @@ glm::vec2 DissolveSquareSize(glm::vec2 screen, const DissolveSizes& sizes) {
     const float from = sizes.fromResolution.x / sizes.fromResolution.y;
     const float to = sizes.toResolution.x / sizes.toResolution.y;
     const float t = from == to ? 0.0f : std::clamp((aspect - from) / (to - from), 0.0f, 1.0f);
-    return sizes.fromSize + (sizes.toSize - sizes.fromSize) * t;
+    const glm::vec2 fromSize{sizes.fromDissolveWidth, sizes.fromDissolveHeight};
+    const glm::vec2 toSize{sizes.toDissolveWidth, sizes.toDissolveHeight};
+    return fromSize + (toSize - fromSize) * t;
+}
+
+DissolveViewportScaler::DissolveViewportScaler(const Camera& screen, const DissolveSizes& sizes)
+    : _screen(screen),
+      _fromResolution(sizes.fromResolution),
+      _fromDissolveWidth(sizes.fromDissolveWidth),
+      _fromDissolveHeight(sizes.fromDissolveHeight),
+      _toResolution(sizes.toResolution),
+      _toDissolveWidth(sizes.toDissolveWidth),
+      _toDissolveHeight(sizes.toDissolveHeight),
+      _squareSize(_fromDissolveWidth, _fromDissolveHeight) {}
+
+void DissolveViewportScaler::UpdateDissolveSize() {
+    _squareSize =
+        DissolveSquareSize(_screen.ViewportSize(), {_fromResolution, _fromDissolveWidth, _fromDissolveHeight,
+                                                    _toResolution, _toDissolveWidth, _toDissolveHeight});
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 
 namespace quorvane {
 
+class Camera;
 class Drawable;
 class RectTransform;
 class TrailRenderer;
@@ -43,9 +44,31 @@ class TrailRendererResetter : public Component {
 // The dissolve's square cells across and down: 5 × 9 at 9:16 and wider, 7 × 12 at 1440 × 2960 and
 // narrower, in proportion between.
 struct DissolveSizes {
-    glm::vec2 fromResolution{1080, 1920}, fromSize{5, 9};
-    glm::vec2 toResolution{1440, 2960}, toSize{7, 12};
+    glm::vec2 fromResolution{1080, 1920};
+    float fromDissolveWidth = 5, fromDissolveHeight = 9;
+    glm::vec2 toResolution{1440, 2960};
+    float toDissolveWidth = 7, toDissolveHeight = 12;
 };
 glm::vec2 DissolveSquareSize(glm::vec2 screen, const DissolveSizes& sizes = {});
+
+// Keeps the dissolve's cell count in step with the screen, read from the camera's viewport at the first
+// frame and whenever UpdateDissolveSize is called (after a resize). Its value is the dissolve shader's
+// square size; the sprite shader does not take one yet, so a caller reads SquareSize.
+class DissolveViewportScaler : public Component {
+  public:
+    explicit DissolveViewportScaler(const Camera& screen, const DissolveSizes& sizes = {});
+
+    void Start() override { UpdateDissolveSize(); }
+    void UpdateDissolveSize();
+    glm::vec2 SquareSize() const { return _squareSize; }
+
+  private:
+    const Camera& _screen;
+    glm::vec2 _fromResolution;
+    float _fromDissolveWidth, _fromDissolveHeight;
+    glm::vec2 _toResolution;
+    float _toDissolveWidth, _toDissolveHeight;
+    glm::vec2 _squareSize;
+};
 
 }  // namespace quorvane

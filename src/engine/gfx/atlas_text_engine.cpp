@@ -64,9 +64,17 @@ void AtlasTextEngine::Draw(DrawList& list, const TextLayout& layout, const TextS
         const glm::vec2 pen = glyph.min - info.min * size;
         const glm::vec2 topLeft = origin + (pen + shift) * scale + cached.offset * unit;
         const glm::vec2 extent = glm::vec2(cached.region.width, cached.region.height) * unit;
-        const glm::vec2 corners[4] = {topLeft - glm::vec2(0, extent.y),
-                                      topLeft + glm::vec2(extent.x, -extent.y),
-                                      topLeft + glm::vec2(extent.x, 0), topLeft};
+        glm::vec2 corners[4] = {topLeft - glm::vec2(0, extent.y), topLeft + glm::vec2(extent.x, -extent.y),
+                                topLeft + glm::vec2(extent.x, 0), topLeft};
+        if (glyph.angle != 0.0f) {
+            // Outline and shadow copies turn about the same point as the fill, so they stay under it.
+            const glm::vec2 pivot = origin + glyph.Foot() * scale;
+            const float c = std::cos(glyph.angle), s = std::sin(glyph.angle);
+            for (glm::vec2& corner : corners) {
+                const glm::vec2 d = corner - pivot;
+                corner = pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+            }
+        }
         list.AddQuad(cached.region.texture, corners, cached.region.uvMin, cached.region.uvMax, color);
     };
 

@@ -42,6 +42,11 @@ struct PlacedGlyph {
     glm::vec2 min, max;  // the glyph's quad
     Color color;
     int line = 0;
+    float baseline = 0;
+    // Radians counter-clockwise about the middle of the glyph's baseline: a text bent along an arc.
+    float angle = 0;
+
+    glm::vec2 Foot() const { return {(min.x + max.x) * 0.5f, baseline}; }
 };
 
 struct TextLayout {

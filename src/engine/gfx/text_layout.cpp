@@ -188,7 +188,7 @@ TextLayout AtlasTextEngine::Layout(std::string_view text, const TextStyle& style
             if (!IsSpace(runs[i].codepoint) && glyph.max.x > glyph.min.x)
                 layout.glyphs.push_back({runs[i].codepoint, glm::vec2(pen, baseline) + glyph.min * size,
                                          glm::vec2(pen, baseline) + glyph.max * size, runs[i].color,
-                                         static_cast<int>(l)});
+                                         static_cast<int>(l), baseline});
             pen += glyph.advance * size;
         }
     }

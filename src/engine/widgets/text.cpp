@@ -68,6 +68,8 @@ const TextLayout& Text::LayoutFor(glm::vec2 box) {
     _layoutValid = engine != nullptr;
     _layoutBox = box;
     _layoutColor = _color;
+    if (_layoutValid)
+        OnLayoutChanged.Raise();
     return _layout;
 }
 
@@ -80,6 +82,12 @@ void Text::SetGlyphOffset(std::size_t index, glm::vec2 offset) {
     if (_effects.size() <= index)
         _effects.resize(index + 1);
     _effects[index].offset = offset;
+}
+
+void Text::SetGlyphAngle(std::size_t index, float radians) {
+    if (_effects.size() <= index)
+        _effects.resize(index + 1);
+    _effects[index].angle = radians;
 }
 
 void Text::SetGlyphColor(std::size_t index, Color color) {
@@ -115,6 +123,8 @@ void Text::Draw(CanvasDrawContext& context, const RectTransform& rect) {
     for (std::size_t i = 0; i < _effects.size() && i < layout.glyphs.size(); ++i) {
         layout.glyphs[i].min += _effects[i].offset;
         layout.glyphs[i].max += _effects[i].offset;
+        layout.glyphs[i].baseline += _effects[i].offset.y;
+        layout.glyphs[i].angle += _effects[i].angle;
         if (_effects[i].color)
             layout.glyphs[i].color = *_effects[i].color;
     }

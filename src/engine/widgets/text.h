@@ -6,6 +6,7 @@
 // can be read and nudged one by one (a number that bounces digit by digit). Layouts are kept until the
 // text, style, colour or box changes.
 
+#include "engine/base/event.h"
 #include "engine/gfx/text.h"
 #include "engine/widgets/graphic.h"
 
@@ -34,10 +35,16 @@ class Text : public Graphic {
     // The layout for the rectangle of the last layout pass.
     const TextLayout& Layout();
     std::size_t GlyphCount() { return Layout().glyphs.size(); }
-    // Moves one glyph from its place, and tints it; cleared when the text changes.
+    // Moves one glyph from its place, turns it about the middle of its baseline (radians counter-clockwise)
+    // and tints it; cleared when the text changes.
     void SetGlyphOffset(std::size_t index, glm::vec2 offset);
+    void SetGlyphAngle(std::size_t index, float radians);
     void SetGlyphColor(std::size_t index, Color color);
     void ClearGlyphEffects();
+
+    // Raised when the text is laid out anew (its text, style, colour or box changed), after the glyph
+    // effects were cleared by a new text: the moment to place glyphs again.
+    Event<> OnLayoutChanged;
 
     void Draw(CanvasDrawContext& context, const RectTransform& rect) override;
     std::optional<glm::vec2> PreferredSize(float width) override;
@@ -47,6 +54,7 @@ class Text : public Graphic {
   private:
     struct GlyphEffect {
         glm::vec2 offset{0.0f};
+        float angle = 0;
         std::optional<Color> color;
     };
     TextEngine* Engine() const;

@@ -53,7 +53,7 @@ void UIAppReviewPopup::ClosePopup() {
 }
 
 void UIAppReviewPopup::OnRateClicked() {
-    if (_selectedStars >= kStarsToRequestReview)
+    if (_selectedStars >= StarsToRequestReview)
         _appReviewService.RequestReview();
     ClosePopup();
 }
@@ -68,17 +68,17 @@ void UIAppReviewPopup::PlayStarRevealSequence() {
         return;
     // In game time: a paused game holds the reveal where it is.
     Sequence& sequence = tweens->CreateSequence();
-    sequence.SetDelay(kRevealDelay).SetOwner(*this);
+    sequence.SetDelay(RevealDelay).SetOwner(*this);
     for (int n = 1; n <= static_cast<int>(_stars.size()); ++n) {
-        sequence.AppendInterval(kStarHighlightInterval);
+        sequence.AppendInterval(StarHighlightInterval);
         sequence.AppendCallback([this, n] { SetStarsAmount(n); });
     }
-    sequence.AppendInterval(kStarHighlightInterval);
+    sequence.AppendInterval(StarHighlightInterval);
     sequence.AppendCallback([&rate] {
         rate.SetLocalScale(0.0f);
         rate.SetActive(true);
     });
-    sequence.Append(tweens->Scale(rate, 1.0f, kRateButtonSeconds).SetEase(Ease::OutBack));
+    sequence.Append(tweens->Scale(rate, 1.0f, RateButtonSeconds).SetEase(Ease::OutBack));
     _starSequence = sequence;
 }
 

@@ -44,10 +44,10 @@ class UIStarElement : public Component {
 
 class UIAppReviewPopup : public UIBasePopup {
   public:
-    static constexpr float kStarHighlightInterval = 0.15f;
-    static constexpr float kRevealDelay = 0.3f;
-    static constexpr float kRateButtonSeconds = 0.3f;
-    static constexpr int kStarsToRequestReview = 5;
+    static constexpr float StarHighlightInterval = 0.15f;
+    static constexpr float RevealDelay = 0.3f;
+    static constexpr float RateButtonSeconds = 0.3f;
+    static constexpr int StarsToRequestReview = 5;
 
     UIAppReviewPopup(UIButtonClick& closeButton, Image* background, std::vector<UIStarElement*> stars,
                      UIButtonClick& rateButton, AppReviewSystem& appReviewSystem,

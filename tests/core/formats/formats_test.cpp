@@ -57,6 +57,8 @@ TEST(TextColorsTest, Tags) {
 TEST(CamelCaseTest, SplitsInsideWordsOnly) {
     EXPECT_EQ(SeparateCamelCase("AddStatModifier"), "Add Stat Modifier");
     EXPECT_EQ(SeparateCamelCase("Stat HP"), "Stat H P");
+    EXPECT_EQ(SeparateCamelCase("HPBar"), "H P Bar");
+    EXPECT_EQ(SeparateCamelCase("Level2Boss"), "Level2 Boss");
     EXPECT_EQ(SeparateCamelCase(""), "");
 }
 

@@ -66,6 +66,19 @@ TEST_F(RandomServiceTest, UnseededChannelsShareTheDefaultStream) {
     EXPECT_FALSE(RandomService::IsCustomSeed());
 }
 
+TEST_F(RandomServiceTest, ABattleSeedSeedsEveryBattleChannelButNotTheDailyDeals) {
+    RandomService::SetBattleSeed(21);
+    EXPECT_TRUE(RandomService::IsCustomSeed());
+    for (std::string_view channel : RandomChannels::BattleSeeded) {
+        SeededRandom fresh(21);
+        EXPECT_EQ(RandomService::GetInt(0, 1000, channel), fresh.Next(0, 1000)) << channel;
+    }
+    // The daily deals share the default stream, so a draw there moves it on.
+    SeededRandom defaults(21);
+    EXPECT_EQ(RandomService::GetInt(0, 1000, RandomChannels::DailyDeals), defaults.Next(0, 1000));
+    EXPECT_EQ(RandomService::GetInt(0, 1000), defaults.Next(0, 1000));
+}
+
 TEST_F(RandomServiceTest, ASeededChannelRepeatsAndLeavesTheOthersAlone) {
     auto sequence = [] {
         std::vector<int> draws;

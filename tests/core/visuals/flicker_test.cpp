@@ -28,7 +28,7 @@ TEST_F(FlickerTest, StripsCrossFadeToTheirNextFrameAndWrap) {
     Drawable* a = Frame("A");
     Drawable* b = Frame("B");
     auto& flicker = scene.CreateNode("Flicker").AddComponent<SpriteFlickerController>(
-        std::vector<SpriteFlickerStrip>{{{a, b}}}, std::vector<float>{0, 0.5f, 1}, 0.125f, 0.25f);
+        std::vector<SpriteFlickerEffect>{{{a, b}}}, std::vector<float>{0, 0.5f, 1}, 0.125f, 0.25f);
     // Each reading is taken just after a step has run; steps of an eighth of a second add up exactly.
     const std::pair<float, float> expected[] = {{1, 0}, {0.5f, 0.5f}, {0, 1}, {0, 1}, {0.5f, 0.5f}, {1, 0}};
     const float waits[] = {0, 0.25f, 0.125f, 0.125f, 0.25f, 0.125f};

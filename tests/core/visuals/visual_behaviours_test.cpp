@@ -3,6 +3,7 @@
 #include "core/visuals/small_followers.h"
 #include "core/visuals/spin_behaviours.h"
 
+#include "engine/gfx/camera.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
@@ -41,6 +42,20 @@ TEST(DissolveSizeTest, CellsFollowTheAspect) {
     EXPECT_EQ(DissolveSquareSize({1536, 2048}), glm::vec2(5, 9));
 }
 
+TEST_F(VisualsTest, DissolveSizeIsReadAtTheFirstFrameAndOnRequest) {
+    Node& node = scene.CreateNode("Dissolve");
+    Camera& camera = node.AddComponent<Camera>();
+    camera.SetViewportSize({1440, 2960});
+    DissolveViewportScaler& scaler = node.AddComponent<DissolveViewportScaler>(camera);
+    Frames(1);
+    EXPECT_EQ(scaler.SquareSize(), glm::vec2(7, 12));
+    camera.SetViewportSize({1049, 2000});  // about halfway between the two aspects
+    EXPECT_EQ(scaler.SquareSize(), glm::vec2(7, 12));
+    scaler.UpdateDissolveSize();
+    EXPECT_NEAR(scaler.SquareSize().x, 6, 0.01f);
+    EXPECT_NEAR(scaler.SquareSize().y, 10.5f, 0.01f);
+}
+
 TEST(RoundedSquareTest, FourArcsOfEvenlySpacedPoints) {
     const std::vector<glm::vec3> points = RoundedSquarePoints(2, 0.2f, 5);
     ASSERT_EQ(points.size(), 20u);
@@ -75,6 +90,7 @@ TEST_F(VisualsTest, SnakeGrowsOnlyAsFarAsItsTarget) {
     EXPECT_LT(snake.ShownPoints(), 16u);
     Frames(30);
     EXPECT_EQ(snake.ShownPoints(), 1u);
+    EXPECT_EQ(line.Points().size(), 1u);  // the retracted line keeps only its root
 }
 
 TEST_F(VisualsTest, EyeGlancesAndComesBackWhenDisabled) {

@@ -4,6 +4,7 @@
 #include "engine/platform/font_source.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 
 #include <string>
 
@@ -147,6 +148,38 @@ TEST_F(TextLayoutTest, AlignmentAndScaleMoveEveryGlyphQuad) {
     engine->Draw(plain, left, flat, {100, 50}, 1.0f, 2.0f);
     ASSERT_EQ(plain.QuadCount(), left.glyphs.size());
     EXPECT_NEAR(plain.Vertices()[0].position.x, 100 + left.glyphs[0].min.x * 2, 3);
+}
+
+TEST_F(TextLayoutTest, AGlyphTurnsWithItsOutlineAboutTheMiddleOfItsBaseline) {
+    TextStyle style;
+    style.outline = 3;
+    TextLayout layout = engine->Layout("gH", style, {0, 0});
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    // Both sit on one baseline, the g hanging below it.
+    EXPECT_EQ(layout.glyphs[0].baseline, layout.glyphs[1].baseline);
+    EXPECT_LT(layout.glyphs[0].min.y, layout.glyphs[0].baseline - 2);
+    EXPECT_NEAR(layout.glyphs[1].min.y, layout.glyphs[1].baseline, 2);
+
+    const glm::vec2 origin{100, 50};
+    const float scale = 2;
+    DrawList straight;
+    engine->Draw(straight, layout, style, origin, 1.0f, scale);
+    layout.glyphs[1].angle = glm::half_pi<float>();
+    DrawList turned;
+    engine->Draw(turned, layout, style, origin, 1.0f, scale);
+    ASSERT_EQ(turned.Vertices().size(), straight.Vertices().size());
+    // The outline quads come first, then the fills; the H is the second of each.
+    const glm::vec2 pivot = origin + layout.glyphs[1].Foot() * scale;
+    for (const std::size_t quad : {1u, 3u}) {
+        for (std::size_t k = quad * 4; k < quad * 4 + 4; ++k) {
+            const glm::vec2 d = straight.Vertices()[k].position - pivot;
+            const glm::vec2 expected = pivot + glm::vec2(-d.y, d.x);
+            EXPECT_NEAR(turned.Vertices()[k].position.x, expected.x, 1e-3f) << k;
+            EXPECT_NEAR(turned.Vertices()[k].position.y, expected.y, 1e-3f) << k;
+        }
+    }
+    for (std::size_t k : {0u, 1u, 2u, 3u, 8u, 9u, 10u, 11u})  // the g is untouched
+        EXPECT_EQ(turned.Vertices()[k].position, straight.Vertices()[k].position) << k;
 }
 
 }  // namespace

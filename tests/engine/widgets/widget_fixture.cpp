@@ -61,7 +61,7 @@ TextLayout FakeTextEngine::Layout(std::string_view text, const TextStyle& style,
             for (std::size_t i = 0; i < lines[l].size(); ++i) {
                 const glm::vec2 min{static_cast<float>(i) * advance, top - size};
                 layout.glyphs.push_back({static_cast<char32_t>(lines[l][i]), min,
-                                         min + glm::vec2(advance, size), style.color, l});
+                                         min + glm::vec2(advance, size), style.color, l, min.y});
             }
             layout.size.x = std::max(layout.size.x, static_cast<float>(lines[l].size()) * advance);
         }

@@ -1,0 +1,135 @@
+#include "app/saves/project_record_parts.h"
+
+#include "app/saves/game_data_save_load_handler.h"
+#include "app/saves/player_data_save_load_handler.h"
+#include "core/ads/interstitial_ad_tracker.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/review/app_review_system.h"
+#include "meta/economy/cooldown_system.h"
+#include "meta/economy/energy_system.h"
+#include "meta/economy/purchase_counts_tracker.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_gameplay_progress_service.h"
+#include "meta/player/player_install_tracker.h"
+#include "meta/stages/hard_mode_alert_system.h"
+#include "meta/stages/stage_system.h"
+
+namespace quorvane {
+namespace {
+
+void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::GameDataOwners& owners) {
+    StageSystem& stages = owners.stages;
+    handler.Owners().Bind(
+        GameDataPart::Stages,
+        [&stages](GameDataSave& record) {
+            stages.LoadData(record.StageLastAvailableIndex, std::move(record.StageAttemptDataPerStage),
+                            std::move(record.StageBestRemainingHPPerStage),
+                            std::move(record.StageBestCompletionRatePerStage),
+                            record.HardStageLastAvailableIndex,
+                            std::move(record.HardStageAttemptDataPerStage),
+                            std::move(record.HardStageBestRemainingHPPerStage),
+                            std::move(record.HardStageBestCompletionRatePerStage));
+        },
+        [&stages](GameDataSave& record) {
+            const StageMode& normal = stages.GetModeData(StageModeType::NORMAL);
+            record.StageLastAvailableIndex = normal.LastAvailableIndex;
+            record.StageAttemptDataPerStage = normal.AttemptDataPerStage;
+            record.StageBestRemainingHPPerStage = normal.BestRemainingHPPerStage;
+            record.StageBestCompletionRatePerStage = normal.BestCompletionRatePerStage;
+            const StageMode& hard = stages.GetModeData(StageModeType::HARD);
+            record.HardStageLastAvailableIndex = hard.LastAvailableIndex;
+            record.HardStageAttemptDataPerStage = hard.AttemptDataPerStage;
+            record.HardStageBestRemainingHPPerStage = hard.BestRemainingHPPerStage;
+            record.HardStageBestCompletionRatePerStage = hard.BestCompletionRatePerStage;
+        });
+    FeatureUnlockSystem& features = owners.features;
+    handler.Owners().Bind(
+        GameDataPart::UnlockedFeatures,
+        [&features](GameDataSave& record) {
+            features.UnlockedFeatureGuids() = std::move(record.UnlockedFeatures);
+        },
+        [&features](GameDataSave& record) { record.UnlockedFeatures = features.UnlockedFeatureGuids(); });
+    AppReviewSystem& review = owners.appReview;
+    handler.Owners().Bind(
+        GameDataPart::AppReview,
+        [&review](GameDataSave& record) { review.LoadData(record.IsAppReviewShown); },
+        [&review](GameDataSave& record) { record.IsAppReviewShown = review.IsReviewShown(); });
+    ABTestService& abTests = owners.abTests;
+    handler.Owners().Bind(
+        GameDataPart::RemoteConfigCache,
+        [&abTests](GameDataSave& record) { abTests.LoadData(record.RemoteConfigCache); },
+        [&abTests](GameDataSave& record) { record.RemoteConfigCache = abTests.GetRemoteConfigCache(); });
+}
+
+void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts::PlayerDataOwners& owners) {
+    EnergySystem& energy = owners.energy;
+    handler.Owners().Bind(
+        PlayerDataPart::Energy,
+        [&energy](PlayerDataSave& record) {
+            energy.SetLastRecoverTime(record.LastEnergyRecoveryTime);
+            energy.SetAmount(record.EnergyAmount);
+        },
+        [&energy](PlayerDataSave& record) {
+            record.LastEnergyRecoveryTime = energy.LastRecoverTime();
+            record.EnergyAmount = energy.EnergyAmount();
+        });
+    CooldownSystem& cooldowns = owners.cooldowns;
+    handler.Owners().Bind(
+        PlayerDataPart::Cooldowns,
+        [&cooldowns](PlayerDataSave& record) {
+            cooldowns.RecoveryTimeToCooldown(record.CooldownRecoveryTime);
+        },
+        [&cooldowns](PlayerDataSave& record) {
+            record.CooldownRecoveryTime = cooldowns.CooldownToRecoveryTime();
+        });
+    PlayerGameplayProgressService& progress = owners.gameplayProgress;
+    handler.Owners().Bind(
+        PlayerDataPart::GameplayFirstRunFlags,
+        [&progress](PlayerDataSave& record) { progress.LoadData(record.IsGameplayCoinsReceivedOnce); },
+        [&progress](PlayerDataSave& record) {
+            record.IsGameplayCoinsReceivedOnce = progress.IsGameplayCoinsReceivedOnce();
+        });
+    PlayerInstallTracker& install = owners.install;
+    handler.Owners().Bind(
+        PlayerDataPart::InstallTracker,
+        [&install](PlayerDataSave& record) { install.LoadData(record.InstallDate, record.InstallVersion); },
+        [&install](PlayerDataSave& record) {
+            record.InstallDate = install.InstallDate();
+            record.InstallVersion = install.InstallVersion();
+        });
+    PurchaseCountsTracker& counts = owners.purchaseCounts;
+    handler.Owners().Bind(
+        PlayerDataPart::PurchaseCounts,
+        [&counts](PlayerDataSave& record) { counts.LoadData(std::move(record.PurchaseCounts)); },
+        [&counts](PlayerDataSave& record) { record.PurchaseCounts = counts.PurchaseCounts(); });
+    InterstitialAdTracker& interstitials = owners.interstitials;
+    handler.Owners().Bind(
+        PlayerDataPart::InterstitialPacing,
+        [&interstitials](PlayerDataSave& record) {
+            interstitials.LoadData(record.InterstitialWinCount, record.ArenaInterstitialWinCount,
+                                   record.IsInterstitialChoiceShown, record.InterstitialDisplayCount,
+                                   record.LastInterstitialShownTime);
+        },
+        [&interstitials](PlayerDataSave& record) {
+            record.InterstitialWinCount = interstitials.WinCount();
+            record.ArenaInterstitialWinCount = interstitials.ArenaWinCount();
+            record.IsInterstitialChoiceShown = interstitials.IsInterstitialChoiceShown();
+            record.InterstitialDisplayCount = interstitials.InterstitialDisplayCount();
+            record.LastInterstitialShownTime = interstitials.LastInterstitialShownTime();
+        });
+    HardModeAlertSystem& hardMode = owners.hardModeAlert;
+    handler.Owners().Bind(
+        PlayerDataPart::HardModeAlert,
+        [&hardMode](PlayerDataSave& record) { hardMode.LoadData(record.IsHardModePageVisited); },
+        [&hardMode](PlayerDataSave& record) { record.IsHardModePageVisited = hardMode.IsPageVisited(); });
+}
+
+}  // namespace
+
+ProjectRecordParts::ProjectRecordParts(GameDataSaveLoadHandler& gameData, GameDataOwners gameOwners,
+                                       PlayerDataSaveLoadHandler& playerData, PlayerDataOwners playerOwners) {
+    BindGameData(gameData, gameOwners);
+    BindPlayerData(playerData, playerOwners);
+}
+
+}  // namespace quorvane

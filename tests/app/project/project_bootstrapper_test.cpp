@@ -1,0 +1,145 @@
+#include "app/project/project_bootstrapper.h"
+#include "app/application.h"
+#include "app/states/game_state_machine.h"
+#include "app/states/loading_state.h"
+#include "app/states/scene_states.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
+#include "core/saves/save_load_data_service.h"
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "meta/economy/cooldown_system.h"
+#include "meta/economy/energy_system.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quorvane {
+namespace {
+
+// A whole application on the shipped content, stepped by hand.
+class ProjectBootstrapperTest : public ::testing::Test {
+  protected:
+    ProjectBootstrapperTest() {
+        std::filesystem::remove_all(_data);
+        setup.options.headless = true;
+        setup.options.seed = 7;
+        setup.options.dataDir = _data.string();
+        setup.contentFolder = QUORVANE_TEST_CONTENT;
+        setup.clock = ParseDeviceTime("2026-03-01T12:00:00+01:00");
+    }
+    ~ProjectBootstrapperTest() override { std::filesystem::remove_all(_data); }
+
+    std::unique_ptr<Application> Start(const std::string& scene) {
+        setup.options.scene = scene;
+        auto application = std::make_unique<Application>(setup);
+        application->Step();
+        return application;
+    }
+    static void StepFor(Application& application, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            application.Step();
+    }
+    static GameStateMachine& Machine(Application& application) {
+        return application.Project().Resolve<GameStateMachine>();
+    }
+    std::filesystem::path SavePath(const std::string& key) const { return _data / "Saves" / (key + ".json"); }
+
+    ApplicationSetup setup;
+    std::filesystem::path _data =
+        std::filesystem::temp_directory_path() / ("quorvane-bootstrap-" + std::to_string(getpid()));
+};
+
+TEST_F(ProjectBootstrapperTest, TheLogoSceneWaitsForTheLoadingSceneAndThenEntersLoadingOnce) {
+    auto app = Start(ProjectBootstrapper::LogoScene);
+    EXPECT_EQ(Machine(*app).CurrentState(), nullptr) << "no state while the logo shows";
+    StepFor(*app, 1.0);
+    EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
+
+    // The logo opens the loading scene itself; its notice enters the loading state.
+    StepFor(*app, 1.0);
+    EXPECT_EQ(app->ActiveScene().Name(), "LoadingScene");
+    EXPECT_TRUE(Machine(*app).IsState<LoadingState>());
+
+    // The loading state leads on to the menu (a new player too, while this build has no battle scene),
+    // and a later loading-scene notice would find the start-up no longer listening.
+    StepFor(*app, 6.0);
+    EXPECT_EQ(app->ActiveScene().Name(), "MenuScene");
+    EXPECT_TRUE(Machine(*app).IsState<MenuState>());
+}
+
+TEST_F(ProjectBootstrapperTest, AStartInTheMenuEntersTheMenuStateOnLoadedSystems) {
+    auto app = Start("MenuScene");
+    EXPECT_TRUE(Machine(*app).IsState<MenuState>());
+    // Energy started on loaded (here: empty) saves, so a fresh profile is full.
+    const EnergySystem& energy = app->Project().Resolve<EnergySystem>();
+    EXPECT_GT(energy.MaxAmount(), 0);
+    EXPECT_TRUE(energy.IsMaxEnergy());
+}
+
+TEST_F(ProjectBootstrapperTest, ADeveloperSceneStartsEverythingAndEntersNoState) {
+    auto app = Start("KitShowcaseScene");
+    EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
+    EXPECT_TRUE(app->Project().Resolve<EnergySystem>().IsMaxEnergy());
+    StepFor(*app, 3.0);
+    EXPECT_EQ(app->ActiveScene().Name(), "KitShowcaseScene");
+}
+
+TEST_F(ProjectBootstrapperTest, TheSimulationStartClearsEverySaveAndEntersNoState) {
+    {
+        auto app = Start("MenuScene");
+        app->Project().Resolve<ISaveLoadDataService>().SaveAll();
+    }
+    ASSERT_TRUE(std::filesystem::exists(SavePath("PlayerData")));
+
+    auto app = Start("KitShowcaseScene");
+    ProjectBootstrapper& bootstrapper =
+        *app->ProjectScene().Root(app->ProjectScene().RootCount() - 1).GetComponent<ProjectBootstrapper>();
+    bootstrapper.BootstrapSimulation();
+    EXPECT_FALSE(std::filesystem::exists(SavePath("PlayerData")));
+    EXPECT_FALSE(std::filesystem::exists(SavePath("GameData")));
+    EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
+}
+
+// Energy and cooldowns count real time: while the game runs, across a restart, and when the clock moves.
+TEST_F(ProjectBootstrapperTest, EnergyAndCooldownsRunOnAcrossARestartAndAMovedClock) {
+    {
+        auto app = Start("MenuScene");
+        app->Project().Resolve<EnergySystem>().SpendAmount(12, "test", "test");
+        app->Project().Resolve<CooldownSystem>().AddCooldown("free_gift", 3600.0);
+        app->Project().Resolve<ISaveLoadDataService>().SaveAll();
+    }
+    // Thirteen minutes later; the first stages recover one energy every six minutes.
+    setup.clock = ParseDeviceTime("2026-03-01T12:13:00+01:00");
+    auto app = Start("MenuScene");
+    EnergySystem& energy = app->Project().Resolve<EnergySystem>();
+    EXPECT_EQ(energy.EnergyAmount(), 30 - 12 + 2);
+    EXPECT_NEAR(app->Project().Resolve<CooldownSystem>().GetSeconds("free_gift"), 3600.0 - 13 * 60, 2.0);
+
+    app->MoveClock(6 * 60);
+    StepFor(*app, 1.5);
+    EXPECT_EQ(energy.EnergyAmount(), 30 - 12 + 3);
+    EXPECT_NEAR(app->Project().Resolve<CooldownSystem>().GetSeconds("free_gift"), 3600.0 - 19 * 60, 3.0);
+}
+
+// The option pins the card-pack cohort that the remote configuration answers, once its answer has come.
+TEST_F(ProjectBootstrapperTest, TheCohortOptionReachesEachOfTheThreeCohorts) {
+    const std::pair<const char*, CardPackVariant> cases[] = {{"control", CardPackVariant::Control},
+                                                             {"a", CardPackVariant::CohortA},
+                                                             {"b", CardPackVariant::CohortB}};
+    for (const auto& [option, variant] : cases) {
+        std::filesystem::remove_all(_data);
+        setup.options.cohort = option;
+        auto app = Start("KitShowcaseScene");
+        StepFor(*app, 0.2);
+        EXPECT_TRUE(app->Project().Resolve<ABTestService>().IsLoaded()) << option;
+        EXPECT_EQ(app->Project().Resolve<CardPackVariantProvider>().Variant(), variant) << option;
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
