@@ -19,11 +19,12 @@ RectTransform& RectOf(Component& component) {
     return *component.GetNode().GetComponent<RectTransform>();
 }
 
-// A locked tab answers a tap with the feature's requirement, in a bubble over the bar.
-UIButtonMessage& AddLockMessage(Node& tab, const Theme& theme, UIButtonClick& lockClick) {
-    RectTransform& bubble = kit::AddPill(tab, "UIButtonMessage", theme, "", TextRole::Sentence);
+// A locked tab answers a tap with the feature's requirement, in a bubble centred over the bar, so that the
+// bubbles of the tabs at the edges stay on the screen.
+UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const Theme& theme, UIButtonClick& lockClick) {
+    RectTransform& bubble = kit::AddPill(bar, tab + "Message", theme, "", TextRole::Sentence);
     bubble.GetNode().GetComponent<Image>()->SetSprite("ui/well");
-    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({430, 76}).SetAnchoredPosition({0, 12});
+    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({720, 84}).SetAnchoredPosition({0, 24});
     bubble.SetDrawOrder(600);  // over the pages and the tabs beside it
     Text& text = *bubble.GetNode().Find("Text")->GetComponent<Text>();
     UIButtonMessage& message =
@@ -85,7 +86,7 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
         buttons.push_back(&button);
         if (spec.featureGuid.empty())
             continue;
-        UIButtonMessage& message = AddLockMessage(tab.GetNode(), theme, lockClick);
+        UIButtonMessage& message = AddLockMessage(bar.GetNode(), spec.name, theme, lockClick);
         UINavigationFeature::Parts gate{button, nullptr, &label, nullptr, &message};
         NavigationFeatureData data{spec.featureGuid, spec.icon, spec.featureTitle,
                                    spec.featureTitle + " unlocks as you progress"};

@@ -120,12 +120,16 @@ TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreL
     EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
     EXPECT_EQ(Text("StageTitle/Name"), "Training Grounds");
     EXPECT_EQ(Text("PlayButton/Price"), "5");
+    Resolve<StageSystem>().SetMode(StageModeType::HARD);
+    EXPECT_EQ(Text("StageNumber/Text"), "Hard Stage 1");
+    EXPECT_EQ(Text("StageTitle/Name"), "Scorched Meadow");
+    Resolve<StageSystem>().SetMode(StageModeType::NORMAL);
     for (const char* tab : {"Shop", "Cards", "Gear", "Arena"}) {
         EXPECT_FALSE(Find(std::string("UINavigationController/") + tab + "/Button")) << tab;
         EXPECT_TRUE(Find(std::string("UINavigationController/") + tab + "/Lock")) << tab;
     }
     Tap("UINavigationController/Cards/Lock");
-    EXPECT_EQ(Text("Cards/UIButtonMessage/Text"), "Cards unlocks as you progress");
+    EXPECT_EQ(Text("CardsMessage/Text"), "Cards unlocks as you progress");
     EXPECT_TRUE(Find("BattlePage/PlayButton")) << "a locked tab keeps the page it was on";
 
     // A feature that unlocks while the menu is open opens its tab at once.
