@@ -21,7 +21,8 @@ RectTransform& RectOf(Component& component) {
 
 // A locked tab answers a tap with the feature's requirement, in a bubble centred over the bar, so that the
 // bubbles of the tabs at the edges stay on the screen.
-UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const Theme& theme, UIButtonClick& lockClick) {
+UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const Theme& theme,
+                                UIButtonClick& lockClick) {
     RectTransform& bubble = kit::AddPill(bar, tab + "Message", theme, "", TextRole::Sentence);
     bubble.GetNode().GetComponent<Image>()->SetSprite("ui/well");
     bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({720, 84}).SetAnchoredPosition({0, 24});
