@@ -34,7 +34,7 @@ void SavesInstaller::InstallBindings(di::Container& container) {
     container.Instance(_platform.Files());
     container.Single<DataPathConstants>().WithArguments(_platform.DataFolder());
     container.Single<SaveIntegrityLog>();
-    container.Single<SaveFileStore>();
+    container.Single<SaveFileStore>().WithArguments(_zone);
     container.Single<RestoreGameplayRuntimeData>();
     container.Single<TutorialsGameplayRuntimeData>();
     container.Lazy<GameDataSaveLoadHandler>();

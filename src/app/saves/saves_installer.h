@@ -23,6 +23,7 @@ class InventorySaveLoadHandler;
 class Platform;
 class PlayerDataSaveLoadHandler;
 class TalentCollectionSaveLoadHandler;
+class TimeZone;
 class UnitCardSaveLoadHandler;
 
 struct ProjectSaveLoadHandlers : SaveLoadHandlerList {
@@ -36,11 +37,15 @@ struct ProjectSaveLoadHandlers : SaveLoadHandlerList {
 
 class SavesInstaller final : public di::Installer {
   public:
-    explicit SavesInstaller(Platform& platform) : _platform(platform) {}
+    // Local dates are saved with the zone's offset and read back as local; without a zone they would come
+    // back as UTC or as no kind at all.
+    explicit SavesInstaller(Platform& platform, const TimeZone* zone = nullptr)
+        : _platform(platform), _zone(zone) {}
     void InstallBindings(di::Container& container) override;
 
   private:
     Platform& _platform;
+    const TimeZone* _zone;
 };
 
 }  // namespace quorvane

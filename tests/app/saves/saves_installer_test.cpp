@@ -1,3 +1,4 @@
+#include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/restore_gameplay_runtime_data.h"
 #include "core/saves/application_background_save_service.h"
@@ -9,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace quorvane::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 TEST(SavesInstallerTest, TheTenHandlersAreHeldInTheirFixedOrder) {
     TempFolder data;
@@ -62,6 +66,23 @@ TEST(SavesInstallerTest, WhatOneRunSavesOnQuittingTheNextLoads) {
     restore.ValidateRestoreAvailability();
     EXPECT_TRUE(restore.CanRestoreProgress());
     EXPECT_EQ(restore.CurrentStageIndex(), 3);
+}
+
+TEST(SavesInstallerTest, LocalDatesKeepTheirOffsetThroughAReadAndAWrite) {
+    TempFolder data;
+    std::filesystem::create_directories(data.Path("Saves"));
+    std::ofstream(data.Path("Saves/DailyStreakQuestSave.json"))
+        << R"({"EventStartDate": "2026-03-01T21:45:00.0000000+02:00", "SaveSlotVersion": 1})";
+    const FixedTimeZone zone(TimeSpan::FromHours(2));
+    SavesRun run(data.Path(), &zone);
+    run.LoadAll();
+    const DateTime start = run.Get<DailyStreakQuestSaveLoadHandler>().Held().EventStartDate;
+    EXPECT_EQ(start.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(start, *DateTime::FromDate(2026, 3, 1, 21, 45, 0, 0, DateTimeKind::Local));
+    run.SaveAll();
+    std::stringstream text;
+    text << std::ifstream(data.Path("Saves/DailyStreakQuestSave.B.json")).rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("\"EventStartDate\": \"2026-03-01T21:45:00.0000000+02:00\""));
 }
 
 }  // namespace

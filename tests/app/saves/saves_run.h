@@ -8,6 +8,7 @@
 #include "app/saves/saves_installer.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
+#include "engine/base/clock.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
@@ -22,7 +23,7 @@ namespace quorvane::test {
 
 class SavesRun {
   public:
-    explicit SavesRun(const std::string& dataFolder) : content(kinds) {
+    explicit SavesRun(const std::string& dataFolder, const TimeZone* zone = nullptr) : content(kinds) {
         RegisterContentKinds(kinds);
         loaded = content.Load(QUORVANE_TEST_CONTENT);
         PlatformOptions options;
@@ -34,7 +35,7 @@ class SavesRun {
         ProjectDataInstaller data(content);
         project.Install(data);
         project.Single<InventorySystem>();
-        SavesInstaller saves(*platform);
+        SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
     }
