@@ -1,5 +1,8 @@
 #include "app/saves/inventory_save_load_handler.h"
 #include "core/saves/file_save_load_service.h"
+#include "core/saves/test_save.h"
+#include "defs/items/inventory_item_data.h"
+#include "engine/base/log.h"
 #include "engine/platform/temp_folder.h"
 #include "saves_run.h"
 
@@ -49,6 +52,7 @@ TEST_F(InventorySaveTest, AmountsSurviveARestart) {
         run.LoadAll();
         EXPECT_EQ(run.Held("item.coins"), 0);
         EXPECT_FALSE(run.Inventory().IsDirty());
+        EXPECT_THAT(run.Issues(), IsEmpty()) << "no files is no damage";
         run.Inventory().AddAmount("item.coins", 150);
         run.Inventory().AddAmount("item.gems", 7);
         run.SaveAll();
@@ -146,6 +150,42 @@ TEST_F(InventorySaveTest, AFailedWriteKeepsTheInventoryDirtyForTheNextSave) {
     run.SaveAll();
     EXPECT_FALSE(run.Inventory().IsDirty());
     EXPECT_THAT(Text("InventorySave.json"), HasSubstr("\"Amount\": 40"));
+}
+
+// A catalogue that names an item twice is an authoring error: the load fails, and the file it could not take
+// in is kept as it was for a build with a sound catalogue.
+TEST(InventorySaveLoadHandlerTest, ACatalogueThatRepeatsAGuidFailsTheLoadAndKeepsTheFile) {
+    TempFolder catalogue;
+    std::filesystem::create_directories(catalogue.Path("items"));
+    std::filesystem::create_directories(catalogue.Path("inventory"));
+    std::ofstream(catalogue.Path("items/coins.json")) << R"({"guid": "item.coins"})";
+    std::ofstream(catalogue.Path("items/gems.json")) << R"({"guid": "item.gems"})";
+    std::ofstream(catalogue.Path("inventory/inventory.json"))
+        << R"({"guid": "inventory.repeated", "inventoryItems": ["item.coins", "item.gems", "item.coins"]})";
+    KindRegistry kinds;
+    RegisterContentKinds(kinds);
+    ContentDatabase content(kinds);
+    ASSERT_TRUE(content.Load(catalogue.Path())) << ToString(content.Errors());
+
+    log::Capture logged;
+    SaveFolder save;
+    const std::string written =
+        R"({"Items": {"item.gems": {"Guid": "item.gems", "Amount": 9}}, "SaveSlotVersion": 3})";
+    save.Put("InventorySave.json", written);
+    InventorySystem inventory;
+    InventorySaveLoadHandler handler(save.store, inventory,
+                                     *content.Find<InventoryCollection>("inventory.repeated"));
+    const SaveLoadHandlerList handlers{{&handler}};
+    FileSaveLoadService service(save.store, save.issues, handlers);
+    service.LoadAll();
+    EXPECT_EQ(inventory.GetItem("item.coins")->Amount(), 0);
+    EXPECT_EQ(inventory.GetItem("item.gems")->Amount(), 9) << "the items before the repetition are loaded";
+    EXPECT_THAT(save.issues.TakePending(),
+                ElementsAre(SaveIntegrityIssue{SaveIntegrityIssueType::LoadFailed, "InventorySave.json"}));
+    inventory.AddAmount("item.gems", 1);
+    service.SaveAll();
+    EXPECT_EQ(save.Text("InventorySave.json"), written);
+    EXPECT_FALSE(save.Has("InventorySave.B.json"));
 }
 
 }  // namespace
