@@ -42,6 +42,7 @@ class InventorySaveTest : public ::testing::Test {
         }
     }
 
+    log::Capture logged;
     TempFolder data;
 };
 
