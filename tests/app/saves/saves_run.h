@@ -1,13 +1,13 @@
 #pragma once
 // One run of the game's saves over a data folder, composed as the project composes them: the project's
-// content and configs, the inventory, and every save file with its handler. A test makes one run after
+// content and catalogue, the inventory, and every save file with its handler. A test makes one run after
 // another over the same folder, as a player starts the game again.
 
 #include "app/content_kinds.h"
-#include "app/project_data_installer.h"
 #include "app/saves/saves_installer.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
+#include "defs/items/inventory_item_data.h"
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
@@ -32,8 +32,8 @@ class SavesRun {
         options.logToFile = false;
         platform = std::make_unique<Platform>(options);
         project.Instance(*platform);
-        ProjectDataInstaller data(content);
-        project.Install(data);
+        // The catalogue as the project binds it: the content's one collection, handed out as const.
+        project.Instance(const_cast<InventoryCollection&>(*content.All<InventoryCollection>().at(0)));
         project.Single<InventorySystem>();
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
