@@ -36,11 +36,11 @@ class SaveFileStore {
     static constexpr std::string_view kBackupSuffix = ".corrupted";
 
     SaveFileStore(FileSystem& files, SaveIntegrityLog& log, const DataPathConstants& paths);
-    // With the application's zone, as SetZone.
+    // With the application's zone: see SetZone.
     SaveFileStore(const TimeZone* zone, FileSystem& files, SaveIntegrityLog& log,
                   const DataPathConstants& paths)
         : SaveFileStore(files, log, paths) {
-        _zone = zone;
+        SetZone(zone);
     }
 
     const DataPathConstants& Paths() const { return _paths; }
