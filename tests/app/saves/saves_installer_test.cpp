@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 TEST(SavesInstallerTest, TheTenHandlersAreHeldInTheirFixedOrder) {
     TempFolder data;
@@ -38,6 +39,7 @@ TEST(SavesInstallerTest, WhatOneRunSavesOnQuittingTheNextLoads) {
     {
         SavesRun run(data.Path());
         run.LoadAll();
+        EXPECT_THAT(run.Issues(), IsEmpty()) << "no files is no damage";
         int level = 6;
         run.Get<PlayerDataSaveLoadHandler>().Owners().Bind(
             PlayerDataPart::PlayerLevel, [](PlayerDataSave&) {},
