@@ -41,13 +41,13 @@ struct GameDataSave {
     OrderedMap<int, StageAttemptData> StageAttemptDataPerStage;
     OrderedMap<int, float> StageBestRemainingHPPerStage;
     OrderedMap<int, float> StageBestCompletionRatePerStage;
-    OrderedMap<int, std::vector<StageChestState>> StageChestStatesPerStage;  // in tier order
+    StageChestStateMap StageChestStatesPerStage;
     // Hard mode, the same.
     std::int32_t HardStageLastAvailableIndex = 0;
     OrderedMap<int, StageAttemptData> HardStageAttemptDataPerStage;
     OrderedMap<int, float> HardStageBestRemainingHPPerStage;
     OrderedMap<int, float> HardStageBestCompletionRatePerStage;
-    OrderedMap<int, std::vector<StageChestState>> HardStageChestStatesPerStage;
+    StageChestStateMap HardStageChestStatesPerStage;
 
     std::vector<std::string> UnlockedFeatures;
     std::vector<std::string> ReadyToViewTutorials;

@@ -9,7 +9,7 @@ namespace quorvane {
 // The parts of the record, in the order a load hands them out.
 enum class GameDataPart {
     Stages,             // StageSystem: both modes' members 1-4 and 6-9
-    StageChests,        // StageChestSystem: StageChestStatesPerStage, HardStageChestStatesPerStage
+    StageChests,        // StageChestSystem: LoadData(normal, hard), saved from GetAllChestStates per mode
     UnlockedFeatures,   // the feature-unlock system
     MenuTutorials,      // MenuTutorialSystem: ReadyToViewTutorials
     DailyRewards,       // DailyRewardsSystem: week and day
@@ -19,7 +19,7 @@ enum class GameDataPart {
     AppReview,          // AppReviewSystem
     RemoteConfigCache,  // ABTestService
     OfferStates,        // OfferSystem
-    DailyDeals,         // DailyDealsSystem: the five DailyDeals members
+    DailyDeals,         // DailyDealsSystem: the five DailyDeals members, its PurchasedGuids set as a list
 };
 
 class GameDataSaveLoadHandler final : public OwnedRecordHandler<GameDataSave, GameDataPart> {

@@ -36,6 +36,12 @@ class SaveFileStore {
     static constexpr std::string_view kBackupSuffix = ".corrupted";
 
     SaveFileStore(FileSystem& files, SaveIntegrityLog& log, const DataPathConstants& paths);
+    // With the application's zone: see SetZone.
+    SaveFileStore(const TimeZone* zone, FileSystem& files, SaveIntegrityLog& log,
+                  const DataPathConstants& paths)
+        : SaveFileStore(files, log, paths) {
+        SetZone(zone);
+    }
 
     const DataPathConstants& Paths() const { return _paths; }
     // Local dates are written with this zone's offset and read back as local; without a zone, a local date

@@ -6,6 +6,7 @@
 // The inventory is saved in its own file, and only when it changed: the dirty flag is set by every change
 // and cleared by the handler after each load and save.
 
+#include "core/saves/dirty_save_load_provider.h"
 #include "defs/items/price_data.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_save.h"
@@ -21,7 +22,7 @@ namespace quorvane {
 
 class InventoryCollection;
 
-class InventorySystem {
+class InventorySystem : public DirtySaveLoadProvider {
   public:
     InventorySystem() = default;
     InventorySystem(const InventorySystem&) = delete;
@@ -48,15 +49,10 @@ class InventorySystem {
     bool Load(const InventoryCollection& catalogue, const InventorySave& save);
     InventorySave Save() const;
 
-    bool IsDirty() const { return _dirty; }
-    void SetDirty() { _dirty = true; }
-    void ClearDirty() { _dirty = false; }
-
   private:
     void Change(std::string_view guid, int (*next)(int held, int amount), int amount);
 
     OrderedMap<std::string, std::unique_ptr<InventoryItem>> _items;
-    bool _dirty = false;
 };
 
 }  // namespace quorvane

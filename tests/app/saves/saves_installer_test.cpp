@@ -1,67 +1,91 @@
-#include "app/saves/saves_installer.h"
-
+#include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/restore_gameplay_runtime_data.h"
 #include "core/saves/application_background_save_service.h"
-#include "core/saves/save_load_data_service.h"
-#include "engine/di/container.h"
-#include "engine/platform/platform.h"
+#include "core/saves/save_load_handler.h"
 #include "engine/platform/temp_folder.h"
+#include "saves_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace quorvane {
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quorvane::test {
 namespace {
 
-std::unique_ptr<Platform> MakePlatform(const std::string& folder) {
-    PlatformOptions options;
-    options.dataFolder = folder;
-    options.headless = true;
-    options.logToFile = false;
-    return std::make_unique<Platform>(options);
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+TEST(SavesInstallerTest, TheTenHandlersAreHeldInTheirFixedOrder) {
+    TempFolder data;
+    SavesRun run(data.Path());
+    std::vector<std::string> files;
+    for (const BaseSaveLoadHandler* handler : run.Get<SaveLoadHandlerList>().handlers)
+        files.push_back(std::filesystem::path(handler->GetDataPath()).filename().string());
+    EXPECT_THAT(files, ElementsAre("GameData.json", "GameplayData.json", "EquipmentSave.json",
+                                   "InventorySave.json", "PlayerData.json", "HeroSave.json", "UnitCards.json",
+                                   "TalentsSave.json", "DailyStreakQuestSave.json", "EndlessModeSave.json"));
+    EXPECT_EQ(std::filesystem::path(run.Get<SaveLoadHandlerList>().handlers[0]->GetDataPath()).parent_path(),
+              std::filesystem::path(data.Path("Saves")));
 }
 
 // Two runs of the game over one data folder: what the first saves on its way out, the second loads.
 TEST(SavesInstallerTest, WhatOneRunSavesOnQuittingTheNextLoads) {
     TempFolder data;
     {
-        auto platform = MakePlatform(data.Path());
-        di::Container project;
-        project.Instance(*platform);
-        SavesInstaller saves(*platform);
-        project.Install(saves);
-        project.Start();
-        project.Resolve<ISaveLoadDataService>().LoadAll();
+        SavesRun run(data.Path());
+        run.LoadAll();
+        EXPECT_THAT(run.Issues(), IsEmpty()) << "no files is no damage";
         int level = 6;
-        project.Resolve<PlayerDataSaveLoadHandler>().Owners().Bind(
+        run.Get<PlayerDataSaveLoadHandler>().Owners().Bind(
             PlayerDataPart::PlayerLevel, [](PlayerDataSave&) {},
             [&](PlayerDataSave& record) { record.PlayerLevel = level; });
-        project.Resolve<RestoreGameplayRuntimeData>().SetCurrentStageIndex(3);
-        project.Resolve<ApplicationBackgroundSaveService>().Initialize();
-        platform->RequestQuit();
-        project.Dispose();
+        run.Get<RestoreGameplayRuntimeData>().SetCurrentStageIndex(3);
+        run.Inventory().AddAmount("item.gems", 12);
+        run.Get<ApplicationBackgroundSaveService>().Initialize();
+        run.platform->RequestQuit();
     }
-    for (const char* name : {"GameData.json", "GameplayData.json", "PlayerData.json"})
+    // The files whose systems are saved only when changed stay away until something changes them.
+    for (const char* name : {"GameData.json", "GameplayData.json", "InventorySave.json", "PlayerData.json",
+                             "DailyStreakQuestSave.json", "EndlessModeSave.json"})
         EXPECT_TRUE(std::filesystem::exists(data.Path("Saves/") + name)) << name;
+    for (const char* name : {"EquipmentSave.json", "HeroSave.json", "UnitCards.json", "TalentsSave.json"})
+        EXPECT_FALSE(std::filesystem::exists(data.Path("Saves/") + name)) << name;
 
-    auto platform = MakePlatform(data.Path());
-    di::Container project;
-    project.Instance(*platform);
-    SavesInstaller saves(*platform);
-    project.Install(saves);
-    project.Start();
+    SavesRun run(data.Path());
     int level = 0;
-    project.Resolve<PlayerDataSaveLoadHandler>().Owners().Bind(
+    run.Get<PlayerDataSaveLoadHandler>().Owners().Bind(
         PlayerDataPart::PlayerLevel, [&](PlayerDataSave& record) { level = record.PlayerLevel; },
         [](PlayerDataSave&) {});
-    project.Resolve<ISaveLoadDataService>().LoadAll();
+    run.LoadAll();
     EXPECT_EQ(level, 6);
-    auto& restore = project.Resolve<RestoreGameplayRuntimeData>();
+    EXPECT_EQ(run.Held("item.gems"), 12);
+    auto& restore = run.Get<RestoreGameplayRuntimeData>();
     restore.ValidateRestoreAvailability();
     EXPECT_TRUE(restore.CanRestoreProgress());
     EXPECT_EQ(restore.CurrentStageIndex(), 3);
-    project.Dispose();
+}
+
+TEST(SavesInstallerTest, LocalDatesKeepTheirOffsetThroughAReadAndAWrite) {
+    TempFolder data;
+    std::filesystem::create_directories(data.Path("Saves"));
+    std::ofstream(data.Path("Saves/DailyStreakQuestSave.json"))
+        << R"({"EventStartDate": "2026-03-01T21:45:00.0000000+02:00", "SaveSlotVersion": 1})";
+    const FixedTimeZone zone(TimeSpan::FromHours(2));
+    SavesRun run(data.Path(), &zone);
+    run.LoadAll();
+    const DateTime start = run.Get<DailyStreakQuestSaveLoadHandler>().Held().EventStartDate;
+    EXPECT_EQ(start.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(start, *DateTime::FromDate(2026, 3, 1, 21, 45, 0, 0, DateTimeKind::Local));
+    run.SaveAll();
+    std::stringstream text;
+    text << std::ifstream(data.Path("Saves/DailyStreakQuestSave.B.json")).rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("\"EventStartDate\": \"2026-03-01T21:45:00.0000000+02:00\""));
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::test

@@ -1,0 +1,151 @@
+// The save files whose systems come later: every member a later build writes is read and written back.
+
+#include "app/saves/daily_streak_quest_save_load_handler.h"
+#include "app/saves/endless_mode_save_load_handler.h"
+#include "app/saves/equipment_save_load_handler.h"
+#include "app/saves/hero_save_load_handler.h"
+#include "app/saves/talent_collection_save_load_handler.h"
+#include "app/saves/unit_card_save_load_handler.h"
+#include "core/saves/test_save.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+
+namespace quorvane::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// One held file: a handler over a save folder, and the held record as JSON.
+struct HeldFile {
+    const char* key;
+    bool alwaysWritten;
+    std::function<std::unique_ptr<BaseSaveLoadHandler>(SaveFileStore&)> make;
+    std::function<Json(const BaseSaveLoadHandler&)> held;
+    // Every member with a value other than its default, in the file's order, as a later build writes it.
+    const char* written;
+};
+
+void PrintTo(const HeldFile& file, std::ostream* out) {
+    *out << file.key;
+}
+
+template <class Handler>
+HeldFile Held(const char* key, bool alwaysWritten, const char* written) {
+    return {key, alwaysWritten, [](SaveFileStore& store) { return std::make_unique<Handler>(store); },
+            [](const BaseSaveLoadHandler& handler) {
+                Json json;
+                WriteJson(json, static_cast<const Handler&>(handler).Held(), {EnumStyle::Integers});
+                return json;
+            },
+            written};
+}
+
+const HeldFile kHeldFiles[] = {
+    Held<EquipmentSaveLoadHandler>("EquipmentSave", false,
+                                   R"({"Items": [{"Guid": "equipment.sword", "Rarity": 2, "IsEquipped": true},
+                      {"Guid": "equipment.cap", "Rarity": 3, "IsEquipped": false}],
+            "EquipmentTypeLevels": [{"Type": 0, "Level": 4}, {"Type": 2, "Level": 1}]})"),
+    Held<HeroSaveLoadHandler>(
+        "HeroSave", false,
+        R"({"Items": {"hero.knight": {"Level": 3, "IsUnlocked": true, "IsNew": true, "IsRewardCollected": true},
+                      "hero.archer": {"Level": 1, "IsUnlocked": true, "IsNew": false, "IsRewardCollected": false}},
+            "ActiveHeroGuids": ["hero.archer", "hero.knight"], "PendingUnlockGuids": ["hero.shaman"]})"),
+    Held<UnitCardSaveLoadHandler>(
+        "UnitCards", false,
+        R"({"Items": {"card.spear": {"Level": 2, "IsUnlocked": true, "IsNew": true, "IsNewGameplay": true,
+                                     "IsRewardCollected": true, "NewRuneGuids": ["rune.fire", "rune.ice"]}},
+            "PendingUnlockGuids": ["card.bow", "card.spear"]})"),
+    Held<TalentCollectionSaveLoadHandler>("TalentsSave", false,
+                                          R"({"Items": {"talent.gold": {"LevelIndex": 2, "IsUnlocked": true},
+                      "talent.speed": {"LevelIndex": 0, "IsUnlocked": true}},
+            "FirstUnlockOrderIndex": 3, "TotalDrawCount": 7})"),
+    Held<DailyStreakQuestSaveLoadHandler>(
+        "DailyStreakQuestSave", true,
+        R"({"EventStartDate": "2026-03-01T21:45:00.0000000Z", "CompletedQuestGuids": ["quest.kill", "quest.win"],
+            "ClaimedMilestoneIndices": [2, 0], "TotalPoints": 40, "CycleIndex": 3,
+            "QuestCounters": {"quest.kill": 17, "RewardedAdsWatched": 2}})"),
+    Held<EndlessModeSaveLoadHandler>(
+        "EndlessModeSave", true,
+        R"({"CycleStartDate": "2026-03-02T08:00:00.0000000Z", "CycleIndex": 5, "BestWaveInCycle": 41,
+            "BestWaveAllTime": 88, "ClaimedMilestoneIndices": [0, 1], "LeaderboardBotWaves": [120, 90, 30],
+            "PendingPlacementBotWaves": [200, 150], "PendingPlacementRank": 7, "PendingPlacementWave": 64,
+            "PendingPlacementRunAttempt": 9, "RunsStartedInCycle": 2, "LeaderboardDayIndex": 3,
+            "LeaderboardTopWave": 120, "LeaderboardBottomWave": 30, "LeaderboardPlayerPosition": 12,
+            "LeaderboardAnchorWave": 41, "PendingPlacementCycleIndex": 4, "PendingPlacementDayIndex": 6,
+            "PendingPlacementTopWave": 200, "PendingPlacementBottomWave": 60, "PendingPlacementPlayerPosition": 7,
+            "PendingPlacementAnchorWave": 64, "LastTicketGrantDate": "2026-03-04T00:00:00.0000000Z",
+            "TicketAmount": -2})"),
+};
+
+class HeldRecordTest : public ::testing::TestWithParam<HeldFile> {};
+
+// Read through the record and written back, a later build's file keeps every member, in its order.
+TEST_P(HeldRecordTest, EveryMemberOfALaterBuildsFileIsKept) {
+    const HeldFile& file = GetParam();
+    SaveFolder save;
+    Json written = Json::parse(file.written);
+    written["SaveSlotVersion"] = 4;
+    save.Put(std::string(file.key) + ".json", written.dump(2));
+    auto handler = file.make(save.store);
+    handler->Load();
+    written.erase("SaveSlotVersion");
+    EXPECT_EQ(file.held(*handler), written);
+    handler->Save();
+    handler->Save();
+    const std::string slotB = std::string(file.key) + ".B.json";
+    if (!file.alwaysWritten) {
+        EXPECT_FALSE(save.Has(slotB)) << "nothing changed it";
+    } else {
+        Json rewritten = Json::parse(save.Text(std::string(file.key) + ".json"));
+        EXPECT_EQ(rewritten["SaveSlotVersion"], 6);
+        rewritten.erase("SaveSlotVersion");
+        EXPECT_EQ(rewritten, written);
+    }
+    EXPECT_THAT(save.issues.TakePending(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFiles, HeldRecordTest, ::testing::ValuesIn(kHeldFiles),
+                         [](const auto& test) { return std::string(test.param.key); });
+
+TEST(HeldRecordTest, WithoutFilesTheEndlessModeStartsWithNoCycleNoPlacementAndNoTickets) {
+    SaveFolder save;
+    EndlessModeSaveLoadHandler handler(save.store);
+    handler.Load();
+    const EndlessModeSave& held = handler.Held();
+    EXPECT_TRUE(held.CycleStartDate.IsNever());
+    EXPECT_EQ(held.CycleIndex, 0);
+    EXPECT_EQ(held.PendingPlacementRank, -1);
+    EXPECT_EQ(held.PendingPlacementDayIndex, -1);
+    EXPECT_EQ(held.PendingPlacementRunAttempt, 1);
+    EXPECT_EQ(held.LeaderboardDayIndex, -1);
+    EXPECT_EQ(held.TicketAmount, 0);
+    handler.Save();
+    EXPECT_THAT(save.Text("EndlessModeSave.json"), HasSubstr("\"LeaderboardBotWaves\": [],"))
+        << "an empty list, never null";
+    EXPECT_THAT(save.issues.TakePending(), IsEmpty());
+}
+
+TEST(HeldRecordTest, AUnitCardWrittenBeforeItsRunesLoadsWithNone) {
+    SaveFolder save;
+    save.Put("UnitCards.json", R"({"Items": {"card.old": {"Level": 1, "IsUnlocked": true},
+                                              "card.null": {"NewRuneGuids": null}}})");
+    UnitCardSaveLoadHandler handler(save.store);
+    handler.Load();
+    const UnitCardSave& held = handler.Held();
+    ASSERT_EQ(held.Items.size(), 2u);
+    const UnitCardItemSave& old = held.Items.at("card.old");
+    EXPECT_EQ(old.Level, 1);
+    EXPECT_FALSE(old.IsNewGameplay);
+    EXPECT_EQ(old.NewRuneGuids, std::vector<std::string>{});
+    EXPECT_FALSE(held.Items.at("card.null").NewRuneGuids.has_value());
+    EXPECT_THAT(save.issues.TakePending(), IsEmpty()) << "a null list is no damage";
+}
+
+}  // namespace
+}  // namespace quorvane::test

@@ -1,0 +1,61 @@
+#pragma once
+// One run of the game's saves over a data folder, composed as the project composes them: the project's
+// content and catalogue, the inventory, and every save file with its handler. A test makes one run after
+// another over the same folder, as a player starts the game again.
+
+#include "app/content_kinds.h"
+#include "app/saves/saves_installer.h"
+#include "core/saves/save_integrity.h"
+#include "core/saves/save_load_data_service.h"
+#include "defs/items/inventory_item_data.h"
+#include "engine/base/clock.h"
+#include "engine/content/content_database.h"
+#include "engine/content/kind_registry.h"
+#include "engine/di/container.h"
+#include "engine/platform/platform.h"
+#include "meta/economy/inventory_system.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace quorvane::test {
+
+class SavesRun {
+  public:
+    explicit SavesRun(const std::string& dataFolder, const TimeZone* zone = nullptr) : content(kinds) {
+        RegisterContentKinds(kinds);
+        loaded = content.Load(QUORVANE_TEST_CONTENT);
+        PlatformOptions options;
+        options.dataFolder = dataFolder;
+        options.headless = true;
+        options.logToFile = false;
+        platform = std::make_unique<Platform>(options);
+        project.Instance(*platform);
+        // The catalogue as the project binds it: the content's one collection, handed out as const.
+        project.Instance(const_cast<InventoryCollection&>(*content.All<InventoryCollection>().at(0)));
+        project.Single<InventorySystem>();
+        SavesInstaller saves(*platform, zone);
+        project.Install(saves);
+        project.Start();
+    }
+    ~SavesRun() { project.Dispose(); }
+
+    template <class T>
+    T& Get() {
+        return project.Resolve<T>();
+    }
+    void LoadAll() { Get<ISaveLoadDataService>().LoadAll(); }
+    void SaveAll() { Get<ISaveLoadDataService>().SaveAll(); }
+    InventorySystem& Inventory() { return Get<InventorySystem>(); }
+    int Held(const std::string& guid) { return Inventory().GetItem(guid)->Amount(); }
+    std::vector<SaveIntegrityIssue> Issues() { return Get<SaveIntegrityLog>().TakePending(); }
+
+    KindRegistry kinds;
+    ContentDatabase content;
+    bool loaded = false;
+    std::unique_ptr<Platform> platform;
+    di::Container project;
+};
+
+}  // namespace quorvane::test
