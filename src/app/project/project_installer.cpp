@@ -246,7 +246,7 @@ void ProjectInstaller::BindFeatures(di::Container&) {
 }
 
 void ProjectInstaller::BindSaveLoad(di::Container& container) {
-    SavesInstaller saves(_setup.platform);
+    SavesInstaller saves(_setup.platform, &_setup.zone);
     container.Install(saves);
     container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
         return std::make_unique<ProjectRecordParts>(

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_system.h"
+#include "meta/economy/inventory_system.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,14 @@ TEST_F(ProjectBootstrapperTest, TheSimulationStartClearsEverySaveAndEntersNoStat
     EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
 }
 
-// Energy and cooldowns count real time: while the game runs, across a restart, and when the clock moves.
+// The inventory is kept; energy and cooldowns count real time: while the game runs, across a restart, and
+// when the clock moves.
 TEST_F(ProjectBootstrapperTest, EnergyAndCooldownsRunOnAcrossARestartAndAMovedClock) {
     {
         auto app = Start("MenuScene");
         app->Project().Resolve<EnergySystem>().SpendAmount(12, "test", "test");
         app->Project().Resolve<CooldownSystem>().AddCooldown("free_gift", 3600.0);
+        app->Project().Resolve<InventorySystem>().AddAmount("item.coins", 250);
         app->Project().Resolve<ISaveLoadDataService>().SaveAll();
     }
     // Thirteen minutes later; the first stages recover one energy every six minutes.
@@ -118,6 +121,7 @@ TEST_F(ProjectBootstrapperTest, EnergyAndCooldownsRunOnAcrossARestartAndAMovedCl
     auto app = Start("MenuScene");
     EnergySystem& energy = app->Project().Resolve<EnergySystem>();
     EXPECT_EQ(energy.EnergyAmount(), 30 - 12 + 2);
+    EXPECT_EQ(app->Project().Resolve<InventorySystem>().GetItem("item.coins")->Amount(), 250);
     EXPECT_NEAR(app->Project().Resolve<CooldownSystem>().GetSeconds("free_gift"), 3600.0 - 13 * 60, 2.0);
 
     app->MoveClock(6 * 60);
