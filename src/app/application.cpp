@@ -389,10 +389,27 @@ glm::vec2 Application::WindowSize() const {
 }
 
 std::vector<VisibleNode> Application::VisibleNodes() const {
+    const auto list = [this](const Scene& scene) {
+        return _setup.inspector.list ? _setup.inspector.list(scene, WindowSize())
+                                     : ListVisibleNodes(scene, WindowSize());
+    };
     const Scene& scene = ActiveScene();
-    if (_setup.inspector.list)
-        return _setup.inspector.list(scene, WindowSize());
-    return ListVisibleNodes(scene, WindowSize());
+    std::vector<VisibleNode> nodes = list(scene);
+    const Scene& project = _loop.Scenes().ProjectScene();
+    if (&scene == &project)
+        return nodes;
+    // The project's overlays are drawn over the scene and take the presses that land on them, so they are
+    // listed after it, and what they cover cannot be tapped.
+    std::vector<VisibleNode> overlays = list(project);
+    if (overlays.empty())
+        return nodes;
+    if (const EventSystem* events = project.Service<EventSystem>())
+        for (VisibleNode& node : nodes)
+            if (node.tappable &&
+                events->IsOverInterface({node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2}))
+                node.tappable = false;
+    nodes.insert(nodes.end(), overlays.begin(), overlays.end());
+    return nodes;
 }
 
 std::optional<VisibleNode> Application::FindNode(std::string_view name) const {

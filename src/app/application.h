@@ -93,8 +93,6 @@ class Application {
     Scene& ActiveScene() const;
     // The scene that lives as long as the application: project-wide overlays are made in it.
     Scene& ProjectScene() const { return _loop.Scenes().ProjectScene(); }
-    // The project-wide objects, for tests that give a profile its state before the first scene is built.
-    di::Container& ProjectContainer() { return _project; }
     const FrameTime& Time() const { return _loop.Time(); }
     const std::string& ContentFolder() const { return _setup.contentFolder; }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The player's progress as the services below the rules read it (core's analytics, review and advertising
-// pacing): the stage system for stages, the install tracker for the install. The player's level and the
-// endless run have no system yet; until they land, every player is on the first level and never in an
-// endless run, which is what a new install reports too.
+// pacing): the stage system for stages, the install tracker for the install.
 
 #include "core/analytics/player_progress.h"
 
@@ -37,19 +35,6 @@ class PlayerInstall final : public IPlayerInstall {
 
   private:
     const PlayerInstallTracker& _tracker;
-};
-
-class FirstPlayerLevel final : public IPlayerLevel {
-  public:
-    int LevelIndex() const override { return 0; }
-};
-
-class NoEndlessRun final : public IEndlessRunProgress {
-  public:
-    bool IsEndlessRun() const override { return false; }
-    int CycleNumber() const override { return 0; }
-    int RunAttempt() const override { return 0; }
-    int WaveReached() const override { return 0; }
 };
 
 }  // namespace quorvane

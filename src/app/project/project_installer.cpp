@@ -1,6 +1,7 @@
 #include "app/project/project_installer.h"
 
 #include "app/project/analytics_bridges.h"
+#include "app/project/pending_systems.h"
 #include "app/project/progress_sources.h"
 #include "app/project/project_settings.h"
 #include "app/project/rewarded_video_bridge.h"
@@ -92,16 +93,6 @@ class EconomyTicker final : public di::ITickable {
   private:
     CooldownSystem& _cooldowns;
     EnergySystem& _energy;
-};
-
-// The reward lists show cards and equipment once their collections land; until then every reward is an
-// item of the inventory, shown with its icon and amount.
-class NoShownCards final : public IShownCards {
-  public:
-    std::optional<ShownCard> FindCard(const std::string&) const override { return std::nullopt; }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
-        return std::nullopt;
-    }
 };
 
 }  // namespace
@@ -235,6 +226,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<PlayerGameplayProgressService>();
     container.Lazy<RewardedVideo, RewardedVideoBridge>();
     container.Lazy<RewardPresenter, UIRewardPresenter>();
+    container.Lazy<IOfferSystem, NoRunningOffers>();
 }
 
 void ProjectInstaller::BindCollectibles(di::Container&) {

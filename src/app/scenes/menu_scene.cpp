@@ -4,6 +4,10 @@
 #include "app/scenes/menu_scene_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
+#include "core/ads/ads_config.h"
+#include "core/ads/ads_service.h"
+#include "core/ads/interstitial_ad_tracker.h"
+#include "core/analytics/player_progress.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/notifications/notification_service.h"
 #include "core/remote_config/card_pack_variant.h"
@@ -27,6 +31,10 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
+#include "ui/ads/menu_interstitial_presenter.h"
+#include "ui/ads/offer_popup.h"
+#include "ui/ads/offer_popup_registry.h"
+#include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -118,10 +126,12 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
 
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
-    MenuSceneInstaller installer({navigation,
-                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
-                                  models.heldItems, models.cardPackCohort, models.navigationFeatures});
+    UIInterstitialChoicePopup& interstitialChoice =
+        UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
+    MenuSceneInstaller installer(
+        {navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+         OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.heldItems,
+         models.cardPackCohort, models.navigationFeatures, interstitialChoice});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
@@ -153,6 +163,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
+    container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/scene.h"
+#include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 
 namespace quorvane {
@@ -18,7 +19,7 @@ void MenuSceneBootstrapper::Start() {
 Routine MenuSceneBootstrapper::StartMenu() {
     co_await NextFrame();
     ApplyPendingPage();
-    // TODO(interstitial): MenuInterstitialPresenter.Initialize() runs here, second, once it is merged.
+    _interstitialPresenter.Initialize();
     // The later presenters' Initialize calls follow here, in the order the header lists.
     // The platform's own review prompt is never immediate in this game: a due request opens the popup.
     if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())

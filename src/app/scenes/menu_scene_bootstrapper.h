@@ -14,14 +14,18 @@
 namespace quorvane {
 
 class AppReviewSystem;
+class MenuInterstitialPresenter;
 class UIMenuSceneNavigation;
 
 class MenuSceneBootstrapper : public Component {
   public:
     // The pending page is the menu state's, read and reset here.
     MenuSceneBootstrapper(MenuNavigationPage& pendingPage, UIMenuSceneNavigation& navigation,
-                          AppReviewSystem& appReviewSystem)
-        : _pendingPage(pendingPage), _navigation(navigation), _appReviewSystem(appReviewSystem) {}
+                          MenuInterstitialPresenter& interstitialPresenter, AppReviewSystem& appReviewSystem)
+        : _pendingPage(pendingPage),
+          _navigation(navigation),
+          _interstitialPresenter(interstitialPresenter),
+          _appReviewSystem(appReviewSystem) {}
 
     void Start() override;
 
@@ -31,6 +35,7 @@ class MenuSceneBootstrapper : public Component {
 
     MenuNavigationPage& _pendingPage;
     UIMenuSceneNavigation& _navigation;
+    MenuInterstitialPresenter& _interstitialPresenter;
     AppReviewSystem& _appReviewSystem;
 };
 

@@ -18,6 +18,8 @@
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "ui/ads/offer_popup_registry.h"
+#include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_purchase_host.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
@@ -59,10 +61,12 @@ void MenuSceneInstaller::BindPurchases(di::Container& container) {
     container.Single<InitializeAndDispose<PurchaseAlertSystem>>().WithInterfaces();
 }
 
-void MenuSceneInstaller::BindPresenters(di::Container&) {
-    // The offer registry, its trackers and presenter come with the offers.
-    // TODO(interstitial): bind the UIInterstitialChoicePopup instance and MenuInterstitialPresenter (at
-    // start) here. The endless presenter comes with the endless mode.
+void MenuSceneInstaller::BindPresenters(di::Container& container) {
+    container.Single<OfferPopupRegistry>();
+    // The offer trackers, the offer feature unlock and the offer presenter come with the offers.
+    container.Instance(_objects.interstitialChoicePopup);
+    // The interstitial presenter is a component of the scene, made once these are bound; the endless
+    // presenter comes with the endless mode.
 }
 
 void MenuSceneInstaller::BindMenuSeams(di::Container& container) {

@@ -17,6 +17,7 @@ class MenuNavigationFeatures;
 class InventoryHeldItems;
 class PurchaseAlertCollection;
 class PurchaseCollection;
+class UIInterstitialChoicePopup;
 class UIMenuSceneNavigation;
 
 class MenuSceneInstaller final : public di::Installer {
@@ -29,6 +30,7 @@ class MenuSceneInstaller final : public di::Installer {
         InventoryHeldItems& heldItems;
         MenuCardPackCohort& cardPackCohort;
         MenuNavigationFeatures& navigationFeatures;
+        UIInterstitialChoicePopup& interstitialChoicePopup;
     };
 
     explicit MenuSceneInstaller(SceneObjects objects) : _objects(objects) {}

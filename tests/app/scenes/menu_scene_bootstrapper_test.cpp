@@ -1,15 +1,27 @@
 #include "app/scenes/menu_scene_bootstrapper.h"
 
+#include "app/project/pending_systems.h"
+#include "core/ads/ads_config.h"
+#include "core/ads/ads_service.h"
+#include "core/ads/interstitial_ad_tracker.h"
+#include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
 #include "core/fakes/fake_progress.h"
+#include "core/fakes/recording_analytics.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "engine/base/clock.h"
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "meta/economy/inventory_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/event_queue/queue_event.h"
+#include "ui/ads/menu_interstitial_presenter.h"
+#include "ui/ads/offer_popup_registry.h"
+#include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/popups/ui_base_popup.h"
@@ -37,6 +49,17 @@ class RecordingEvent final : public IQueueEvent {
     EventPriority _priority;
 };
 
+// No interstitial is ever ready, so the presenter's step runs and queues nothing.
+class NoAds final : public IAdsService {
+  public:
+    void Initialize() override {}
+    bool IsRewardedAdsReady() const override { return false; }
+    using IAdsService::ShowRewardedAds;
+    void ShowRewardedAds(const std::string&, const AnalyticsItemList&, std::function<void(bool)>) override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(const std::string&, std::function<void()>) override {}
+};
+
 class MenuSceneBootstrapperTest : public ::testing::Test {
   protected:
     MenuSceneBootstrapperTest() {
@@ -61,7 +84,7 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     }
     MenuSceneBootstrapper& Add() {
         return scene.CreateNode("MenuSceneBootstrapper")
-            .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, reviews);
+            .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, reviews);
     }
 
     FrameTime time;
@@ -77,6 +100,29 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     AppReviewSystem reviews{stages, config, service};
     MenuNavigationPage pendingPage = MenuNavigationPage::Default;
     UIBasePopup* reviewPopup = nullptr;
+
+    // The interstitial step's own collaborators: a fresh install, which is never shown one.
+    quorvane::testing::RecordingAnalytics sdk;
+    AnalyticsUILocationTracker location;
+    quorvane::testing::FakeLevel level;
+    quorvane::testing::FakeEndless endless;
+    VantorAnalyticsEvents analytics{sdk, location, level, stages, endless};
+    AdsConfig adsConfig;
+    NoAds ads;
+    InventorySystem inventory;
+    quorvane::testing::FakeInstall install;
+    ManualClock clock{DateTime::Never()};
+    InterstitialAdTracker tracker{adsConfig, clock};
+    NoRunningOffers offers;
+    OfferPopupRegistry offerPopups;
+    Node& choiceNode = scene.CreateNode("UIInterstitialChoicePopup");
+    UIButtonClick& playWithAds = choiceNode.AddComponent<UIButtonClick>(choiceNode.AddComponent<Button>());
+    UIInterstitialChoicePopup& choice =
+        choiceNode.AddComponent<UIInterstitialChoicePopup>(playWithAds, playWithAds, analytics);
+    MenuInterstitialPresenter& interstitials =
+        scene.CreateNode("MenuInterstitialPresenter")
+            .AddComponent<MenuInterstitialPresenter>(adsConfig, ads, inventory, install, tracker, stages,
+                                                     queue, offers, offerPopups, choice);
 };
 
 TEST_F(MenuSceneBootstrapperTest, APendingArenaPageIsAppliedOneFrameAfterTheStartAndOnlyOnce) {

@@ -64,7 +64,7 @@ class MenuSceneTest : public ::testing::Test {
 
     template <class T>
     T& Resolve() {
-        return app->ProjectContainer().Resolve<T>();
+        return app->Project().Resolve<T>();
     }
     std::optional<VisibleNode> Find(std::string_view name) const { return app->FindNode(name); }
     std::string Text(std::string_view name) const {
