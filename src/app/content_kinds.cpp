@@ -9,6 +9,7 @@
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/units/units_kinds.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
@@ -28,13 +29,14 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterDebugKinds(kinds);
     RegisterItemsKinds(kinds);
     RegisterStagesKinds(kinds);
+    RegisterUnitsKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
 }
 
 }  // namespace quorvane
