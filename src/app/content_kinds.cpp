@@ -15,6 +15,7 @@
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/stats/stats_kinds.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -32,6 +33,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterUnitsKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
+    RegisterStatsKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 

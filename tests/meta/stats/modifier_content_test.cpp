@@ -19,7 +19,8 @@ TEST(ModifierContent, ModifiersReadByTypeAndNameTheirTargetsByGuid) {
         {"modifiers/bad.json",
          R"({"guid": "modifier.bad", "$type": "TowerAddStatModifier", "towerData": "tower.none", "value": 1})"},
     });
-    EXPECT_EQ(ToString(defs.database.Errors()), "modifiers/bad.json: towerData: no content has the guid \"tower.none\"\n");
+    EXPECT_EQ(ToString(defs.database.Errors()),
+              "modifiers/bad.json: towerData: no content has the guid \"tower.none\"\n");
     std::vector<std::string> descriptions;
     for (const BaseModifier* modifier : defs.database.All<BaseModifier>())
         descriptions.push_back(modifier->GetDescription());
