@@ -10,11 +10,13 @@
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/units/units_kinds.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/stats/stats_kinds.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -30,13 +32,15 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterItemsKinds(kinds);
     RegisterCardsKinds(kinds);
     RegisterStagesKinds(kinds);
+    RegisterUnitsKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
+    RegisterStatsKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
 }
 
 }  // namespace quorvane

@@ -28,6 +28,8 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/player_power_system.h"
+#include "meta/stats/static_stat_system.h"
 
 namespace quorvane {
 
@@ -42,6 +44,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<RewardSystem>(),
         container.Resolve<EnergySystem>(),
         container.Resolve<StageSystem>(),
+        container.Resolve<StaticStatSystem>(),
         container.Resolve<IAdsService>(),
         container.Resolve<FeatureUnlockSystem>(),
         container.Resolve<AppReviewSystem>(),
@@ -51,6 +54,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<CardPackVariantProvider>(),
         container.Resolve<AppAnalyticsEvents>(),
         container.Resolve<SaveIntegrityReporter>(),
+        container.Resolve<PlayerPowerSystem>(),
         container.Resolve<PlayerInstallTracker>(),
         container.Resolve<ApplicationBackgroundSaveService>(),
         container.Resolve<ApplicationLifecycleService>(),
@@ -98,7 +102,9 @@ void ProjectBootstrapper::Initialize() {
     _c.localNotificationService.Initialize();
     // Daily rewards, patrol rewards and the quick patrol start here as they land.
     _c.featureUnlockSystem.Initialize();
-    // Static stats, player power, quests, arena, endless mode and daily deals start here as they land.
+    _c.staticStatSystem.Initialize();
+    _c.playerPowerSystem.Initialize();
+    // Quests, arena, endless mode and daily deals start here as they land.
     _c.applicationBackgroundSaveService.Initialize();
 }
 

@@ -28,6 +28,7 @@ class IAdsService;
 class ISaveLoadDataService;
 class LoadingProgressController;
 class LocalNotificationService;
+class PlayerPowerSystem;
 class PlayerInstallTracker;
 class ProjectSettings;
 class RandomService;
@@ -38,6 +39,7 @@ class SceneController;
 class SceneManager;
 class SettingService;
 class StageSystem;
+class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
 class Container;
@@ -58,6 +60,7 @@ class ProjectBootstrapper : public Component {
         RewardSystem& rewardSystem;
         EnergySystem& energySystem;
         StageSystem& stageSystem;
+        StaticStatSystem& staticStatSystem;
         IAdsService& adsService;
         FeatureUnlockSystem& featureUnlockSystem;
         AppReviewSystem& appReviewSystem;
@@ -67,6 +70,7 @@ class ProjectBootstrapper : public Component {
         CardPackVariantProvider& cardPackVariantProvider;
         AppAnalyticsEvents& appAnalyticsEvents;
         SaveIntegrityReporter& saveIntegrityReporter;
+        PlayerPowerSystem& playerPowerSystem;
         PlayerInstallTracker& playerInstallTracker;
         ApplicationBackgroundSaveService& applicationBackgroundSaveService;
         ApplicationLifecycleService& applicationLifecycleService;

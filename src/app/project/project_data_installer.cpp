@@ -9,6 +9,7 @@
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
@@ -37,6 +38,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<SoundsConfig>(container, "SoundsConfig");
     BindOne<EnergyConfig>(container, "EnergyConfig");
     BindOne<RarityConfig>(container, "RarityConfig");
+    BindOne<PlayerStatInfoCollection>(container, "PlayerStatInfoCollection");
+    BindOne<PlayerStatConfig>(container, "PlayerStatConfig");
     BindOne<PurchaseButtonConfig>(container, "PurchaseButtonConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
     BindOne<AppReviewConfig>(container, "AppReviewConfig");

@@ -42,6 +42,7 @@
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/stats/player_stat_config.h"
 #include "engine/audio/sound.h"
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
@@ -61,6 +62,13 @@
 #include "meta/player/player_install_tracker.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/ability_static_stats_repository.h"
+#include "meta/stats/empty_stat_sources.h"
+#include "meta/stats/player_power_system.h"
+#include "meta/stats/player_static_stats_repository.h"
+#include "meta/stats/static_stat_system.h"
+#include "meta/stats/tower_static_stats_repository.h"
+#include "meta/stats/unit_static_stats_repository.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_fade_display.h"
 #include "ui/menu/ui_notification.h"
@@ -214,6 +222,17 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<EconomyTicker>().WithInterfaces();
     container.Single<StageSystem>();
     container.Single<HardModeAlertSystem>();
+    container.Single<UnitStaticStatsRepository>();
+    container.Single<AbilityStaticStatsRepository>();
+    container.Single<PlayerStaticStatsRepository>();
+    container.Single<TowerStaticStatsRepository>();
+    // The sheet reads heroes, unit cards, talents, the upgrade track and equipment; each binds its own
+    // source in place of the empty one as it lands.
+    container.Lazy<IStatCollectibles, EmptyStatCollectibles>();
+    container.Lazy<IStatTalents, EmptyStatTalents>();
+    container.Lazy<IStatUpgradeTrack, EmptyStatUpgradeTrack>();
+    container.Lazy<IStatEquipment, EmptyStatEquipment>();
+    container.Single<StaticStatSystem>();
     container.Lazy<PurchaseCountsTracker>();
     container.Single<AppReviewSystem>();
     container.Single<PlayerInstallTracker>().FromMethod([](di::Container& c) {
@@ -224,6 +243,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         return std::make_unique<InterstitialAdTracker>(c.Resolve<AdsConfig>(), c.Resolve<GameClock>());
     });
     container.Single<PlayerGameplayProgressService>();
+    container.Single<PlayerPowerSystem>();
     container.Lazy<RewardedVideo, RewardedVideoBridge>();
     container.Lazy<RewardPresenter, UIRewardPresenter>();
     container.Lazy<IOfferSystem, NoRunningOffers>();

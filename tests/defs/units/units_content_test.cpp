@@ -1,0 +1,86 @@
+#include "definitions_fixture.h"
+#include "defs/abilities/ability_data.h"
+#include "defs/buildings/tower_data.h"
+#include "defs/items/items_kinds.h"
+#include "defs/stages/stage_rules.h"
+#include "defs/stages/stages_collection.h"
+#include "defs/units/unit_data.h"
+#include "defs/units/units_kinds.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace quorvane::test {
+namespace {
+
+class GameDefinitions : public ::testing::Test {
+  protected:
+    GameDefinitions() : database(kinds) {
+        RegisterRigKinds(kinds);
+        RegisterItemsKinds(kinds);
+        RegisterStagesKinds(kinds);
+        RegisterUnitsKinds(kinds);
+        database.Load(QUORVANE_TEST_CONTENT);
+    }
+
+    KindRegistry kinds;
+    ContentDatabase database;
+};
+
+TEST_F(GameDefinitions, LoadWithEveryReferenceResolvedAndKeepTheRules) {
+    EXPECT_THAT(database.Errors(), ::testing::IsEmpty()) << ToString(database.Errors());
+    for (const ContentError& error : CheckUnitsRules(database))
+        ADD_FAILURE() << error.ToString();
+}
+
+TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
+    for (const WaveSpawnPatterns* waves : database.All<WaveSpawnPatterns>())
+        for (const WaveSpawnPattern& wave : waves->waves)
+            for (const auto& cell : wave) {
+                if (!cell)
+                    continue;
+                const UnitData* unit = database.Find<UnitData>(cell->g);
+                ASSERT_NE(unit, nullptr) << waves->guid << " names " << cell->g;
+                EXPECT_EQ(unit->UnitType(), UnitType::ENEMY) << cell->g;
+            }
+    int players = 0, bosses = 0, miniBosses = 0;
+    for (const UnitData* unit : database.All<UnitData>()) {
+        EXPECT_NE(unit->Rig(), nullptr) << unit->Guid();
+        players += unit->UnitType() == UnitType::PLAYER;
+        bosses += unit->EnemyCategory() == EnemyCategory::BOSS;
+        miniBosses += unit->EnemyCategory() == EnemyCategory::MINI_BOSS;
+    }
+    EXPECT_EQ(players, 6);
+    EXPECT_EQ(bosses, 1);
+    EXPECT_EQ(miniBosses, 1);
+}
+
+TEST(UnitsRules, ReportEachBreach) {
+    Definitions defs({
+        {"units/ok.json", R"({"guid": "unit.ok", "unitType": "PLAYER", "mainAbility": "ability.ok",
+            "stats": {"HP": 100, "DAMAGE": 10, "SPEED": 2, "AGRO_RANGE": 5}})"},
+        {"units/shy.json", R"({"guid": "unit.shy", "unitType": "PLAYER", "mainAbility": "ability.ok",
+            "castleDamage": 0, "minUnitsAmount": 5, "maxUnitsAmount": 4,
+            "stats": {"HP": 900, "DAMAGE": 0.5, "AGRO_RANGE": 5}})"},
+        {"units/bare.json", R"({"guid": "unit.bare", "mainAbility": "ability.far"})"},
+        {"towers/t.json", R"({"guid": "tower.t"})"},
+        {"abilities/ok.json", R"({"guid": "ability.ok", "floatStats": {"CAST_RANGE": 5}})"},
+        {"abilities/far.json", R"({"guid": "ability.far", "castOnHit": "ability.loop",
+            "floatStats": {"CAST_RANGE": 25, "TICK_INTERVAL": 0}})"},
+        {"abilities/loop.json", R"({"guid": "ability.loop", "castOnHit": "ability.loop"})"},
+    });
+    ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
+    std::vector<std::string> found;
+    for (const ContentError& error : CheckUnitsRules(defs.database))
+        found.push_back(error.file + ": " + error.path);
+    EXPECT_THAT(
+        found, ::testing::UnorderedElementsAre(
+                   "units/unit.shy: mainAbility", "towers/tower.t: mainAbility", "units/unit.shy: stats.HP",
+                   "units/unit.shy: stats.DAMAGE", "units/unit.shy: stats.SPEED",
+                   "units/unit.shy: castleDamage", "units/unit.shy: minUnitsAmount", "units/unit.bare: stats",
+                   "units/unit.bare: mainAbility.floatStats.CAST_RANGE", "abilities/ability.far: castOnHit",
+                   "abilities/ability.loop: castOnHit", "abilities/ability.far: floatStats.TICK_INTERVAL"));
+}
+
+}  // namespace
+}  // namespace quorvane::test
