@@ -3,7 +3,13 @@
 #include "core/formats/number_format.h"
 #include "core/settings/setting_service.h"
 #include "core/sound/sound_data.h"
+#include "defs/items/inventory_item_data.h"
+#include "defs/items/items_kinds.h"
 #include "engine/base/event.h"
+#include "engine/base/log.h"
+#include "engine/content/content_database.h"
+#include "engine/content/content_root.h"
+#include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/loop/scene_services.h"
@@ -15,6 +21,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/economy_kinds.h"
+#include "meta/economy/inventory_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/ads/fake_ads_sdk.h"
 #include "ui/kit/kit.h"
@@ -31,7 +39,6 @@
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
-#include "ui/rewards/held_items.h"
 #include "ui/rewards/ui_inventory_amount_element.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_overlay.h"
@@ -46,43 +53,41 @@
 namespace quorvane {
 namespace {
 
-// The scene's own small inventory, so that counters and flights have something to show.
-class DemoItem : public IHeldItem {
+// The player's holdings over the shipped catalogue, held by the scene with amounts of its own, so that
+// counters and flights have something to show and no save is touched. The catalogue is the project's
+// when it is bound, else the scene reads the economy's content itself.
+class DemoInventory : public Component {
   public:
-    DemoItem(std::string guid, std::string icon, std::int64_t amount)
-        : _guid(std::move(guid)), _icon(std::move(icon)), _amount(amount) {}
-    const std::string& Guid() const override { return _guid; }
-    const std::string& Icon() const override { return _icon; }
-    std::int64_t Amount() const override { return _amount; }
-    Event<std::int64_t>& OnAmountChanged() override { return _changed; }
-    void Add(std::int64_t amount) {
-        _amount += amount;
-        _changed.Raise(_amount);
+    explicit DemoInventory(di::Container& container) : _content(_kinds) {
+        const InventoryCollection* catalogue = container.TryResolve<InventoryCollection>();
+        if (catalogue == nullptr) {
+            RegisterItemsKinds(_kinds);
+            RegisterEconomyKinds(_kinds);
+            _content.Load(container.Resolve<ContentRoot>().path);
+            const std::vector<const InventoryCollection*> all = _content.All<InventoryCollection>();
+            catalogue = all.empty() ? nullptr : all.front();
+        }
+        if (catalogue == nullptr) {
+            log::Error("[MenuShellScene] The content has no inventory catalogue");
+            return;
+        }
+        inventory.Load(*catalogue, {});
+        inventory.SetAmount("item.energy", 25);
+        inventory.SetAmount("item.gems", 340);
+        inventory.SetAmount("item.coins", 12400);
+        inventory.SetAmount("item.key", 2);
     }
+
+    template <class T>
+    const T* Find(std::string_view guid) const {
+        return _content.Find<T>(guid);
+    }
+
+    InventorySystem inventory;
 
   private:
-    std::string _guid, _icon;
-    std::int64_t _amount;
-    Event<std::int64_t> _changed;
-};
-
-class DemoInventory : public Component, public IHeldItems {
-  public:
-    IHeldItem* Find(const std::string& guid) override {
-        for (DemoItem& item : _items)
-            if (item.Guid() == guid)
-                return &item;
-        return nullptr;
-    }
-    void Add(const std::string& guid, std::int64_t amount) {
-        if (auto* item = static_cast<DemoItem*>(Find(guid)))
-            item->Add(amount);
-    }
-
-  private:
-    std::array<DemoItem, 3> _items{DemoItem{"item.energy", "icons/energy", 25},
-                                   DemoItem{"item.gems", "icons/gem", 340},
-                                   DemoItem{"item.coins", "icons/coin", 12400}};
+    KindRegistry _kinds;
+    ContentDatabase _content;
 };
 
 // Owns the scene's event queue and starts the flow one frame after the scene, as the menu's presenters do.
@@ -115,8 +120,9 @@ class UIMenuShellDemo : public Component {
                                                {"item.gems", "icons/gem", "Gems", 20},
                                                {"item.energy", "icons/energy", "Energy", 5}};
         _floating.SetSingleSourceContainer(_claim.GetNode().GetComponent<RectTransform>());
-        _floating.ClaimReward(
-            rewards, [this](const ShownReward& reward) { _inventory.Add(reward.itemGuid, reward.amount); });
+        _floating.ClaimReward(rewards, [this](const ShownReward& reward) {
+            _inventory.inventory.AddAmount(reward.itemGuid, static_cast<int>(reward.amount));
+        });
         _floating.SetSingleSourceContainer(nullptr);
         _overlay.ShowRewards(rewards);
     }
@@ -169,8 +175,10 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
     for (const Counter& counter : counters) {
         kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 170);
         Image& icon = *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
-        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, counter.item, bar.rect, icon,
-                                                                  bar.value);
+        const InventoryItem* held = inventory.inventory.GetItem(counter.item);
+        if (held != nullptr)
+            bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(
+                inventory.inventory, *held->InventoryItemData(), bar.rect, icon, bar.value);
         bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
         parts.resourcesTexts.push_back(&bar.value);
         groups.push_back(&bar.rect.GetNode());
@@ -453,7 +461,7 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
     BuildPlainPage(*pageNodes[3], theme, "Gear");
     BuildPlainPage(*pageNodes[4], theme, "Arena");
 
-    DemoInventory& inventory = root.AddComponent<DemoInventory>();
+    DemoInventory& inventory = root.AddComponent<DemoInventory>(container);
     Node& flights = AddRectChild(safe, "Flights").Stretch().GetNode();
     UIRewardFloating& floating =
         flights.AddComponent<UIRewardFloating>(*flights.GetComponent<RectTransform>());

@@ -9,7 +9,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/rewards/held_items.h"
 
 #include <algorithm>
 
