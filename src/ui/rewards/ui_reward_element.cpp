@@ -29,6 +29,13 @@ void UIRewardElement::HideBackground() {
         _background->SetEnabled(false);
 }
 
+void UIRewardElement::DisableMaskable() {
+    _icon.SetMaskable(false);
+    _amount.SetMaskable(false);
+    if (_background != nullptr)
+        _background->SetMaskable(false);
+}
+
 void UIRewardElement::ApplyDoubleReward() {
     const std::int64_t from = _reward.amount;
     _reward.amount *= 2;
