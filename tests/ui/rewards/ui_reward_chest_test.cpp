@@ -4,8 +4,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/rewards/ui_purchase_button.h"
 #include "ui/ui_economy_fixture.h"
 
 #include <memory>
@@ -56,10 +58,16 @@ class RewardChestTest : public UIEconomyTest {
         auto& close = closeNode.AddComponent<UIButtonClick>(closeNode.AddComponent<Button>());
         closed = &AddRectChild(root, "Closed").GetNode().AddComponent<Image>();
         open = &AddRectChild(root, "Open").GetNode().AddComponent<Image>();
+        Node& buyNode = AddImage(root, "SecondaryPurchase", {540, 300}, {300, 120}).GetNode();
+        auto& buy = buyNode.AddComponent<UIButtonClick>(buyNode.AddComponent<Button>());
+        Text& price = AddRectChild(buyNode, "Price").GetNode().AddComponent<Text>();
+        secondary = &buyNode.AddComponent<UIPurchaseButton>(
+            UIPurchaseButton::Parts{buy, price},
+            UIPurchaseButton::Systems{purchases, counts, skipIt, vantor});
         root.SetActive(false);
         popup = &root.AddComponent<UIRewardChest>(
-            UIRewardChest::Parts{close, nullptr, *closed, *open, single, multiple}, cards, inventory,
-            analytics, screens);
+            UIRewardChest::Parts{close, nullptr, *closed, *open, single, multiple, secondary}, cards,
+            inventory, analytics, screens);
     }
     ChestPurchaseHolder Holder(int amount) const {
         return {content.database.Find<ChestData>("chest.wood"), amount, std::nullopt};
@@ -72,6 +80,7 @@ class RewardChestTest : public UIEconomyTest {
     EventQueueSystem queue;
     Image* closed = nullptr;
     Image* open = nullptr;
+    UIPurchaseButton* secondary = nullptr;
     UIRewardChest* popup = nullptr;
 };
 
@@ -91,6 +100,17 @@ TEST_F(RewardChestTest, TheQueueEventPreparesOpensAndRevealsOneChestOrSeveral) {
     popup->ClosePopup();
     EXPECT_EQ(queue.RunningEvents(), 0);
     EXPECT_TRUE(screens.shown.empty());
+}
+
+TEST_F(RewardChestTest, TheSecondaryPurchaseIsOfferedOnlyWhileItCanBeBought) {
+    popup->SetChest(*content.database.Find<ChestData>("chest.wood"));
+    EXPECT_EQ(secondary->GetPurchaseData(), &content.Purchase("purchase.currency"));
+    popup->OpenPopup();
+    popup->OpenChest(Holder(1));
+    EXPECT_FALSE(secondary->GetNode().IsActiveSelf()) << "ten gems, and none held";
+    inventory.SetAmount("item.gems", 10);
+    popup->OpenChest(Holder(1));
+    EXPECT_TRUE(secondary->GetNode().IsActiveSelf());
 }
 
 TEST_F(RewardChestTest, ClosingAnnouncesEachNewCardInTurnAndItsScreenUnlocksIt) {
