@@ -28,17 +28,25 @@ BOOST_DESCRIBE_ENUM(RewardDisplayMode, NONE, FLOATING, OVERLAY, OVERLAY_SPECIAL,
 
 class PurchaseData;
 
-// A chest as the purchases see it; its draws and looks come with the shop.
+// A chest as the purchases and its opening popup see it; its draws come with the shop.
 class ChestData {
   public:
     const std::string& Guid() const { return _guid; }
+    const SpriteName& ClosedIcon() const { return _closedIcon; }
+    const SpriteName& OpenIcon() const { return _openIcon; }
+    // One open at the alternative price, offered again by the opening popup.
+    const PurchaseData* SecondaryPurchase() const { return _secondaryPurchase.Get(); }
     // The purchase that opens this chest for a video.
     const PurchaseData* AdsPurchase() const { return _adsPurchase.Get(); }
 
   private:
     std::string _guid;
+    SpriteName _closedIcon;
+    SpriteName _openIcon;
+    Ref<PurchaseData> _secondaryPurchase;
     Ref<PurchaseData> _adsPurchase;
-    BOOST_DESCRIBE_CLASS(ChestData, (), (), (), (_guid, _adsPurchase))
+    BOOST_DESCRIBE_CLASS(ChestData, (), (), (),
+                         (_guid, _closedIcon, _openIcon, _secondaryPurchase, _adsPurchase))
 };
 
 struct ChestDataAmount {

@@ -33,14 +33,17 @@ void DrawCanvases(const Scene& scene, DrawList& list, glm::vec2 windowSize) {
         const auto& graphics = element.rect->GetParts().graphics;  // shadows first
         if (graphics.empty())
             continue;
-        if (element.clip)
-            list.PushClip({element.clip->min, element.clip->max});
         context.alpha = element.alpha;
-        for (Graphic* graphic : graphics)
-            if (graphic->IsActiveAndEnabled())
-                graphic->Draw(context, *element.rect);
-        if (element.clip)
-            list.PopClip();
+        for (Graphic* graphic : graphics) {
+            if (!graphic->IsActiveAndEnabled())
+                continue;
+            const bool clipped = element.clip && graphic->IsMaskable();
+            if (clipped)
+                list.PushClip({element.clip->min, element.clip->max});
+            graphic->Draw(context, *element.rect);
+            if (clipped)
+                list.PopClip();
+        }
     }
 }
 

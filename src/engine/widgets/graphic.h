@@ -34,6 +34,9 @@ class Graphic : public Component {
     void SetAlpha(float alpha) { _color.a = alpha; }
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // A graphic that is not maskable is drawn whole, past the clip of the scroll views above it.
+    bool IsMaskable() const { return _maskable; }
+    void SetMaskable(bool maskable) { _maskable = maskable; }
 
     virtual void Draw(CanvasDrawContext& context, const RectTransform& rect) = 0;
     // The size this graphic would like, for layout; `width` is its current width, for wrapping texts.
@@ -42,6 +45,7 @@ class Graphic : public Component {
   protected:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    bool _maskable = true;
 };
 
 }  // namespace quorvane

@@ -21,6 +21,8 @@ class CoinsForGems {
 
     // The coins short over every short line; 0 as soon as a short line is for anything but coins.
     int GetMissingCoins(const Price& price) const;
+    const InventoryItemData* Coins() const { return _coins; }
+    const InventoryItemData* Gems() const { return _gems; }
     bool CanOpen(const Price& price) const { return GetMissingCoins(price) > 0; }
     // Rounded up, so the coins bought can exceed the coins missing.
     int GetGemsPrice(int missingCoins) const;

@@ -5,7 +5,7 @@ namespace quorvane {
 
 class KindRegistry;
 
-// energy/.
+// energy/ and card_cohorts/.
 void RegisterEconomyKinds(KindRegistry& kinds);
 
 }  // namespace quorvane

@@ -37,7 +37,10 @@ inline std::unique_ptr<InventoryItem> ToInventoryItem(const PriceData& line) {
     return std::make_unique<InventoryItem>(line.Item(), line.amount);
 }
 std::vector<std::unique_ptr<InventoryItem>> ToInventoryItemList(const Price& price);
-inline std::unique_ptr<InventoryItem> ToInventoryItem(const Reward& reward) {
+inline std::unique_ptr<InventoryItem> GetInventoryItem(const Reward& reward) {
+    return std::make_unique<InventoryItem>(reward.InventoryItemData(), reward.Amount());
+}
+inline std::unique_ptr<InventoryItem> GetInventoryItem(const RewardData& reward) {
     return std::make_unique<InventoryItem>(reward.InventoryItemData(), reward.Amount());
 }
 

@@ -3,6 +3,7 @@
 // announces every change so that alerts and buttons follow it.
 
 #include "engine/base/event.h"
+#include "engine/content/asset_names.h"
 
 #include <boost/describe/class.hpp>
 
@@ -13,8 +14,13 @@ namespace quorvane {
 struct FeatureItemData {
     std::string guid;  // "feature.hard_mode"
     std::string title;
+    SpriteName icon;
+    bool showPopup = false;               // the unlock is announced by the feature unlock popup
+    bool forceEventQueueInFront = false;  // that popup goes to the head of the menu's event queue
+
+    bool ForceEventQueueInFront() const { return showPopup && forceEventQueueInFront; }
 };
-BOOST_DESCRIBE_STRUCT(FeatureItemData, (), (guid, title))
+BOOST_DESCRIBE_STRUCT(FeatureItemData, (), (guid, title, icon, showPopup, forceEventQueueInFront))
 
 class FeatureItem {
   public:

@@ -3,7 +3,14 @@
 #include "core/formats/number_format.h"
 #include "core/settings/setting_service.h"
 #include "core/sound/sound_data.h"
+#include "defs/items/inventory_item_data.h"
+#include "defs/items/items_kinds.h"
 #include "engine/base/event.h"
+#include "engine/base/log.h"
+#include "engine/content/content_database.h"
+#include "engine/content/content_root.h"
+#include "engine/content/kind_registry.h"
+#include "engine/content/record_binding.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/loop/scene_services.h"
@@ -15,13 +22,16 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/chest_opening.h"
+#include "meta/economy/economy_event.h"
+#include "meta/economy/economy_kinds.h"
+#include "meta/economy/inventory_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/ads/fake_ads_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
-#include "ui/kit/ui_button_message.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_button.h"
@@ -30,11 +40,14 @@
 #include "ui/menu/ui_project_holder.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_base_popup.h"
+#include "ui/popups/ui_confirmation_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
-#include "ui/rewards/held_items.h"
+#include "ui/rewards/shown_card.h"
 #include "ui/rewards/ui_inventory_amount_element.h"
+#include "ui/rewards/ui_reward_chest.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_overlay.h"
+#include "ui/rewards/ui_unit_card_reward_element.h"
 #include "ui/settings/ui_settings_button.h"
 #include "ui/settings/ui_settings_popup.h"
 
@@ -46,65 +59,205 @@
 namespace quorvane {
 namespace {
 
-// The scene's own small inventory, so that counters and flights have something to show.
-class DemoItem : public IHeldItem {
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+// The player's holdings over the shipped catalogue, with amounts of the scene's own, so that counters,
+// flights and chests have something to show and no save is touched. The scene reads the economy's
+// content itself.
+class DemoInventory : public Component {
   public:
-    DemoItem(std::string guid, std::string icon, std::int64_t amount)
-        : _guid(std::move(guid)), _icon(std::move(icon)), _amount(amount) {}
-    const std::string& Guid() const override { return _guid; }
-    const std::string& Icon() const override { return _icon; }
-    std::int64_t Amount() const override { return _amount; }
-    Event<std::int64_t>& OnAmountChanged() override { return _changed; }
-    void Add(std::int64_t amount) {
-        _amount += amount;
-        _changed.Raise(_amount);
+    explicit DemoInventory(const ContentRoot& root) : _content(_kinds) {
+        RegisterItemsKinds(_kinds);
+        RegisterEconomyKinds(_kinds);
+        _content.Load(root.path);
+        const std::vector<const InventoryCollection*> catalogues = _content.All<InventoryCollection>();
+        if (catalogues.empty()) {
+            log::Error("[MenuShellScene] The content has no inventory catalogue");
+            return;
+        }
+        inventory.Load(*catalogues.front(), {});
+        inventory.SetAmount("item.energy", 25);
+        inventory.SetAmount("item.gems", 340);
+        inventory.SetAmount("item.coins", 12400);
+        inventory.SetAmount("item.key", 3);
     }
 
+    template <class T>
+    const T* Find(std::string_view guid) const {
+        return _content.Find<T>(guid);
+    }
+
+    InventorySystem inventory;
+
   private:
-    std::string _guid, _icon;
-    std::int64_t _amount;
-    Event<std::int64_t> _changed;
+    KindRegistry _kinds;
+    ContentDatabase _content;
 };
 
-class DemoInventory : public Component, public IHeldItems {
+// Reports the scene's economy transactions to the log.
+class DemoAnalytics : public Component, public EconomyAnalytics {
   public:
-    IHeldItem* Find(const std::string& guid) override {
-        for (DemoItem& item : _items)
-            if (item.Guid() == guid)
-                return &item;
-        return nullptr;
+    void TrackEconomy(const EconomyEvent& event) override { Log(event, 0); }
+    void TrackEconomy(const EconomyEvent& event, const Rewards& received) override {
+        Log(event, received.size());
     }
-    void Add(const std::string& guid, std::int64_t amount) {
-        if (auto* item = static_cast<DemoItem*>(Find(guid)))
-            item->Add(amount);
+    void TrackEconomy(const EconomyEvent& event, const Price& received) override {
+        Log(event, received.size());
+    }
+    std::string CurrentLocation() const override { return "home"; }
+
+  private:
+    static void Log(const EconomyEvent& event, std::size_t received) {
+        log::Info("[MenuShellScene] {} at {}: {} received", event.TransactionName, event.Placement, received);
+    }
+};
+
+// Cards of the scene's own, read as content reads them, until the card collection ships the game's: the
+// chest draws them in turn, and announces a new one with a toast in place of its unlock screen.
+class DemoChestCards : public Component, public ChestCards, public IUnitCardUnlockScreens {
+  public:
+    explicit DemoChestCards(UINotification& toast) : _toast(toast) {
+        ReadContext context("MenuShellScene");
+        ReadRecord(R"({"guid": "card.knight", "title": "Knight", "description": "Holds the gate.",
+                       "icon": "buildings/barracks", "rarity": "RARE"})",
+                   _knight, context);
+        ReadRecord(R"({"guid": "card.archer", "title": "Archer", "description": "Shoots over the wall.",
+                       "icon": "buildings/archer-tower"})",
+                   _archer, context);
+        ReadRecord(R"({"guid": "material.rare", "title": "Rare Dust", "description": "Upgrades rare cards.",
+                       "icon": "icons/star"})",
+                   _dust, context);
+    }
+
+    ChestRewardItem OpenChest(const ChestData&) override {
+        const std::size_t draw = _draws++;
+        if (draw == 0)
+            return {&_knight, 1, true};
+        if (draw % 2 == 1)
+            return {&_archer, 1, !_archerUnlocked};
+        return {&_knight, 3, false};
+    }
+    const InventoryItemData* MaterialOf(const UnitCardItemData&) const override { return &_dust; }
+    void UnlockItem(const UnitCardItemData& card) override { _archerUnlocked |= &card == &_archer; }
+    void ShowUnitCardItemUnlock(const UnitCardItemData& card,
+                                std::function<void(const std::string&)> onClosed) override {
+        _toast.Show(card.Title() + " joins your cards!");
+        onClosed(card.Guid());
+    }
+
+    ShownCard Shown(const UnitCardItemData& card) const {
+        const bool rare = card.Rarity() == RarityType::RARE;
+        return ShownCard{card.Title(),
+                         card.Description(),
+                         card.Icon().name,
+                         "ui/card",
+                         rare ? Color::Hex("#3d9bff") : Color::Hex("#93a4c8"),
+                         &card == &_archer && _archerUnlocked,
+                         _dust.Icon().name,
+                         _dust.Title(),
+                         _dust.Description()};
     }
 
   private:
-    std::array<DemoItem, 3> _items{DemoItem{"item.energy", "icons/energy", 25},
-                                   DemoItem{"item.gems", "icons/gem", 340},
-                                   DemoItem{"item.coins", "icons/coin", 12400}};
+    UINotification& _toast;
+    UnitCardItemData _knight, _archer;
+    UnitCardMaterialItemData _dust;
+    std::size_t _draws = 0;
+    bool _archerUnlocked = false;
+};
+
+// The reveal of a chest, as simple as it can be until the shop brings its own: the chest opens, and the
+// cards pop in one after another in a row.
+class DemoChestReveal : public Component, public IChestReveal {
+  public:
+    DemoChestReveal(const Theme& theme, const DemoChestCards& cards, Node& row, Node& closedChest,
+                    Node& openChest)
+        : _theme(theme), _cards(cards), _row(row), _closedChest(closedChest), _openChest(openChest) {}
+
+    void ResetView() override {
+        for (std::size_t i = _row.ChildCount(); i-- > 0;)
+            _row.Child(i).Destroy();
+        _closedChest.SetActive(true);
+        _openChest.SetActive(false);
+    }
+
+    void OpenChest(const std::vector<ChestRewardDisplayItem>& items) override {
+        _closedChest.SetActive(false);
+        _openChest.SetActive(true);
+        const float gap = 250;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].rewardItem.unitCard == nullptr)
+                continue;
+            const float x = (static_cast<float>(i) - static_cast<float>(items.size() - 1) / 2) * gap;
+            UIUnitCardRewardElement& element = AddCard(x);
+            element.SetChestReward(_cards.Shown(*items[i].rewardItem.unitCard), items[i]);
+            element.Appear(0.3f + 0.25f * static_cast<float>(i));
+        }
+    }
+
+  private:
+    UIUnitCardRewardElement& AddCard(float x) {
+        RectTransform& rect =
+            AddRectChild(_row, "UIUnitCardRewardElement").Place({0.5f, 0.5f}, {x, 0}, {210, 280});
+        Node& node = rect.GetNode();
+        Image& outline = AddRectChild(node, "Outline")
+                             .Stretch(-8, -8, -8, -8)
+                             .GetNode()
+                             .AddComponent<Image>("ui/card", ImageType::Sliced);
+        outline.SetRaycastTarget(false);
+        Image& frame = kit::AddPanel(node, "Frame", "ui/card");
+        RectOf(frame).Stretch();
+        Image& icon = kit::AddPicture(node, "Icon", "");
+        RectOf(icon).Place({0.5f, 0.5f}, {0, 24}, {170, 170});
+        Text& amount = kit::AddText(node, "Amount", _theme, "", TextRole::Number);
+        RectOf(amount).Place({0.5f, 0}, {0, 40}, {180, 60});
+        RectTransform& mark = kit::AddPill(node, "NewMark", _theme, "NEW", TextRole::Label);
+        mark.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({140, 56}).SetAnchoredPosition({0, 0});
+        Node& burst = kit::AddPicture(node, "Burst", "icons/star").GetNode();
+        burst.GetComponent<RectTransform>()->Place({1, 1}, {-16, -16}, {70, 70});
+        node.SetLocalScale(0.0f);
+        return node.AddComponent<UIUnitCardRewardElement>(
+            UIUnitCardRewardElement::Parts{icon, frame, outline, amount, &burst, &mark.GetNode()});
+    }
+
+    const Theme& _theme;
+    const DemoChestCards& _cards;
+    Node& _row;
+    Node& _closedChest;
+    Node& _openChest;
 };
 
 // Owns the scene's event queue and starts the flow one frame after the scene, as the menu's presenters do.
 class UIMenuShellDemo : public Component {
   public:
-    UIMenuShellDemo(UIMenuSceneNavigation& navigation, UINotification& toast, UIButtonClick& play,
-                    UIButtonClick& claim, DemoInventory& inventory, UIRewardFloating& floating,
-                    UIRewardOverlaySpecial& overlay)
-        : _navigation(navigation),
-          _toast(toast),
-          _play(play),
-          _claim(claim),
-          _inventory(inventory),
-          _floating(floating),
-          _overlay(overlay) {
-        _navigation.Inject(_queue, nullptr, nullptr, &_overlay);
+    struct Parts {
+        UIMenuSceneNavigation& navigation;
+        UINotification& toast;
+        UIButtonClick& play;
+        UIButtonClick& claim;
+        UIButtonClick& chestButton;
+        UIButtonClick& quitButton;
+        DemoInventory& inventory;
+        UIRewardFloating& floating;
+        UIRewardOverlaySpecial& overlay;
+        UIRewardChest& chest;
+        UIConfirmationPopup& confirmation;
+    };
+
+    explicit UIMenuShellDemo(Parts parts) : _parts(parts) {
+        _parts.navigation.Inject(_queue, nullptr, nullptr, &_parts.overlay);
     }
     void Start() override {
-        _toast.Show("Welcome back, commander!");
-        _navigation.OpenActiveCardInfoPopup();
-        _connections += _play.OnClick().Connect([this] { _toast.Show("Stage 3 is on its way"); });
-        _connections += _claim.OnClick().Connect([this] { Claim(); });
+        _parts.toast.Show("Welcome back, commander!");
+        _parts.navigation.OpenActiveCardInfoPopup();
+        _connections += _parts.play.OnClick().Connect([this] { _parts.toast.Show("Stage 3 is on its way"); });
+        _connections += _parts.claim.OnClick().Connect([this] { Claim(); });
+        _connections += _parts.chestButton.OnClick().Connect([this] { OpenChest(); });
+        _connections += _parts.quitButton.OnClick().Connect([this] {
+            AskToQuitBattle(_parts.confirmation, [this] { _parts.toast.Show("Back to the menu"); });
+        });
     }
 
   private:
@@ -114,29 +267,37 @@ class UIMenuShellDemo : public Component {
         const std::vector<ShownReward> rewards{{"item.coins", "icons/coin", "Coins", 250},
                                                {"item.gems", "icons/gem", "Gems", 20},
                                                {"item.energy", "icons/energy", "Energy", 5}};
-        _floating.SetSingleSourceContainer(_claim.GetNode().GetComponent<RectTransform>());
-        _floating.ClaimReward(
-            rewards, [this](const ShownReward& reward) { _inventory.Add(reward.itemGuid, reward.amount); });
-        _floating.SetSingleSourceContainer(nullptr);
-        _overlay.ShowRewards(rewards);
+        UIRewardFloating& floating = _parts.floating;
+        floating.SetSingleSourceContainer(_parts.claim.GetNode().GetComponent<RectTransform>());
+        floating.ClaimReward(rewards, [this](const ShownReward& reward) {
+            _parts.inventory.inventory.AddAmount(reward.itemGuid, static_cast<int>(reward.amount));
+        });
+        floating.SetSingleSourceContainer(nullptr);
+        _parts.overlay.ShowRewards(rewards);
     }
 
-  public:
-  private:
+    // A key opens the wooden chest at once, outside the queue's order; the first holds one card, every
+    // later one two.
+    void OpenChest() {
+        InventorySystem& held = _parts.inventory.inventory;
+        const ChestData* chest = _parts.inventory.Find<ChestData>("chest.wood");
+        const InventoryItem* keys = held.GetItem("item.key");
+        if (chest == nullptr || keys == nullptr || keys->Amount() <= 0) {
+            _parts.toast.Show("No keys left");
+            return;
+        }
+        const PriceData key(keys->InventoryItemData(), 1);
+        held.RemoveAmount(key);
+        ChestPurchaseHolder holder{chest, _chestsOpened++ == 0 ? 1 : 2,
+                                   EconomyEvent{"chest_key", "home", {key}}};
+        _queue.ExecuteImmediate(std::make_shared<OpenHeroChestQueueEvent>(_parts.chest, std::move(holder)));
+    }
+
+    Parts _parts;
     EventQueueSystem _queue;
-    UIMenuSceneNavigation& _navigation;
-    UINotification& _toast;
-    UIButtonClick& _play;
-    UIButtonClick& _claim;
-    DemoInventory& _inventory;
-    UIRewardFloating& _floating;
-    UIRewardOverlaySpecial& _overlay;
+    int _chestsOpened = 0;
     Connections _connections;
 };
-
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
 
 struct Counter {
     const char* name;
@@ -169,8 +330,10 @@ UIMenuHeader& BuildHeader(Node& canvas, const Theme& theme, DemoInventory& inven
     for (const Counter& counter : counters) {
         kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 170);
         Image& icon = *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
-        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, counter.item, bar.rect, icon,
-                                                                  bar.value);
+        const InventoryItem* held = inventory.inventory.GetItem(counter.item);
+        if (held != nullptr)
+            bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(
+                inventory.inventory, *held->InventoryItemData(), bar.rect, icon, bar.value);
         bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
         parts.resourcesTexts.push_back(&bar.value);
         groups.push_back(&bar.rect.GetNode());
@@ -188,7 +351,8 @@ Node& AddPage(Node& pages, const std::string& name) {
     return AddRectChild(pages, name).Stretch().GetNode();
 }
 
-UIButtonClick& BuildHomePage(Node& page, const Theme& theme, UIButtonClick*& claimOut) {
+UIButtonClick& BuildHomePage(Node& page, const Theme& theme, UIButtonClick*& claimOut,
+                             UIButtonClick*& chestOut) {
     RectTransform& stage = kit::AddPill(page, "StageNumber", theme, "Stage 3", TextRole::Label);
     stage.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({230, 76}).SetAnchoredPosition({0, -258});
     RectTransform& ribbon = AddRectChild(page, "StageTitle");
@@ -207,20 +371,10 @@ UIButtonClick& BuildHomePage(Node& page, const Theme& theme, UIButtonClick*& cla
         .GetComponent<RectTransform>()
         ->Place({0.5f, 0.5f}, {0, 40}, {620, 620});
 
-    // A chest the player cannot afford yet: its button refuses with a message.
+    // A chest that a key opens.
     kit::ButtonParts chest = kit::AddButton(page, "ChestButton", theme, Ramp::Purple, {300, 120}, "Chest");
     chest.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 560});
-    UIButtonClick& chestClick = chest.rect.GetNode().AddComponent<UIButtonClick>(chest.button);
-    RectTransform& bubble =
-        kit::AddPill(chest.rect.GetNode(), "UIButtonMessage", theme, "", TextRole::Sentence);
-    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({420, 70}).SetAnchoredPosition({0, 16});
-    Text& bubbleText = *bubble.GetNode().Find("Text")->GetComponent<Text>();
-    UIButtonMessage& message = bubble.GetNode().AddComponent<UIButtonMessage>(
-        bubbleText, bubble.GetNode().AddComponent<CanvasGroup>());
-    bubble.GetNode().SetActive(false);
-    chestClick.SetButtonMessage(&message);
-    chestClick.SetMessage("Needs 40 gems");
-    chestClick.SetActionable(false);
+    chestOut = &chest.rect.GetNode().AddComponent<UIButtonClick>(chest.button);
 
     kit::ButtonParts gift = kit::AddButton(page, "GiftButton", theme, Ramp::Green, {124, 124});
     gift.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-86, -450});
@@ -402,8 +556,8 @@ UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {
     for (std::size_t k = 0; k < entries.size(); ++k)
         for (std::size_t i = 0; i <= k; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(k) / 2) * 300;
-            entries[k].push_back(&AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
-                                      .Place({0.5f, 0.5f}, {x, 60}, {240, 300}));
+            entries[k].Add(AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
+                               .Place({0.5f, 0.5f}, {x, 60}, {240, 300}));
         }
     kit::ButtonParts claim =
         kit::AddButton(root, "ClaimButton", theme, Ramp::Gold, {420, 160}, "CLAIM", TextRole::MainButton);
@@ -430,6 +584,54 @@ UIRewardOverlaySpecial& BuildSpecialOverlay(Node& canvas, const Theme& theme) {
     return overlay;
 }
 
+// The chest opening popup: the chest standing in the frame, closed until it opens, the row where its
+// cards appear, and a green button to carry on.
+UIRewardChest& BuildRewardChest(Node& canvas, const Theme& theme, DemoChestCards& cards,
+                                DemoInventory& inventory, EconomyAnalytics& analytics) {
+    PopupFrameParts frame = AddPopupFrame(canvas, "UIRewardChest", theme, {940, 1100}, "Wooden Chest");
+    Node& body = frame.body.GetNode();
+    Image& closed = kit::AddPicture(body, "ClosedChest", "chests/wood-closed");
+    RectOf(closed).Place({0.5f, 1}, {0, -100}, {280, 280});
+    Image& open = kit::AddPicture(body, "OpenChest", "chests/wood-open");
+    RectOf(open).Place({0.5f, 1}, {0, -100}, {280, 280});
+    open.GetNode().SetActive(false);
+    Node& row = AddRectChild(body, "Cards").Place({0.5f, 0}, {0, 190}, {840, 290}).GetNode();
+    kit::ButtonParts carryOn =
+        kit::AddButton(body, "ContinueButton", theme, Ramp::Green, {420, 130}, "CONTINUE", TextRole::Heading);
+    carryOn.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 110});
+    UIButtonClick& carryOnClick = carryOn.rect.GetNode().AddComponent<UIButtonClick>(carryOn.button);
+    auto& reveal =
+        frame.root.AddComponent<DemoChestReveal>(theme, cards, row, closed.GetNode(), open.GetNode());
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    frame.close.GetNode().SetActive(false);  // it closes by carrying on
+    return frame.root.AddComponent<UIRewardChest>(
+        UIRewardChest::Parts{carryOnClick, nullptr, closed, open, reveal, reveal}, cards, inventory.inventory,
+        analytics, cards);
+}
+
+// The project's question before leaving a battle: stay, or quit.
+UIConfirmationPopup& BuildConfirmationPopup(Node& canvas, const Theme& theme) {
+    PopupFrameParts frame = AddPopupFrame(canvas, "UIConfirmationPopup", theme, {860, 620}, "");
+    frame.close.GetNode().SetActive(false);  // the two answers are the only ways out
+    TextStyle sentence = theme.Style(TextRole::Sentence);
+    sentence.overflow = TextOverflow::Wrap;
+    Text& description = AddRectChild(frame.body.GetNode(), "Description")
+                            .Place({0.5f, 1}, {0, -120}, {700, 140})
+                            .GetNode()
+                            .AddComponent<Text>("", sentence);
+    description.SetRaycastTarget(false);
+    kit::ButtonParts stay = kit::AddButton(frame.body.GetNode(), "CancelButton", theme, Ramp::Blue,
+                                           {300, 120}, "STAY", TextRole::Heading);
+    stay.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-170, 100});
+    kit::ButtonParts quit = kit::AddButton(frame.body.GetNode(), "ConfirmButton", theme, Ramp::Red,
+                                           {300, 120}, "QUIT", TextRole::Heading);
+    quit.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({170, 100});
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    return frame.root.AddComponent<UIConfirmationPopup>(
+        quit.rect.GetNode().AddComponent<UIButtonClick>(quit.button),
+        stay.rect.GetNode().AddComponent<UIButtonClick>(stay.button), frame.title, description);
+}
+
 }  // namespace
 
 void BuildMenuShellScene(Scene& scene, di::Container& container) {
@@ -450,11 +652,17 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
     BuildPlainPage(*pageNodes[0], theme, "Shop");
     BuildPlainPage(*pageNodes[1], theme, "Cards");
     UIButtonClick* claim = nullptr;
-    UIButtonClick& play = BuildHomePage(*pageNodes[2], theme, claim);
+    UIButtonClick* chestButton = nullptr;
+    UIButtonClick& play = BuildHomePage(*pageNodes[2], theme, claim, chestButton);
     BuildPlainPage(*pageNodes[3], theme, "Gear");
+    // The battle's quit question, asked from here until the battle has its own button.
+    kit::ButtonParts quit =
+        kit::AddButton(*pageNodes[3], "QuitBattleButton", theme, Ramp::Red, {420, 120}, "QUIT BATTLE");
+    quit.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    UIButtonClick& quitClick = quit.rect.GetNode().AddComponent<UIButtonClick>(quit.button);
     BuildPlainPage(*pageNodes[4], theme, "Arena");
 
-    DemoInventory& inventory = root.AddComponent<DemoInventory>();
+    DemoInventory& inventory = root.AddComponent<DemoInventory>(container.Resolve<ContentRoot>());
     Node& flights = AddRectChild(safe, "Flights").Stretch().GetNode();
     UIRewardFloating& floating =
         flights.AddComponent<UIRewardFloating>(*flights.GetComponent<RectTransform>());
@@ -464,15 +672,22 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
     UIBasePopup& info = BuildActiveCardInfoPopup(safe, theme);
     UIRewardOverlaySpecial& overlay = BuildSpecialOverlay(safe, theme);
     UISettingsPopup& settings = BuildSettingsPopup(safe, theme, container);
-    auto& holder = root.AddComponent<UIProjectHolder>(UIProjectHolder::Parts{.settings = &settings});
+    UINotification& toast = BuildToast(safe, theme);
+    DemoChestCards& cards = root.AddComponent<DemoChestCards>(toast);
+    UIRewardChest& chest =
+        BuildRewardChest(safe, theme, cards, inventory, root.AddComponent<DemoAnalytics>());
+    UIConfirmationPopup& confirmation = BuildConfirmationPopup(safe, theme);
+    auto& holder = root.AddComponent<UIProjectHolder>(UIProjectHolder::Parts{
+        .settings = &settings, .notification = &toast, .confirmationPopup = &confirmation});
     settingsButton->GetNode().AddComponent<UISettingsButton>(*settingsButton, holder);
     flights.SetAsLastSibling();  // above the overlay, so the icons are seen reaching the lifted counters
-    UINotification& toast = BuildToast(safe, theme);
 
     UIMenuSceneNavigation& navigation =
         root.AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{pageNodes[2], &tabs, &header});
     navigation.SetPopup(MenuPopup::ActiveCardInfo, info);
-    root.AddComponent<UIMenuShellDemo>(navigation, toast, play, *claim, inventory, floating, overlay);
+    root.AddComponent<UIMenuShellDemo>(UIMenuShellDemo::Parts{navigation, toast, play, *claim, *chestButton,
+                                                              quitClick, inventory, floating, overlay, chest,
+                                                              confirmation});
 }
 
 }  // namespace quorvane

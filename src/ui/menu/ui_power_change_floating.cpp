@@ -15,7 +15,8 @@
 namespace quorvane {
 
 void UIPowerChangeFloating::OnCreated() {
-    _baseScale = _parts.canvasGroup.GetNode().LocalScale();
+    _popTransform = &_parts.canvasGroup.GetNode();
+    _baseScale = _popTransform->LocalScale();
 }
 
 void UIPowerChangeFloating::OnEnabled() {
@@ -45,7 +46,7 @@ void UIPowerChangeFloating::ResetToHidden() {
     _phase = Phase::Hidden;
     KillAll();
     _parts.canvasGroup.SetAlpha(0);
-    _parts.canvasGroup.GetNode().SetLocalScale(_baseScale);
+    _popTransform->SetLocalScale(_baseScale);
     _parts.canvasGroup.GetNode().SetActive(false);
 }
 
@@ -97,7 +98,7 @@ void UIPowerChangeFloating::Appear(int from) {
 
 void UIPowerChangeFloating::Pop() {
     _popTween.Kill();
-    Node& element = _parts.canvasGroup.GetNode();
+    Node& element = *_popTransform;
     element.SetLocalScale(_baseScale);
     if (auto* tweens = GetScene().Service<TweenRunner>())
         _popTween = tweens->Scale(element, _baseScale * _timing.popScale, _timing.popDuration)

@@ -19,6 +19,7 @@ class CanvasGroup;
 class ICardPackCohort;
 class IPlayerPower;
 class Image;
+class Node;
 class Text;
 
 struct PowerChangeTiming {
@@ -73,6 +74,7 @@ class UIPowerChangeFloating : public Component {
     IPlayerPower& _playerPowerSystem;
     ICardPackCohort& _cardPackVariantProvider;
     PowerChangeTiming _timing;
+    Node* _popTransform = nullptr;  // the floating element, captured with its scale
     glm::vec3 _baseScale{1.0f};
     int _displayValue = 0;
     int _targetValue = 0;

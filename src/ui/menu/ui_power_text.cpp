@@ -7,7 +7,6 @@
 #include "engine/tween/tween_runner.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "ui/rewards/held_items.h"
 
 #include <cmath>
 

@@ -26,19 +26,34 @@ class UIProjectHolder : public Component {
         UIConfirmationPopup* confirmationPopup = nullptr;
     };
 
-    explicit UIProjectHolder(Parts parts) : _parts(parts) {}
+    explicit UIProjectHolder(Parts parts)
+        : _uiSettingsPopup(parts.settings),
+          _uiFadeDisplay(parts.fadeDisplay),
+          _uiPurchaseOverlay(parts.purchaseOverlay),
+          _uiNotification(parts.notification),
+          _uiTutorialTap(parts.tutorialTap),
+          _uiHeroInfoPopup(parts.heroInfo),
+          _uiInfoPopup(parts.infoPopup),
+          _uiConfirmationPopup(parts.confirmationPopup) {}
 
-    UIBasePopup* Settings() const { return _parts.settings; }
-    UIFadeDisplay* FadeDisplay() const { return _parts.fadeDisplay; }
-    Component* PurchaseOverlay() const { return _parts.purchaseOverlay; }
-    UINotification* Notification() const { return _parts.notification; }
-    Component* TutorialTap() const { return _parts.tutorialTap; }
-    UIBasePopup* HeroInfo() const { return _parts.heroInfo; }
-    UIInfoPopup* InfoPopup() const { return _parts.infoPopup; }
-    UIConfirmationPopup* ConfirmationPopup() const { return _parts.confirmationPopup; }
+    UIBasePopup* Settings() const { return _uiSettingsPopup; }
+    UIFadeDisplay* FadeDisplay() const { return _uiFadeDisplay; }
+    Component* PurchaseOverlay() const { return _uiPurchaseOverlay; }
+    UINotification* Notification() const { return _uiNotification; }
+    Component* TutorialTap() const { return _uiTutorialTap; }
+    UIBasePopup* HeroInfo() const { return _uiHeroInfoPopup; }
+    UIInfoPopup* InfoPopup() const { return _uiInfoPopup; }
+    UIConfirmationPopup* ConfirmationPopup() const { return _uiConfirmationPopup; }
 
   private:
-    Parts _parts;
+    UIBasePopup* _uiSettingsPopup;
+    UIFadeDisplay* _uiFadeDisplay;
+    Component* _uiPurchaseOverlay;
+    UINotification* _uiNotification;
+    Component* _uiTutorialTap;
+    UIBasePopup* _uiHeroInfoPopup;  // shown by nothing yet
+    UIInfoPopup* _uiInfoPopup;
+    UIConfirmationPopup* _uiConfirmationPopup;
 };
 
 }  // namespace quorvane

@@ -26,4 +26,8 @@ void UIConfirmationPopup::Answer(const std::function<void()>& answer) {
         call();
 }
 
+void AskToQuitBattle(UIConfirmationPopup& popup, std::function<void()> quit) {
+    popup.Show(kQuitBattleTitle, kQuitBattleDescription, std::move(quit));
+}
+
 }  // namespace quorvane

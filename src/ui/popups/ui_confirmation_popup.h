@@ -38,4 +38,9 @@ class UIConfirmationPopup : public Component {
     Connections _clicks;
 };
 
+// The question of the battle's quit button: confirming quits, cancelling only hides the popup.
+inline constexpr const char* kQuitBattleTitle = "Quit Battle";
+inline constexpr const char* kQuitBattleDescription = "Are you sure you want to quit the battle?";
+void AskToQuitBattle(UIConfirmationPopup& popup, std::function<void()> quit);
+
 }  // namespace quorvane

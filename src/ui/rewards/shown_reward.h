@@ -16,6 +16,8 @@ struct ShownReward {
     std::string title;
     std::int64_t amount = 0;
     ShownItemKind kind = ShownItemKind::Other;
+    // The granted reward this shows, handed back to the grant path when it lands; compared, never walked.
+    const void* source = nullptr;
 };
 
 }  // namespace quorvane

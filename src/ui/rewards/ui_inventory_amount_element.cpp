@@ -7,33 +7,37 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/rewards/held_items.h"
+#include "meta/economy/inventory_system.h"
 
 #include <cmath>
 
 namespace quorvane {
 
+const std::string& UIInventoryAmountElement::ItemGuid() const {
+    return _itemData.Guid();
+}
+
 void UIInventoryAmountElement::OnCreated() {
-    if (IHeldItem* item = _inventory.Find(_itemGuid))
-        _icon.SetSprite(item->Icon());
+    _icon.SetSprite(_itemData.Icon().name);
 }
 
 void UIInventoryAmountElement::OnEnabled() {
     if (_item == nullptr)
-        _item = _inventory.Find(_itemGuid);
+        _item = _inventory.GetItem(_itemData.Guid());
     if (_item == nullptr)
         return;
-    _changed = _item->OnAmountChanged().Connect([this](std::int64_t amount) { OnAmountChanged(amount); });
+    _changed =
+        _item->OnAmountChanged.Connect([this](InventoryItem& item) { OnAmountChanged(item.Amount()); });
     _count.Kill();
     Show(_item->Amount());
 }
 
-void UIInventoryAmountElement::Show(std::int64_t amount) {
+void UIInventoryAmountElement::Show(int amount) {
     _shown = amount;
-    _amount.SetText(FormatCompact(static_cast<int>(amount)));
+    _amount.SetText(FormatCompact(amount));
 }
 
-void UIInventoryAmountElement::OnAmountChanged(std::int64_t amount) {
+void UIInventoryAmountElement::OnAmountChanged(int amount) {
     if (amount == _shown)
         return;
     auto* tweens = GetScene().Service<TweenRunner>();
@@ -53,7 +57,7 @@ void UIInventoryAmountElement::OnAmountChanged(std::int64_t amount) {
     _count = tweens
                  ->Value<double>(from, static_cast<double>(amount), kCountSeconds,
                                  [this](const double& value) {
-                                     _amount.SetText(FormatCompact(static_cast<int>(std::llround(value))));
+                                     _amount.SetText(FormatCompact(static_cast<int>(std::lround(value))));
                                  })
                  .SetUnscaled()
                  .SetOwner(*this)

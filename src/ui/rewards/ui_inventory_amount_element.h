@@ -6,14 +6,14 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
-#include <cstdint>
 #include <string>
 
 namespace quorvane {
 
-class IHeldItem;
-class IHeldItems;
 class Image;
+class InventoryItem;
+class InventoryItemData;
+class InventorySystem;
 class RectTransform;
 class Text;
 
@@ -22,32 +22,32 @@ class UIInventoryAmountElement : public Component {
     static constexpr float kCountSeconds = 0.5f;
     static constexpr float kLandingScale = 1.1f;
 
-    UIInventoryAmountElement(IHeldItems& inventory, std::string itemGuid, RectTransform& landingContainer,
-                             Image& icon, Text& amount)
+    UIInventoryAmountElement(InventorySystem& inventory, const InventoryItemData& itemData,
+                             RectTransform& landingContainer, Image& icon, Text& amount)
         : _inventory(inventory),
-          _itemGuid(std::move(itemGuid)),
+          _itemData(itemData),
           _landingContainer(landingContainer),
           _icon(icon),
           _amount(amount) {}
 
     RectTransform& TargetContainer() const { return _landingContainer; }
-    const std::string& ItemGuid() const { return _itemGuid; }
+    const std::string& ItemGuid() const;
 
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override { _changed.Disconnect(); }
 
   private:
-    void OnAmountChanged(std::int64_t amount);
-    void Show(std::int64_t amount);
+    void OnAmountChanged(int amount);
+    void Show(int amount);
 
-    IHeldItems& _inventory;
-    std::string _itemGuid;
+    InventorySystem& _inventory;
+    const InventoryItemData& _itemData;
     RectTransform& _landingContainer;
     Image& _icon;
     Text& _amount;
-    IHeldItem* _item = nullptr;
-    std::int64_t _shown = 0;
+    InventoryItem* _item = nullptr;
+    int _shown = 0;
     Connection _changed;
     TweenHandle _count, _bounce;
 };

@@ -3,44 +3,28 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/coins_for_gems.h"
 #include "ui/kit/ui_button_click.h"
-#include "ui/rewards/held_items.h"
 #include "ui/rewards/ui_reward_floating.h"
 
 #include <fmt/core.h>
 
 namespace quorvane {
 
-namespace {
-std::int64_t Held(IHeldItems& inventory, const std::string& guid) {
-    const IHeldItem* item = inventory.Find(guid);
-    return item != nullptr ? item->Amount() : 0;
-}
-}  // namespace
-
-std::int64_t UINotEnoughCoinsPopup::GetMissingCoins(const std::vector<PriceLine>& price) const {
-    std::int64_t missing = 0;
-    for (const PriceLine& line : price) {
-        const std::int64_t shortfall = line.amount - Held(_inventory, line.itemGuid);
-        if (shortfall <= 0)
-            continue;
-        if (line.itemGuid != _settings.coinsItem)
-            return 0;
-        missing += shortfall;
-    }
-    return missing;
+int UINotEnoughCoinsPopup::GetMissingCoins(const Price& price) const {
+    return _exchange.GetMissingCoins(price);
 }
 
-bool UINotEnoughCoinsPopup::TryOpen(const std::vector<PriceLine>& price, std::string placement,
-                                    RectTransform* coinsTarget, std::function<void()> onShopOpened) {
-    const std::int64_t missing = GetMissingCoins(price);
+bool UINotEnoughCoinsPopup::TryOpen(const Price& price, std::string placement, RectTransform* coinsTarget,
+                                    std::function<void()> onShopOpened) {
+    const int missing = GetMissingCoins(price);
     if (missing <= 0)
         return false;
     _placement = std::move(placement);
     _coinsTarget = coinsTarget;
     _onShopOpened = std::move(onShopOpened);
-    _gemsPrice = (missing + _settings.coinsPerGem - 1) / _settings.coinsPerGem;
-    _buyMode = Held(_inventory, _settings.gemsItem) >= _gemsPrice;
+    _gemsPrice = _exchange.GetGemsPrice(missing);
+    _buyMode = _exchange.CanBuy(_gemsPrice);
     _parts.title.SetText(_buyMode ? "Not enough coins" : "Not enough resources");
     _parts.description.SetText(_buyMode ? fmt::format("Buy missing {} coins?", missing)
                                         : "Grab more resources in the Shop!");
@@ -68,15 +52,15 @@ void UINotEnoughCoinsPopup::OnHide() {
 
 void UINotEnoughCoinsPopup::Purchase() {
     _actions.TrackMonetisationClick("not_enough_coins", "economy");
-    if (Held(_inventory, _settings.gemsItem) >= _gemsPrice) {
-        _actions.RemoveGems(_gemsPrice);
+    // The flight is set up before the exchange grants, since the grant starts it.
+    if (_exchange.CanBuy(_gemsPrice)) {
         if (_floating != nullptr) {
             _floating->SetSingleSourceContainer(
                 _parts.purchaseButton.GetNode().GetComponent<RectTransform>());
-            if (_coinsTarget != nullptr)
-                _floating->AddTemporaryTargetContainer(_settings.coinsItem, *_coinsTarget);
+            if (_coinsTarget != nullptr && _exchange.Coins() != nullptr)
+                _floating->AddTemporaryTargetContainer(_exchange.Coins()->Guid(), *_coinsTarget);
         }
-        _actions.ClaimCoinsForGems(_gemsPrice * _settings.coinsPerGem, _gemsPrice, _placement);
+        _exchange.Buy(_gemsPrice, _placement, RewardDisplayMode::FLOATING);
     }
     ClosePopup();
 }

@@ -1,32 +1,28 @@
 #pragma once
 // Offered when only coins are missing for a price: buy the missing coins with gems when the player holds
 // enough gems, else go to the shop. The coins bought fly from the purchase button to the counter that
-// asked. Every change goes through the grant path; this popup only asks for it.
+// asked. The rule is the economy's coins-for-gems exchange, which pays the gems and grants the coins
+// through the one grant path; this popup only asks for it.
 
+#include "defs/items/price_data.h"
 #include "engine/base/event.h"
 #include "ui/popups/ui_base_popup.h"
-#include "ui/rewards/ui_price_view.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace quorvane {
 
-class IHeldItems;
+class CoinsForGems;
 class RectTransform;
 class Text;
 class UIButtonClick;
 class UIRewardFloating;
 
-// What the popup asks of the economy, the menu and the analytics.
+// What the popup asks of the menu and the analytics.
 class INotEnoughCoinsActions {
   public:
     virtual ~INotEnoughCoinsActions() = default;
-    virtual void RemoveGems(std::int64_t gems) = 0;
-    // Grants the coins through the one reward path, shown as flying icons, for gems spent at the placement.
-    virtual void ClaimCoinsForGems(std::int64_t coins, std::int64_t gems, const std::string& placement) = 0;
     virtual void OpenShop() = 0;
     virtual void TrackMonetisationImpression(const std::string& interfaceName) = 0;
     virtual void TrackMonetisationClick(const std::string& interfaceName, const std::string& type) = 0;
@@ -43,29 +39,23 @@ class UINotEnoughCoinsPopup : public UIBasePopup {
         UIButtonClick& shopButton;
         UIButtonClick& tapToContinueButton;
     };
-    struct Settings {
-        std::string coinsItem = "item.coins";
-        std::string gemsItem = "item.gems";
-        std::int64_t coinsPerGem = 100;
-    };
-
-    UINotEnoughCoinsPopup(Parts parts, Settings settings, IHeldItems& inventory,
-                          INotEnoughCoinsActions& actions, UIRewardFloating* floating = nullptr)
+    // The exchange holds the coins and gems items and the coins a gem buys (100 unless set otherwise).
+    UINotEnoughCoinsPopup(Parts parts, CoinsForGems& exchange, INotEnoughCoinsActions& actions,
+                          UIRewardFloating* floating = nullptr)
         : UIBasePopup(parts.closeButton),
           _parts(parts),
-          _settings(std::move(settings)),
-          _inventory(inventory),
+          _exchange(exchange),
           _actions(actions),
           _floating(floating) {}
 
     // The coins short, but 0 as soon as any other item is short too.
-    std::int64_t GetMissingCoins(const std::vector<PriceLine>& price) const;
-    bool CanOpen(const std::vector<PriceLine>& price) const { return GetMissingCoins(price) > 0; }
-    bool TryOpen(const std::vector<PriceLine>& price, std::string placement, RectTransform* coinsTarget,
+    int GetMissingCoins(const Price& price) const;
+    bool CanOpen(const Price& price) const { return GetMissingCoins(price) > 0; }
+    bool TryOpen(const Price& price, std::string placement, RectTransform* coinsTarget,
                  std::function<void()> onShopOpened = {});
 
     bool IsBuyMode() const { return _buyMode; }
-    std::int64_t GemsPrice() const { return _gemsPrice; }
+    int GemsPrice() const { return _gemsPrice; }
 
   protected:
     void OnShow() override;
@@ -76,14 +66,13 @@ class UINotEnoughCoinsPopup : public UIBasePopup {
     void GoToShop();
 
     Parts _parts;
-    Settings _settings;
-    IHeldItems& _inventory;
+    CoinsForGems& _exchange;
     INotEnoughCoinsActions& _actions;
     UIRewardFloating* _floating;
     std::string _placement;
     RectTransform* _coinsTarget = nullptr;
     std::function<void()> _onShopOpened;
-    std::int64_t _gemsPrice = 0;
+    int _gemsPrice = 0;
     bool _buyMode = false;
     Connections _buttons;
 };

@@ -6,7 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/rewards/held_items.h"
+#include "meta/economy/inventory_system.h"
 
 #include <fmt/core.h>
 
@@ -14,15 +14,16 @@
 
 namespace quorvane {
 
-void UIPriceView::Construct(const PriceLine& price, IHeldItems& inventory) {
+void UIPriceView::Construct(const PriceData& price, InventorySystem& inventory) {
     _changed.Disconnect();
     _count.Kill();
-    _price = price;
-    _item = inventory.Find(price.itemGuid);
+    _required = price.amount;
+    _item = price.Item() != nullptr ? inventory.GetItem(price.Item()->Guid()) : nullptr;
     if (_item == nullptr)
         return;
-    _changed = _item->OnAmountChanged().Connect([this](std::int64_t amount) { OnAmountChanged(amount); });
-    _itemImage.SetSprite(_item->Icon());
+    _changed =
+        _item->OnAmountChanged.Connect([this](InventoryItem& item) { OnAmountChanged(item.Amount()); });
+    _itemImage.SetSprite(_item->InventoryItemData()->Icon().name);
     Show(_item->Amount());
 }
 
@@ -30,19 +31,28 @@ RectTransform& UIPriceView::IconTransform() const {
     return *_itemImage.GetNode().GetComponent<RectTransform>();
 }
 
+const InventoryItemData* UIPriceView::InventoryItemData() const {
+    return _item != nullptr ? _item->InventoryItemData() : nullptr;
+}
+
 void UIPriceView::OnEnabled() {
     if (_item != nullptr)
         Show(_item->Amount());
 }
 
-void UIPriceView::Show(std::int64_t held) {
-    _shown = held;
-    const std::string heldText =
-        held < _price.amount ? fmt::format("<color={}>{}</color>", kShortColor, held) : std::to_string(held);
-    _amountText.SetText(fmt::format("{}/{}", heldText, _price.amount));
+void UIPriceView::OnDestroyed() {
+    _count.Kill();
+    _changed.Disconnect();
 }
 
-void UIPriceView::OnAmountChanged(std::int64_t amount) {
+void UIPriceView::Show(int held) {
+    _shown = held;
+    const std::string heldText =
+        held < _required ? fmt::format("<color={}>{}</color>", kShortColor, held) : std::to_string(held);
+    _amountText.SetText(fmt::format("{}/{}", heldText, _required));
+}
+
+void UIPriceView::OnAmountChanged(int amount) {
     auto* tweens = GetScene().Service<TweenRunner>();
     if (!GetNode().IsActiveInHierarchy() || tweens == nullptr) {
         Show(amount);
@@ -51,28 +61,28 @@ void UIPriceView::OnAmountChanged(std::int64_t amount) {
     _count.Kill();
     _count = tweens
                  ->Value<double>(static_cast<double>(_shown), static_cast<double>(amount), _countDuration,
-                                 [this](const double& value) { Show(std::llround(value)); })
+                                 [this](const double& value) { Show(static_cast<int>(std::lround(value))); })
                  .SetEase(Ease::OutCubic)
                  .SetUnscaled()
                  .SetOwner(*this);
 }
 
-void UIMultiPriceView::Construct(const std::vector<PriceLine>& price) {
+void UIMultiPriceView::Construct(const Price& price) {
     Node& node = GetNode();
     for (std::size_t i = node.ChildCount(); i-- > 0;)
         node.Child(i).Destroy();
     _lines.clear();
     RectTransform& parent = *node.GetComponent<RectTransform>();
-    for (const PriceLine& line : price) {
+    for (const PriceData& line : price) {
         UIPriceView& view = _createLine(parent);
         view.Construct(line, _inventory);
         _lines.push_back(&view);
     }
 }
 
-RectTransform* UIMultiPriceView::GetIconTransform(const std::string& itemGuid) const {
+RectTransform* UIMultiPriceView::GetIconTransform(const quorvane::InventoryItemData& item) const {
     for (UIPriceView* line : _lines)
-        if (line->IsBound() && line->ItemGuid() == itemGuid)
+        if (line->InventoryItemData() == &item)
             return &line->IconTransform();
     return nullptr;
 }

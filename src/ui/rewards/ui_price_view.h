@@ -3,27 +3,21 @@
 // while it falls short, counting to a new amount while shown. The multi-price view is a whole price, one
 // line per item in order, and tells where a spent item's icon stands so that it can fly from there.
 
+#include "defs/items/price_data.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
-#include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace quorvane {
 
-class IHeldItem;
-class IHeldItems;
 class Image;
+class InventoryItem;
+class InventorySystem;
 class RectTransform;
 class Text;
-
-struct PriceLine {
-    std::string itemGuid;
-    std::int64_t amount = 0;
-};
 
 class UIPriceView : public Component {
   public:
@@ -32,25 +26,27 @@ class UIPriceView : public Component {
     UIPriceView(Image& itemImage, Text& amountText, float countDuration = 0.8f)
         : _itemImage(itemImage), _amountText(amountText), _countDuration(countDuration) {}
 
-    void Construct(const PriceLine& price, IHeldItems& inventory);
+    // A line whose item the inventory does not hold leaves the view unbound.
+    void Construct(const PriceData& price, InventorySystem& inventory);
 
     RectTransform& IconTransform() const;
-    const std::string& ItemGuid() const { return _price.itemGuid; }
-    bool IsBound() const { return _item != nullptr; }
+    // The bound item, null when unbound.
+    const quorvane::InventoryItemData* InventoryItemData() const;
 
     void OnEnabled() override;
     void OnDisabled() override { _count.Kill(); }
+    void OnDestroyed() override;
 
   private:
-    void OnAmountChanged(std::int64_t amount);
-    void Show(std::int64_t held);
+    void OnAmountChanged(int amount);
+    void Show(int held);
 
     Image& _itemImage;
     Text& _amountText;
     float _countDuration;
-    PriceLine _price;
-    IHeldItem* _item = nullptr;
-    std::int64_t _shown = 0;
+    int _required = 0;
+    InventoryItem* _item = nullptr;
+    int _shown = 0;
     Connection _changed;
     TweenHandle _count;
 };
@@ -60,16 +56,16 @@ class UIMultiPriceView : public Component {
     // Makes one price view under the parent, as the view's template would.
     using LineFactory = std::function<UIPriceView&(RectTransform& parent)>;
 
-    UIMultiPriceView(IHeldItems& inventory, LineFactory createLine)
+    UIMultiPriceView(InventorySystem& inventory, LineFactory createLine)
         : _inventory(inventory), _createLine(std::move(createLine)) {}
 
-    void Construct(const std::vector<PriceLine>& price);
-    // The icon of the first line for that item, or null.
-    RectTransform* GetIconTransform(const std::string& itemGuid) const;
+    void Construct(const Price& price);
+    // The icon of the first line bound to that item, or null.
+    RectTransform* GetIconTransform(const quorvane::InventoryItemData& item) const;
     const std::vector<UIPriceView*>& Lines() const { return _lines; }
 
   private:
-    IHeldItems& _inventory;
+    InventorySystem& _inventory;
     LineFactory _createLine;
     std::vector<UIPriceView*> _lines;
 };

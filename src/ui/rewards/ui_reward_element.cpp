@@ -7,7 +7,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/rewards/held_items.h"
 
 #include <cmath>
 
@@ -28,6 +27,13 @@ RectTransform& UIRewardElement::IconRectTransform() const {
 void UIRewardElement::HideBackground() {
     if (_background != nullptr)
         _background->SetEnabled(false);
+}
+
+void UIRewardElement::DisableMaskable() {
+    _icon.SetMaskable(false);
+    _amount.SetMaskable(false);
+    if (_background != nullptr)
+        _background->SetMaskable(false);
 }
 
 void UIRewardElement::ApplyDoubleReward() {

@@ -26,6 +26,8 @@ class UIRewardElement : public Component {
     const ShownReward& Reward() const { return _reward; }
     RectTransform& IconRectTransform() const;
     void HideBackground();
+    // Icon, background and amount draw whole past the clip of a scroll view, as when they pop in.
+    void DisableMaskable();
     void ApplyDoubleReward();
 
   private:

@@ -9,7 +9,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/rewards/held_items.h"
 
 #include <algorithm>
 
@@ -52,8 +51,9 @@ void UIRewardFloatingTextElement::Play(const ShownReward& reward, glm::vec2 posi
     _sequence = sequence;
 }
 
-UIRewardFloatingText::UIRewardFloatingText(RectTransform& parentLayout, ElementFactory createElement)
-    : _parentLayout(parentLayout), _createElement(std::move(createElement)) {}
+UIRewardFloatingText::UIRewardFloatingText(RectTransform& parentLayout, ElementFactory createElement,
+                                           float cycleInterval)
+    : _parentLayout(parentLayout), _createElement(std::move(createElement)), _cycleInterval(cycleInterval) {}
 
 void UIRewardFloatingText::OnCreated() {
     while (_elements.size() < POOL_SIZE) {
@@ -93,7 +93,7 @@ void UIRewardFloatingText::DisplayNextReward() {
         return;
     if (auto* tweens = GetScene().Service<TweenRunner>())
         _delayedCall = tweens->DelayedCall(
-            kCycleInterval, [this] { DisplayNextReward(); }, true, this);
+            _cycleInterval, [this] { DisplayNextReward(); }, true, this);
 }
 
 }  // namespace quorvane

@@ -51,12 +51,13 @@ class UIRewardFloatingTextElement : public Component {
 class UIRewardFloatingText : public Component {
   public:
     static constexpr std::size_t POOL_SIZE = 5;
-    static constexpr float kCycleInterval = 0.4f;
 
     using ElementFactory = std::function<UIRewardFloatingTextElement&(RectTransform& parent)>;
 
-    // Five elements are made at once under the parent layout.
-    UIRewardFloatingText(RectTransform& parentLayout, ElementFactory createElement);
+    // Five elements are made at once under the parent layout; a text follows the one before it after the
+    // cycle interval.
+    UIRewardFloatingText(RectTransform& parentLayout, ElementFactory createElement,
+                         float cycleInterval = 0.4f);
 
     void ClaimReward(const std::vector<ShownReward>& rewards);
     // The start point of the next claim only.
@@ -70,6 +71,7 @@ class UIRewardFloatingText : public Component {
 
     RectTransform& _parentLayout;
     ElementFactory _createElement;
+    float _cycleInterval;
     RectTransform* _sourceContainer = nullptr;
     std::deque<std::pair<ShownReward, glm::vec2>> _queue;
     std::vector<UIRewardFloatingTextElement*> _elements;

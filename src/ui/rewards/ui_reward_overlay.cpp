@@ -78,13 +78,13 @@ void UIRewardOverlaySpecial::Appear(const std::vector<ShownReward>& rewards) {
         return;
     Node& congratulations = _congratulationsText.GetNode();
     Sequence& sequence = tweens->CreateSequence();
-    sequence.InsertCallback(_timing.congratulationsDelay, [this] { Play(_sounds.congratulations); })
+    sequence.InsertCallback(_timing.congratulationsDelay, [this] { Play(_congratulationsSfx); })
         .Insert(_timing.congratulationsDelay,
                 tweens->Scale(congratulations, 1.0f, _timing.congratulationsDuration).SetEase(Ease::OutBack))
         .InsertCallback(_timing.confettiDelay,
                         [this] {
                             _confetti.SetActive(true);
-                            Play(_sounds.confetti);
+                            Play(_confettiSfx);
                         })
         .InsertCallback(_timing.rewardsStartDelay, [this, rewards] { SpawnRewards(rewards); });
     sequence.SetUnscaled().SetOwner(*this);
@@ -94,7 +94,7 @@ void UIRewardOverlaySpecial::Appear(const std::vector<ShownReward>& rewards) {
 void UIRewardOverlaySpecial::SpawnRewards(const std::vector<ShownReward>& rewards) {
     std::vector<std::size_t> sizes;
     for (const auto& entry : _layoutEntries)
-        sizes.push_back(entry.size());
+        sizes.push_back(entry.Count());
     const SpecialRewardPlacement placement = PlaceSpecialRewards(rewards.size(), sizes);
     auto* tweens = GetScene().Service<TweenRunner>();
     if (tweens == nullptr || placement.shown == 0)
@@ -107,7 +107,7 @@ void UIRewardOverlaySpecial::SpawnRewards(const std::vector<ShownReward>& reward
         RectTransform& element = _createElement(*place, rewards[i]);
         element.GetNode().SetLocalScale(0.0f);
         _spawned.push_back(&element);
-        sequence.AppendCallback([this] { Play(_sounds.rewardAppear); });
+        sequence.AppendCallback([this] { Play(_rewardAppearSfx); });
         if (i > 0)
             sequence.AppendInterval(_timing.rewardAppearInterval);
         sequence.Append(

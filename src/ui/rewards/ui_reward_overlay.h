@@ -66,7 +66,22 @@ struct SpecialOverlayTiming {
 };
 
 struct SpecialOverlaySounds {
-    std::string congratulations = "magic", confetti = "coin", rewardAppear = "tap";
+    std::string congratulationsSfx = "magic", confettiSfx = "coin", rewardAppearSfx = "tap";
+};
+
+// The places of one layout of the special overlay, one for each reward it shows.
+class SpecialRewardLayoutEntry {
+  public:
+    SpecialRewardLayoutEntry() = default;
+    explicit SpecialRewardLayoutEntry(std::vector<RectTransform*> rewardPositions)
+        : _rewardPositions(std::move(rewardPositions)) {}
+
+    std::size_t Count() const { return _rewardPositions.size(); }
+    RectTransform* operator[](std::size_t index) const { return _rewardPositions[index]; }
+    void Add(RectTransform& position) { _rewardPositions.push_back(&position); }
+
+  private:
+    std::vector<RectTransform*> _rewardPositions;
 };
 
 class UIRewardOverlaySpecial : public Component, public IRewardOverlay {
@@ -74,7 +89,7 @@ class UIRewardOverlaySpecial : public Component, public IRewardOverlay {
     // Makes one element for a reward under the place it will stand in.
     using ElementFactory = std::function<RectTransform&(RectTransform& place, const ShownReward& reward)>;
     // Entry k holds the places for k + 1 rewards.
-    using LayoutEntries = std::vector<std::vector<RectTransform*>>;
+    using LayoutEntries = std::vector<SpecialRewardLayoutEntry>;
 
     UIRewardOverlaySpecial(Text& congratulationsText, Node& confetti, UIButtonClick& closeButton,
                            LayoutEntries layoutEntries, ElementFactory createElement,
@@ -85,7 +100,9 @@ class UIRewardOverlaySpecial : public Component, public IRewardOverlay {
           _layoutEntries(std::move(layoutEntries)),
           _createElement(std::move(createElement)),
           _timing(timing),
-          _sounds(std::move(sounds)) {}
+          _congratulationsSfx(std::move(sounds.congratulationsSfx)),
+          _confettiSfx(std::move(sounds.confettiSfx)),
+          _rewardAppearSfx(std::move(sounds.rewardAppearSfx)) {}
 
     Event<>& OnShown() override { return _onShown; }
     Event<>& OnRewardClaimed() override { return _onRewardClaimed; }
@@ -107,7 +124,7 @@ class UIRewardOverlaySpecial : public Component, public IRewardOverlay {
     LayoutEntries _layoutEntries;
     ElementFactory _createElement;
     SpecialOverlayTiming _timing;
-    SpecialOverlaySounds _sounds;
+    std::string _congratulationsSfx, _confettiSfx, _rewardAppearSfx;
     Event<> _onShown, _onRewardClaimed;
     Connection _closeClicked;
     TweenHandle _appearSequence, _rewardsSequence;

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/chest_opening.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/rewards/ui_item_message.h"
 
@@ -38,6 +39,13 @@ void UIUnitCardRewardElement::SetMaterialReward(const std::string& icon, int amo
         _parts.burst->SetActive(false);
     if (_parts.newMark != nullptr)
         _parts.newMark->SetActive(false);
+}
+
+void UIUnitCardRewardElement::SetChestReward(const ShownCard& card,
+                                             const ChestRewardDisplayItem& displayItem) {
+    Construct(card, displayItem.rewardItem.amount);
+    if (displayItem.showAsMaterial)
+        SetMaterialReward(card.materialIcon, displayItem.rewardItem.amount);
 }
 
 void UIUnitCardRewardElement::Appear(float delay, std::function<void()> onComplete) {

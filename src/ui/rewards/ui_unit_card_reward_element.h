@@ -17,6 +17,7 @@ class Node;
 class Text;
 class UIButtonClick;
 class UIItemMessage;
+struct ChestRewardDisplayItem;
 struct SoundData;
 
 class UIUnitCardRewardElement : public Component {
@@ -40,6 +41,8 @@ class UIUnitCardRewardElement : public Component {
 
     void Construct(const ShownCard& card, int amount);
     void SetMaterialReward(const std::string& icon, int amount);
+    // One card drawn from a chest, as the card or, when the opening shows it so, as its material.
+    void SetChestReward(const ShownCard& card, const ChestRewardDisplayItem& displayItem);
     // Grows in after the delay, in game time.
     void Appear(float delay, std::function<void()> onComplete = {});
     void PlayBurst();

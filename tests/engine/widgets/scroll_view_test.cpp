@@ -2,6 +2,7 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/draw_canvases.h"
+#include "engine/widgets/image.h"
 #include "widget_fixture.h"
 
 namespace quorvane::testing {
@@ -61,6 +62,18 @@ TEST_F(ScrollViewTest, ContentOutsideTheViewportCannotBeHitOrSeen) {
     EXPECT_EQ(items.clip->min, glm::vec2(240, 660));
     EXPECT_EQ(items.clip->max, glm::vec2(840, 1260));
     EXPECT_EQ(list.QuadCount(), 1u + 10) << "the viewport, then every item";
+}
+
+TEST_F(ScrollViewTest, AGraphicThatIsNotMaskableDrawsPastTheViewport) {
+    content->GetNode().Child(9).GetComponent<Image>()->SetMaskable(false);
+    DrawList list;
+    DrawCanvases(scene, list, {540, 960});
+    ASSERT_FALSE(list.Batches().empty());
+    const DrawBatch& last = list.Batches().back();
+    EXPECT_FALSE(last.clip.has_value()) << "the last item, drawn whole";
+    EXPECT_EQ(list.QuadCount(), 1u + 10);
+    ASSERT_GE(list.Batches().size(), 2u);
+    EXPECT_TRUE(list.Batches()[list.Batches().size() - 2].clip.has_value()) << "the others stay clipped";
 }
 
 TEST_F(ScrollViewTest, AFlickGlidesSlowsAndStops) {

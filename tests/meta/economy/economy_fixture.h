@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
+#include "meta/economy/chest_opening.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/economy_kinds.h"
@@ -124,6 +125,24 @@ class FakePurchaseHost final : public PurchaseHost {
     std::optional<int> cohortPackAmount;
 };
 
+// Draws what the test scripted, in order; every card's material is the one given.
+class FakeChestCards final : public ChestCards {
+  public:
+    ChestRewardItem OpenChest(const ChestData& chest) override {
+        opened.push_back(chest.Guid());
+        ChestRewardItem item = draws.empty() ? ChestRewardItem{} : draws.front();
+        if (!draws.empty())
+            draws.erase(draws.begin());
+        return item;
+    }
+    const InventoryItemData* MaterialOf(const UnitCardItemData&) const override { return material; }
+    void UnlockItem(const UnitCardItemData& card) override { unlocked.push_back(card.Guid()); }
+
+    std::vector<ChestRewardItem> draws;
+    const InventoryItemData* material = nullptr;
+    std::vector<std::string> opened, unlocked;
+};
+
 inline std::filesystem::path EconomyFixtures() {
     return std::filesystem::path(QUORVANE_TEST_CONTENT).parent_path() / "tests/meta/economy/fixtures";
 }
@@ -142,6 +161,9 @@ struct EconomyContent {
         return *database.Find<InventoryCollection>("inventory.test");
     }
     const EnergyConfig& Energy() const { return *database.Find<EnergyConfig>("energy.test"); }
+    const UnitCardItemData* Card(std::string_view guid) const {
+        return database.Find<UnitCardItemData>(guid);
+    }
 
     KindRegistry kinds;
     ContentDatabase database;

@@ -88,8 +88,8 @@ TEST_F(InventoryTest, LoadingFollowsTheCatalogueAndDropsWhatItNoLongerHas) {
         keys.push_back(guid);
         EXPECT_EQ(item.Guid, guid);
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"item.coins", "item.gems", "item.skip_it", "item.energy_capacity"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"item.coins", "item.gems", "item.skip_it",
+                                              "item.energy_capacity", "item.dust"}));
     EXPECT_EQ(written.Items.at("item.gems").Amount, 4);
 }
 

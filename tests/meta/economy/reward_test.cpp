@@ -156,6 +156,15 @@ TEST_F(RewardTest, EachKindGoesToTheSystemThatOwnsIt) {
     EXPECT_EQ(Held("item.coins"), 1);
 }
 
+TEST_F(RewardTest, ARewardsInventoryItemIsDetachedFromTheInventory) {
+    const RewardData authored(content.Item("item.coins"), 40);
+    const std::unique_ptr<InventoryItem> item = GetInventoryItem(authored);
+    item->SetAmount(7);
+    EXPECT_EQ(GetInventoryItem(*ToReward(authored))->Amount(), 40);
+    EXPECT_EQ(item->InventoryItemData(), content.Item("item.coins"));
+    EXPECT_EQ(Held("item.coins"), 0);
+}
+
 class FakeHeroes final : public HeroUnlocks {
   public:
     bool HasHero(std::string_view guid) const override { return guid == "item.hero_knight"; }

@@ -134,7 +134,8 @@ TEST_F(PopupTest, ConfirmingHidesThePopupBeforeTheAnswerRunsSoTheAnswerMayAskAga
         if (++confirms == 1)
             popup.Show("Quit Battle", "Really?", onConfirm);
     };
-    popup.Show("Quit Battle", "Are you sure you want to quit the battle?", onConfirm);
+    AskToQuitBattle(popup, onConfirm);
+    EXPECT_EQ(title.GetText(), "Quit Battle");
     EXPECT_EQ(description.GetText(), "Are you sure you want to quit the battle?");
     Tap({300, 600});
     EXPECT_FALSE(shownWhenConfirmed);

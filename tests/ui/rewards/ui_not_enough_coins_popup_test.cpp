@@ -4,43 +4,18 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/coins_for_gems.h"
 #include "ui/kit/ui_button_click.h"
-#include "ui/rewards/held_items.h"
-#include "ui/ui_fixture.h"
+#include "ui/ui_economy_fixture.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace quorvane::testing {
 namespace {
 
-class Held : public IHeldItem {
+class MenuActions : public INotEnoughCoinsActions {
   public:
-    Held(std::string guid, std::int64_t held) : _guid(std::move(guid)), amount(held) {}
-    const std::string& Guid() const override { return _guid; }
-    const std::string& Icon() const override { return _guid; }
-    std::int64_t Amount() const override { return amount; }
-    Event<std::int64_t>& OnAmountChanged() override { return changed; }
-
-  private:
-    std::string _guid;
-
-  public:
-    std::int64_t amount;
-    Event<std::int64_t> changed;
-};
-
-class Wallet : public IHeldItems, public INotEnoughCoinsActions {
-  public:
-    IHeldItem* Find(const std::string& guid) override {
-        return guid == "item.coins" ? &coins : guid == "item.gems" ? &gems : nullptr;
-    }
-    void RemoveGems(std::int64_t n) override { gems.amount -= n; }
-    void ClaimCoinsForGems(std::int64_t c, std::int64_t g, const std::string& placement) override {
-        coins.amount += c;
-        calls.push_back(fmt(c, g) + " at " + placement);
-    }
     void OpenShop() override { calls.push_back("shop"); }
     void TrackMonetisationImpression(const std::string& name) override {
         calls.push_back("impression " + name);
@@ -48,16 +23,14 @@ class Wallet : public IHeldItems, public INotEnoughCoinsActions {
     void TrackMonetisationClick(const std::string& name, const std::string& type) override {
         calls.push_back("click " + name + " " + type);
     }
-    static std::string fmt(std::int64_t c, std::int64_t g) {
-        return std::to_string(c) + " coins for " + std::to_string(g) + " gems";
-    }
-    Held coins{"item.coins", 100}, gems{"item.gems", 1};
     std::vector<std::string> calls;
 };
 
-class NotEnoughCoinsTest : public UITest {
+class NotEnoughCoinsTest : public UIEconomyTest {
   protected:
     NotEnoughCoinsTest() {
+        inventory.SetAmount("item.coins", 100);
+        inventory.SetAmount("item.gems", 1);
         Node& root = AddRectChild(Canvas(), "UINotEnoughCoinsPopup").Stretch().GetNode();
         const auto button = [&](const char* name, glm::vec2 at) -> UIButtonClick& {
             Node& node = AddImage(root, name, at, {200, 120}).GetNode();
@@ -73,50 +46,59 @@ class NotEnoughCoinsTest : public UITest {
         title = &parts.title;
         description = &parts.description;
         root.SetActive(false);  // built hidden, as a popup is, so that it reports no impression yet
-        popup = &root.AddComponent<UINotEnoughCoinsPopup>(parts, UINotEnoughCoinsPopup::Settings{}, wallet,
-                                                          wallet);
+        popup = &root.AddComponent<UINotEnoughCoinsPopup>(parts, exchange, actions);
     }
-    Wallet wallet;
+    Price Coins(int amount) const { return {PriceData(content.Item("item.coins"), amount)}; }
+
+    CoinsForGems exchange{inventory, rewards, content.Item("item.coins"), content.Item("item.gems")};
+    MenuActions actions;
     UINotEnoughCoinsPopup* popup = nullptr;
     Text* title = nullptr;
     Text* description = nullptr;
 };
 
 TEST_F(NotEnoughCoinsTest, OnlyAPriceShortOfCoinsAloneCanOpenIt) {
-    wallet.gems.amount = 10;
-    EXPECT_FALSE(popup->CanOpen({{"item.coins", 250}, {"item.gems", 30}}));
-    EXPECT_FALSE(popup->CanOpen({{"item.coins", 50}}));
-    EXPECT_EQ(popup->GetMissingCoins({{"item.coins", 250}, {"item.gems", 5}}), 150);
-    EXPECT_FALSE(popup->TryOpen({{"item.coins", 100}}, "shop", nullptr));
+    inventory.SetAmount("item.gems", 10);
+    Price both = Coins(250);
+    both.push_back(PriceData(content.Item("item.gems"), 30));
+    EXPECT_FALSE(popup->CanOpen(both));
+    EXPECT_FALSE(popup->CanOpen(Coins(50)));
+    both.back().amount = 5;
+    EXPECT_EQ(popup->GetMissingCoins(both), 150);
+    EXPECT_FALSE(popup->TryOpen(Coins(100), "shop", nullptr));
     EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(NotEnoughCoinsTest, TooFewGemsSendsThePlayerToTheShop) {
     int shopOpened = 0;
-    ASSERT_TRUE(popup->TryOpen({{"item.coins", 250}}, "home", nullptr, [&] { ++shopOpened; }));
+    ASSERT_TRUE(popup->TryOpen(Coins(250), "home", nullptr, [&] { ++shopOpened; }));
     EXPECT_FALSE(popup->IsBuyMode());
     EXPECT_EQ(title->GetText(), "Not enough resources");
     EXPECT_EQ(description->GetText(), "Grab more resources in the Shop!");
     Tap({540, 600});
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(shopOpened, 1);
-    EXPECT_EQ(wallet.calls, (std::vector<std::string>{"impression not_enough_resources",
-                                                      "click not_enough_resources popup", "shop"}));
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"impression not_enough_resources",
+                                                       "click not_enough_resources popup", "shop"}));
 }
 
 TEST_F(NotEnoughCoinsTest, EnoughGemsBuyTheMissingCoinsRoundedUpToAWholeGem) {
-    wallet.gems.amount = 2;
-    ASSERT_TRUE(popup->TryOpen({{"item.coins", 250}}, "home", nullptr));
+    inventory.SetAmount("item.gems", 2);
+    ASSERT_TRUE(popup->TryOpen(Coins(250), "home", nullptr));
     EXPECT_TRUE(popup->IsBuyMode());
     EXPECT_EQ(popup->GemsPrice(), 2);
     EXPECT_EQ(title->GetText(), "Not enough coins");
     EXPECT_EQ(description->GetText(), "Buy missing 150 coins?");
     Tap({540, 800});
-    EXPECT_EQ(wallet.gems.amount, 0);
-    EXPECT_EQ(wallet.coins.amount, 300);
-    EXPECT_EQ(wallet.calls,
-              (std::vector<std::string>{"impression not_enough_coins", "click not_enough_coins economy",
-                                        "200 coins for 2 gems at home"}));
+    EXPECT_EQ(Held("item.gems"), 0);
+    EXPECT_EQ(presenter.shown, (std::vector<std::string>{"floating"}));
+    presenter.LandAll();
+    EXPECT_EQ(Held("item.coins"), 300);
+    ASSERT_EQ(analytics.tracked.size(), 1u);
+    EXPECT_EQ(analytics.tracked[0].event.TransactionName, "coins_for_gems");
+    EXPECT_EQ(analytics.tracked[0].event.Placement, "home");
+    EXPECT_EQ(actions.calls,
+              (std::vector<std::string>{"impression not_enough_coins", "click not_enough_coins economy"}));
     EXPECT_FALSE(popup->IsOpen());
 }
 

@@ -102,7 +102,7 @@ TEST_F(RewardOverlayTest, TheSpecialOverlayShowsNoMoreRewardsThanItsLastLayoutHa
     UIRewardOverlaySpecial::LayoutEntries entries(3);
     for (std::size_t k = 0; k < entries.size(); ++k)
         for (std::size_t i = 0; i <= k; ++i)
-            entries[k].push_back(&AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i)));
+            entries[k].Add(AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i)));
     auto& overlay = root.AddComponent<UIRewardOverlaySpecial>(
         congratulations, confetti, AddClose(root), entries,
         [](RectTransform& place, const ShownReward& reward) -> RectTransform& {

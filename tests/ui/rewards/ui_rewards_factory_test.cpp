@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/chest_opening.h"
 #include "ui/rewards/shown_card.h"
 #include "ui/rewards/shown_reward.h"
 #include "ui/rewards/ui_equipment_reward_element.h"
@@ -143,6 +144,28 @@ TEST_F(RewardsFactoryTest, ANewCardIsMarkedAndPopsInWithItsBurstInGameTime) {
     EXPECT_EQ(Amount(rect), "x5");
     EXPECT_FALSE(mark.IsActiveSelf());
     EXPECT_FALSE(burst.IsActiveSelf());
+}
+
+TEST_F(RewardsFactoryTest, AChestDrawShowsAsTheCardOrItsMaterialAsTheOpeningSays) {
+    RectTransform& rect =
+        factory.CreateElement({"card.knight", "", "", 1, ShownItemKind::UnitCard}, Canvas());
+    auto& card = *rect.GetNode().GetComponent<UIUnitCardRewardElement>();
+    const ShownCard& knight = cards.cards.at("card.knight");
+    card.SetChestReward(knight, ChestRewardDisplayItem{{nullptr, 3, true}, true, false});
+    EXPECT_FALSE(card.IsMaterial());
+    EXPECT_EQ(Picture(rect, "Icon").SpriteName(), "cards/knight");
+    EXPECT_EQ(Amount(rect), "x3");
+    card.SetChestReward(knight, ChestRewardDisplayItem{{nullptr, 4, false}, false, true});
+    EXPECT_TRUE(card.IsMaterial());
+    EXPECT_EQ(Picture(rect, "Icon").SpriteName(), "icons/knight_shard");
+    EXPECT_EQ(Amount(rect), "x4");
+}
+
+TEST_F(RewardsFactoryTest, AGenericElementCanDrawPastTheClipOfItsList) {
+    RectTransform& rect = factory.CreateElement({"item.gems", "icons/gem", "Gems", 20}, Canvas());
+    rect.GetNode().GetComponent<UIRewardElement>()->DisableMaskable();
+    EXPECT_FALSE(Picture(rect, "Icon").IsMaskable());
+    EXPECT_FALSE(rect.GetNode().Find("Amount")->GetComponent<Text>()->IsMaskable());
 }
 
 }  // namespace
