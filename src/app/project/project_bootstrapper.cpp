@@ -13,6 +13,7 @@
 #include "core/random/random_service.h"
 #include "core/remote_config/ab_test_cohort_reporter.h"
 #include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_inventory_display_applier.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_system.h"
 #include "core/saves/application_background_save_service.h"
@@ -52,6 +53,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ABTestService>(),
         container.Resolve<ABTestCohortReporter>(),
         container.Resolve<CardPackVariantProvider>(),
+        container.Resolve<CardPackInventoryDisplayApplier>(),
         container.Resolve<AppAnalyticsEvents>(),
         container.Resolve<SaveIntegrityReporter>(),
         container.Resolve<PlayerPowerSystem>(),
@@ -88,7 +90,7 @@ void ProjectBootstrapper::Initialize() {
     _c.saveIntegrityReporter.Initialize();
     _c.abTestService.Initialize();
     _c.cardPackVariantProvider.Initialize();
-    // The card pack's inventory look starts here once the card collection lands.
+    _c.cardPackInventoryDisplayApplier.Initialize();
     _c.randomService.Initialize();
     _c.projectSettings.Initialize();
     _c.settingService.Initialize();

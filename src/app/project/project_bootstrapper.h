@@ -20,6 +20,7 @@ class AppAnalyticsEvents;
 class AppReviewSystem;
 class ApplicationBackgroundSaveService;
 class ApplicationLifecycleService;
+class CardPackInventoryDisplayApplier;
 class CardPackVariantProvider;
 class EnergySystem;
 class FeatureUnlockSystem;
@@ -68,6 +69,7 @@ class ProjectBootstrapper : public Component {
         ABTestService& abTestService;
         ABTestCohortReporter& abTestCohortReporter;
         CardPackVariantProvider& cardPackVariantProvider;
+        CardPackInventoryDisplayApplier& cardPackInventoryDisplayApplier;
         AppAnalyticsEvents& appAnalyticsEvents;
         SaveIntegrityReporter& saveIntegrityReporter;
         PlayerPowerSystem& playerPowerSystem;

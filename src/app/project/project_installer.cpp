@@ -1,6 +1,7 @@
 #include "app/project/project_installer.h"
 
 #include "app/project/analytics_bridges.h"
+#include "app/project/catalogue_cohort_look.h"
 #include "app/project/pending_systems.h"
 #include "app/project/progress_sources.h"
 #include "app/project/project_settings.h"
@@ -27,6 +28,7 @@
 #include "core/random/random_service.h"
 #include "core/remote_config/ab_test_cohort_reporter.h"
 #include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_inventory_display_applier.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_service.h"
@@ -39,6 +41,7 @@
 #include "core/time/game_clock.h"
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
+#include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/stages/stages_collection.h"
@@ -75,12 +78,12 @@
 #include "ui/menu/ui_project_holder.h"
 #include "ui/project/project_overlays.h"
 #include "ui/project/reward_element_templates.h"
-#include "ui/project/ui_reward_presenter.h"
 #include "ui/rewards/shown_card.h"
 #include "ui/rewards/ui_item_message.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_floating_text.h"
 #include "ui/rewards/ui_reward_overlay.h"
+#include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_factory.h"
 
 #include <functional>
@@ -168,6 +171,8 @@ void ProjectInstaller::BindServices(di::Container& container) {
     container.Instance<IRemoteConfigSource>(_setup.vendors.remoteConfig);
     container.Single<ABTestService>();
     container.Single<CardPackVariantProvider>();
+    container.Lazy<ICardCohortLook, CatalogueCohortLook>();
+    container.Lazy<CardPackInventoryDisplayApplier>().WithInterfaces();
 }
 
 void ProjectInstaller::BindAdsService(di::Container& container) {
@@ -245,7 +250,11 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<PlayerGameplayProgressService>();
     container.Single<PlayerPowerSystem>();
     container.Lazy<RewardedVideo, RewardedVideoBridge>();
-    container.Lazy<RewardPresenter, UIRewardPresenter>();
+    container.Lazy<RewardPresenter, UIRewardPresenter>().FromMethod([](di::Container& c) {
+        return std::make_unique<UIRewardPresenter>(UIRewardPresenter::Views{
+            &c.Resolve<UIRewardFloating>(), &c.Resolve<UIRewardOverlay>(),
+            &c.Resolve<UIRewardOverlaySpecial>(), &c.Resolve<UIRewardFloatingText>()});
+    });
     container.Lazy<IOfferSystem, NoRunningOffers>();
 }
 

@@ -60,10 +60,8 @@ namespace {
 // The adapters through which the menu's views read the game, alive as long as the scene.
 class MenuSceneModels : public Component {
   public:
-    MenuSceneModels(InventorySystem& inventory, CardPackVariantProvider& cohort,
-                    FeatureUnlockSystem& features)
-        : heldItems(inventory), cardPackCohort(cohort), navigationFeatures(features) {}
-    InventoryHeldItems heldItems;
+    MenuSceneModels(CardPackVariantProvider& cohort, FeatureUnlockSystem& features)
+        : cardPackCohort(cohort), navigationFeatures(features) {}
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
 };
@@ -121,17 +119,17 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
         BuildMenuTabBar(safe, pages, theme, Tabs(container.Resolve<FeatureUnlockSystem>()), kHomeTab,
                         kArenaTab, models.navigationFeatures, &models.cardPackCohort);
     HomePageParts home = BuildHomePage(*tabs.pages[kHomeTab], theme);
-    MenuHeaderParts header =
-        BuildMenuHeader(safe, theme, models.heldItems, floating, "item.gems", "item.coins");
+    MenuHeaderParts header = BuildMenuHeader(safe, theme, container.Resolve<InventorySystem>(), floating,
+                                             "item.gems", "item.coins");
 
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
-    MenuSceneInstaller installer(
-        {navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-         OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.heldItems,
-         models.cardPackCohort, models.navigationFeatures, interstitialChoice});
+    MenuSceneInstaller installer({navigation,
+                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
+                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());

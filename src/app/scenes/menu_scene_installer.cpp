@@ -5,6 +5,7 @@
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "core/remote_config/card_pack_variant.h"
+#include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/purchase_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
@@ -72,7 +73,6 @@ void MenuSceneInstaller::BindPresenters(di::Container& container) {
 void MenuSceneInstaller::BindMenuSeams(di::Container& container) {
     container.Instance(const_cast<PurchaseCollection&>(_objects.purchaseCollection));
     container.Lazy<PurchaseHost, MenuPurchaseHost>();
-    container.Instance(_objects.heldItems).WithInterfaces<IHeldItems>();
     container.Instance(_objects.cardPackCohort).WithInterfaces<ICardPackCohort>();
     container.Instance(_objects.navigationFeatures).WithInterfaces<INavigationFeatures>();
     container.Lazy<IGameplayEntry, GameplayStateEntry>();

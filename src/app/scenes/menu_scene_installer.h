@@ -14,7 +14,6 @@ namespace quorvane {
 class IGameplayEntry;
 class MenuCardPackCohort;
 class MenuNavigationFeatures;
-class InventoryHeldItems;
 class PurchaseAlertCollection;
 class PurchaseCollection;
 class UIInterstitialChoicePopup;
@@ -27,7 +26,6 @@ class MenuSceneInstaller final : public di::Installer {
         const PurchaseAlertCollection& purchaseAlertCollection;
         const PurchaseCollection& purchaseCollection;
         // What the menu's views and purchases read the game through.
-        InventoryHeldItems& heldItems;
         MenuCardPackCohort& cardPackCohort;
         MenuNavigationFeatures& navigationFeatures;
         UIInterstitialChoicePopup& interstitialChoicePopup;

@@ -5,6 +5,7 @@
 // upgrade weights depend on the rarities set just before them.
 
 #include "engine/base/event.h"
+#include "engine/di/hooks.h"
 
 namespace quorvane {
 
@@ -25,7 +26,7 @@ class ICardCohortLook {
     virtual void ApplyHeroCardReplacements() = 0;
 };
 
-class CardPackInventoryDisplayApplier {
+class CardPackInventoryDisplayApplier final : public di::IDisposable {
   public:
     CardPackInventoryDisplayApplier(CardPackVariantProvider& provider, ICardCohortLook& look)
         : _provider(provider), _look(look) {}
@@ -35,7 +36,7 @@ class CardPackInventoryDisplayApplier {
     void Initialize();
     void Refresh();
     // Returns the authored data to its authored state.
-    void Dispose();
+    void Dispose() override;
 
   private:
     CardPackVariantProvider& _provider;

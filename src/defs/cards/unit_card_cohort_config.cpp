@@ -4,15 +4,30 @@
 
 namespace quorvane {
 
+void InventoryItemDisplayOverride::Apply() const {
+    if (item)
+        item->SetDisplayOverride(title, icon);
+}
+
+void InventoryItemDisplayOverride::Clear() const {
+    if (item)
+        item->ClearDisplayOverride();
+}
+
 void UnitCardCohortConfig::ApplyInventoryDisplayOverrides(bool cohortA) const {
-    for (const InventoryDisplayOverride& entry : _inventoryDisplayOverrides) {
-        if (!entry.item)
-            continue;
+    for (const InventoryItemDisplayOverride& entry : _inventoryDisplayOverrides) {
         if (cohortA)
-            entry.item->SetDisplayOverride(entry.title, entry.icon);
+            entry.Apply();
         else
-            entry.item->ClearDisplayOverride();
+            entry.Clear();
     }
+}
+
+std::optional<int> UnitCardCohortConfig::TryGetAdsCardPackAmount(const ChestData& chestData) const {
+    for (const ChestDataAmount& row : _adsCardPackAmounts)
+        if (row.data.Get() == &chestData)
+            return row.amount;
+    return std::nullopt;
 }
 
 void UnitCardCohortConfig::ApplyRarityColorOverrides(bool cohortA) const {

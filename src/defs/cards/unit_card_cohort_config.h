@@ -9,12 +9,14 @@
 // hero's cards, the upgrade weight) are applied by the card collection, which owns those records.
 
 #include "defs/items/inventory_item_data.h"
+#include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
 #include "engine/content/asset_names.h"
 #include "engine/content/ref.h"
 
 #include <boost/describe/class.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,17 @@ namespace quorvane {
 
 class KindRegistry;
 
-struct InventoryDisplayOverride {
+// An item's title and icon for the cohort; an empty title is still a title.
+struct InventoryItemDisplayOverride {
     Ref<InventoryItemData> item;
     std::string title;
     SpriteName icon;
+
+    // Nothing happens for an item the content lacks.
+    void Apply() const;
+    void Clear() const;
 };
-BOOST_DESCRIBE_STRUCT(InventoryDisplayOverride, (), (item, title, icon))
+BOOST_DESCRIBE_STRUCT(InventoryItemDisplayOverride, (), (item, title, icon))
 
 struct UnitCardRarityOverride {
     Ref<UnitCardItemData> item;
@@ -46,7 +53,7 @@ BOOST_DESCRIBE_STRUCT(HeroUnitCardReplacement, (), (hero, replacedCard, card))
 class UnitCardCohortConfig {
   public:
     const std::string& Guid() const { return _guid; }
-    const std::vector<InventoryDisplayOverride>& InventoryDisplayOverrides() const {
+    const std::vector<InventoryItemDisplayOverride>& InventoryDisplayOverrides() const {
         return _inventoryDisplayOverrides;
     }
     const std::vector<UnitCardRarityOverride>& RarityOverrides() const { return _rarityOverrides; }
@@ -56,6 +63,8 @@ class UnitCardCohortConfig {
     }
     // For the building upgrade of a card whose rarity, overrides included, is legendary.
     float LegendaryUpgradeWeight() const { return _legendaryUpgradeWeight; }
+    // The packs that the chest's video purchase opens for the cohort, when a row names the chest.
+    std::optional<int> TryGetAdsCardPackAmount(const ChestData& chestData) const;
 
     // Each sets its overrides in cohort A and clears them otherwise; an entry whose record is missing is
     // passed over.
@@ -64,14 +73,15 @@ class UnitCardCohortConfig {
 
   private:
     std::string _guid;
-    std::vector<InventoryDisplayOverride> _inventoryDisplayOverrides;
+    std::vector<InventoryItemDisplayOverride> _inventoryDisplayOverrides;
     std::vector<UnitCardRarityOverride> _rarityOverrides;
     std::vector<RarityColorOverride> _rarityColorOverrides;
     std::vector<HeroUnitCardReplacement> _heroUnitCardReplacements;
     float _legendaryUpgradeWeight = 0;
+    std::vector<ChestDataAmount> _adsCardPackAmounts;
     BOOST_DESCRIBE_CLASS(UnitCardCohortConfig, (), (), (),
                          (_guid, _inventoryDisplayOverrides, _rarityOverrides, _rarityColorOverrides,
-                          _heroUnitCardReplacements, _legendaryUpgradeWeight))
+                          _heroUnitCardReplacements, _legendaryUpgradeWeight, _adsCardPackAmounts))
 };
 
 // The folder "unit_card_cohort_configs".

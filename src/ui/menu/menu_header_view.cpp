@@ -1,9 +1,12 @@
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/inventory_item.h"
+#include "meta/economy/inventory_system.h"
 #include "ui/energy/ui_energy_view.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
@@ -25,7 +28,7 @@ Image& IconOf(kit::BarParts& bar) {
 
 }  // namespace
 
-MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, IHeldItems& heldItems,
+MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySystem& inventory,
                                 UIRewardFloating& floating, const std::string& gemsGuid,
                                 const std::string& coinsGuid) {
     RectTransform& header = AddRectChild(parent, "UIMenuHeader");
@@ -63,8 +66,11 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, IHeldItems& he
         kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 190);
         bar.rect.GetNode().Find("Add")->SetActive(false);
         RectOf(bar.value).Stretch(56, 0, 16, 0);
-        bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(heldItems, counter.item, bar.rect,
-                                                                  IconOf(bar), bar.value);
+        if (const InventoryItem* held = inventory.GetItem(counter.item))
+            bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, *held->InventoryItemData(),
+                                                                      bar.rect, IconOf(bar), bar.value);
+        else
+            log::Error("[UIMenuHeader] The catalogue has no {} to count", counter.item);
         bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, counter.item, bar.rect);
         parts.resourcesTexts.push_back(&bar.value);
     }

@@ -1,12 +1,10 @@
 #pragma once
-// The menu's views read the game's systems through narrow interfaces of their own; these supply them from
-// the systems: the held items from the inventory, the card-pack cohort from its provider, and the gated
-// tabs' features from the feature unlock model. Each only forwards, so a view sees every change the
-// system announces, as it happens.
+// The menu's views read some of the game's systems through narrow interfaces of their own; these supply
+// them: the card-pack cohort from its provider, and the gated tabs' features from the feature unlock model.
+// Each only forwards, so a view sees every change the system announces, as it happens.
 
 #include "ui/menu/card_pack_cohort.h"
 #include "ui/menu/ui_navigation_feature.h"
-#include "ui/rewards/held_items.h"
 
 #include <map>
 #include <memory>
@@ -16,22 +14,6 @@ namespace quorvane {
 
 class CardPackVariantProvider;
 class FeatureUnlockSystem;
-class InventorySystem;
-
-class InventoryHeldItems final : public IHeldItems {
-  public:
-    explicit InventoryHeldItems(InventorySystem& inventory);
-    ~InventoryHeldItems() override;
-
-    IHeldItem* Find(const std::string& guid) override;
-
-  private:
-    class Item;
-
-    InventorySystem& _inventory;
-    // Looked up by guid only; made on first request and kept, so views may hold them.
-    std::map<std::string, std::unique_ptr<Item>> _items;
-};
 
 class MenuCardPackCohort final : public ICardPackCohort {
   public:

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_purchase_host.h"
 
 #include "core/remote_config/card_pack_variant.h"
+#include "defs/cards/unit_card_cohort_config.h"
 #include "engine/base/log.h"
 #include "meta/event_queue/event_queue_system.h"
 
@@ -21,6 +22,10 @@ void MenuPurchaseHost::ResumeMenuQueue() {
 
 bool MenuPurchaseHost::IsCardPackCohortA() const {
     return _cardPackVariantProvider.IsCohortA();
+}
+
+std::optional<int> MenuPurchaseHost::AdsCardPackAmount(const ChestData& chest) const {
+    return _cohortConfig.TryGetAdsCardPackAmount(chest);
 }
 
 }  // namespace quorvane

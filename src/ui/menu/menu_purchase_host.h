@@ -1,6 +1,7 @@
 #pragma once
 // What the menu's purchases ask of the menu: holding its event queue while a purchase's reward overlay
-// is up, the player's card-pack cohort, and opening a chest that was paid for. The menu has no chest
+// is up, the player's card-pack cohort and the packs a chest's video opens for it, and opening a chest
+// that was paid for. The menu has no chest
 // opening yet; a paid chest is reported in the log and nothing opens, so content sells none so far.
 
 #include "meta/economy/purchase_host.h"
@@ -9,20 +10,26 @@ namespace quorvane {
 
 class CardPackVariantProvider;
 class EventQueueSystem;
+class UnitCardCohortConfig;
 
 class MenuPurchaseHost final : public PurchaseHost {
   public:
-    MenuPurchaseHost(EventQueueSystem& eventQueueSystem, CardPackVariantProvider& cardPackVariantProvider)
-        : _eventQueueSystem(eventQueueSystem), _cardPackVariantProvider(cardPackVariantProvider) {}
+    MenuPurchaseHost(EventQueueSystem& eventQueueSystem, CardPackVariantProvider& cardPackVariantProvider,
+                     const UnitCardCohortConfig& cohortConfig)
+        : _eventQueueSystem(eventQueueSystem),
+          _cardPackVariantProvider(cardPackVariantProvider),
+          _cohortConfig(cohortConfig) {}
 
     void OpenChest(const ChestPurchaseHolder& holder) override;
     void PauseMenuQueue() override;
     void ResumeMenuQueue() override;
     bool IsCardPackCohortA() const override;
+    std::optional<int> AdsCardPackAmount(const ChestData& chest) const override;
 
   private:
     EventQueueSystem& _eventQueueSystem;
     CardPackVariantProvider& _cardPackVariantProvider;
+    const UnitCardCohortConfig& _cohortConfig;
 };
 
 }  // namespace quorvane

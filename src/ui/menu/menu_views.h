@@ -18,7 +18,7 @@ class AppReviewSystem;
 class EnergySystem;
 class IAppReviewService;
 class ICardPackCohort;
-class IHeldItems;
+class InventorySystem;
 class Image;
 class Node;
 class PurchaseData;
@@ -42,7 +42,7 @@ struct MenuHeaderParts {
 
 // The avatar, energy, gems and coins, and the settings button. Gems and coins follow the held items and
 // take their flying rewards; the energy counter's view is added once the navigation exists.
-MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, IHeldItems& heldItems,
+MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySystem& inventory,
                                 UIRewardFloating& floating, const std::string& gemsGuid,
                                 const std::string& coinsGuid);
 UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,

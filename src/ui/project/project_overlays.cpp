@@ -184,8 +184,8 @@ UIRewardOverlaySpecial& BuildSpecialOverlay(Node& safe, const ProjectOverlaySetu
     for (std::size_t k = 0; k < entries.size(); ++k)
         for (std::size_t i = 0; i <= k; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(k) / 2) * 250;
-            entries[k].push_back(&AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
-                                      .Place({0.5f, 0.5f}, {x, 60}, {230, 300}));
+            entries[k].Add(AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
+                               .Place({0.5f, 0.5f}, {x, 60}, {230, 300}));
         }
     kit::ButtonParts claim =
         kit::AddButton(root, "ClaimButton", theme, Ramp::Gold, {420, 160}, "CLAIM", TextRole::MainButton);

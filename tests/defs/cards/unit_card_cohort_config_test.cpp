@@ -77,7 +77,7 @@ TEST(CohortConfigContent, TheGamesCohortLookLoadsWithEveryReferenceResolved) {
     ASSERT_EQ(configs.size(), 1u);
     for (const RarityColorOverride& entry : configs[0]->RarityColorOverrides())
         EXPECT_TRUE(entry.rarityData) << entry.rarityData.Guid();
-    for (const InventoryDisplayOverride& entry : configs[0]->InventoryDisplayOverrides())
+    for (const InventoryItemDisplayOverride& entry : configs[0]->InventoryDisplayOverrides())
         EXPECT_TRUE(entry.item) << entry.item.Guid();
 }
 

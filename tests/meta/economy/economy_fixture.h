@@ -2,6 +2,7 @@
 // The economy's systems built together over the test content in fixtures/, with a clock that moves only
 // when told and stand-ins that record what the rules report, show and ask of the menu.
 
+#include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/items/purchase_data.h"
 #include "engine/base/clock.h"
@@ -151,6 +152,7 @@ struct EconomyContent {
     EconomyContent() : database(kinds) {
         RegisterItemsKinds(kinds);
         RegisterEconomyKinds(kinds);
+        RegisterCardsKinds(kinds);
         loaded = database.Load(EconomyFixtures());
     }
     const InventoryItemData* Item(std::string_view guid) const {

@@ -1,6 +1,6 @@
 #include "economy_fixture.h"
 
-#include "meta/economy/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_cohort_config.h"
 
 namespace quorvane::test {
 namespace {
