@@ -3,19 +3,14 @@
 // rock-paper-scissors plays and the stage chest tiers. A stage only carries them; the run rules that read
 // them give these records their fields, so for now they hold none and content leaves their lists empty.
 
+#include "defs/upgrades/base_gameplay_upgrade.h"
+
 #include <boost/describe/class.hpp>
 
 #include <memory>
 #include <vector>
 
 namespace quorvane {
-
-// The base of every in-run upgrade; the run's upgrade kinds derive from it.
-class BaseGameplayUpgrade {
-  public:
-    virtual ~BaseGameplayUpgrade() = default;
-    BOOST_DESCRIBE_CLASS(BaseGameplayUpgrade, (), (), (), ())
-};
 
 // The n-th upgrade selection of a run offers round n while rounds remain.
 class StageUpgradeRound {
