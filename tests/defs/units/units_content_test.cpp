@@ -1,5 +1,8 @@
 #include "definitions_fixture.h"
 #include "defs/abilities/ability_data.h"
+#include "defs/buildings/building_data.h"
+#include "defs/buildings/building_data_collection.h"
+#include "defs/buildings/building_data_stat_resolver.h"
 #include "defs/buildings/tower_data.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
@@ -9,6 +12,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace quorvane::test {
 namespace {
@@ -53,6 +58,23 @@ TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
     EXPECT_EQ(players, 6);
     EXPECT_EQ(bosses, 1);
     EXPECT_EQ(miniBosses, 1);
+}
+
+TEST_F(GameDefinitions, EveryPlayerUnitAndTowerHasABuildingCard) {
+    const auto* all = database.Find<BuildingDataCollection>("buildings.all");
+    ASSERT_NE(all, nullptr);
+    std::set<const void*> placed;
+    for (const Ref<BaseBuildingData>& card : all->BuildingDataList()) {
+        placed.insert(BuildingDataStatResolver::GetUnitData(card.Get()));
+        if (const auto* tower = dynamic_cast<const TowerBuildingData*>(card.Get()))
+            placed.insert(tower->TowerData());
+        if (const auto* caster = dynamic_cast<const AbilityCastBuildingData*>(card.Get()))
+            placed.insert(caster->TowerData());
+    }
+    for (const UnitData* unit : database.All<UnitData>())
+        EXPECT_EQ(placed.count(unit), unit->UnitType() == UnitType::PLAYER ? 1u : 0u) << unit->Guid();
+    for (const TowerData* tower : database.All<TowerData>())
+        EXPECT_EQ(placed.count(tower), 1u) << tower->Guid();
 }
 
 TEST(UnitsRules, ReportEachBreach) {
