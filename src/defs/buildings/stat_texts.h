@@ -15,6 +15,17 @@ bool IsPercentStat(AbilityStatType stat);
 
 // "+3" for 2.6, "-2" for -1.5, and "0" for any value that rounds to zero.
 std::string SignedWhole(float value);
+
+// "Label: +10%" for 0.1: a signed whole percentage of a fraction.
+template <class Stat>
+std::string SignedPercent(Stat stat, float fraction) {
+    return StatLabel(stat) + ": " + SignedWhole(fraction * 100.0f) + "%";
+}
+// "Label: +3" for 2.6.
+template <class Stat>
+std::string SignedAmount(Stat stat, float value) {
+    return StatLabel(stat) + ": " + SignedWhole(value);
+}
 // "+" for 0 and above, nothing below, where the number carries its own minus.
 std::string PlainSign(float value);
 // No decimals when the value is whole, else one: "2", "2.5", "-0.3".

@@ -1,8 +1,8 @@
 #include "core/formats/number_format.h"
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/building_data_collection.h"
-#include "defs/buildings/building_upgrade_modules.h"
 #include "defs/buildings/stat_texts.h"
+#include "defs/buildings/unit_stat_modules.h"
 #include "defs/upgrades/ability_upgrades.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "defs/upgrades/unit_upgrades.h"
@@ -15,16 +15,6 @@
 
 namespace quorvane {
 namespace {
-
-template <class Stat>
-std::string SignedPercent(Stat stat, float fraction) {
-    return fmt::format("{}: {}%", StatLabel(stat), SignedWhole(fraction * 100.0f));
-}
-
-template <class Stat>
-std::string Signed(Stat stat, float value) {
-    return fmt::format("{}: {}", StatLabel(stat), SignedWhole(value));
-}
 
 template <class Stat, std::size_t N>
 bool IsOneOf(Stat stat, const std::array<Stat, N>& stats) {
@@ -87,7 +77,7 @@ std::string AddStatAbilityUpgradeModule::GetDescription() const {
                                   AbilityStatType::DAMAGE_CRIT_CHANCE,
                                   AbilityStatType::DEBUFF_SLOW_DOWN_POWER,
                                   AbilityStatType::DEBUFF_FIRE_DAMAGE_PER_TICK_PERCENT};
-    return IsOneOf(_statType, kPercent) ? SignedPercent(_statType, _value) : Signed(_statType, _value);
+    return IsOneOf(_statType, kPercent) ? SignedPercent(_statType, _value) : SignedAmount(_statType, _value);
 }
 
 std::string MultiplyStatAbilityUpgradeModule::GetDescription() const {
@@ -119,7 +109,7 @@ std::string AddStatUnitUpgradeModule::GetDescription() const {
     constexpr std::array kPercent{UnitStatType::REGENERATION_PERCENT,
                                   UnitStatType::RANGE_DAMAGE_REDUCTION_PERCENT,
                                   UnitStatType::DAMAGE_REFLECTION_PERCENT};
-    return IsOneOf(_statType, kPercent) ? SignedPercent(_statType, _value) : Signed(_statType, _value);
+    return IsOneOf(_statType, kPercent) ? SignedPercent(_statType, _value) : SignedAmount(_statType, _value);
 }
 
 std::string MultiplyStatUnitUpgradeModule::GetDescription() const {

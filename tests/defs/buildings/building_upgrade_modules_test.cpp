@@ -1,6 +1,8 @@
-#include "defs/buildings/building_upgrade_modules.h"
+#include "defs/buildings/ability_stat_modules.h"
 #include "defs/buildings/building_data.h"
+#include "defs/buildings/effect_modules.h"
 #include "defs/buildings/stat_texts.h"
+#include "defs/buildings/unit_stat_modules.h"
 #include "defs/units/definitions_fixture.h"
 #include "defs/upgrades/building_upgrades.h"
 

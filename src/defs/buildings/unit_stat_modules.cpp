@@ -1,4 +1,4 @@
-#include "defs/buildings/building_upgrade_modules.h"
+#include "defs/buildings/unit_stat_modules.h"
 
 #include "core/formats/number_format.h"
 #include "defs/buildings/building_data_stat_resolver.h"
@@ -31,29 +31,10 @@ bool UnitStatWouldHaveEffect(const BaseBuildingData& card, UnitStatType stat) {
     return stat != UnitStatType::UNITS_AMOUNT || CanGrowUnitsAmount(card);
 }
 
-bool AbilityStatIsSet(const BaseBuildingData& card, AbilityTargetType target, AbilityStatType stat) {
-    return BuildingDataStatResolver::GetAbilityStat(&card, target, stat) != 0;
-}
-
-template <class Stat>
-std::string SignedPercent(Stat stat, float fraction) {
-    return fmt::format("{}: {}%", StatLabel(stat), SignedWhole(fraction * 100.0f));
-}
-
 }  // namespace
 
-std::string AddStatAbilityBuildingUpgradeModule::GetDescription() const {
-    if (IsPercentStat(_statType))
-        return SignedPercent(_statType, _value);
-    return fmt::format("{}: {}", StatLabel(_statType), SignedWhole(_value));
-}
-
-bool AddStatAbilityBuildingUpgradeModule::WouldHaveEffect(const BaseBuildingData& card) const {
-    return AbilityStatIsSet(card, _targetAbility, _statType);
-}
-
 std::string AddStatBuildingUpgradeModule::GetDescription() const {
-    return fmt::format("{}: {}", StatLabel(_statType), SignedWhole(_value));
+    return SignedAmount(_statType, _value);
 }
 
 std::string AddStatUnitBuildingUpgradeModule::GetDescriptionScaled(float levelMultiplier) const {
@@ -68,14 +49,6 @@ bool AddStatUnitBuildingUpgradeModule::WouldHaveEffect(const BaseBuildingData& c
     return UnitStatWouldHaveEffect(card, _statType);
 }
 
-std::string GlobalAddCurrentStatAbilityBuildingUpgradeModule::GetDescription() const {
-    return SignedPercent(_statType, _multiplier);
-}
-
-bool GlobalAddCurrentStatAbilityBuildingUpgradeModule::WouldHaveEffect(const BaseBuildingData& card) const {
-    return AbilityStatIsSet(card, _targetAbility, _statType);
-}
-
 std::string GlobalAddCurrentStatUnitBuildingUpgradeModule::GetDescription() const {
     return SignedPercent(_statType, _multiplier);
 }
@@ -85,14 +58,6 @@ bool GlobalAddCurrentStatUnitBuildingUpgradeModule::WouldHaveEffect(const BaseBu
     if (BuildingDataStatResolver::GetUnitData(&card) == nullptr)
         return false;
     return UnitStatWouldHaveEffect(card, _statType);
-}
-
-std::string MultiplyStatAbilityBuildingUpgradeModule::GetDescription() const {
-    return SignedPercent(_statType, _percent);
-}
-
-bool MultiplyStatAbilityBuildingUpgradeModule::WouldHaveEffect(const BaseBuildingData& card) const {
-    return AbilityStatIsSet(card, _targetAbility, _statType);
 }
 
 std::string MultiplyStatBuildingUpgradeModule::GetDescription() const {
@@ -115,19 +80,6 @@ std::string GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule::GetDescrip
 std::string GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule::GetDescription() const {
     return fmt::format("{} per occupied adjacent slot: {}%", StatLabel(StatType()),
                        SignedWhole(Multiplier() * 100.0f));
-}
-
-std::string UnitsAmountRangeBuildingUpgradeModule::RangeText() const {
-    return fmt::format("{}-{}", _minUnitsAmount, _maxUnitsAmount);
-}
-
-std::string UnitsAmountRangeBuildingUpgradeModule::GetDescription() const {
-    return fmt::format("{}: {}", StatLabel(UnitStatType::UNITS_AMOUNT), RangeText());
-}
-
-bool UnitsAmountRangeBuildingUpgradeModule::WouldHaveEffect(const BaseBuildingData& card) const {
-    const UnitData* unit = BuildingDataStatResolver::GetUnitData(&card);
-    return unit != nullptr && unit->UnitsAmountType() == UnitsAmountType::RANDOM;
 }
 
 }  // namespace quorvane
