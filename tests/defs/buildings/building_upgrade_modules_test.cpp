@@ -130,6 +130,24 @@ TEST(BuildingUpgradeModules, JudgeFromACardsAuthoredDataWhetherTheyWouldChangeIt
                 << "module " << row << " on " << cards[column];
 }
 
+TEST(BuildingUpgradeModules, AFightStartBuffBuffsHpDamageSpeedAndAttackSpeedUnlessToldOtherwise) {
+    const Definitions defs = WithModules(R"(
+        {"$type": "FightStartBuffBuildingUpgradeModule"},
+        {"$type": "FightStartBuffBuildingUpgradeModule", "unitStats": [], "abilityStats": ["RADIUS", "DAMAGE"]})");
+    ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
+    const auto& plain = dynamic_cast<const FightStartBuffBuildingUpgradeModule&>(*ModulesOf(defs)[0]);
+    EXPECT_THAT(plain.UnitStats(),
+                ::testing::ElementsAre(UnitStatType::HP, UnitStatType::DAMAGE, UnitStatType::SPEED));
+    EXPECT_THAT(plain.AbilityStats(), ::testing::ElementsAre(AbilityStatType::ATTACK_SPEED));
+    EXPECT_EQ(plain.Duration(), 5.0f);
+    EXPECT_EQ(plain.StatMultiplier(), 1.0f);
+    EXPECT_NE(dynamic_cast<const IGlobalBuildingUpgradeModule*>(&plain), nullptr);
+    const auto& told = dynamic_cast<const FightStartBuffBuildingUpgradeModule&>(*ModulesOf(defs)[1]);
+    EXPECT_THAT(told.UnitStats(), ::testing::IsEmpty());
+    EXPECT_THAT(told.AbilityStats(),
+                ::testing::ElementsAre(AbilityStatType::RADIUS, AbilityStatType::DAMAGE));
+}
+
 TEST(StatTexts, RoundAsCardTextsDo) {
     EXPECT_EQ(SignedWhole(0.4f), "0");
     EXPECT_EQ(SignedWhole(-0.4f), "0");

@@ -9,6 +9,7 @@
 #include "defs/stages/stages_collection.h"
 #include "defs/units/unit_data.h"
 #include "defs/units/units_kinds.h"
+#include "defs/upgrades/building_upgrades.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,6 +76,16 @@ TEST_F(GameDefinitions, EveryPlayerUnitAndTowerHasABuildingCard) {
         EXPECT_EQ(placed.count(unit), unit->UnitType() == UnitType::PLAYER ? 1u : 0u) << unit->Guid();
     for (const TowerData* tower : database.All<TowerData>())
         EXPECT_EQ(placed.count(tower), 1u) << tower->Guid();
+}
+
+TEST_F(GameDefinitions, BuffCardTextsGrowWithTheUnitCardLevel) {
+    const auto* card = database.Find<AddBuildingUpgrade>("card.battle_cry");
+    ASSERT_NE(card, nullptr);
+    const UnitStatMultipliers levels{{UnitStatType::DAMAGE, 0.5f}};
+    EXPECT_THAT(card->GetDescription(&levels),
+                ::testing::ElementsAre("ATK +7.5 for one building's units or tower."));
+    EXPECT_THAT(card->GetDescription(nullptr),
+                ::testing::ElementsAre("ATK +5 for one building's units or tower."));
 }
 
 TEST(UnitsRules, ReportEachBreach) {
