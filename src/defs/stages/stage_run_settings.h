@@ -3,7 +3,7 @@
 // rock-paper-scissors plays and the stage chest tiers. A stage only carries them; the run rules that read
 // them give these records their fields, so for now they hold none and content leaves their lists empty.
 
-#include "engine/content/asset_names.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 
 #include <boost/describe/class.hpp>
 
@@ -12,21 +12,6 @@
 #include <vector>
 
 namespace quorvane {
-
-// The base of every in-run upgrade; the run's upgrade kinds derive from it.
-class BaseGameplayUpgrade {
-  public:
-    virtual ~BaseGameplayUpgrade() = default;
-    const std::string& Guid() const { return _guid; }
-    const SpriteName& Icon() const { return _icon; }
-    const std::string& Name() const { return _name; }
-
-  private:
-    std::string _guid;
-    SpriteName _icon;
-    std::string _name;
-    BOOST_DESCRIBE_CLASS(BaseGameplayUpgrade, (), (), (), (_guid, _icon, _name))
-};
 
 // The n-th upgrade selection of a run offers round n while rounds remain.
 class StageUpgradeRound {

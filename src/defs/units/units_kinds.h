@@ -14,7 +14,7 @@ namespace quorvane {
 class ContentDatabase;
 class KindRegistry;
 
-// units/, abilities/, debuffs/, towers/.
+// units/, abilities/, debuffs/, towers/, buildings/, building_collections/, upgrades/.
 void RegisterUnitsKinds(KindRegistry& kinds);
 
 // Each breach of the unit, ability and building rules, one error each, named by folder and guid.

@@ -1,4 +1,5 @@
 #include "defs/abilities/ability_data.h"
+#include "defs/buildings/building_rules.h"
 #include "defs/buildings/tower_data.h"
 #include "defs/units/unit_data.h"
 #include "defs/units/units_kinds.h"
@@ -110,7 +111,10 @@ std::vector<ContentError> CheckUnitsRules(const ContentDatabase& database) {
     rules.CheckMainAbilities();
     rules.CheckUnits();
     rules.CheckAbilities();
-    return rules.Errors();
+    std::vector<ContentError> errors = rules.Errors();
+    for (ContentError& error : CheckBuildingRules(database))
+        errors.push_back(std::move(error));
+    return errors;
 }
 
 }  // namespace quorvane

@@ -20,10 +20,6 @@ std::string Signed(float value, int decimals) {
 
 }  // namespace
 
-std::string SignedWhole(float value) {
-    return Signed(value, 0);
-}
-
 std::string SignedUpToOneDecimal(float value) {
     return Signed(value, 1);
 }

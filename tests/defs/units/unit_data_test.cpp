@@ -8,10 +8,23 @@
 
 #include <fmt/core.h>
 
-#include <regex>
+#include <cctype>
 
 namespace quorvane::test {
 namespace {
+
+// Lower-case hex in groups of 8-4-4-4-12, version 4 and the standard variant.
+bool IsRandomGuid(const std::string& text) {
+    if (text.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash != (text[i] == '-') || (!dash && !std::isxdigit(static_cast<unsigned char>(text[i]))) ||
+            std::isupper(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return text[14] == '4' && std::string_view("89ab").find(text[19]) != std::string_view::npos;
+}
 
 TEST(UnitData, ABareRecordTakesTheDefinitionDefaults) {
     Definitions defs({{"units/bare.json", R"({"guid": "unit.bare"})"},
@@ -96,9 +109,8 @@ TEST(UnitData, GenerateGuidGivesANewRandomGuidEachTime) {
     unit.GenerateGuid();
     const std::string first = unit.Guid();
     unit.GenerateGuid();
-    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(first, form)) << first;
-    EXPECT_TRUE(std::regex_match(unit.Guid(), form)) << unit.Guid();
+    EXPECT_TRUE(IsRandomGuid(first)) << first;
+    EXPECT_TRUE(IsRandomGuid(unit.Guid())) << unit.Guid();
     EXPECT_NE(first, unit.Guid());
     unit.SetTheme(UnitTheme::JAPAN);
     EXPECT_EQ(unit.Theme(), UnitTheme::JAPAN);

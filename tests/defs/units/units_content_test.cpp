@@ -1,14 +1,20 @@
 #include "definitions_fixture.h"
 #include "defs/abilities/ability_data.h"
+#include "defs/buildings/building_data.h"
+#include "defs/buildings/building_data_collection.h"
+#include "defs/buildings/building_data_stat_resolver.h"
 #include "defs/buildings/tower_data.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/unit_data.h"
 #include "defs/units/units_kinds.h"
+#include "defs/upgrades/building_upgrades.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace quorvane::test {
 namespace {
@@ -53,6 +59,33 @@ TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
     EXPECT_EQ(players, 6);
     EXPECT_EQ(bosses, 1);
     EXPECT_EQ(miniBosses, 1);
+}
+
+TEST_F(GameDefinitions, EveryPlayerUnitAndTowerHasABuildingCard) {
+    const auto* all = database.Find<BuildingDataCollection>("buildings.all");
+    ASSERT_NE(all, nullptr);
+    std::set<const void*> placed;
+    for (const Ref<BaseBuildingData>& card : all->BuildingDataList()) {
+        placed.insert(BuildingDataStatResolver::GetUnitData(card.Get()));
+        if (const auto* tower = dynamic_cast<const TowerBuildingData*>(card.Get()))
+            placed.insert(tower->TowerData());
+        if (const auto* caster = dynamic_cast<const AbilityCastBuildingData*>(card.Get()))
+            placed.insert(caster->TowerData());
+    }
+    for (const UnitData* unit : database.All<UnitData>())
+        EXPECT_EQ(placed.count(unit), unit->UnitType() == UnitType::PLAYER ? 1u : 0u) << unit->Guid();
+    for (const TowerData* tower : database.All<TowerData>())
+        EXPECT_EQ(placed.count(tower), 1u) << tower->Guid();
+}
+
+TEST_F(GameDefinitions, BuffCardTextsGrowWithTheUnitCardLevel) {
+    const auto* card = database.Find<AddBuildingUpgrade>("card.battle_cry");
+    ASSERT_NE(card, nullptr);
+    const UnitStatMultipliers levels{{UnitStatType::DAMAGE, 0.5f}};
+    EXPECT_THAT(card->GetDescription(&levels),
+                ::testing::ElementsAre("ATK +7.5 for one building's units or tower."));
+    EXPECT_THAT(card->GetDescription(nullptr),
+                ::testing::ElementsAre("ATK +5 for one building's units or tower."));
 }
 
 TEST(UnitsRules, ReportEachBreach) {

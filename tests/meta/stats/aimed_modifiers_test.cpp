@@ -1,4 +1,5 @@
 #include "defs/stages/stage_run_settings.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 #include "meta/stats/group_stat_modifiers.h"
 #include "meta/stats/target_stat_modifiers.h"
@@ -237,7 +238,7 @@ TEST_F(StatSheetWithDefinitionsTest, GroupAndTowerKindsChangeNothingWithNothingA
 }
 
 TEST_F(StatSheetTest, RuneAndUpcomingKindsUnlockOrOnlyDescribe) {
-    BaseGameplayUpgrade rune;
+    RestoreCastleHealthUpgrade rune;  // any concrete kind: only the base fields are read
     ReadContext context;
     ASSERT_TRUE(
         ReadRecord(R"({"guid": "rune.frost", "icon": "icons/rune", "name": "Frost"})", rune, context));

@@ -1,3 +1,4 @@
+#include "defs/items/items_kinds.h"
 #include "defs/stats/player_stat_config.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/check_content.h"
@@ -17,6 +18,7 @@ class StatsContentTest : public ::testing::Test {
   protected:
     StatsContentTest() : game(kinds) {
         RegisterRigKinds(kinds);
+        RegisterItemsKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
         loaded = game.Load(QUORVANE_TEST_CONTENT);

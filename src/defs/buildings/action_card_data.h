@@ -1,0 +1,148 @@
+#pragma once
+// The building cards that place nothing and act on a building that stands: buffs, random buffs and
+// resource buffs apply modules to it, a level-up raises its level, a reforge turns it into another kind,
+// a deconstruct trades it for cards, and a destroy-expand removes it and opens the slots around it. Which
+// standing buildings a card accepts is decided here as far as its data decides it; the battle adds what a
+// placed building alone can tell (its level, what a module would change).
+
+#include "core/sound/sound_data.h"
+#include "defs/buildings/base_building_data.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class InventoryItemData;
+
+// The cards that place nothing, so have no template.
+class ActionCardData : public BaseBuildingData {
+  public:
+    const NodeTemplate* Template() const override { return nullptr; }
+    BOOST_DESCRIBE_CLASS(ActionCardData, (BaseBuildingData), (), (), ())
+};
+
+// Applies its modules, grown by the unit card's level, to one standing building.
+class BuffBuildingData : public ActionCardData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::BUFF; }
+    UpgradeBuildingTargetType TargetType() const { return _targetType; }
+    const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
+    const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
+    // Whether the target filter accepts a building of this data.
+    bool AcceptsBuildingData(const BaseBuildingData* data) const;
+
+  private:
+    UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_AND_TOWERS;
+    Ref<BaseBuildingData> _specificBuildingData;
+    std::optional<SoundData> _applySfx;
+    BuildingUpgradeModules _upgradeModuleHolder;
+    BOOST_DESCRIBE_CLASS(BuffBuildingData, (ActionCardData), (), (),
+                         (_targetType, _specificBuildingData, _applySfx, _upgradeModuleHolder))
+};
+
+// A buff card whose modules are drawn at play; it counts as a buff card everywhere.
+class RandomBuffBuildingData : public BuffBuildingData {
+  public:
+    const std::string& RandomDescription() const { return _randomDescription; }
+
+  private:
+    std::string _randomDescription;
+    BOOST_DESCRIBE_CLASS(RandomBuffBuildingData, (BuffBuildingData), (), (), (_randomDescription))
+};
+
+class LevelUpBuildingData : public ActionCardData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::LEVEL_UP; }
+    UpgradeBuildingTargetType TargetType() const { return _targetType; }
+    const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
+    // The filter's half of the targeting; the battle adds that the building is below its maximum level.
+    bool AcceptsBuildingData(const BaseBuildingData* data) const;
+    std::vector<std::string> GetDescription() const { return {"Level Up"}; }
+
+  private:
+    UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_AND_TOWERS;
+    Ref<BaseBuildingData> _specificBuildingData;
+    std::optional<SoundData> _applySfx;
+    BOOST_DESCRIBE_CLASS(LevelUpBuildingData, (ActionCardData), (), (),
+                         (_targetType, _specificBuildingData, _applySfx))
+};
+
+class DestroyExpandBuildingData : public ActionCardData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::DESTROY_EXPAND; }
+    const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
+
+  private:
+    std::optional<SoundData> _applySfx;
+    BOOST_DESCRIBE_CLASS(DestroyExpandBuildingData, (ActionCardData), (), (), (_applySfx))
+};
+
+// Applies its modules when the run's inventory holds the item it consumes.
+class ResourceBuffBuildingData : public ActionCardData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::RESOURCE_BUFF; }
+    const InventoryItemData* ConsumeInventoryItem() const { return _consumeInventoryItem.Get(); }
+    const std::string& NotEnoughResourceTipMessage() const { return _notEnoughResourceTipMessage; }
+    UpgradeBuildingTargetType TargetType() const { return _targetType; }
+    const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
+    const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
+    bool AcceptsBuildingData(const BaseBuildingData* data) const;
+
+  private:
+    Ref<InventoryItemData> _consumeInventoryItem;
+    std::string _notEnoughResourceTipMessage;
+    UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_AND_TOWERS;
+    Ref<BaseBuildingData> _specificBuildingData;
+    std::optional<SoundData> _applySfx;
+    BuildingUpgradeModules _upgradeModuleHolder;
+    BOOST_DESCRIBE_CLASS(ResourceBuffBuildingData, (ActionCardData), (), (),
+                         (_consumeInventoryItem, _notEnoughResourceTipMessage, _targetType,
+                          _specificBuildingData, _applySfx, _upgradeModuleHolder))
+};
+
+// Replaces a building by another kind, with its units count multiplied.
+class ReforgeBuildingData : public ActionCardData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::REFORGE; }
+    UpgradeBuildingTargetType TargetType() const { return _targetType; }
+    const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
+    const BaseBuildingData* ReplacementBuildingData() const { return _replacementBuildingData.Get(); }
+    float UnitsAmountMultiplier() const { return _unitsAmountMultiplier; }
+    // Never a building that already is the replacement's kind; otherwise the filter's answer.
+    bool CanTargetBuilding(const BaseBuildingData* data) const;
+    std::vector<std::string> GetDescription() const;
+
+  private:
+    UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_ONLY;
+    Ref<BaseBuildingData> _specificBuildingData;
+    Ref<BaseBuildingData> _replacementBuildingData;
+    float _unitsAmountMultiplier = 2;
+    std::optional<SoundData> _applySfx;
+    BOOST_DESCRIBE_CLASS(ReforgeBuildingData, (ActionCardData), (), (),
+                         (_targetType, _specificBuildingData, _replacementBuildingData,
+                          _unitsAmountMultiplier, _applySfx))
+};
+
+// Removes a building and puts copies of its card into the hand.
+class DeconstructBuildingData : public ActionCardData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::DECONSTRUCT; }
+    UpgradeBuildingTargetType TargetType() const { return _targetType; }
+    const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
+    std::int32_t CardsAmount() const { return _cardsAmount; }
+    bool CanTargetBuilding(const BaseBuildingData* data) const;
+    std::vector<std::string> GetDescription() const;
+
+  private:
+    UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::TOWERS_ONLY;
+    Ref<BaseBuildingData> _specificBuildingData;
+    std::int32_t _cardsAmount = 2;
+    std::optional<SoundData> _applySfx;
+    BOOST_DESCRIBE_CLASS(DeconstructBuildingData, (ActionCardData), (), (),
+                         (_targetType, _specificBuildingData, _cardsAmount, _applySfx))
+};
+
+}  // namespace quorvane

@@ -1,0 +1,62 @@
+#include "defs/buildings/building_data.h"
+
+#include "defs/buildings/action_card_data.h"
+#include "defs/buildings/building_data_collection.h"
+#include "defs/buildings/tower_data.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace quorvane {
+
+const AbilityData* TowerBuildingData::MainAbility() const {
+    return TowerData() != nullptr ? TowerData()->MainAbility() : nullptr;
+}
+
+const AbilityData* AbilityCastBuildingData::MainAbility() const {
+    return TowerData() != nullptr ? TowerData()->MainAbility() : nullptr;
+}
+
+bool PowerUpBuildingData::CanAffectBuildingType(const BaseBuildingData& data) const {
+    return UpgradeBuildingTargetFilter::CanTarget(_targetType, &data, _specificBuildingData.Get()) &&
+           WouldHaveEffect(data);
+}
+
+bool PowerUpBuildingData::WouldHaveEffect(const BaseBuildingData& data) const {
+    return std::any_of(_upgradeModuleHolder.begin(), _upgradeModuleHolder.end(),
+                       [&](const auto& module) { return module && module->WouldHaveEffect(data); });
+}
+
+bool BuffBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {
+    return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+bool LevelUpBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {
+    return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+bool ResourceBuffBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {
+    return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+bool ReforgeBuildingData::CanTargetBuilding(const BaseBuildingData* data) const {
+    if (data != nullptr && data == ReplacementBuildingData())
+        return false;
+    return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+std::vector<std::string> ReforgeBuildingData::GetDescription() const {
+    const BaseBuildingData* replacement = ReplacementBuildingData();
+    return {"Reforge into " + (replacement != nullptr ? replacement->Name() : std::string())};
+}
+
+bool DeconstructBuildingData::CanTargetBuilding(const BaseBuildingData* data) const {
+    return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+std::vector<std::string> DeconstructBuildingData::GetDescription() const {
+    return {fmt::format("Destroy and gain {} cards of the same type", _cardsAmount)};
+}
+
+}  // namespace quorvane

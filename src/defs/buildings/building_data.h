@@ -1,0 +1,152 @@
+#pragma once
+// The building cards that place a building on an empty slot: towers and ability-cast buildings, which
+// shoot or cast through their tower definition; unit-spawn and graveyard buildings, which field units;
+// power-ups, which change their neighbours; the castle, mirrors and resource buildings. Each names the
+// template of the building it places.
+
+#include "defs/buildings/base_building_data.h"
+#include "defs/buildings/unique_bonus_holder.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class AbilityData;
+class InventoryItemData;
+class TowerData;
+class UnitData;
+
+// The cards that place a building, each naming the template of the building it places.
+class PlacedBuildingData : public BaseBuildingData {
+  public:
+    const NodeTemplate* Template() const override { return _template.Get(); }
+
+  private:
+    Ref<NodeTemplate> _template;
+    BOOST_DESCRIBE_CLASS(PlacedBuildingData, (BaseBuildingData), (), (), (_template))
+};
+
+// Towers fire their tower definition's main ability.
+class TowerBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::TOWER; }
+    const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
+    const quorvane::TowerData* TowerData() const { return _towerData.Get(); }
+    // Null without a tower definition.
+    const AbilityData* MainAbility() const;
+
+  private:
+    Ref<quorvane::TowerData> _towerData;
+    std::optional<UniqueBonusHolder> _uniqueBonus;
+    BOOST_DESCRIBE_CLASS(TowerBuildingData, (PlacedBuildingData), (), (), (_towerData, _uniqueBonus))
+};
+
+class UnitSpawnBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::UNIT_SPAWN; }
+    const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
+    // The unit the building fields; null while unset.
+    const UnitData* SpawnUnit() const { return _spawnUnit.Get(); }
+
+  private:
+    Ref<UnitData> _spawnUnit;
+    std::optional<UniqueBonusHolder> _uniqueBonus;
+    BOOST_DESCRIBE_CLASS(UnitSpawnBuildingData, (PlacedBuildingData), (), (), (_spawnUnit, _uniqueBonus))
+};
+
+// Changes the buildings next to it, or random ones, through its modules.
+class PowerUpBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::POWER_UP; }
+    bool RequiresAdjacencyToAffect() const override { return !TargetsRandomBuildings(); }
+    PowerUpActivationType ActivationType() const { return _activationType; }
+    UpgradeBuildingTargetType TargetType() const { return _targetType; }
+    std::int32_t RandomTargetCount() const { return _randomTargetCount; }
+    PowerUpCellsProviderType CellsProviderType() const { return _cellsProviderType; }
+    const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
+    bool AffectsFuturePlacements() const { return _activationType != PowerUpActivationType::INSTANT; }
+    bool TargetsRandomBuildings() const {
+        return _targetType == UpgradeBuildingTargetType::RANDOM_UPGRADABLE;
+    }
+
+    // Whether the power-up can change a card in the hand: its target type accepts the card and a module
+    // would change the building that the card places.
+    bool CanAffectBuildingType(const BaseBuildingData& data) const;
+    // True when any module would change the card's building; false for an empty list.
+    bool WouldHaveEffect(const BaseBuildingData& data) const;
+    // Each module's text, in order, leaving out empty ones.
+    std::vector<std::string> GetDescription() const { return DescribeModules(_upgradeModuleHolder); }
+
+  private:
+    PowerUpActivationType _activationType = PowerUpActivationType::PLACEMENT_PROCESSING;
+    UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_AND_TOWERS;
+    Ref<BaseBuildingData> _specificBuildingData;
+    std::int32_t _randomTargetCount = 1;
+    PowerUpCellsProviderType _cellsProviderType = PowerUpCellsProviderType::ALL_CELLS;
+    BuildingUpgradeModules _upgradeModuleHolder;
+    BOOST_DESCRIBE_CLASS(PowerUpBuildingData, (PlacedBuildingData), (), (),
+                         (_activationType, _targetType, _specificBuildingData, _randomTargetCount,
+                          _cellsProviderType, _upgradeModuleHolder))
+};
+
+class CastleBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::CASTLE; }
+
+  private:
+    BOOST_DESCRIBE_CLASS(CastleBuildingData, (PlacedBuildingData), (), (), ())
+};
+
+// Copies the units of a neighbour that fields units.
+class MirrorBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::MIRROR; }
+
+  private:
+    BOOST_DESCRIBE_CLASS(MirrorBuildingData, (PlacedBuildingData), (), (), ())
+};
+
+// Grants an amount of an in-run item.
+class ResourceBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::RESOURCE; }
+    const quorvane::InventoryItemData* InventoryItemData() const { return _inventoryItemData.Get(); }
+    std::int32_t Amount() const { return _amount; }
+
+  private:
+    Ref<quorvane::InventoryItemData> _inventoryItemData;
+    std::int32_t _amount = 1;
+    BOOST_DESCRIBE_CLASS(ResourceBuildingData, (PlacedBuildingData), (), (), (_inventoryItemData, _amount))
+};
+
+// Casts its tower definition's main ability over the field.
+class AbilityCastBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::ABILITY_CAST; }
+    const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
+    const quorvane::TowerData* TowerData() const { return _towerData.Get(); }
+    const AbilityData* MainAbility() const;
+
+  private:
+    Ref<quorvane::TowerData> _towerData;
+    std::optional<UniqueBonusHolder> _uniqueBonus;
+    BOOST_DESCRIBE_CLASS(AbilityCastBuildingData, (PlacedBuildingData), (), (), (_towerData, _uniqueBonus))
+};
+
+// Fields a unit each time enough allies have died.
+class GraveyardBuildingData : public PlacedBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::GRAVEYARD; }
+    const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
+    const UnitData* SpawnUnit() const { return _spawnUnit.Get(); }
+
+  private:
+    Ref<UnitData> _spawnUnit;
+    std::optional<UniqueBonusHolder> _uniqueBonus;
+    BOOST_DESCRIBE_CLASS(GraveyardBuildingData, (PlacedBuildingData), (), (), (_spawnUnit, _uniqueBonus))
+};
+
+}  // namespace quorvane

@@ -1,0 +1,78 @@
+#pragma once
+// The base of in-run upgrades of one unit type's stats, and the modules they would be built from. No
+// unit upgrade kind exists yet, so nothing applies these modules; their texts are what cards would show.
+
+#include "defs/stats/stat_types.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
+
+#include <string>
+
+namespace quorvane {
+
+class UnitData;
+
+class BaseUnitUpgrade : public BaseGameplayUpgrade {
+  public:
+    virtual const UnitData* GetTargetUnitData() const = 0;
+    BOOST_DESCRIBE_CLASS(BaseUnitUpgrade, (BaseGameplayUpgrade), (), (), ())
+};
+
+class BaseUnitUpgradeModule {
+  public:
+    virtual ~BaseUnitUpgradeModule() = 0;
+    virtual std::string GetDescription() const = 0;
+    BOOST_DESCRIBE_CLASS(BaseUnitUpgradeModule, (), (), (), ())
+};
+
+class AddStatUnitUpgradeModule : public BaseUnitUpgradeModule {
+  public:
+    UnitStatType StatType() const { return _statType; }
+    float Value() const { return _value; }
+    std::string GetDescription() const override;
+
+  private:
+    UnitStatType _statType = UnitStatType::HP;
+    float _value = 1;
+    BOOST_DESCRIBE_CLASS(AddStatUnitUpgradeModule, (BaseUnitUpgradeModule), (), (), (_statType, _value))
+};
+
+class MultiplyStatUnitUpgradeModule : public BaseUnitUpgradeModule {
+  public:
+    UnitStatType StatType() const { return _statType; }
+    float Multiplier() const { return _multiplier; }
+    std::string GetDescription() const override;
+
+  private:
+    UnitStatType _statType = UnitStatType::HP;
+    float _multiplier = 0.1f;
+    BOOST_DESCRIBE_CLASS(MultiplyStatUnitUpgradeModule, (BaseUnitUpgradeModule), (), (),
+                         (_statType, _multiplier))
+};
+
+class MultiplyDeathBuffUnitUpgradeModule : public BaseUnitUpgradeModule {
+  public:
+    UnitStatType StatType() const { return _statType; }
+    float Percent() const { return _percent; }
+    std::string GetDescription() const override;
+
+  private:
+    UnitStatType _statType = UnitStatType::HP;
+    float _percent = 0;
+    BOOST_DESCRIBE_CLASS(MultiplyDeathBuffUnitUpgradeModule, (BaseUnitUpgradeModule), (), (),
+                         (_statType, _percent))
+};
+
+class MultiplyGroupBuffUnitUpgradeModule : public BaseUnitUpgradeModule {
+  public:
+    UnitStatType StatType() const { return _statType; }
+    float Multiplier() const { return _multiplier; }
+    std::string GetDescription() const override;
+
+  private:
+    UnitStatType _statType = UnitStatType::HP;
+    float _multiplier = 0.1f;
+    BOOST_DESCRIBE_CLASS(MultiplyGroupBuffUnitUpgradeModule, (BaseUnitUpgradeModule), (), (),
+                         (_statType, _multiplier))
+};
+
+}  // namespace quorvane
