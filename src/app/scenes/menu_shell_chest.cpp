@@ -91,13 +91,16 @@ ShellChestCards::ShellChestCards(const RarityConfig& rarities, NotificationServi
     // Read as content reads its records, so that they hold what the collection's will.
     ReadContext context("MenuShellScene");
     ReadRecord(R"({"guid": "card.knight", "title": "Knight", "description": "Holds the gate.",
-                   "icon": "buildings/barracks", "rarity": "RARE"})",
+                   "icon": "buildings/barracks", "rarity": "RARE", "vantorAnalyticsProductType": "ITEM",
+                   "vantorAnalyticsType": "unit_card", "vantorAnalyticsTitle": "knight"})",
                _knight, context);
     ReadRecord(R"({"guid": "card.archer", "title": "Archer", "description": "Shoots over the wall.",
-                   "icon": "buildings/archer-tower"})",
+                   "icon": "buildings/archer-tower", "vantorAnalyticsProductType": "ITEM",
+                   "vantorAnalyticsType": "unit_card", "vantorAnalyticsTitle": "archer"})",
                _archer, context);
     ReadRecord(R"({"guid": "material.rare", "title": "Rare Dust", "description": "Upgrades rare cards.",
-                   "icon": "icons/star", "rarity": "RARE"})",
+                   "icon": "icons/star", "rarity": "RARE", "vantorAnalyticsProductType": "ITEM",
+                   "vantorAnalyticsType": "card_material", "vantorAnalyticsTitle": "rare_dust"})",
                _dust, context);
 }
 
