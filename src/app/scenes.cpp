@@ -1,10 +1,10 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
 #include "app/scenes/menu_scene.h"
+#include "app/scenes/menu_shell_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
-#include "ui/menu/menu_shell_scene.h"
 
 namespace quorvane {
 
