@@ -6,14 +6,15 @@
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
 #include "defs/debug/debugger_config.h"
+#include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
+#include "defs/player/player_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
-#include "meta/features/feature_unlock_system.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -28,13 +29,14 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterDebugKinds(kinds);
     RegisterItemsKinds(kinds);
     RegisterStagesKinds(kinds);
+    RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckPlayerRules, &CheckFeatureRules};
 }
 
 }  // namespace quorvane

@@ -29,6 +29,7 @@ class ISaveLoadDataService;
 class LoadingProgressController;
 class LocalNotificationService;
 class PlayerInstallTracker;
+class PlayerUpgradesSystem;
 class ProjectSettings;
 class RandomService;
 class RewardSystem;
@@ -37,6 +38,7 @@ class Scene;
 class SceneController;
 class SceneManager;
 class SettingService;
+class StageChestSystem;
 class StageSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -58,7 +60,9 @@ class ProjectBootstrapper : public Component {
         RewardSystem& rewardSystem;
         EnergySystem& energySystem;
         StageSystem& stageSystem;
+        StageChestSystem& stageChestSystem;
         IAdsService& adsService;
+        PlayerUpgradesSystem& playerUpgradesSystem;
         FeatureUnlockSystem& featureUnlockSystem;
         AppReviewSystem& appReviewSystem;
         LocalNotificationService& localNotificationService;

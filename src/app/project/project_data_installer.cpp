@@ -7,12 +7,14 @@
 #include "core/sound/sound_data.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/rarity.h"
+#include "defs/player/player_level_up_config.h"
+#include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
-#include "meta/features/feature_unlock_system.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +40,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<EnergyConfig>(container, "EnergyConfig");
     BindOne<RarityConfig>(container, "RarityConfig");
     BindOne<PurchaseButtonConfig>(container, "PurchaseButtonConfig");
+    BindOne<PlayerLevelUpConfig>(container, "PlayerLevelUpConfig");
+    BindOne<PlayerUpgradesConfig>(container, "PlayerUpgradesConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
     BindOne<AppReviewConfig>(container, "AppReviewConfig");
     BindOne<AdsConfig>(container, "AdsConfig");

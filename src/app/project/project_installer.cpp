@@ -39,7 +39,11 @@
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
 #include "defs/items/inventory_item_data.h"
+#include "defs/debug/debugger_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
+#include "defs/player/player_level_up_config.h"
+#include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/audio/sound.h"
 #include "engine/base/clock.h"
@@ -55,10 +59,14 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/features/feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
+#include "meta/player/player_level_system.h"
+#include "meta/player/player_upgrades_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
+#include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_fade_display.h"
@@ -102,6 +110,27 @@ class NoShownCards final : public IShownCards {
     std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
         return std::nullopt;
     }
+};
+
+// The cohort's chest replacements come with the unit card cohort configuration; until it lands, cohort A
+// sees the authored chests too.
+class StageChestCardPackCohort final : public StageChestCohort {
+  public:
+    explicit StageChestCardPackCohort(CardPackVariantProvider& provider) : _provider(provider) {}
+    bool IsCohortA() const override { return _provider.IsCohortA(); }
+    Rewards GetStageChestRewards(const StageChestData& data, StageModeType, int, int) const override {
+        return data.Rewards();
+    }
+    StageChestType GetStageChestType(const StageChestData& data, int) const override { return data.ChestType(); }
+
+  private:
+    CardPackVariantProvider& _provider;
+};
+
+// Unlocks make tutorials pending once the menu tutorials land; until then a feature has no tutorial.
+class NoMenuTutorials final : public PendingTutorials {
+  public:
+    void AddPendingTutorial(const std::string&) override {}
 };
 
 }  // namespace
@@ -201,6 +230,7 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
 
 void ProjectInstaller::BindSystems(di::Container& container) {
     const ContentDatabase& content = _setup.content;
+    container.Lazy<PendingTutorials, NoMenuTutorials>();
     container.Single<FeatureUnlockSystem>();
     container.Single<CooldownSystem>().FromMethod(
         [](di::Container& c) { return std::make_unique<CooldownSystem>(c.Resolve<GameClock>()); });
@@ -220,7 +250,19 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<EconomyTicker>().WithInterfaces();
     container.Single<StageSystem>();
+    container.Lazy<StageChestCohort, StageChestCardPackCohort>();
+    container.Single<StageChestSystem>();
     container.Single<HardModeAlertSystem>();
+    container.Single<PlayerLevelSystem>().FromMethod([](di::Container& c) {
+        RewardSystem& rewards = c.Resolve<RewardSystem>();
+        auto level = std::make_unique<PlayerLevelSystem>(
+            c.Resolve<PlayerLevelUpConfig>(), rewards,
+            c.Resolve<ApplicationLifecycleService>().OnBackgroundModeEnabled);
+        rewards.AddApplier<ExperienceItemData>(
+            [&system = *level](const Reward& reward) { system.AddExperience(reward.Amount()); });
+        return level;
+    });
+    container.Single<PlayerUpgradesSystem>();
     container.Lazy<PurchaseCountsTracker>();
     container.Single<AppReviewSystem>();
     container.Single<PlayerInstallTracker>().FromMethod([](di::Container& c) {
@@ -239,8 +281,12 @@ void ProjectInstaller::BindCollectibles(di::Container&) {
     // Heroes and unit cards bind here when their collections land.
 }
 
-void ProjectInstaller::BindFeatures(di::Container&) {
-    // The feature unlock processors bind here when the features they watch land.
+void ProjectInstaller::BindFeatures(di::Container& container) {
+    container.Single<LevelFeatureUnlockProcessor>();
+    container.Single<StageFeatureUnlockProcessor>();
+    container.Single<StageChestFeatureUnlockProcessor>();
+    // The hero, hero upgrade, hero selection, unit-card upgrade and equipment upgrade processors bind here
+    // when the systems they watch land.
 }
 
 void ProjectInstaller::BindSaveLoad(di::Container& container) {
@@ -249,11 +295,13 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
     container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
         return std::make_unique<ProjectRecordParts>(
             c.Resolve<GameDataSaveLoadHandler>(),
-            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<FeatureUnlockSystem>(),
-                                               c.Resolve<AppReviewSystem>(), c.Resolve<ABTestService>()},
+            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
+                                               c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
+                                               c.Resolve<ABTestService>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
-                c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
+                c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
+                c.Resolve<PlayerUpgradesSystem>(),
                 c.Resolve<PlayerGameplayProgressService>(), c.Resolve<PlayerInstallTracker>(),
                 c.Resolve<PurchaseCountsTracker>(), c.Resolve<InterstitialAdTracker>(),
                 c.Resolve<HardModeAlertSystem>()});

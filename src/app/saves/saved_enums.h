@@ -1,18 +1,7 @@
 #pragma once
-// Enumerations that the progress records store by value: the stage mode and the rarity come from their
-// owners; the claim state of stage chests waits here for the stage chests.
+// Enumerations that the progress records store by value, each from its owner: the stage mode, the rarity
+// and the claim state of stage chests and the other reward tracks.
 
 #include "defs/items/rarity.h"
+#include "defs/stages/stage_chest_data.h"
 #include "meta/stages/stage_mode.h"
-
-#include <boost/describe/enum.hpp>
-
-#include <cstdint>
-
-namespace quorvane {
-
-// The claim state of stage chests and of the other reward tracks.
-enum class StageChestState : std::int32_t { LOCKED = 0, UNLOCKED = 1, CLAIMED = 2 };
-BOOST_DESCRIBE_ENUM(StageChestState, LOCKED, UNLOCKED, CLAIMED)
-
-}  // namespace quorvane
