@@ -38,9 +38,9 @@
 #include "core/time/game_clock.h"
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
-#include "defs/items/inventory_item_data.h"
 #include "defs/debug/debugger_system.h"
 #include "defs/features/feature_unlock_config.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/player/player_level_up_config.h"
 #include "defs/player/player_upgrades_config.h"
@@ -121,7 +121,9 @@ class StageChestCardPackCohort final : public StageChestCohort {
     Rewards GetStageChestRewards(const StageChestData& data, StageModeType, int, int) const override {
         return data.Rewards();
     }
-    StageChestType GetStageChestType(const StageChestData& data, int) const override { return data.ChestType(); }
+    StageChestType GetStageChestType(const StageChestData& data, int) const override {
+        return data.ChestType();
+    }
 
   private:
     CardPackVariantProvider& _provider;
@@ -301,10 +303,9 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
-                c.Resolve<PlayerUpgradesSystem>(),
-                c.Resolve<PlayerGameplayProgressService>(), c.Resolve<PlayerInstallTracker>(),
-                c.Resolve<PurchaseCountsTracker>(), c.Resolve<InterstitialAdTracker>(),
-                c.Resolve<HardModeAlertSystem>()});
+                c.Resolve<PlayerUpgradesSystem>(), c.Resolve<PlayerGameplayProgressService>(),
+                c.Resolve<PlayerInstallTracker>(), c.Resolve<PurchaseCountsTracker>(),
+                c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>()});
     });
 }
 

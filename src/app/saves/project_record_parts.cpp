@@ -107,7 +107,9 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
     handler.Owners().Bind(
         PlayerDataPart::PlayerUpgrades,
         [&upgrades](PlayerDataSave& record) { upgrades.LoadData(record.PlayerUpgradeIndex); },
-        [&upgrades](PlayerDataSave& record) { record.PlayerUpgradeIndex = upgrades.AvailableUpgradeIndex(); });
+        [&upgrades](PlayerDataSave& record) {
+            record.PlayerUpgradeIndex = upgrades.AvailableUpgradeIndex();
+        });
     PlayerGameplayProgressService& progress = owners.gameplayProgress;
     handler.Owners().Bind(
         PlayerDataPart::GameplayFirstRunFlags,

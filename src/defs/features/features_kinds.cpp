@@ -22,8 +22,8 @@ void CheckConfig(const ContentDatabase& database, const FeatureUnlockConfig& con
     const std::string_view guid = database.GuidOf(&config);
     const auto& collection = config.Collection();
     for (std::size_t i = 0; i < collection.size(); ++i)
-        if (std::find(collection.begin(), collection.begin() + static_cast<std::ptrdiff_t>(i), collection[i]) !=
-            collection.begin() + static_cast<std::ptrdiff_t>(i))
+        if (std::find(collection.begin(), collection.begin() + static_cast<std::ptrdiff_t>(i),
+                      collection[i]) != collection.begin() + static_cast<std::ptrdiff_t>(i))
             Add(errors, guid, fmt::format("collection[{}]", i), collection[i].Guid() + " is listed twice");
 
     const std::pair<const char*, const Ref<FeatureItemData>*> named[] = {
@@ -46,7 +46,8 @@ void CheckConfig(const ContentDatabase& database, const FeatureUnlockConfig& con
         {"speedUpFeature", &config.SpeedUpFeature()},
     };
     for (const auto& [field, feature] : named)
-        if (!feature->IsEmpty() && std::find(collection.begin(), collection.end(), *feature) == collection.end())
+        if (!feature->IsEmpty() &&
+            std::find(collection.begin(), collection.end(), *feature) == collection.end())
             Add(errors, guid, field, feature->Guid() + " is not in the collection");
 
     const std::pair<const char*, const Ref<FeatureItemData>*> manual[] = {
@@ -59,13 +60,15 @@ void CheckConfig(const ContentDatabase& database, const FeatureUnlockConfig& con
         if (*feature && (*feature)->FeatureUnlockType() != FeatureUnlockType::MANUAL)
             Add(errors, guid, field, feature->Guid() + " is unlocked by its own rule, so it must be MANUAL");
     if (config.HeroUpgrades() && config.HeroUpgrades()->FeatureUnlockType() == FeatureUnlockType::MANUAL)
-        Add(errors, guid, "heroUpgrades", config.HeroUpgrades().Guid() + " has no rule of its own to unlock it");
+        Add(errors, guid, "heroUpgrades",
+            config.HeroUpgrades().Guid() + " has no rule of its own to unlock it");
 }
 
 }  // namespace
 
 bool FeatureItemData::ShowPopupSetting() const {
-    return _featureUnlockType != FeatureUnlockType::UNLOCKED && _featureUnlockType != FeatureUnlockType::DISABLED;
+    return _featureUnlockType != FeatureUnlockType::UNLOCKED &&
+           _featureUnlockType != FeatureUnlockType::DISABLED;
 }
 
 bool FeatureItemData::ShowPopup() const {

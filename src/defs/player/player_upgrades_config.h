@@ -35,7 +35,8 @@ class PlayerUpgradeData {
     std::string _modifier;  // the guid of a stat modifier
     PriceData _price;
     bool _isWrongOrder = false;
-    BOOST_DESCRIBE_CLASS(PlayerUpgradeData, (), (), (), (_icon, _requiredLevel, _modifier, _price, _isWrongOrder))
+    BOOST_DESCRIBE_CLASS(PlayerUpgradeData, (), (), (),
+                         (_icon, _requiredLevel, _modifier, _price, _isWrongOrder))
 };
 
 class PlayerUpgradesConfig {
@@ -59,8 +60,8 @@ class PlayerUpgradesConfig {
     SpriteName _unitHpIcon;
     SpriteName _unitDamageIcon;
     BOOST_DESCRIBE_CLASS(PlayerUpgradesConfig, (), (), (),
-                         (_guid, _upgrades, _isWrongOrder, _playerHealthPointIcon, _playerArmorIcon, _unitHpIcon,
-                          _unitDamageIcon))
+                         (_guid, _upgrades, _isWrongOrder, _playerHealthPointIcon, _playerArmorIcon,
+                          _unitHpIcon, _unitDamageIcon))
 };
 
 }  // namespace quorvane

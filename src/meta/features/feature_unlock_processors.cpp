@@ -72,7 +72,8 @@ StageChestFeatureUnlockProcessor::StageChestFeatureUnlockProcessor(FeatureUnlock
 
 void StageChestFeatureUnlockProcessor::OnInitialized() {
     _feature = _featureUnlockSystem.GetFeatureItem(_config.StageChestFeature().Guid());
-    if (!_feature || _feature->IsUnlocked() || _feature->Data().FeatureUnlockType() != FeatureUnlockType::MANUAL)
+    if (!_feature || _feature->IsUnlocked() ||
+        _feature->Data().FeatureUnlockType() != FeatureUnlockType::MANUAL)
         return;
     _watches += _stageChestSystem.OnChestStateChanged.Connect([this] { Check(); });
     _watches += _feature->OnFeatureItemStatusChanged.Connect([this](const FeatureItem& item) {

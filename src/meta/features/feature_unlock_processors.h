@@ -23,7 +23,8 @@ class StageSystem;
 
 class LevelFeatureUnlockProcessor {
   public:
-    LevelFeatureUnlockProcessor(FeatureUnlockSystem& featureUnlockSystem, PlayerLevelSystem& playerLevelSystem);
+    LevelFeatureUnlockProcessor(FeatureUnlockSystem& featureUnlockSystem,
+                                PlayerLevelSystem& playerLevelSystem);
     LevelFeatureUnlockProcessor(const LevelFeatureUnlockProcessor&) = delete;
     LevelFeatureUnlockProcessor& operator=(const LevelFeatureUnlockProcessor&) = delete;
 
@@ -57,8 +58,8 @@ class StageFeatureUnlockProcessor {
 
 class StageChestFeatureUnlockProcessor {
   public:
-    StageChestFeatureUnlockProcessor(FeatureUnlockSystem& featureUnlockSystem, const FeatureUnlockConfig& config,
-                                     StageChestSystem& stageChestSystem);
+    StageChestFeatureUnlockProcessor(FeatureUnlockSystem& featureUnlockSystem,
+                                     const FeatureUnlockConfig& config, StageChestSystem& stageChestSystem);
     StageChestFeatureUnlockProcessor(const StageChestFeatureUnlockProcessor&) = delete;
     StageChestFeatureUnlockProcessor& operator=(const StageChestFeatureUnlockProcessor&) = delete;
 

@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-FeatureUnlockSystem::FeatureUnlockSystem(const FeatureUnlockConfig& config, const DebuggerSystem& debuggerSystem,
+FeatureUnlockSystem::FeatureUnlockSystem(const FeatureUnlockConfig& config,
+                                         const DebuggerSystem& debuggerSystem,
                                          PendingTutorials& menuTutorialSystem)
     : _config(config), _debuggerSystem(debuggerSystem), _menuTutorialSystem(menuTutorialSystem) {}
 
@@ -25,8 +26,8 @@ void FeatureUnlockSystem::Initialize() {
         const FeatureItemData& data = *feature;
         const bool unlocked = _debuggerSystem.IsFeatureUnlocked() ||
                               data.FeatureUnlockType() == FeatureUnlockType::UNLOCKED ||
-                              std::find(_unlockedFeatureGuids.begin(), _unlockedFeatureGuids.end(), data.Guid()) !=
-                                  _unlockedFeatureGuids.end();
+                              std::find(_unlockedFeatureGuids.begin(), _unlockedFeatureGuids.end(),
+                                        data.Guid()) != _unlockedFeatureGuids.end();
         if (!_featureItems.emplace(data.Guid(), std::make_unique<FeatureItem>(data, unlocked)).second)
             throw std::invalid_argument("the feature " + data.Guid() + " is in the collection twice");
     }

@@ -37,7 +37,9 @@ class FeatureUnlockSystem {
 
     // Null when no feature has the guid, or before Initialize.
     FeatureItem* GetFeatureItem(std::string_view guid) const;
-    const OrderedMap<std::string, std::unique_ptr<FeatureItem>>& FeatureItems() const { return _featureItems; }
+    const OrderedMap<std::string, std::unique_ptr<FeatureItem>>& FeatureItems() const {
+        return _featureItems;
+    }
 
     // A feature already pending is not added again.
     void AddPendingUnlockFeature(FeatureItem& featureItem);

@@ -7,8 +7,8 @@
 
 namespace quorvane {
 
-PlayerLevelSystem::PlayerLevelSystem(const PlayerLevelUpConfig& playerLevelUpConfig, RewardSystem& rewardSystem,
-                                     Event<>& onBackgroundModeEnabled)
+PlayerLevelSystem::PlayerLevelSystem(const PlayerLevelUpConfig& playerLevelUpConfig,
+                                     RewardSystem& rewardSystem, Event<>& onBackgroundModeEnabled)
     : _playerLevelUpConfig(playerLevelUpConfig), _rewardSystem(rewardSystem) {
     _backgroundMode = onBackgroundModeEnabled.Connect([this] { ClaimRewards(RewardDisplayMode::NONE); });
 }

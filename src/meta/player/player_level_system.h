@@ -8,9 +8,9 @@
 // application goes to the background. A claim empties the storage before it grants, so the rewards of a
 // level that the grant itself reaches wait for their own popup.
 
+#include "defs/items/purchase_data.h"
 #include "defs/items/reward.h"
 #include "engine/base/event.h"
-#include "defs/items/purchase_data.h"
 #include "meta/economy/reward_storage.h"
 
 namespace quorvane {

@@ -10,7 +10,8 @@
 namespace quorvane {
 
 PlayerUpgradesSystem::PlayerUpgradesSystem(const PlayerUpgradesConfig& playerUpgradesConfig,
-                                           PlayerLevelSystem& playerLevelSystem, InventorySystem& inventorySystem)
+                                           PlayerLevelSystem& playerLevelSystem,
+                                           InventorySystem& inventorySystem)
     : _playerUpgradesConfig(playerUpgradesConfig),
       _playerLevelSystem(playerLevelSystem),
       _inventorySystem(inventorySystem) {}
@@ -23,8 +24,8 @@ void PlayerUpgradesSystem::LoadData(int availableUpgradeIndex) {
     log::Info("[PlayerUpgradesSystem] LoadData: availableUpgradeIndex={}", availableUpgradeIndex);
     _availableUpgradeIndex = std::clamp(availableUpgradeIndex, 0, TrackLength());
     if (_availableUpgradeIndex != availableUpgradeIndex)
-        log::Warn("[PlayerUpgradesSystem] The track has {} steps; the saved index {} reads as {}", TrackLength(),
-                  availableUpgradeIndex, _availableUpgradeIndex);
+        log::Warn("[PlayerUpgradesSystem] The track has {} steps; the saved index {} reads as {}",
+                  TrackLength(), availableUpgradeIndex, _availableUpgradeIndex);
 }
 
 void PlayerUpgradesSystem::Initialize() {
@@ -58,7 +59,8 @@ void PlayerUpgradesSystem::SetupAvailableUpgrade() {
     _currencyItem = price.Item() ? _inventorySystem.GetItem(price.Item()->Guid()) : nullptr;
     _currencyChanged.Disconnect();
     if (_currencyItem)
-        _currencyChanged = _currencyItem->OnAmountChanged.Connect([this](InventoryItem&) { CheckCanUpgrade(); });
+        _currencyChanged =
+            _currencyItem->OnAmountChanged.Connect([this](InventoryItem&) { CheckCanUpgrade(); });
     CheckCanUpgrade();
 }
 
@@ -70,8 +72,9 @@ void PlayerUpgradesSystem::CheckCanUpgrade() {
         SetCanUpgrade(held >= next.Price().amount && level >= next.RequiredLevel());
     }
     const auto& steps = _playerUpgradesConfig.Upgrades();
-    const auto firstAbove = std::find_if(steps.begin(), steps.end(),
-                                         [level](const PlayerUpgradeData& step) { return step.RequiredLevel() > level; });
+    const auto firstAbove = std::find_if(steps.begin(), steps.end(), [level](const PlayerUpgradeData& step) {
+        return step.RequiredLevel() > level;
+    });
     _unlockedUpgradeIndex = static_cast<int>(firstAbove - steps.begin());
 }
 

@@ -21,8 +21,8 @@ class PlayerUpgradesConfig;
 
 class PlayerUpgradesSystem {
   public:
-    PlayerUpgradesSystem(const PlayerUpgradesConfig& playerUpgradesConfig, PlayerLevelSystem& playerLevelSystem,
-                         InventorySystem& inventorySystem);
+    PlayerUpgradesSystem(const PlayerUpgradesConfig& playerUpgradesConfig,
+                         PlayerLevelSystem& playerLevelSystem, InventorySystem& inventorySystem);
     PlayerUpgradesSystem(const PlayerUpgradesSystem&) = delete;
     PlayerUpgradesSystem& operator=(const PlayerUpgradesSystem&) = delete;
 

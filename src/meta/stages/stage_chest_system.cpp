@@ -72,7 +72,8 @@ StageChestItems& StageChestSystem::GetOrCreateChestItems(StageModeType mode, int
     StageChestItems items;
     const std::vector<StageChestData>& tiers = _stageSystem.GetStageData(mode, stageIndex).StageChests();
     for (std::size_t tier = 0; tier < tiers.size(); ++tier)
-        items.push_back(std::make_unique<StageChestItem>(mode, stageIndex, static_cast<int>(tier), tiers[tier]));
+        items.push_back(
+            std::make_unique<StageChestItem>(mode, stageIndex, static_cast<int>(tier), tiers[tier]));
     return stages.emplace(stageIndex, std::move(items)).first->second;
 }
 
@@ -125,8 +126,8 @@ Rewards StageChestSystem::ClaimAllRewards(StageModeType mode, int stageIndex, Re
 
 Rewards StageChestSystem::GetChestRewards(const StageChestItem& item) const {
     if (_cohort.IsCohortA())
-        return _cohort.GetStageChestRewards(item.StageChestData(), item.ModeType(),
-                                                          item.StageIndex(), item.TierIndex());
+        return _cohort.GetStageChestRewards(item.StageChestData(), item.ModeType(), item.StageIndex(),
+                                            item.TierIndex());
     return item.StageChestData().Rewards();
 }
 
@@ -160,7 +161,8 @@ bool StageChestSystem::HasUnclaimedReward(StageModeType mode) const {
 }
 
 void StageChestSystem::RefreshHasAnyUnclaimedReward() {
-    _hasAnyUnclaimedReward = HasUnclaimedReward(StageModeType::NORMAL) || HasUnclaimedReward(StageModeType::HARD);
+    _hasAnyUnclaimedReward =
+        HasUnclaimedReward(StageModeType::NORMAL) || HasUnclaimedReward(StageModeType::HARD);
 }
 
 }  // namespace quorvane

@@ -6,11 +6,11 @@
 //
 // Players of card-pack cohort A see the cohort's rewards and looks in place of the authored ones.
 
+#include "defs/items/purchase_data.h"
 #include "defs/items/reward.h"
 #include "defs/stages/stage_chest_data.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
-#include "defs/items/purchase_data.h"
 #include "meta/stages/stage_chest_item.h"
 #include "meta/stages/stage_mode.h"
 
@@ -45,7 +45,8 @@ class StageChestSystem {
     StageChestSystem& operator=(const StageChestSystem&) = delete;
 
     // From the game record, after the stages loaded theirs; raises nothing.
-    void LoadData(const StageChestStates& chestStatesPerStage, const StageChestStates& hardChestStatesPerStage);
+    void LoadData(const StageChestStates& chestStatesPerStage,
+                  const StageChestStates& hardChestStatesPerStage);
     // Listens to the stages' finished runs; after the stages started.
     void Initialize();
 

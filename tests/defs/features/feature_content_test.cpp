@@ -35,12 +35,13 @@ class Features : public ::testing::Test {
 };
 
 TEST_F(Features, TheLockLabelsFollowTheUnlockRule) {
-    const FeatureItemData& level = Feature(R"("title": "Arena", "featureUnlockType": "LEVEL_REQUIREMENT", "levelIndex": 4)");
+    const FeatureItemData& level =
+        Feature(R"("title": "Arena", "featureUnlockType": "LEVEL_REQUIREMENT", "levelIndex": 4)");
     EXPECT_EQ(level.UnlockRequirementMessage(), "Reach Level 5");
     EXPECT_EQ(level.UnlockAtRequirementMessage(), "Reach Level 5");
 
-    const FeatureItemData& stage =
-        Feature(R"("title": " Hard\n Mode ", "featureUnlockType": "STAGE_COMPLETE_REQUIREMENT", "stageIndex": 2)");
+    const FeatureItemData& stage = Feature(
+        R"("title": " Hard\n Mode ", "featureUnlockType": "STAGE_COMPLETE_REQUIREMENT", "stageIndex": 2)");
     EXPECT_EQ(stage.SingleLineTitle(), "Hard Mode");
     EXPECT_EQ(stage.UnlockRequirementMessage(), "Complete Stage 3");
     EXPECT_EQ(stage.UnlockAtRequirementMessage(), "Unlock Hard Mode\nat Stage 4");
@@ -57,13 +58,14 @@ TEST_F(Features, OpenAndDisabledFeaturesAreNeverAnnounced) {
     };
     for (const Case c : {Case{"UNLOCKED", false}, Case{"DISABLED", false}, Case{"MANUAL", true},
                          Case{"LEVEL_REQUIREMENT", true}, Case{"OFFER_ENABLED", true}}) {
-        const FeatureItemData& feature =
-            Feature(std::string(R"("showPopup": true, "forceEventQueueInFront": true, "featureUnlockType": ")") +
-                    c.type + "\"");
+        const FeatureItemData& feature = Feature(
+            std::string(R"("showPopup": true, "forceEventQueueInFront": true, "featureUnlockType": ")") +
+            c.type + "\"");
         EXPECT_EQ(feature.ShowPopup(), c.showPopup) << c.type;
         EXPECT_TRUE(feature.ForceEventQueueInFront()) << c.type;
     }
-    EXPECT_FALSE(Feature(R"("forceEventQueueInFront": true, "featureUnlockType": "MANUAL")").ForceEventQueueInFront());
+    EXPECT_FALSE(
+        Feature(R"("forceEventQueueInFront": true, "featureUnlockType": "MANUAL")").ForceEventQueueInFront());
 }
 
 TEST_F(Features, TheRulesWantNamedFeaturesInTheCollectionOnceAndTheRightOnesManual) {
@@ -78,8 +80,9 @@ TEST_F(Features, TheRulesWantNamedFeaturesInTheCollectionOnceAndTheRightOnesManu
     std::vector<std::string> found;
     for (const ContentError& error : CheckFeatureRules(database))
         found.push_back(error.file + ": " + error.path);
-    EXPECT_THAT(found, ::testing::UnorderedElementsAre("features.c: collection[3]", "features.c: shopFeature",
-                                                       "features.c: stageChestFeature", "features.c: heroUpgrades"));
+    EXPECT_THAT(found,
+                ::testing::UnorderedElementsAre("features.c: collection[3]", "features.c: shopFeature",
+                                                "features.c: stageChestFeature", "features.c: heroUpgrades"));
 }
 
 TEST(FeatureContent, TheGamesFeaturesKeepTheRules) {
@@ -90,7 +93,8 @@ TEST(FeatureContent, TheGamesFeaturesKeepTheRules) {
     for (const ContentError& error : CheckFeatureRules(database))
         ADD_FAILURE() << error.ToString();
     ASSERT_EQ(database.All<FeatureUnlockConfig>().size(), 1u);
-    EXPECT_EQ(database.All<FeatureUnlockConfig>().front()->Collection().size(), database.All<FeatureItemData>().size());
+    EXPECT_EQ(database.All<FeatureUnlockConfig>().front()->Collection().size(),
+              database.All<FeatureItemData>().size());
 }
 
 }  // namespace

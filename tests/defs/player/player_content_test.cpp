@@ -74,8 +74,9 @@ class TrackAuthoring : public ::testing::Test {
             {"requiredLevel": 2, "modifier": "", "price": {"inventoryItemData": "item.coins", "amount": 0}},
             {"requiredLevel": 7, "modifier": "modifier.d", "price": {"amount": 1}}]})");
         Write("player_levels/empty.json", R"({"guid": "levels.empty"})");
-        Write("player_levels/zero.json",
-              R"({"guid": "levels.zero", "levelUpDataByLevel": [{"experienceAmount": 5}, {"experienceAmount": -1}]})");
+        Write(
+            "player_levels/zero.json",
+            R"({"guid": "levels.zero", "levelUpDataByLevel": [{"experienceAmount": 5}, {"experienceAmount": -1}]})");
         EXPECT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
         track = *database.Find<PlayerUpgradesConfig>("track.t");
     }
@@ -120,7 +121,8 @@ TEST_F(TrackAuthoring, TheRulesRejectLevelsThatCostNothingAndStepsWithoutModifie
         found.push_back(error.file + ": " + error.path);
     EXPECT_THAT(found, ::testing::UnorderedElementsAre("levels.empty: levelUpDataByLevel",
                                                        "levels.zero: levelUpDataByLevel[1].experienceAmount",
-                                                       "track.t: upgrades[2].modifier", "track.t: upgrades[2].price.amount",
+                                                       "track.t: upgrades[2].modifier",
+                                                       "track.t: upgrades[2].price.amount",
                                                        "track.t: upgrades[3].price.inventoryItemData"));
 }
 

@@ -117,7 +117,8 @@ TEST_F(FeatureUnlocks, UnlockingSwitchesTheSystemOnMakesTheTutorialPendingAndApp
     Start();
     LevelUpTo(2);
     int statusChanges = 0;
-    Connection watching = Item("level2").OnFeatureItemStatusChanged.Connect([&](const FeatureItem&) { ++statusChanges; });
+    Connection watching =
+        Item("level2").OnFeatureItemStatusChanged.Connect([&](const FeatureItem&) { ++statusChanges; });
     features.UnlockFeature(Item("level2"));
     EXPECT_TRUE(Item("level2").IsUnlocked());
     EXPECT_THAT(patrol.unlocks, ElementsAre(true));

@@ -14,7 +14,8 @@ class PlayerLevel : public ProgressionTest {
   protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        rewards.AddApplier<ExperienceItemData>([this](const Reward& reward) { level.AddExperience(reward.Amount()); });
+        rewards.AddApplier<ExperienceItemData>(
+            [this](const Reward& reward) { level.AddExperience(reward.Amount()); });
         level.LoadData(0, 0);
         connections += level.OnLevelChanged.Connect([this] { events.push_back("level"); });
         connections += level.OnExperienceChanged.Connect([this] { events.push_back("experience"); });
@@ -120,8 +121,9 @@ TEST_F(PlayerLevel, AnExperienceRewardLevelsAgainAndItsRewardsWaitForTheirOwnPop
 
 TEST_F(PlayerLevel, ALevelThatNeedsNoExperienceStopsTheLevelUp) {
     ProgressionContent& p = progression;
-    p.Write("zero/player_levels/zero.json",
-            R"({"guid": "levels.zero", "levelUpDataByLevel": [{"experienceAmount": 100}, {"experienceAmount": 0}]})");
+    p.Write(
+        "zero/player_levels/zero.json",
+        R"({"guid": "levels.zero", "levelUpDataByLevel": [{"experienceAmount": 100}, {"experienceAmount": 0}]})");
     ASSERT_TRUE(content.database.Load(std::filesystem::path(p._folder.Path("zero"))));
     const auto* zero = content.database.Find<PlayerLevelUpConfig>("levels.zero");
     PlayerLevelSystem broken(*zero, rewards, background);

@@ -27,11 +27,14 @@ namespace quorvane::test {
 class FakeStageChestCohort final : public StageChestCohort {
   public:
     bool IsCohortA() const override { return cohortA; }
-    Rewards GetStageChestRewards(const StageChestData&, StageModeType, int stageIndex, int tierIndex) const override {
+    Rewards GetStageChestRewards(const StageChestData&, StageModeType, int stageIndex,
+                                 int tierIndex) const override {
         // Cohort A gets gems: the stage index times ten plus the tier.
         return {std::make_shared<Reward>(gems, stageIndex * 10 + tierIndex)};
     }
-    StageChestType GetStageChestType(const StageChestData&, int) const override { return StageChestType::Dark; }
+    StageChestType GetStageChestType(const StageChestData&, int) const override {
+        return StageChestType::Dark;
+    }
 
     bool cohortA = false;
     const InventoryItemData* gems = nullptr;
@@ -47,9 +50,9 @@ struct ProgressionContent {
         RegisterStagesKinds(content.kinds);
         RegisterPlayerKinds(content.kinds);
         RegisterFeaturesKinds(content.kinds);
-        Write("stages/s0.json", R"({"guid": "stage.s0", "stageChests": [)" + Tier(0, 1) + "," + Tier(0.25f, 2) + "," +
-                                    Tier(0.5f, 3, "Gold") + "," + Tier(0.75f, 4) + "," + Tier(1, 5, "Legendary") +
-                                    "]}");
+        Write("stages/s0.json", R"({"guid": "stage.s0", "stageChests": [)" + Tier(0, 1) + "," +
+                                    Tier(0.25f, 2) + "," + Tier(0.5f, 3, "Gold") + "," + Tier(0.75f, 4) +
+                                    "," + Tier(1, 5, "Legendary") + "]}");
         Write("stages/s1.json", R"({"guid": "stage.s1"})");
         Write("stages/loop.json", R"({"guid": "stage.loop", "stageChests": [)" + Tier(0.5f, 7) + "]}");
         Write("stages/h0.json", R"({"guid": "stage.h0", "stageChests": [)" + Tier(0.5f, 100) + "]}");
@@ -76,14 +79,16 @@ struct ProgressionContent {
         };
         std::string collection;
         for (const auto& [name, fields] : kinds) {
-            Write(std::string("features/") + name + ".json",
-                  std::string(R"({"guid": "feature.)") + name + R"(", "title": "The )" + name + R"(", )" + fields + "}");
+            Write(std::string("features/") + name + ".json", std::string(R"({"guid": "feature.)") + name +
+                                                                 R"(", "title": "The )" + name + R"(", )" +
+                                                                 fields + "}");
             collection += std::string(collection.empty() ? "" : ", ") + "\"feature." + name + "\"";
         }
-        Write("feature_configs/features.json",
-              R"({"guid": "features.test", "stageChestFeature": "feature.chests", "dailyRewardsFeature": "feature.open",
+        Write(
+            "feature_configs/features.json",
+            R"({"guid": "features.test", "stageChestFeature": "feature.chests", "dailyRewardsFeature": "feature.open",
                   "patrolRewardsFeature": "feature.level2", "heroFeature": "feature.disabled", "collection": [)" +
-                  collection + "]}");
+                collection + "]}");
         loaded = content.database.Load(_folder.Path());
         stages = content.database.Find<StagesCollection>("stages.c");
         levels = content.database.Find<PlayerLevelUpConfig>("levels.test");
@@ -110,7 +115,9 @@ class ProgressionTest : public EconomyTest {
         ASSERT_TRUE(progression.loaded);
     }
     // A finished run of the selected stage of the current mode.
-    void Finish(float completionRate, float remainingHP) { stages.StageFinished(completionRate, remainingHP); }
+    void Finish(float completionRate, float remainingHP) {
+        stages.StageFinished(completionRate, remainingHP);
+    }
     // The coins of the rewards, in order.
     static std::vector<int> Amounts(const Rewards& rewards) {
         std::vector<int> amounts;

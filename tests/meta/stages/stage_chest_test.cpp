@@ -37,13 +37,15 @@ TEST_F(StageChests, AWinUnlocksTheTiersItsCastleHealthReachesAndALaterBetterWinT
     int changes = 0;
     Connection counting = chests.OnChestStateChanged.Connect([&] { ++changes; });
     Finish(1.0f, 0.6f);
-    EXPECT_THAT(States(0), ElementsAre(State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::LOCKED, State::LOCKED));
+    EXPECT_THAT(States(0),
+                ElementsAre(State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::LOCKED, State::LOCKED));
     EXPECT_TRUE(chests.HasAnyUnclaimedReward());
     EXPECT_EQ(changes, 1);
 
     stages.SetSelectedStageIndex(0);
     Finish(1.0f, 0.8f);
-    EXPECT_THAT(States(0), ElementsAre(State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::LOCKED));
+    EXPECT_THAT(States(0), ElementsAre(State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::UNLOCKED,
+                                       State::LOCKED));
 }
 
 TEST_F(StageChests, DefeatsAndSurrendersUnlockNothingButTheStoredBestCountsAtTheNextLoad) {
@@ -52,7 +54,8 @@ TEST_F(StageChests, DefeatsAndSurrendersUnlockNothingButTheStoredBestCountsAtThe
     Connection counting = chests.OnChestStateChanged.Connect([&] { ++changes; });
     Finish(0.7f, 0.9f);  // a defeat with a new best castle health
     stages.StageAbandoned(0.3f);
-    EXPECT_THAT(States(0), ElementsAre(State::LOCKED, State::LOCKED, State::LOCKED, State::LOCKED, State::LOCKED));
+    EXPECT_THAT(States(0),
+                ElementsAre(State::LOCKED, State::LOCKED, State::LOCKED, State::LOCKED, State::LOCKED));
     EXPECT_FALSE(chests.HasAnyUnclaimedReward());
     EXPECT_EQ(changes, 0);
 
@@ -61,7 +64,8 @@ TEST_F(StageChests, DefeatsAndSurrendersUnlockNothingButTheStoredBestCountsAtThe
     restarted.LoadData({}, {});
     EXPECT_TRUE(restarted.HasAnyUnclaimedReward());
     EXPECT_EQ(restarted.GetAllChestStates(StageModeType::NORMAL).at(0),
-              (std::vector<State>{State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::LOCKED}));
+              (std::vector<State>{State::UNLOCKED, State::UNLOCKED, State::UNLOCKED, State::UNLOCKED,
+                                  State::LOCKED}));
 }
 
 TEST_F(StageChests, ClaimingAllGrantsTheUnlockedTiersOnceAndTheSecondClaimNothing) {
@@ -71,7 +75,8 @@ TEST_F(StageChests, ClaimingAllGrantsTheUnlockedTiersOnceAndTheSecondClaimNothin
     // Equal rewards merge on the grant path: 1 + 2 + 3 coins.
     EXPECT_THAT(Amounts(granted), ElementsAre(6));
     EXPECT_EQ(Held("item.coins"), 6);
-    EXPECT_THAT(States(0), ElementsAre(State::CLAIMED, State::CLAIMED, State::CLAIMED, State::LOCKED, State::LOCKED));
+    EXPECT_THAT(States(0),
+                ElementsAre(State::CLAIMED, State::CLAIMED, State::CLAIMED, State::LOCKED, State::LOCKED));
     EXPECT_FALSE(chests.HasAnyUnclaimedReward());
     ASSERT_EQ(analytics.tracked.size(), 1u);
     EXPECT_EQ(analytics.tracked[0].event.TransactionName, "claim_stage_chest");
@@ -85,7 +90,8 @@ TEST_F(StageChests, ClaimingAllGrantsTheUnlockedTiersOnceAndTheSecondClaimNothin
     // A claimed tier stays claimed after a perfect win.
     stages.SetSelectedStageIndex(0);
     Finish(1.0f, 1.0f);
-    EXPECT_THAT(States(0), ElementsAre(State::CLAIMED, State::CLAIMED, State::CLAIMED, State::UNLOCKED, State::UNLOCKED));
+    EXPECT_THAT(States(0), ElementsAre(State::CLAIMED, State::CLAIMED, State::CLAIMED, State::UNLOCKED,
+                                       State::UNLOCKED));
 }
 
 TEST_F(StageChests, StatesSurviveASaveAndSavedStatesFitTheTiersTheStageHasNow) {
@@ -103,8 +109,9 @@ TEST_F(StageChests, StatesSurviveASaveAndSavedStatesFitTheTiersTheStageHasNow) {
     StageChestStates shorter;
     shorter[0] = {State::CLAIMED, State::UNLOCKED};  // fewer than s0's five tiers
     restarted.LoadData(shorter, hard);
-    EXPECT_EQ(restarted.GetAllChestStates(StageModeType::NORMAL).at(0),
-              (std::vector<State>{State::CLAIMED, State::UNLOCKED, State::LOCKED, State::LOCKED, State::LOCKED}));
+    EXPECT_EQ(
+        restarted.GetAllChestStates(StageModeType::NORMAL).at(0),
+        (std::vector<State>{State::CLAIMED, State::UNLOCKED, State::LOCKED, State::LOCKED, State::LOCKED}));
     EXPECT_EQ(restarted.GetAllChestStates(StageModeType::HARD).at(0), (std::vector<State>{State::UNLOCKED}));
     EXPECT_TRUE(restarted.HasUnclaimedReward(StageModeType::HARD));
 
