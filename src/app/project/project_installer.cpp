@@ -287,8 +287,8 @@ void ProjectInstaller::BindFeatures(di::Container& container) {
     container.Single<LevelFeatureUnlockProcessor>();
     container.Single<StageFeatureUnlockProcessor>();
     container.Single<StageChestFeatureUnlockProcessor>();
-    // The hero, hero upgrade, hero selection, unit-card upgrade and equipment upgrade processors bind here
-    // when the systems they watch land.
+    // The hero, hero upgrade, hero selection, unit-card upgrade and equipment upgrade processors bind here,
+    // each with a bridge to what it watches, when the hero collection and the upgrade alerts land.
 }
 
 void ProjectInstaller::BindSaveLoad(di::Container& container) {
