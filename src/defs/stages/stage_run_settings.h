@@ -1,7 +1,7 @@
 #pragma once
 // The scripted parts of a stage's run: opening upgrade offers, boss-chest offers, stake-token drops and
-// rock-paper-scissors plays. A stage only carries them; the run rules that read
-// them give these records their fields, so for now they hold none and content leaves their lists empty.
+// rock-paper-scissors plays. A stage only carries them; the run rules that read them give these records
+// their fields, so for now they hold none and content leaves their lists empty.
 
 #include <boost/describe/class.hpp>
 

@@ -29,6 +29,7 @@ HeroFeatureUnlockProcessor::HeroFeatureUnlockProcessor(FeatureUnlockSystem& feat
                                                        HeroFeatureSource& heroes)
     : _features(features), _heroes(heroes) {
     _initialized = _features.OnInitialized.Connect([this, &config] {
+        _watches.Clear();
         _feature = LockedManual(_features, config.HeroFeature());
         if (!_feature)
             return;
@@ -48,6 +49,7 @@ HeroSelectionFeatureUnlockProcessor::HeroSelectionFeatureUnlockProcessor(Feature
                                                                          HeroFeatureSource& heroes)
     : _features(features), _heroes(heroes) {
     _initialized = _features.OnInitialized.Connect([this, &config] {
+        _watches.Clear();
         _feature = LockedManual(_features, config.HeroSelection());
         _heroFeature = _features.GetFeatureItem(config.HeroFeature().Guid());
         if (!_feature || !_heroFeature)
@@ -71,6 +73,7 @@ UnitCardUpgradeFeatureUnlockProcessor::UnitCardUpgradeFeatureUnlockProcessor(
     FeatureUnlockSystem& features, const FeatureUnlockConfig& config, UpgradeAlert& unitCardUpgradeAlert)
     : _features(features), _alert(unitCardUpgradeAlert) {
     _initialized = _features.OnInitialized.Connect([this, &config] {
+        _watches.Clear();
         _feature = LockedManual(_features, config.UnitCardUpgrades());
         _heroFeature = _features.GetFeatureItem(config.HeroFeature().Guid());
         if (!_feature || !_heroFeature)
@@ -94,6 +97,7 @@ EquipmentUpgradeFeatureUnlockProcessor::EquipmentUpgradeFeatureUnlockProcessor(
     FeatureUnlockSystem& features, const FeatureUnlockConfig& config, UpgradeAlert& equipmentUpgradeAlert)
     : _features(features), _alert(equipmentUpgradeAlert) {
     _initialized = _features.OnInitialized.Connect([this, &config] {
+        _watches.Clear();
         // Whatever its type: a DISABLED equipment feature still unlocks by this rule.
         _feature = _features.GetFeatureItem(config.EquipmentUpgrades().Guid());
         if (!_feature || _feature->IsUnlocked())
@@ -114,6 +118,7 @@ HeroUpgradeFeatureUnlockProcessor::HeroUpgradeFeatureUnlockProcessor(FeatureUnlo
                                                                      HeroFeatureSource& heroes)
     : _heroes(heroes) {
     _initialized = features.OnInitialized.Connect([this, &features, &config] {
+        _statusChanged.Disconnect();
         _feature = features.GetFeatureItem(config.HeroUpgrades().Guid());
         if (!_feature)
             return;

@@ -11,10 +11,12 @@ namespace quorvane {
 LevelFeatureUnlockProcessor::LevelFeatureUnlockProcessor(FeatureUnlockSystem& featureUnlockSystem,
                                                          PlayerLevelSystem& playerLevelSystem)
     : _featureUnlockSystem(featureUnlockSystem), _playerLevelSystem(playerLevelSystem) {
-    _connections += _featureUnlockSystem.OnInitialized.Connect([this] { OnInitialized(); });
+    _initialized = _featureUnlockSystem.OnInitialized.Connect([this] { OnInitialized(); });
 }
 
 void LevelFeatureUnlockProcessor::OnInitialized() {
+    _featuresByLevel.clear();
+    _lastScannedLevel = 0;
     for (const auto& [guid, item] : _featureUnlockSystem.FeatureItems())
         if (item->Data().FeatureUnlockType() == FeatureUnlockType::LEVEL_REQUIREMENT)
             _featuresByLevel[item->Data().LevelIndex()].push_back(item.get());
@@ -22,7 +24,7 @@ void LevelFeatureUnlockProcessor::OnInitialized() {
     for (const auto& [featureLevel, features] : _featuresByLevel)
         if (featureLevel <= level)
             AddLevel(featureLevel);
-    _connections += _playerLevelSystem.OnLevelUpCompleted.Connect([this] { OnLevelUpCompleted(); });
+    _levelUpCompleted = _playerLevelSystem.OnLevelUpCompleted.Connect([this] { OnLevelUpCompleted(); });
 }
 
 void LevelFeatureUnlockProcessor::OnLevelUpCompleted() {
@@ -44,14 +46,15 @@ void LevelFeatureUnlockProcessor::AddLevel(int level) {
 StageFeatureUnlockProcessor::StageFeatureUnlockProcessor(FeatureUnlockSystem& featureUnlockSystem,
                                                          StageSystem& stageSystem)
     : _featureUnlockSystem(featureUnlockSystem), _stageSystem(stageSystem) {
-    _connections += _featureUnlockSystem.OnInitialized.Connect([this] { OnInitialized(); });
+    _initialized = _featureUnlockSystem.OnInitialized.Connect([this] { OnInitialized(); });
 }
 
 void StageFeatureUnlockProcessor::OnInitialized() {
+    _features.clear();
     for (const auto& [guid, item] : _featureUnlockSystem.FeatureItems())
         if (item->Data().FeatureUnlockType() == FeatureUnlockType::STAGE_COMPLETE_REQUIREMENT)
             _features.push_back(item.get());
-    _connections += _stageSystem.OnLastAvailableIndexChanged.Connect([this] { Check(); });
+    _lastAvailableChanged = _stageSystem.OnLastAvailableIndexChanged.Connect([this] { Check(); });
     Check();
 }
 
@@ -71,6 +74,7 @@ StageChestFeatureUnlockProcessor::StageChestFeatureUnlockProcessor(FeatureUnlock
 }
 
 void StageChestFeatureUnlockProcessor::OnInitialized() {
+    _watches.Clear();
     _feature = _featureUnlockSystem.GetFeatureItem(_config.StageChestFeature().Guid());
     if (!_feature || _feature->IsUnlocked() ||
         _feature->Data().FeatureUnlockType() != FeatureUnlockType::MANUAL)

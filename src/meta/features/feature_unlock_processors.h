@@ -5,7 +5,7 @@
 // By player level: every LEVEL_REQUIREMENT feature whose level is reached, at start and after every
 // completed level-up. By stage: every STAGE_COMPLETE_REQUIREMENT feature whose stage is completed, at
 // start and whenever the furthest stage moves. Stage chests: the MANUAL stage chest feature once any
-// chest tier waits to be claimed.
+// chest tier waits to be claimed. Every start of the feature items sets a rule up anew.
 
 #include "engine/base/event.h"
 
@@ -37,7 +37,8 @@ class LevelFeatureUnlockProcessor {
     PlayerLevelSystem& _playerLevelSystem;
     std::map<int, std::vector<FeatureItem*>> _featuresByLevel;
     int _lastScannedLevel = 0;
-    Connections _connections;
+    Connection _initialized;
+    Connection _levelUpCompleted;
 };
 
 class StageFeatureUnlockProcessor {
@@ -53,7 +54,8 @@ class StageFeatureUnlockProcessor {
     FeatureUnlockSystem& _featureUnlockSystem;
     StageSystem& _stageSystem;
     std::vector<FeatureItem*> _features;
-    Connections _connections;
+    Connection _initialized;
+    Connection _lastAvailableChanged;
 };
 
 class StageChestFeatureUnlockProcessor {

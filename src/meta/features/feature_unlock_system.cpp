@@ -19,6 +19,9 @@ void FeatureUnlockSystem::AddLinkedSystem(const Ref<FeatureItemData>& feature, I
 }
 
 void FeatureUnlockSystem::Initialize() {
+    // A second start (the simulator's, after a game's) builds everything anew.
+    _pendingUnlockFeatures.clear();
+    _featureUnlockSystems.clear();
     _featureItems.clear();
     for (const Ref<FeatureItemData>& feature : _config.Collection()) {
         if (!feature)

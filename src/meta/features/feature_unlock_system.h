@@ -32,7 +32,8 @@ class FeatureUnlockSystem {
     // arena, endless mode); an empty slot links nothing.
     void AddLinkedSystem(const Ref<FeatureItemData>& feature, IFeatureUnlockSystem& system);
     // Once every save is loaded: builds the items, switches on the linked systems of unlocked features,
-    // then raises OnInitialized for the processors. Throws std::invalid_argument at a repeated guid.
+    // then raises OnInitialized for the processors. Throws std::invalid_argument at a repeated guid. Items
+    // and the pending list of an earlier start are dropped.
     void Initialize();
 
     // Null when no feature has the guid, or before Initialize.

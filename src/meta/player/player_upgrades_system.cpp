@@ -29,12 +29,19 @@ void PlayerUpgradesSystem::LoadData(int availableUpgradeIndex) {
 }
 
 void PlayerUpgradesSystem::Initialize() {
+    // A second start (the simulator's, after a game's) sets everything up anew.
+    _unlockedModifiers.clear();
+    _levelChanged.Disconnect();
+    _currencyChanged.Disconnect();
+    _currencyItem = nullptr;
     const auto& steps = _playerUpgradesConfig.Upgrades();
     for (int i = 0; i < std::min(TrackLength(), _availableUpgradeIndex); ++i)
         _unlockedModifiers.push_back(steps[static_cast<std::size_t>(i)].Modifier());
     OnUpgradeIndexChanged();
-    if (IsMaxUpgraded())
+    if (IsMaxUpgraded()) {
+        SetCanUpgrade(false);
         return;
+    }
     _levelChanged = _playerLevelSystem.OnLevelChanged.Connect([this] { CheckCanUpgrade(); });
     SetupAvailableUpgrade();
 }

@@ -31,6 +31,9 @@ StageChestSystem::StageChestSystem(StageSystem& stageSystem, RewardSystem& rewar
 
 void StageChestSystem::LoadData(const StageChestStates& chestStatesPerStage,
                                 const StageChestStates& hardChestStatesPerStage) {
+    // Tiers built before a load (of a cleared profile, say) keep nothing of it.
+    for (auto& [mode, stages] : _chestItemsByMode)
+        stages.clear();
     LoadModeData(StageModeType::NORMAL, chestStatesPerStage);
     LoadModeData(StageModeType::HARD, hardChestStatesPerStage);
     RefreshHasAnyUnclaimedReward();

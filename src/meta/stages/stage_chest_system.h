@@ -44,7 +44,7 @@ class StageChestSystem {
     StageChestSystem(const StageChestSystem&) = delete;
     StageChestSystem& operator=(const StageChestSystem&) = delete;
 
-    // From the game record, after the stages loaded theirs; raises nothing.
+    // From the game record, after the stages loaded theirs; rebuilds every tier and raises nothing.
     void LoadData(const StageChestStates& chestStatesPerStage,
                   const StageChestStates& hardChestStatesPerStage);
     // Listens to the stages' finished runs; after the stages started.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace quorvane {
 namespace {
@@ -76,6 +77,9 @@ class CollectionFeatures : public ::testing::Test {
             "equipmentUpgrades": "feature.equipment", "heroUpgrades": "feature.hero_upgrades",
             "collection": ["feature.heroes", "feature.selection", "feature.cards", "feature.equipment",
                            "feature.hero_upgrades"]})");
+        Write(
+            "feature_configs/twice.json",
+            R"({"guid": "features.twice", "collection": ["feature.heroes", "feature.cards", "feature.heroes"]})");
         EXPECT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
         config = database.Find<FeatureUnlockConfig>("features.c");
     }
@@ -176,6 +180,11 @@ TEST_F(CollectionFeatures, FeaturesUnlockedAtStartSetUpNoRule) {
     equipmentAlert.Set(true);
     EXPECT_THAT(Pending(), IsEmpty());
     EXPECT_THAT(heroes.upgradeUnlocked, ElementsAre(true));
+}
+
+TEST_F(CollectionFeatures, AFeatureListedTwiceIsAnArgumentError) {
+    FeatureUnlockSystem twice(*database.Find<FeatureUnlockConfig>("features.twice"), debugger, tutorials);
+    EXPECT_THROW(twice.Initialize(), std::invalid_argument);
 }
 
 }  // namespace

@@ -169,5 +169,15 @@ TEST_F(FeatureUnlocks, TheDebugSwitchUnlocksEverythingAndLeavesNothingPending) {
     EXPECT_THAT(Pending(), IsEmpty());
 }
 
+TEST_F(FeatureUnlocks, ASecondStartBuildsTheItemsAndRulesAnew) {
+    Start();
+    Finish(1.0f, 0.0f);
+    features.Initialize();
+    EXPECT_THAT(Pending(), ElementsAre("feature.stage0", "feature.chests"));
+    LevelUpTo(2);
+    EXPECT_THAT(Pending(),
+                ElementsAre("feature.stage0", "feature.chests", "feature.level2", "feature.level4"));
+}
+
 }  // namespace
 }  // namespace quorvane::test

@@ -116,5 +116,15 @@ TEST_F(PlayerUpgrades, TheDebugOverrideReplacesTheModifiersButNotThePosition) {
     EXPECT_THAT(upgrades.GetUnlockedModifiers(), ElementsAre("modifier.m0"));
 }
 
+TEST_F(PlayerUpgrades, ASecondStartCollectsTheBoughtModifiersOnce) {
+    inventory.AddAmount("item.gems", 5);
+    Start(1, 1);
+    upgrades.Initialize();
+    EXPECT_THAT(upgrades.UnlockedModifiers(), ElementsAre("modifier.m0"));
+    EXPECT_TRUE(upgrades.CanUpgrade());
+    upgrades.Upgrade();
+    EXPECT_EQ(Held("item.gems"), 0);
+}
+
 }  // namespace
 }  // namespace quorvane::test
