@@ -7,7 +7,9 @@
 #include "core/sound/sound_data.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/debug/debugger_config.h"
+#include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
+#include "defs/player/player_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/units_kinds.h"
@@ -15,7 +17,6 @@
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
-#include "meta/features/feature_unlock_system.h"
 #include "meta/stats/stats_kinds.h"
 #include "ui/kit/theme.h"
 
@@ -33,6 +34,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterCardsKinds(kinds);
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
+    RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
@@ -40,7 +42,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules, &CheckPlayerRules, &CheckFeatureRules};
 }
 
 }  // namespace quorvane

@@ -1,6 +1,8 @@
 #include "app/project/progress_sources.h"
 
+#include "engine/di/container.h"
 #include "meta/player/player_install_tracker.h"
+#include "meta/player/player_level_system.h"
 #include "meta/stages/stage_system.h"
 
 namespace quorvane {
@@ -51,6 +53,10 @@ std::string PlayerInstall::InstallVersion() const {
 
 int PlayerInstall::DaysSinceInstall() const {
     return _tracker.DaysSinceInstall();
+}
+
+int PlayerLevel::LevelIndex() const {
+    return _container.Resolve<PlayerLevelSystem>().CurrentLevelIndex();
 }
 
 }  // namespace quorvane

@@ -1,12 +1,17 @@
 #pragma once
 // The player's progress as the services below the rules read it (core's analytics, review and advertising
-// pacing): the stage system for stages, the install tracker for the install.
+// pacing): the stage system for stages, the install tracker for the install, the level system for the
+// player's level.
 
 #include "core/analytics/player_progress.h"
 
 namespace quorvane {
 
 class PlayerInstallTracker;
+class PlayerLevelSystem;
+namespace di {
+class Container;
+}
 class StageSystem;
 
 class StageProgress final : public IStageProgress {
@@ -35,6 +40,17 @@ class PlayerInstall final : public IPlayerInstall {
 
   private:
     const PlayerInstallTracker& _tracker;
+};
+
+// The level system is found when first asked: it grants through the reward path, whose analytics read
+// the level, so it cannot be made before them.
+class PlayerLevel final : public IPlayerLevel {
+  public:
+    explicit PlayerLevel(di::Container& container) : _container(container) {}
+    int LevelIndex() const override;
+
+  private:
+    di::Container& _container;
 };
 
 }  // namespace quorvane

@@ -28,6 +28,8 @@
 #include "meta/economy/reward_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
+#include "meta/player/player_upgrades_system.h"
+#include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/player_power_system.h"
 #include "meta/stats/static_stat_system.h"
@@ -46,7 +48,9 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<EnergySystem>(),
         container.Resolve<StageSystem>(),
         container.Resolve<StaticStatSystem>(),
+        container.Resolve<StageChestSystem>(),
         container.Resolve<IAdsService>(),
+        container.Resolve<PlayerUpgradesSystem>(),
         container.Resolve<FeatureUnlockSystem>(),
         container.Resolve<AppReviewSystem>(),
         container.Resolve<LocalNotificationService>(),
@@ -99,7 +103,9 @@ void ProjectBootstrapper::Initialize() {
     _c.stageSystem.Initialize();
     _c.abTestCohortReporter.Initialize();
     _c.appReviewSystem.Initialize();
-    // Stage chests, equipment alerts, heroes, unit cards, merges and player upgrades start here as they land.
+    _c.stageChestSystem.Initialize();
+    // Equipment alerts, heroes, unit cards and merges start here as they land.
+    _c.playerUpgradesSystem.Initialize();
     _c.adsService.Initialize();
     _c.localNotificationService.Initialize();
     // Daily rewards, patrol rewards and the quick patrol start here as they land.

@@ -6,15 +6,17 @@
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
+#include "defs/player/player_level_up_config.h"
+#include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
-#include "meta/features/feature_unlock_system.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +44,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<PlayerStatInfoCollection>(container, "PlayerStatInfoCollection");
     BindOne<PlayerStatConfig>(container, "PlayerStatConfig");
     BindOne<PurchaseButtonConfig>(container, "PurchaseButtonConfig");
+    BindOne<PlayerLevelUpConfig>(container, "PlayerLevelUpConfig");
+    BindOne<PlayerUpgradesConfig>(container, "PlayerUpgradesConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
     BindOne<AppReviewConfig>(container, "AppReviewConfig");
     BindOne<AdsConfig>(container, "AdsConfig");

@@ -42,8 +42,12 @@
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/debug/debugger_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
+#include "defs/player/player_level_up_config.h"
+#include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/stats/player_stat_config.h"
 #include "engine/audio/sound.h"
@@ -60,10 +64,14 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/features/feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
+#include "meta/player/player_level_system.h"
+#include "meta/player/player_upgrades_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
+#include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/ability_static_stats_repository.h"
 #include "meta/stats/empty_stat_sources.h"
@@ -104,6 +112,23 @@ class EconomyTicker final : public di::ITickable {
   private:
     CooldownSystem& _cooldowns;
     EnergySystem& _energy;
+};
+
+// The cohort's chest replacements come with the unit card cohort configuration; until it lands, cohort A
+// sees the authored chests too.
+class StageChestCardPackCohort final : public StageChestCohort {
+  public:
+    explicit StageChestCardPackCohort(CardPackVariantProvider& provider) : _provider(provider) {}
+    bool IsCohortA() const override { return _provider.IsCohortA(); }
+    Rewards GetStageChestRewards(const StageChestData& data, StageModeType, int, int) const override {
+        return data.Rewards();
+    }
+    StageChestType GetStageChestType(const StageChestData& data, int) const override {
+        return data.ChestType();
+    }
+
+  private:
+    CardPackVariantProvider& _provider;
 };
 
 }  // namespace
@@ -192,7 +217,7 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
     container.Lazy<ItemAnalyticsInfos>();
     container.Lazy<IStageProgress, StageProgress>();
     container.Lazy<IPlayerInstall, PlayerInstall>();
-    container.Lazy<IPlayerLevel, FirstPlayerLevel>();
+    container.Lazy<IPlayerLevel, PlayerLevel>();
     container.Lazy<IEndlessRunProgress, NoEndlessRun>();
     container.Lazy<IInventoryEvents, InventoryAnalyticsEvents>();
     container.Lazy<AnalyticsUILocationTracker>();
@@ -207,6 +232,7 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
 
 void ProjectInstaller::BindSystems(di::Container& container) {
     const ContentDatabase& content = _setup.content;
+    container.Lazy<PendingTutorials, NoMenuTutorials>();
     container.Single<FeatureUnlockSystem>();
     container.Single<CooldownSystem>().FromMethod(
         [](di::Container& c) { return std::make_unique<CooldownSystem>(c.Resolve<GameClock>()); });
@@ -226,6 +252,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<EconomyTicker>().WithInterfaces();
     container.Single<StageSystem>();
+    container.Lazy<StageChestCohort, StageChestCardPackCohort>();
+    container.Single<StageChestSystem>();
     container.Single<HardModeAlertSystem>();
     container.Single<UnitStaticStatsRepository>();
     container.Single<AbilityStaticStatsRepository>();
@@ -238,6 +266,16 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<IStatUpgradeTrack, EmptyStatUpgradeTrack>();
     container.Lazy<IStatEquipment, EmptyStatEquipment>();
     container.Single<StaticStatSystem>();
+    container.Single<PlayerLevelSystem>().FromMethod([](di::Container& c) {
+        RewardSystem& rewards = c.Resolve<RewardSystem>();
+        auto level = std::make_unique<PlayerLevelSystem>(
+            c.Resolve<PlayerLevelUpConfig>(), rewards,
+            c.Resolve<ApplicationLifecycleService>().OnBackgroundModeEnabled);
+        rewards.AddApplier<ExperienceItemData>(
+            [&system = *level](const Reward& reward) { system.AddExperience(reward.Amount()); });
+        return level;
+    });
+    container.Single<PlayerUpgradesSystem>();
     container.Lazy<PurchaseCountsTracker>();
     container.Single<AppReviewSystem>();
     container.Single<PlayerInstallTracker>().FromMethod([](di::Container& c) {
@@ -262,8 +300,12 @@ void ProjectInstaller::BindCollectibles(di::Container&) {
     // Heroes and unit cards bind here when their collections land.
 }
 
-void ProjectInstaller::BindFeatures(di::Container&) {
-    // The feature unlock processors bind here when the features they watch land.
+void ProjectInstaller::BindFeatures(di::Container& container) {
+    container.Single<LevelFeatureUnlockProcessor>();
+    container.Single<StageFeatureUnlockProcessor>();
+    container.Single<StageChestFeatureUnlockProcessor>();
+    // The hero, hero upgrade, hero selection, unit-card upgrade and equipment upgrade processors bind here,
+    // each with a bridge to what it watches, when the hero collection and the upgrade alerts land.
 }
 
 void ProjectInstaller::BindSaveLoad(di::Container& container) {
@@ -272,14 +314,15 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
     container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
         return std::make_unique<ProjectRecordParts>(
             c.Resolve<GameDataSaveLoadHandler>(),
-            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<FeatureUnlockSystem>(),
-                                               c.Resolve<AppReviewSystem>(), c.Resolve<ABTestService>()},
+            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
+                                               c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
+                                               c.Resolve<ABTestService>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
-                c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
-                c.Resolve<PlayerGameplayProgressService>(), c.Resolve<PlayerInstallTracker>(),
-                c.Resolve<PurchaseCountsTracker>(), c.Resolve<InterstitialAdTracker>(),
-                c.Resolve<HardModeAlertSystem>()});
+                c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
+                c.Resolve<PlayerUpgradesSystem>(), c.Resolve<PlayerGameplayProgressService>(),
+                c.Resolve<PlayerInstallTracker>(), c.Resolve<PurchaseCountsTracker>(),
+                c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>()});
     });
 }
 

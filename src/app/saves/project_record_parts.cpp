@@ -11,7 +11,10 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
+#include "meta/player/player_level_system.h"
+#include "meta/player/player_upgrades_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
+#include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 
 namespace quorvane {
@@ -42,6 +45,16 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
             record.HardStageBestRemainingHPPerStage = hard.BestRemainingHPPerStage;
             record.HardStageBestCompletionRatePerStage = hard.BestCompletionRatePerStage;
         });
+    StageChestSystem& chests = owners.stageChests;
+    handler.Owners().Bind(
+        GameDataPart::StageChests,
+        [&chests](GameDataSave& record) {
+            chests.LoadData(record.StageChestStatesPerStage, record.HardStageChestStatesPerStage);
+        },
+        [&chests](GameDataSave& record) {
+            record.StageChestStatesPerStage = chests.GetAllChestStates(StageModeType::NORMAL);
+            record.HardStageChestStatesPerStage = chests.GetAllChestStates(StageModeType::HARD);
+        });
     FeatureUnlockSystem& features = owners.features;
     handler.Owners().Bind(
         GameDataPart::UnlockedFeatures,
@@ -62,6 +75,14 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
 }
 
 void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts::PlayerDataOwners& owners) {
+    PlayerLevelSystem& level = owners.playerLevel;
+    handler.Owners().Bind(
+        PlayerDataPart::PlayerLevel,
+        [&level](PlayerDataSave& record) { level.LoadData(record.PlayerLevel, record.PlayerExperience); },
+        [&level](PlayerDataSave& record) {
+            record.PlayerLevel = level.CurrentLevelIndex();
+            record.PlayerExperience = level.CurrentExperience();
+        });
     EnergySystem& energy = owners.energy;
     handler.Owners().Bind(
         PlayerDataPart::Energy,
@@ -81,6 +102,13 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
         },
         [&cooldowns](PlayerDataSave& record) {
             record.CooldownRecoveryTime = cooldowns.CooldownToRecoveryTime();
+        });
+    PlayerUpgradesSystem& upgrades = owners.playerUpgrades;
+    handler.Owners().Bind(
+        PlayerDataPart::PlayerUpgrades,
+        [&upgrades](PlayerDataSave& record) { upgrades.LoadData(record.PlayerUpgradeIndex); },
+        [&upgrades](PlayerDataSave& record) {
+            record.PlayerUpgradeIndex = upgrades.AvailableUpgradeIndex();
         });
     PlayerGameplayProgressService& progress = owners.gameplayProgress;
     handler.Owners().Bind(

@@ -1,8 +1,9 @@
 #pragma once
 // The parts of the two always-written progress records that the project's systems own so far, bound to
-// them at start: the stages, unlocked features, app review and the remote configuration's cache in
-// "GameData"; energy, cooldowns, first-run flags, the install, purchase counts, advertisement pacing and
-// the hard-mode alert in "PlayerData". The systems of later work bind their own parts beside these.
+// them at start: the stages and their chests, unlocked features, app review and the remote configuration's
+// cache in "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the
+// install, purchase counts, advertisement pacing and the hard-mode alert in "PlayerData". The systems of
+// later work bind their own parts beside these.
 
 namespace quorvane {
 
@@ -17,20 +18,26 @@ class InterstitialAdTracker;
 class PlayerDataSaveLoadHandler;
 class PlayerGameplayProgressService;
 class PlayerInstallTracker;
+class PlayerLevelSystem;
+class PlayerUpgradesSystem;
 class PurchaseCountsTracker;
+class StageChestSystem;
 class StageSystem;
 
 class ProjectRecordParts {
   public:
     struct GameDataOwners {
         StageSystem& stages;
+        StageChestSystem& stageChests;
         FeatureUnlockSystem& features;
         AppReviewSystem& appReview;
         ABTestService& abTests;
     };
     struct PlayerDataOwners {
+        PlayerLevelSystem& playerLevel;
         EnergySystem& energy;
         CooldownSystem& cooldowns;
+        PlayerUpgradesSystem& playerUpgrades;
         PlayerGameplayProgressService& gameplayProgress;
         PlayerInstallTracker& install;
         PurchaseCountsTracker& purchaseCounts;

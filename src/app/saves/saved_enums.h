@@ -1,7 +1,7 @@
 #pragma once
-// Enumerations that the progress records store by value, each from the system that owns it: the stage
-// mode, the rarity and the claim state of stage chests and other reward tracks.
+// Enumerations that the progress records store by value, each from its owner: the stage mode, the rarity
+// and the claim state of stage chests and the other reward tracks.
 
 #include "defs/items/rarity.h"
-#include "meta/stages/stage_chest_state.h"
+#include "defs/stages/stage_chest_data.h"
 #include "meta/stages/stage_mode.h"

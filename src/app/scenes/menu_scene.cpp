@@ -83,16 +83,21 @@ const PurchaseData& Purchase(const ContentDatabase& content, std::string_view gu
 }
 
 // The bar's tabs, shop first. Pages of features still to come are locked tabs, never blank pages.
+// A locked tab names its requirement when the feature has one the player can work towards.
 std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
-    const auto title = [&features](const char* guid, const char* fallback) {
-        const FeatureItem* item = features.GetFeatureItem(guid);
-        return std::string(item != nullptr ? item->Data().title : fallback);
+    const auto gated = [&features](const char* name, const char* icon, const char* guid) {
+        MenuTab tab{name, icon, guid, name, std::string(name) + " unlocks as you progress"};
+        if (const FeatureItem* item = features.GetFeatureItem(guid)) {
+            const FeatureItemData& data = item->Data();
+            tab.featureTitle = data.SingleLineTitle();
+            if (data.IsLevelUnlock() || data.IsStageUnlock())
+                tab.lockMessage = data.UnlockRequirementMessage() + " to unlock " + name;
+        }
+        return tab;
     };
-    return {{"Shop", "icons/shop", "feature.shop", title("feature.shop", "Shop")},
-            {"Cards", "icons/cards", "feature.cards", title("feature.cards", "Cards")},
-            {"Battle", "icons/swords", "", ""},
-            {"Gear", "icons/helmet", "feature.gear", title("feature.gear", "Gear")},
-            {"Arena", "icons/trophy", "feature.arena", title("feature.arena", "Arena")}};
+    return {gated("Shop", "icons/shop", "feature.shop"), gated("Cards", "icons/cards", "feature.heroes"),
+            MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
+            gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kArenaTab = 4;

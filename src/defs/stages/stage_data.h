@@ -6,6 +6,7 @@
 #include "defs/debug/gameplay_debug_settings.h"
 #include "defs/items/reward.h"
 #include "defs/stages/enemy_stat_multiplier_settings.h"
+#include "defs/stages/stage_chest_data.h"
 #include "defs/stages/stage_run_settings.h"
 #include "defs/stages/wave_level_progression_data.h"
 #include "defs/stages/wave_spawn_patterns.h"

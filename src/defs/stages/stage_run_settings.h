@@ -1,7 +1,7 @@
 #pragma once
-// The scripted parts of a stage's run: opening upgrade offers, boss-chest offers, stake-token drops,
-// rock-paper-scissors plays and the stage chest tiers. A stage only carries them; the run rules that read
-// them give these records their fields, so for now they hold none and content leaves their lists empty.
+// The scripted parts of a stage's run: opening upgrade offers, boss-chest offers, stake-token drops and
+// rock-paper-scissors plays. A stage only carries them; the run rules that read them give these records
+// their fields, so for now they hold none and content leaves their lists empty.
 
 #include "defs/upgrades/base_gameplay_upgrade.h"
 
@@ -38,8 +38,5 @@ BOOST_DESCRIBE_STRUCT(StakeTokenSettings, (), ())
 
 struct PredefinedRpsPlay {};
 BOOST_DESCRIBE_STRUCT(PredefinedRpsPlay, (), ())
-
-struct StageChestData {};
-BOOST_DESCRIBE_STRUCT(StageChestData, (), ())
 
 }  // namespace quorvane

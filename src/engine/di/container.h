@@ -25,6 +25,7 @@
 #include <tuple>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quorvane::di {
@@ -73,6 +74,8 @@ class Container {
     // Resolution.
     template <class T>
     T& Resolve() {
+        if (_methodChain != nullptr)
+            return Resolve<T>(*_methodChain);
         detail::Chain chain;
         return Resolve<T>(chain);
     }
@@ -140,6 +143,9 @@ class Container {
     std::vector<ITickable*> _tickables;
     bool _started = false;
     bool _disposed = false;
+    // The request that a FromMethod binding is serving: its plain Resolve calls continue that chain, so
+    // a cycle through the method is named like any other instead of recursing.
+    detail::Chain* _methodChain = nullptr;
 };
 
 // Refines the binding just made.
@@ -184,8 +190,16 @@ class Binding {
     Binding& FromMethod(std::function<std::unique_ptr<T>(Container&)> make) {
         using Make = std::function<std::unique_ptr<T>(Container&)>;
         _provider.arguments = std::make_shared<const Make>(std::move(make));
-        _provider.make = [](Container& container, detail::Chain&, const void* arguments) -> void* {
-            return (*static_cast<const Make*>(arguments))(container).release();
+        _provider.make = [](Container& container, detail::Chain& chain, const void* arguments) -> void* {
+            detail::Chain* const outer = std::exchange(container._methodChain, &chain);
+            try {
+                void* made = (*static_cast<const Make*>(arguments))(container).release();
+                container._methodChain = outer;
+                return made;
+            } catch (...) {
+                container._methodChain = outer;
+                throw;
+            }
         };
         return *this;
     }

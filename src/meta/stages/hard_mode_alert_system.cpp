@@ -1,5 +1,6 @@
 #include "meta/stages/hard_mode_alert_system.h"
 
+#include "defs/features/feature_unlock_config.h"
 #include "meta/features/feature_unlock_system.h"
 
 namespace quorvane {
@@ -11,7 +12,7 @@ HardModeAlertSystem::HardModeAlertSystem(FeatureUnlockSystem& featureUnlockSyste
 }
 
 void HardModeAlertSystem::FindHardModeFeature() {
-    _hardModeFeatureItem = _featureUnlockSystem.GetFeatureItem(_featureUnlockConfig.hardModeFeature.Guid());
+    _hardModeFeatureItem = _featureUnlockSystem.GetFeatureItem(_featureUnlockConfig.HardModeFeature().Guid());
     if (_hardModeFeatureItem)
         _connections += _hardModeFeatureItem->OnFeatureItemStatusChanged.Connect(
             [this](const FeatureItem&) { OnAlertStateChanged(); });

@@ -8,7 +8,7 @@ namespace quorvane {
 
 class FeatureItem;
 class FeatureUnlockSystem;
-struct FeatureUnlockConfig;
+class FeatureUnlockConfig;
 
 class HardModeAlertSystem {
   public:

@@ -89,8 +89,7 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
             continue;
         UIButtonMessage& message = AddLockMessage(bar.GetNode(), spec.name, theme, lockClick);
         UINavigationFeature::Parts gate{button, nullptr, &label, nullptr, &message};
-        NavigationFeatureData data{spec.featureGuid, spec.icon, spec.featureTitle,
-                                   spec.featureTitle + " unlocks as you progress"};
+        NavigationFeatureData data{spec.featureGuid, spec.icon, spec.featureTitle, spec.lockMessage};
         tab.GetNode().AddComponent<UINavigationFeature>(gate, std::move(data)).Inject(features);
     }
     UINavigationButton* arena = arenaTab < buttons.size() ? buttons[arenaTab] : nullptr;

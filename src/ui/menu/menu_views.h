@@ -51,6 +51,7 @@ UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardF
 // One tab of the bar; a tab with a feature guid stays locked until the feature unlocks.
 struct MenuTab {
     std::string name, icon, featureGuid, featureTitle;
+    std::string lockMessage;  // what a tap on the locked tab says
 };
 struct MenuTabBarParts {
     UINavigationController& controller;

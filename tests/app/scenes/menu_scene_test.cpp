@@ -133,7 +133,7 @@ TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreL
     EXPECT_TRUE(Find("BattlePage/PlayButton")) << "a locked tab keeps the page it was on";
 
     // A feature that unlocks while the menu is open opens its tab at once.
-    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.cards")->SetUnlocked(true);
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.heroes")->SetUnlocked(true);
     Tap("UINavigationController/Cards/Button");
     EXPECT_FALSE(Find("BattlePage/PlayButton"));
     EXPECT_TRUE(Find("UINavigationController/Battle/Button"));

@@ -200,6 +200,13 @@ TEST(Container, MissingAndCyclicBindingsNameTheirChain) {
     cyclic.Lazy<Egg>();
     EXPECT_EQ(ErrorOf([&] { cyclic.Resolve<Egg>(); }), "Egg -> Hen -> Egg: cycle");
     EXPECT_EQ(ErrorOf([&] { cyclic.Lazy<Egg>(); }), "Egg: bound twice");
+
+    // A class made by a method is on the chain too, and a failed request leaves it unmade.
+    Container byMethod;
+    byMethod.Lazy<Hen>().FromMethod([](Container& c) { return std::make_unique<Hen>(c.Resolve<Egg>()); });
+    byMethod.Lazy<Egg>();
+    EXPECT_EQ(ErrorOf([&] { byMethod.Resolve<Egg>(); }), "Egg -> Hen -> Egg: cycle");
+    EXPECT_EQ(ErrorOf([&] { byMethod.Resolve<Hen>(); }), "Hen -> Egg -> Hen: cycle");
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include "defs/debug/debugger_config.h"
+#include "defs/debug/debugger_system.h"
+#include "defs/features/feature_unlock_config.h"
+#include "defs/features/features_kinds.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "meta/features/feature_unlock_system.h"
@@ -7,6 +11,11 @@
 
 namespace quorvane {
 namespace {
+
+class NoTutorials final : public PendingTutorials {
+  public:
+    void AddPendingTutorial(const std::string&) override {}
+};
 
 class HardModeAlert : public ::testing::Test {
   protected:
@@ -19,11 +28,14 @@ class HardModeAlert : public ::testing::Test {
     KindRegistry kinds;
     ContentDatabase database;
     const FeatureUnlockConfig* config = nullptr;
+    DebuggerConfig debuggerConfig;
+    DebuggerSystem debugger{debuggerConfig, false};
+    NoTutorials tutorials;
 };
 
 TEST_F(HardModeAlert, ShowsOnceTheFeatureUnlocksUntilThePageIsVisited) {
     ASSERT_NE(config, nullptr);
-    FeatureUnlockSystem features(*config);
+    FeatureUnlockSystem features(*config, debugger, tutorials);
     HardModeAlertSystem alert(features, *config);
     int changes = 0;
     Connection counting = alert.OnAlertStateChanged.Connect([&] { ++changes; });
@@ -45,7 +57,7 @@ TEST_F(HardModeAlert, ShowsOnceTheFeatureUnlocksUntilThePageIsVisited) {
 
 TEST_F(HardModeAlert, AVisitSavedEarlierKeepsItQuiet) {
     ASSERT_NE(config, nullptr);
-    FeatureUnlockSystem features(*config);
+    FeatureUnlockSystem features(*config, debugger, tutorials);
     features.UnlockedFeatureGuids() = {"feature.hard_mode"};
     HardModeAlertSystem alert(features, *config);
     alert.LoadData(true);

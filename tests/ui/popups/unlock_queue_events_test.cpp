@@ -1,5 +1,7 @@
 #include "ui/popups/unlock_queue_events.h"
 
+#include "defs/features/feature_item_data.h"
+#include "engine/content/record_binding.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
@@ -25,7 +27,7 @@ class UnlockPopup : public UIBasePopup,
         : UIBasePopup(close), _calls(calls) {}
 
     void SetFeature(const FeatureItem& feature) override {
-        _calls.push_back("feature " + feature.Data().guid);
+        _calls.push_back("feature " + feature.Data().Guid());
     }
     void SetItem(const HeroItemData& hero,
                  ICollectibleUnlockPopup<HeroItemData>::OnClosed onClosed) override {
@@ -65,8 +67,12 @@ class UnlockQueueEventsTest : public UIEconomyTest {
 };
 
 TEST_F(UnlockQueueEventsTest, EachEventFillsItsPopupBeforeOpeningItAndCompletesWhenItCloses) {
-    FeatureItemData data{"feature.arena", "Arena", {}, true, false};
-    FeatureItem feature(data);
+    FeatureItemData data;
+    ReadContext context;
+    ASSERT_TRUE(ReadRecord(R"({"guid": "feature.arena", "title": "Arena", "showPopup": true,
+                               "featureUnlockType": "LEVEL_REQUIREMENT", "levelIndex": 6})",
+                           data, context));
+    FeatureItem feature(data, false);
     UnitCardItemData card;
     auto featureEvent = std::make_shared<OpenFeatureUnlockQueueEvent>(*popup, feature);
     auto heroEvent = std::make_shared<OpenHeroUnlockQueueEvent>(
@@ -98,12 +104,6 @@ TEST_F(UnlockQueueEventsTest, APopupThatIsGoneCompletesAtOnce) {
     heroEvent->Execute([&] { ++completed; });
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(calls.empty());
-}
-
-TEST(FeatureItemData, OnlyAnAnnouncedFeatureCanForceTheFrontOfTheQueue) {
-    EXPECT_TRUE((FeatureItemData{"f", "F", {}, true, true}.ForceEventQueueInFront()));
-    EXPECT_FALSE((FeatureItemData{"f", "F", {}, false, true}.ForceEventQueueInFront()));
-    EXPECT_FALSE((FeatureItemData{"f", "F", {}, true, false}.ForceEventQueueInFront()));
 }
 
 }  // namespace
