@@ -1,5 +1,7 @@
 #include "app/content_kinds.h"
 
+#include "app/project/upgrade_track_stats.h"
+
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
@@ -42,7 +44,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules, &CheckPlayerRules, &CheckFeatureRules};
+    return {&CheckEconomyRules, &CheckStageRules,   &CheckUnitsRules,
+            &CheckPlayerRules,  &CheckFeatureRules, &CheckUpgradeTrackModifiers};
 }
 
 }  // namespace quorvane

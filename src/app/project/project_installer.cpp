@@ -6,6 +6,7 @@
 #include "app/project/progress_sources.h"
 #include "app/project/project_settings.h"
 #include "app/project/rewarded_video_bridge.h"
+#include "app/project/upgrade_track_stats.h"
 #include "app/project/vendor_services.h"
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
@@ -263,7 +264,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     // source in place of the empty one as it lands.
     container.Lazy<IStatCollectibles, EmptyStatCollectibles>();
     container.Lazy<IStatTalents, EmptyStatTalents>();
-    container.Lazy<IStatUpgradeTrack, EmptyStatUpgradeTrack>();
+    container.Lazy<IStatUpgradeTrack, UpgradeTrackStats>();
     container.Lazy<IStatEquipment, EmptyStatEquipment>();
     container.Single<StaticStatSystem>();
     container.Single<PlayerLevelSystem>().FromMethod([](di::Container& c) {

@@ -41,6 +41,7 @@ class PlayerUpgradeData {
 
 class PlayerUpgradesConfig {
   public:
+    const std::string& Guid() const { return _guid; }
     const std::vector<PlayerUpgradeData>& Upgrades() const { return _upgrades; }
     bool IsWrongOrder() const { return _isWrongOrder; }
 

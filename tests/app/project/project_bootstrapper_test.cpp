@@ -12,6 +12,9 @@
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/player/player_level_system.h"
+#include "meta/player/player_upgrades_system.h"
+#include "meta/stats/player_static_stats_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,22 @@ TEST_F(ProjectBootstrapperTest, EnergyAndCooldownsRunOnAcrossARestartAndAMovedCl
     StepFor(*app, 1.5);
     EXPECT_EQ(energy.EnergyAmount(), 30 - 12 + 3);
     EXPECT_NEAR(app->Project().Resolve<CooldownSystem>().GetSeconds("free_gift"), 3600.0 - 19 * 60, 3.0);
+}
+
+// A bought step of the upgrade track takes effect on the stat sheet at once (the change to the sheet's
+// recalculation: track modifiers apply at the end of its card step).
+TEST_F(ProjectBootstrapperTest, ABoughtTrackStepRaisesTheCastleOnTheStatSheet) {
+    auto app = Start("KitShowcaseScene");
+    PlayerStaticStatsRepository& castle = app->Project().Resolve<PlayerStaticStatsRepository>();
+    PlayerUpgradesSystem& track = app->Project().Resolve<PlayerUpgradesSystem>();
+    PlayerLevelSystem& level = app->Project().Resolve<PlayerLevelSystem>();
+    const float before = castle.Get(PlayerStatType::HEALTH_POINT);
+    level.LoadData(3, 0);  // the first steps ask for level 4 (index 3)
+    app->Project().Resolve<InventorySystem>().AddAmount("item.coins", 100000);
+    track.Initialize();
+    ASSERT_TRUE(track.CanUpgrade());
+    track.Upgrade();  // the first step: castle health
+    EXPECT_GT(castle.Get(PlayerStatType::HEALTH_POINT), before);
 }
 
 // The option pins the card-pack cohort that the remote configuration answers, once its answer has come.
