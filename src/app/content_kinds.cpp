@@ -17,6 +17,7 @@
 #include "meta/economy/economy_rules.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stats/stats_kinds.h"
+#include "meta/talents/talents_kinds.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -36,11 +37,12 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
+    RegisterTalentsKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules, &CheckTalentsRules};
 }
 
 }  // namespace quorvane

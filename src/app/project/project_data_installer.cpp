@@ -15,6 +15,7 @@
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/talents/talent_collection_config.h"
 
 #include <fmt/format.h>
 
@@ -48,6 +49,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<ABTestConfig>(container, "ABTestConfig");
     BindOne<PrivacySettings>(container, "PrivacySettings");
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
+    BindOne<TalentCollectionConfig>(container, "TalentCollectionConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {
