@@ -20,6 +20,7 @@
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
 #include "meta/stats/stats_kinds.h"
+#include "meta/talents/talents_kinds.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -40,12 +41,14 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
+    RegisterTalentsKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
     return {&CheckEconomyRules, &CheckStageRules,   &CheckUnitsRules,
-            &CheckPlayerRules,  &CheckFeatureRules, &CheckUpgradeTrackModifiers};
+            &CheckPlayerRules,  &CheckFeatureRules, &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules};
 }
 
 }  // namespace quorvane

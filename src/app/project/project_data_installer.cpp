@@ -17,6 +17,7 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
+#include "meta/talents/talent_collection_config.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +53,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<ABTestConfig>(container, "ABTestConfig");
     BindOne<PrivacySettings>(container, "PrivacySettings");
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
+    BindOne<TalentCollectionConfig>(container, "TalentCollectionConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

@@ -81,6 +81,9 @@
 #include "meta/stats/static_stat_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
 #include "meta/stats/unit_static_stats_repository.h"
+#include "meta/talents/talent_can_draw_tracker.h"
+#include "meta/talents/talent_collection_system.h"
+#include "meta/talents/talent_stat_source.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_fade_display.h"
 #include "ui/menu/ui_notification.h"
@@ -256,6 +259,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<StageChestCohort, StageChestCardPackCohort>();
     container.Single<StageChestSystem>();
     container.Single<HardModeAlertSystem>();
+    container.Single<TalentCollectionSystem>();
+    container.Single<TalentCanDrawTracker>().WithInterfaces();
     container.Single<UnitStaticStatsRepository>();
     container.Single<AbilityStaticStatsRepository>();
     container.Single<PlayerStaticStatsRepository>();
@@ -263,7 +268,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     // The sheet reads heroes, unit cards, talents, the upgrade track and equipment; each binds its own
     // source in place of the empty one as it lands.
     container.Lazy<IStatCollectibles, EmptyStatCollectibles>();
-    container.Lazy<IStatTalents, EmptyStatTalents>();
+    container.Lazy<IStatTalents, TalentStatSource>();
     container.Lazy<IStatUpgradeTrack, UpgradeTrackStats>();
     container.Lazy<IStatEquipment, EmptyStatEquipment>();
     container.Single<StaticStatSystem>();

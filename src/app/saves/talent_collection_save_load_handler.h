@@ -1,18 +1,32 @@
 #pragma once
-// The talents' file ("TalentsSave"), written only when the talents changed. It keeps the file's record
-// (HeldRecordHandler) until the talents land; then it becomes the dirty handler of TalentCollectionSystem,
-// with the TalentCollectionConfig whose definitions the load turns into talents.
+// The talents' file ("TalentsSave"), written only when the talents changed. The load makes one talent per
+// definition of the config's collection, locked at level index 0 unless the file holds its guid; saved
+// guids that the collection no longer has are dropped.
 
-#include "app/saves/held_record_handler.h"
-#include "meta/talents/talent_collection_save.h"
+#include "core/saves/save_load_handler.h"
+#include "meta/talents/talent_collection_system.h"
+
+#include <string>
 
 namespace quorvane {
 
-class TalentCollectionSaveLoadHandler final : public HeldRecordHandler<TalentCollectionSave> {
+class SaveFileStore;
+class TalentCollectionConfig;
+
+class TalentCollectionSaveLoadHandler final : public DirtySaveLoadHandler<TalentCollectionSystem> {
   public:
-    explicit TalentCollectionSaveLoadHandler(SaveFileStore& store)
-        : HeldRecordHandler(store, Writes::WhenChanged) {}
-    std::string GetDataPath() const override { return _store.Paths().Talents(); }
+    TalentCollectionSaveLoadHandler(SaveFileStore& store, TalentCollectionSystem& talents,
+                                    const TalentCollectionConfig& config);
+
+    std::string GetDataPath() const override;
+
+  protected:
+    void LoadDirty() override;
+    void SaveDirty() override;
+
+  private:
+    SaveFileStore& _store;
+    const TalentCollectionConfig& _config;
 };
 
 }  // namespace quorvane

@@ -1,6 +1,5 @@
 #pragma once
-// The sheet's inputs while no system owns them: no active hero, no talent, no bought track step and
-// nothing equipped. The project binds each until its owner supplies the interface, and then drops it.
+// The sheet's inputs while no system owns them: no active hero and nothing equipped. The project binds each until its owner supplies the interface, and then drops it.
 
 #include "meta/stats/stat_sources.h"
 
@@ -13,24 +12,6 @@ class EmptyStatCollectibles final : public IStatCollectibles {
 
   private:
     Event<> _changed;
-};
-
-class EmptyStatTalents final : public IStatTalents {
-  public:
-    std::vector<const BaseModifier*> GetUnlockedModifiers() const override { return {}; }
-    Event<>& OnTalentDrawCompleted() override { return _drawn; }
-
-  private:
-    Event<> _drawn;
-};
-
-class EmptyStatUpgradeTrack final : public IStatUpgradeTrack {
-  public:
-    std::vector<const BaseModifier*> GetBoughtModifiers() const override { return {}; }
-    Event<>& OnUpgradeBought() override { return _bought; }
-
-  private:
-    Event<> _bought;
 };
 
 class EmptyStatEquipment final : public IStatEquipment {

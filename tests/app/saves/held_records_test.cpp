@@ -4,7 +4,6 @@
 #include "app/saves/endless_mode_save_load_handler.h"
 #include "app/saves/equipment_save_load_handler.h"
 #include "app/saves/hero_save_load_handler.h"
-#include "app/saves/talent_collection_save_load_handler.h"
 #include "app/saves/unit_card_save_load_handler.h"
 #include "core/saves/test_save.h"
 
@@ -61,10 +60,6 @@ const HeldFile kHeldFiles[] = {
         R"({"Items": {"card.spear": {"Level": 2, "IsUnlocked": true, "IsNew": true, "IsNewGameplay": true,
                                      "IsRewardCollected": true, "NewRuneGuids": ["rune.fire", "rune.ice"]}},
             "PendingUnlockGuids": ["card.bow", "card.spear"]})"),
-    Held<TalentCollectionSaveLoadHandler>("TalentsSave", false,
-                                          R"({"Items": {"talent.gold": {"LevelIndex": 2, "IsUnlocked": true},
-                      "talent.speed": {"LevelIndex": 0, "IsUnlocked": true}},
-            "FirstUnlockOrderIndex": 3, "TotalDrawCount": 7})"),
     Held<DailyStreakQuestSaveLoadHandler>(
         "DailyStreakQuestSave", true,
         R"({"EventStartDate": "2026-03-01T21:45:00.0000000Z", "CompletedQuestGuids": ["quest.kill", "quest.win"],

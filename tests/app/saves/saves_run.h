@@ -1,25 +1,39 @@
 #pragma once
 // One run of the game's saves over a data folder, composed as the project composes them: the project's
-// content and catalogue, the inventory, and every save file with its handler. A test makes one run after
-// another over the same folder, as a player starts the game again.
+// content and catalogue, the inventory, the talents over the stages, and every save file with its handler. A
+// test makes one run after another over the same folder, as a player starts the game again.
 
 #include "app/content_kinds.h"
 #include "app/saves/saves_installer.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
 #include "defs/items/inventory_item_data.h"
+#include "defs/stages/stages_collection.h"
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/stages/stage_system.h"
+#include "meta/talents/talent_collection_config.h"
+#include "meta/talents/talent_collection_system.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace quorvane::test {
+
+// Economy events go nowhere here.
+class UnreportedEconomy final : public EconomyAnalytics {
+  public:
+    void TrackEconomy(const EconomyEvent&) override {}
+    void TrackEconomy(const EconomyEvent&, const Rewards&) override {}
+    void TrackEconomy(const EconomyEvent&, const Price&) override {}
+    std::string CurrentLocation() const override { return ""; }
+};
 
 class SavesRun {
   public:
@@ -35,6 +49,11 @@ class SavesRun {
         // The catalogue as the project binds it: the content's one collection, handed out as const.
         project.Instance(const_cast<InventoryCollection&>(*content.All<InventoryCollection>().at(0)));
         project.Single<InventorySystem>();
+        project.Instance(const_cast<StagesCollection&>(*content.All<StagesCollection>().at(0)));
+        project.Single<StageSystem>();
+        project.Instance<EconomyAnalytics>(economy);
+        project.Instance(const_cast<TalentCollectionConfig&>(*content.All<TalentCollectionConfig>().at(0)));
+        project.Single<TalentCollectionSystem>();
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -48,6 +67,7 @@ class SavesRun {
     void LoadAll() { Get<ISaveLoadDataService>().LoadAll(); }
     void SaveAll() { Get<ISaveLoadDataService>().SaveAll(); }
     InventorySystem& Inventory() { return Get<InventorySystem>(); }
+    TalentCollectionSystem& Talents() { return Get<TalentCollectionSystem>(); }
     int Held(const std::string& guid) { return Inventory().GetItem(guid)->Amount(); }
     std::vector<SaveIntegrityIssue> Issues() { return Get<SaveIntegrityLog>().TakePending(); }
 
@@ -55,6 +75,7 @@ class SavesRun {
     ContentDatabase content;
     bool loaded = false;
     std::unique_ptr<Platform> platform;
+    UnreportedEconomy economy;
     di::Container project;
 };
 
