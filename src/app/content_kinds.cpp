@@ -15,6 +15,8 @@
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
+#include "meta/equipment/equipment_kinds.h"
+#include "meta/equipment/equipment_rules.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stats/stats_kinds.h"
 #include "ui/kit/theme.h"
@@ -36,11 +38,12 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
+    RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules, &CheckEquipmentRules};
 }
 
 }  // namespace quorvane

@@ -26,6 +26,9 @@
 #include "engine/scene/scene_manager.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
+#include "meta/equipment/equipment_equip_alert_system.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_upgrade_alert_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/stages/stage_system.h"
@@ -49,6 +52,9 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<IAdsService>(),
         container.Resolve<FeatureUnlockSystem>(),
         container.Resolve<AppReviewSystem>(),
+        container.Resolve<EquipmentEquipAlertSystem>(),
+        container.Resolve<EquipmentUpgradeAlertSystem>(),
+        container.Resolve<EquipmentMergeSystem>(),
         container.Resolve<LocalNotificationService>(),
         container.Resolve<ABTestService>(),
         container.Resolve<ABTestCohortReporter>(),
@@ -99,7 +105,12 @@ void ProjectBootstrapper::Initialize() {
     _c.stageSystem.Initialize();
     _c.abTestCohortReporter.Initialize();
     _c.appReviewSystem.Initialize();
-    // Stage chests, equipment alerts, heroes, unit cards, merges and player upgrades start here as they land.
+    // Stage chests start here as they land.
+    _c.equipmentEquipAlertSystem.Initialize();
+    _c.equipmentUpgradeAlertSystem.Initialize();
+    // Heroes and unit cards start here as they land.
+    _c.equipmentMergeSystem.Initialize();
+    // Player upgrades start here as they land.
     _c.adsService.Initialize();
     _c.localNotificationService.Initialize();
     // Daily rewards, patrol rewards and the quick patrol start here as they land.

@@ -14,6 +14,7 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
+#include "meta/equipment/equipment_config.h"
 #include "meta/features/feature_unlock_system.h"
 
 #include <fmt/format.h>
@@ -48,6 +49,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<ABTestConfig>(container, "ABTestConfig");
     BindOne<PrivacySettings>(container, "PrivacySettings");
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
+    BindOne<EquipmentConfig>(container, "EquipmentConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

@@ -8,6 +8,8 @@ namespace quorvane {
 
 void RegisterEquipmentKinds(KindRegistry& kinds) {
     kinds.Register<EquipmentItemData>();
+    kinds.AddFolder<EquipmentItemData>("equipment_items");
+    kinds.AddFolder<InventoryItemData>("equipment_bundles");
     kinds.Register<EquipmentTypeData>();
     kinds.AddFolder<EquipmentTypeData>("equipment_types");
     kinds.Register<EquipmentConfig>();

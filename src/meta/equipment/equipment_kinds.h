@@ -1,6 +1,7 @@
 #pragma once
-// The equipment's records and the content folders that hold them: the definitions are catalogue items
-// (items/), each slot type has its record (equipment_types/), and the root sits in equipment/.
+// The equipment's records and the content folders that hold them: the definitions, catalogue items of
+// their own kind (equipment_items/), the bundles of them (equipment_bundles/), a record per slot type
+// (equipment_types/) and the root (equipment/). The materials are plain items.
 
 namespace quorvane {
 

@@ -14,6 +14,8 @@
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/equipment/equipment_config.h"
+#include "meta/equipment/equipment_system.h"
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +37,8 @@ class SavesRun {
         // The catalogue as the project binds it: the content's one collection, handed out as const.
         project.Instance(const_cast<InventoryCollection&>(*content.All<InventoryCollection>().at(0)));
         project.Single<InventorySystem>();
+        project.Instance(const_cast<EquipmentConfig&>(*content.All<EquipmentConfig>().at(0)));
+        project.Single<EquipmentSystem>();
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -48,6 +52,7 @@ class SavesRun {
     void LoadAll() { Get<ISaveLoadDataService>().LoadAll(); }
     void SaveAll() { Get<ISaveLoadDataService>().SaveAll(); }
     InventorySystem& Inventory() { return Get<InventorySystem>(); }
+    EquipmentSystem& Equipment() { return Get<EquipmentSystem>(); }
     int Held(const std::string& guid) { return Inventory().GetItem(guid)->Amount(); }
     std::vector<SaveIntegrityIssue> Issues() { return Get<SaveIntegrityLog>().TakePending(); }
 
