@@ -14,7 +14,7 @@ EquipmentTypeData::EquipmentTypeData(EquipmentType type, const InventoryItemData
 }
 
 EquipmentItemData::EquipmentItemData(const EquipmentTypeData* typeData, UpgradablePlayerStatData mainStat,
-                                     EquipmentModifiers modifiers)
+                                     EquipmentModifierList modifiers)
     : _mainStatData(std::move(mainStat)), _equipmentModifiers(std::move(modifiers)) {
     if (typeData != nullptr) {
         _equipmentTypeData.SetGuid(typeData->Guid());

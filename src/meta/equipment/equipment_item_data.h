@@ -43,19 +43,19 @@ class EquipmentTypeData {
                          (_guid, _type, _icon, _outlineIcon, _equipmentMaterial))
 };
 
-using EquipmentModifiers = std::vector<std::shared_ptr<const BaseModifier>>;
+using EquipmentModifierList = std::vector<std::shared_ptr<const BaseModifier>>;
 
 class EquipmentItemData : public BaseEquipmentItemData {
   public:
     EquipmentItemData() = default;
     EquipmentItemData(const EquipmentTypeData* typeData, UpgradablePlayerStatData mainStat,
-                      EquipmentModifiers modifiers);
+                      EquipmentModifierList modifiers);
 
     const EquipmentTypeData* GetEquipmentTypeData() const { return _equipmentTypeData.Get(); }
     // WEAPON while the type data is missing, which the content check reports.
     EquipmentType GetEquipmentType() const;
     const UpgradablePlayerStatData& MainStatData() const { return _mainStatData; }
-    const EquipmentModifiers& EquipmentModifierList() const { return _equipmentModifiers; }
+    const EquipmentModifierList& EquipmentModifiers() const { return _equipmentModifiers; }
     // The highest 0-based level: one less than the main stat's multipliers.
     int MaxLevel() const { return static_cast<int>(_mainStatData.MultiplierByLevel().size()) - 1; }
     // The first modifiers, one per rarity step above COMMON, in authored order.
@@ -64,7 +64,7 @@ class EquipmentItemData : public BaseEquipmentItemData {
   private:
     Ref<EquipmentTypeData> _equipmentTypeData;
     UpgradablePlayerStatData _mainStatData;
-    EquipmentModifiers _equipmentModifiers;
+    EquipmentModifierList _equipmentModifiers;
     BOOST_DESCRIBE_CLASS(EquipmentItemData, (BaseEquipmentItemData), (), (),
                          (_equipmentTypeData, _mainStatData, _equipmentModifiers))
 };

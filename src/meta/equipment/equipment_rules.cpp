@@ -97,8 +97,8 @@ class Rules {
                 Fail(entry, "items", "equipmentTypeData", "expected a slot type");
             if (item->MaxLevel() < 0)
                 Fail(entry, "items", "mainStatData.multiplierByLevel", "expected at least one level");
-            for (std::size_t i = 0; i < item->EquipmentModifierList().size(); ++i)
-                if (item->EquipmentModifierList()[i] == nullptr)
+            for (std::size_t i = 0; i < item->EquipmentModifiers().size(); ++i)
+                if (item->EquipmentModifiers()[i] == nullptr)
                     Fail(entry, "items", fmt::format("equipmentModifiers[{}]", i), "expected a modifier");
         }
         for (const EquipmentTypeData* type : _content.All<EquipmentTypeData>())

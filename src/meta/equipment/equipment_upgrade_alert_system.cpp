@@ -62,9 +62,10 @@ void EquipmentUpgradeAlertSystem::UnsubscribeFromPrice(const EquipmentItemPtr& i
         std::vector<EquipmentItemPtr>& items = watchers.value().items;
         if (const auto it = std::find(items.begin(), items.end(), item); it != items.end())
             items.erase(it);
-        item->SetUpgradeAvailable(false);
         if (items.empty())
             _equipmentListPerPrice.erase(watchers);
+        // Last, since the flag's listeners may equip or unequip and so change the map.
+        item->SetUpgradeAvailable(false);
     }
 }
 

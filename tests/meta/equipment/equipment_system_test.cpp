@@ -151,7 +151,7 @@ TEST_F(EquipmentTest, EachRarityUnlocksOneMoreModifierInOrder) {
     };
     EXPECT_THAT(sword.GetUnlockedModifiers(RarityType::COMMON), IsEmpty());
     EXPECT_EQ(describe(sword.GetUnlockedModifiers(RarityType::RARE)),
-              describe({sword.EquipmentModifierList()[0].get()}));
+              describe({sword.EquipmentModifiers()[0].get()}));
     EXPECT_EQ(sword.GetUnlockedModifiers(RarityType::EPIC).size(), 2u);
     EXPECT_EQ(sword.GetUnlockedModifiers(RarityType::LEGENDARY).size(), 3u);
     EXPECT_EQ(axe.GetUnlockedModifiers(RarityType::LEGENDARY).size(), 1u);
