@@ -19,6 +19,8 @@
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
+#include "meta/equipment/equipment_kinds.h"
+#include "meta/equipment/equipment_rules.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
 #include "ui/kit/theme.h"
@@ -42,13 +44,14 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
+    RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules,   &CheckUnitsRules,
-            &CheckPlayerRules,  &CheckFeatureRules, &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules};
+    return {&CheckEconomyRules, &CheckStageRules,    &CheckUnitsRules,
+            &CheckPlayerRules,  &CheckFeatureRules,  &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules, &CheckEquipmentRules};
 }
 
 }  // namespace quorvane

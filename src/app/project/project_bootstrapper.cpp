@@ -26,6 +26,9 @@
 #include "engine/scene/scene_manager.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
+#include "meta/equipment/equipment_equip_alert_system.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_upgrade_alert_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_upgrades_system.h"
@@ -53,6 +56,9 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<PlayerUpgradesSystem>(),
         container.Resolve<FeatureUnlockSystem>(),
         container.Resolve<AppReviewSystem>(),
+        container.Resolve<EquipmentEquipAlertSystem>(),
+        container.Resolve<EquipmentUpgradeAlertSystem>(),
+        container.Resolve<EquipmentMergeSystem>(),
         container.Resolve<LocalNotificationService>(),
         container.Resolve<ABTestService>(),
         container.Resolve<ABTestCohortReporter>(),
@@ -104,7 +110,10 @@ void ProjectBootstrapper::Initialize() {
     _c.abTestCohortReporter.Initialize();
     _c.appReviewSystem.Initialize();
     _c.stageChestSystem.Initialize();
-    // Equipment alerts, heroes, unit cards and merges start here as they land.
+    _c.equipmentEquipAlertSystem.Initialize();
+    _c.equipmentUpgradeAlertSystem.Initialize();
+    // Heroes and unit cards start here as they land.
+    _c.equipmentMergeSystem.Initialize();
     _c.playerUpgradesSystem.Initialize();
     _c.adsService.Initialize();
     _c.localNotificationService.Initialize();

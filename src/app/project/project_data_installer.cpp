@@ -17,6 +17,7 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
+#include "meta/equipment/equipment_config.h"
 #include "meta/talents/talent_collection_config.h"
 
 #include <fmt/format.h>
@@ -54,6 +55,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<PrivacySettings>(container, "PrivacySettings");
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
     BindOne<TalentCollectionConfig>(container, "TalentCollectionConfig");
+    BindOne<EquipmentConfig>(container, "EquipmentConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

@@ -65,6 +65,15 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/equipment/equipment_config.h"
+#include "meta/equipment/equipment_equip_alert_system.h"
+#include "meta/equipment/equipment_merge_presenter.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_reward_applier.h"
+#include "meta/equipment/equipment_stat_source.h"
+#include "meta/equipment/equipment_system.h"
+#include "meta/equipment/equipment_upgrade_alert_system.h"
+#include "meta/equipment/equipment_upgrade_refund_system.h"
 #include "meta/features/feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
@@ -270,8 +279,19 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<IStatCollectibles, EmptyStatCollectibles>();
     container.Lazy<IStatTalents, TalentStatSource>();
     container.Lazy<IStatUpgradeTrack, UpgradeTrackStats>();
-    container.Lazy<IStatEquipment, EmptyStatEquipment>();
+    container.Lazy<IStatEquipment, EquipmentStatSource>();
     container.Single<StaticStatSystem>();
+    container.Single<EquipmentSystem>().FromMethod([](di::Container& c) {
+        auto equipment =
+            std::make_unique<EquipmentSystem>(c.Resolve<EquipmentConfig>(), c.Resolve<InventorySystem>());
+        AddEquipmentRewardApplier(c.Resolve<RewardSystem>(), *equipment);
+        return equipment;
+    });
+    container.Single<EquipmentEquipAlertSystem>();
+    container.Single<EquipmentUpgradeAlertSystem>();
+    container.Lazy<EquipmentUpgradeRefundSystem>();
+    container.Single<EquipmentMergeSystem>();
+    container.Single<EquipmentMergePresenter>();
     container.Single<PlayerLevelSystem>().FromMethod([](di::Container& c) {
         RewardSystem& rewards = c.Resolve<RewardSystem>();
         auto level = std::make_unique<PlayerLevelSystem>(

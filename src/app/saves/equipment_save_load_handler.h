@@ -1,17 +1,29 @@
 #pragma once
-// The equipment's file ("EquipmentSave"), written only when the equipment changed. It keeps the file's
-// record (HeldRecordHandler) until the equipment lands; then it becomes the dirty handler of
-// EquipmentSystem, with the EquipmentConfig that maps saved guids back to definitions.
+// Writes the equipment ("EquipmentSave") when it changed since it was last loaded or saved, and at load
+// turns the saved guids back into definitions through the equipment collection.
 
-#include "app/saves/held_record_handler.h"
-#include "meta/equipment/equipment_save.h"
+#include "core/saves/save_load_handler.h"
+#include "meta/equipment/equipment_system.h"
+
+#include <string>
 
 namespace quorvane {
 
-class EquipmentSaveLoadHandler final : public HeldRecordHandler<EquipmentSave> {
+class SaveFileStore;
+
+class EquipmentSaveLoadHandler final : public DirtySaveLoadHandler<EquipmentSystem> {
   public:
-    explicit EquipmentSaveLoadHandler(SaveFileStore& store) : HeldRecordHandler(store, Writes::WhenChanged) {}
-    std::string GetDataPath() const override { return _store.Paths().Equipment(); }
+    EquipmentSaveLoadHandler(SaveFileStore& store, EquipmentSystem& equipment);
+
+    std::string GetDataPath() const override;
+
+  protected:
+    // A type saved twice, or two equipped items of one type, fail the load with what came before loaded.
+    void LoadDirty() override;
+    void SaveDirty() override;
+
+  private:
+    SaveFileStore& _store;
 };
 
 }  // namespace quorvane

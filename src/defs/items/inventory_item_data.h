@@ -70,8 +70,9 @@ QUORVANE_ITEM_KIND(PatrolHourItemData);
 QUORVANE_ITEM_KIND(EnergyItemData);
 QUORVANE_ITEM_KIND(ExperienceItemData);
 QUORVANE_ITEM_KIND(ArenaTicketItemData);
-// Slot type, main stat and modifiers come with the equipment.
-QUORVANE_ITEM_KIND(EquipmentItemData);
+// The catalogue side of equipment: what rewards name. The equipment's own definition (slot type, main
+// stat, modifiers) derives from it where its types live.
+QUORVANE_ITEM_KIND(BaseEquipmentItemData);
 #undef QUORVANE_ITEM_KIND
 
 // Cards: their rarity, material, rows and unlock rules come with the card collection.

@@ -12,7 +12,7 @@ void RegisterItemsKinds(KindRegistry& kinds) {
     kinds.Register<EnergyItemData>();
     kinds.Register<ExperienceItemData>();
     kinds.Register<ArenaTicketItemData>();
-    kinds.Register<EquipmentItemData>();
+    kinds.Register<BaseEquipmentItemData>();
     kinds.Register<UnitCardRarityBundleData>();
     kinds.Register<BaseCollectibleItemData>();
     kinds.Register<HeroItemData>();

@@ -41,7 +41,7 @@ std::string RewardData::Description() const {
 }
 
 void RewardData::ValidateRewardType() {
-    if (dynamic_cast<const EquipmentItemData*>(InventoryItemData()) != nullptr)
+    if (dynamic_cast<const BaseEquipmentItemData*>(InventoryItemData()) != nullptr)
         _rewardType = RewardType::EQUIPMENT;
     else if (_rewardType == RewardType::EQUIPMENT)
         _rewardType = RewardType::INVENTORY_ITEM;

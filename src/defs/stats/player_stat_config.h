@@ -51,10 +51,19 @@ class PlayerStatInfoCollection {
 
 class UpgradablePlayerStatData {
   public:
+    UpgradablePlayerStatData() = default;
+    UpgradablePlayerStatData(PlayerStatType type, std::vector<float> valueByRarity,
+                             std::vector<float> multiplierByLevel)
+        : _playerStatType(type),
+          _valueByRarity(std::move(valueByRarity)),
+          _multiplierByLevel(std::move(multiplierByLevel)) {}
+
     PlayerStatType GetPlayerStatType() const { return _playerStatType; }
     // The rarity's value times the level's multiplier, each index clamped to its list; 0 when either
     // list is empty.
     float GetStatValue(RarityType rarity, int level) const;
+    // One entry per level: its length decides how far an item levels.
+    const std::vector<float>& MultiplierByLevel() const { return _multiplierByLevel; }
 
   private:
     PlayerStatType _playerStatType = PlayerStatType::HEALTH_POINT;

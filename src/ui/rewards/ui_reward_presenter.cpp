@@ -17,7 +17,7 @@ ShownItemKind KindOf(const InventoryItemData* item) {
         return ShownItemKind::UnitCardMaterial;
     if (dynamic_cast<const UnitCardItemData*>(item) != nullptr)
         return ShownItemKind::UnitCard;
-    if (dynamic_cast<const EquipmentItemData*>(item) != nullptr)
+    if (dynamic_cast<const BaseEquipmentItemData*>(item) != nullptr)
         return ShownItemKind::Equipment;
     return ShownItemKind::Other;
 }

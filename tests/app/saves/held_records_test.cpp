@@ -2,7 +2,6 @@
 
 #include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/endless_mode_save_load_handler.h"
-#include "app/saves/equipment_save_load_handler.h"
 #include "app/saves/hero_save_load_handler.h"
 #include "app/saves/unit_card_save_load_handler.h"
 #include "core/saves/test_save.h"
@@ -46,10 +45,6 @@ HeldFile Held(const char* key, bool alwaysWritten, const char* written) {
 }
 
 const HeldFile kHeldFiles[] = {
-    Held<EquipmentSaveLoadHandler>("EquipmentSave", false,
-                                   R"({"Items": [{"Guid": "equipment.sword", "Rarity": 2, "IsEquipped": true},
-                      {"Guid": "equipment.cap", "Rarity": 3, "IsEquipped": false}],
-            "EquipmentTypeLevels": [{"Type": 0, "Level": 4}, {"Type": 2, "Level": 1}]})"),
     Held<HeroSaveLoadHandler>(
         "HeroSave", false,
         R"({"Items": {"hero.knight": {"Level": 3, "IsUnlocked": true, "IsNew": true, "IsRewardCollected": true},

@@ -16,6 +16,8 @@
 #include "engine/platform/platform.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/equipment/equipment_config.h"
+#include "meta/equipment/equipment_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/talents/talent_collection_config.h"
 #include "meta/talents/talent_collection_system.h"
@@ -54,6 +56,8 @@ class SavesRun {
         project.Instance<EconomyAnalytics>(economy);
         project.Instance(const_cast<TalentCollectionConfig&>(*content.All<TalentCollectionConfig>().at(0)));
         project.Single<TalentCollectionSystem>();
+        project.Instance(const_cast<EquipmentConfig&>(*content.All<EquipmentConfig>().at(0)));
+        project.Single<EquipmentSystem>();
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -68,6 +72,7 @@ class SavesRun {
     void SaveAll() { Get<ISaveLoadDataService>().SaveAll(); }
     InventorySystem& Inventory() { return Get<InventorySystem>(); }
     TalentCollectionSystem& Talents() { return Get<TalentCollectionSystem>(); }
+    EquipmentSystem& Equipment() { return Get<EquipmentSystem>(); }
     int Held(const std::string& guid) { return Inventory().GetItem(guid)->Amount(); }
     std::vector<SaveIntegrityIssue> Issues() { return Get<SaveIntegrityLog>().TakePending(); }
 

@@ -141,7 +141,7 @@ TEST_F(RewardTest, GoingToTheBackgroundAppliesWhatIsInFlightBeforeTheSave) {
 TEST_F(RewardTest, EachKindGoesToTheSystemThatOwnsIt) {
     energy.Initialize();
     std::vector<std::string> applied;
-    rewards.AddApplier<EquipmentItemData>([&](const Reward& reward) {
+    rewards.AddApplier<BaseEquipmentItemData>([&](const Reward& reward) {
         for (int i = 0; i < reward.Amount(); ++i)
             applied.push_back(std::string("equipment ") + std::string(ToString(reward.EquipmentRarity())));
     });
