@@ -10,6 +10,7 @@
 
 #include "core/saves/dirty_save_load_provider.h"
 #include "defs/cards/collectible_collection.h"
+#include "defs/cards/collectible_item_data.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_unlock_receiver.h"

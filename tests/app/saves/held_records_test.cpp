@@ -3,7 +3,6 @@
 #include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/endless_mode_save_load_handler.h"
 #include "app/saves/equipment_save_load_handler.h"
-#include "app/saves/hero_save_load_handler.h"
 #include "app/saves/talent_collection_save_load_handler.h"
 #include "app/saves/unit_card_save_load_handler.h"
 #include "core/saves/test_save.h"
@@ -51,11 +50,6 @@ const HeldFile kHeldFiles[] = {
                                    R"({"Items": [{"Guid": "equipment.sword", "Rarity": 2, "IsEquipped": true},
                       {"Guid": "equipment.cap", "Rarity": 3, "IsEquipped": false}],
             "EquipmentTypeLevels": [{"Type": 0, "Level": 4}, {"Type": 2, "Level": 1}]})"),
-    Held<HeroSaveLoadHandler>(
-        "HeroSave", false,
-        R"({"Items": {"hero.knight": {"Level": 3, "IsUnlocked": true, "IsNew": true, "IsRewardCollected": true},
-                      "hero.archer": {"Level": 1, "IsUnlocked": true, "IsNew": false, "IsRewardCollected": false}},
-            "ActiveHeroGuids": ["hero.archer", "hero.knight"], "PendingUnlockGuids": ["hero.shaman"]})"),
     Held<UnitCardSaveLoadHandler>(
         "UnitCards", false,
         R"({"Items": {"card.spear": {"Level": 2, "IsUnlocked": true, "IsNew": true, "IsNewGameplay": true,
