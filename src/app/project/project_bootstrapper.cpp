@@ -24,6 +24,8 @@
 #include "engine/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/cards/hero_alert_systems.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
 #include "meta/features/feature_unlock_system.h"
@@ -57,6 +59,10 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<AppAnalyticsEvents>(),
         container.Resolve<SaveIntegrityReporter>(),
         container.Resolve<PlayerPowerSystem>(),
+        container.Resolve<HeroSystem>(),
+        container.Resolve<HeroUpgradeAlertSystem>(),
+        container.Resolve<HeroNewAlertSystem>(),
+        container.Resolve<HeroSelectionAlertSystem>(),
         container.Resolve<PlayerInstallTracker>(),
         container.Resolve<ApplicationBackgroundSaveService>(),
         container.Resolve<ApplicationLifecycleService>(),
@@ -99,7 +105,13 @@ void ProjectBootstrapper::Initialize() {
     _c.stageSystem.Initialize();
     _c.abTestCohortReporter.Initialize();
     _c.appReviewSystem.Initialize();
-    // Stage chests, equipment alerts, heroes, unit cards, merges and player upgrades start here as they land.
+    // Stage chests and equipment alerts start here as they land.
+    _c.heroSystem.Initialize();
+    _c.heroUpgradeAlertSystem.Initialize();
+    _c.heroNewAlertSystem.Initialize();
+    // The selection alert reads the slots that the hero system's start filled.
+    _c.heroSelectionAlertSystem.Initialize();
+    // Unit cards, merges and player upgrades start here as they land.
     _c.adsService.Initialize();
     _c.localNotificationService.Initialize();
     // Daily rewards, patrol rewards and the quick patrol start here as they land.

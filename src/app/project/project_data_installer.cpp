@@ -5,6 +5,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
@@ -48,6 +49,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<ABTestConfig>(container, "ABTestConfig");
     BindOne<PrivacySettings>(container, "PrivacySettings");
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
+    BindOne<HeroConfig>(container, "HeroConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

@@ -78,6 +78,11 @@ void HeroSystem::OverrideActiveHeroes(const std::vector<HeroItem*>& overrideHero
     OnActiveHeroesChanged();
 }
 
+void HeroSystem::AddPendingUnlock(std::string_view guid) {
+    if (const HeroItem* hero = GetItemByGuid(guid))
+        AddPendingUnlockItem(*hero);
+}
+
 void HeroSystem::LoadActiveHeroes(std::vector<HeroItem*> heroes) {
     _levelRelays.clear();
     _activeHeroes = std::move(heroes);

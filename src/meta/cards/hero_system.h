@@ -9,6 +9,7 @@
 #include "defs/cards/hero_config.h"
 #include "meta/cards/base_collectible_system.h"
 #include "meta/cards/hero_item.h"
+#include "meta/economy/hero_reward_applier.h"
 
 #include "engine/base/event.h"
 
@@ -18,7 +19,7 @@ namespace quorvane {
 
 class CardPackVariantProvider;
 
-class HeroSystem final : public BaseCollectibleSystem<HeroItem, HeroItemData> {
+class HeroSystem final : public BaseCollectibleSystem<HeroItem, HeroItemData>, public HeroUnlocks {
   public:
     // The modifiers cohort's hero table may be absent, and then the config's applies in every cohort.
     HeroSystem(const HeroConfig& config, InventorySystem& inventory, EconomyAnalytics& analytics,
@@ -50,6 +51,10 @@ class HeroSystem final : public BaseCollectibleSystem<HeroItem, HeroItemData> {
     HeroItem* GetItemBySlot(int slotIndex) const;
     // Debug and simulator: not saved, leaves a running selection and the level relays as they were.
     void OverrideActiveHeroes(const std::vector<HeroItem*>& overrideHeroes);
+
+    // A granted hero reward queues the hero for its unlock screen.
+    bool HasHero(std::string_view guid) const override { return GetItemByGuid(guid) != nullptr; }
+    void AddPendingUnlock(std::string_view guid) override;
 
     // For the save handler, before Initialize: the slots as saved, without events.
     void LoadActiveHeroes(std::vector<HeroItem*> heroes);

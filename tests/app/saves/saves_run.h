@@ -5,14 +5,20 @@
 
 #include "app/content_kinds.h"
 #include "app/saves/saves_installer.h"
+#include "core/fakes/fake_remote_config.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
+#include "defs/cards/hero_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "engine/tween/tween_runner.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/inventory_system.h"
 
 #include <filesystem>
@@ -20,6 +26,14 @@
 #include <string>
 
 namespace quorvane::test {
+
+class NoEconomyAnalytics final : public EconomyAnalytics {
+  public:
+    void TrackEconomy(const EconomyEvent&) override {}
+    void TrackEconomy(const EconomyEvent&, const Rewards&) override {}
+    void TrackEconomy(const EconomyEvent&, const Price&) override {}
+    std::string CurrentLocation() const override { return "menu"; }
+};
 
 class SavesRun {
   public:
@@ -35,6 +49,14 @@ class SavesRun {
         // The catalogue as the project binds it: the content's one collection, handed out as const.
         project.Instance(const_cast<InventoryCollection&>(*content.All<InventoryCollection>().at(0)));
         project.Single<InventorySystem>();
+        // The heroes as the project composes them, over the content's hero config, in the control cohort.
+        project.Instance(const_cast<HeroConfig&>(*content.All<HeroConfig>().at(0)));
+        abTests = std::make_unique<ABTestService>(remote, platform->Prefs(), delays);
+        variants = std::make_unique<CardPackVariantProvider>(*abTests);
+        project.Single<HeroSystem>().FromMethod([this](di::Container& c) {
+            return std::make_unique<HeroSystem>(c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(),
+                                                analytics, *variants);
+        });
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -53,8 +75,14 @@ class SavesRun {
 
     KindRegistry kinds;
     ContentDatabase content;
+
     bool loaded = false;
     std::unique_ptr<Platform> platform;
+    testing::FakeRemoteConfig remote;
+    TweenRunner delays;
+    std::unique_ptr<ABTestService> abTests;
+    std::unique_ptr<CardPackVariantProvider> variants;
+    NoEconomyAnalytics analytics;
     di::Container project;
 };
 
