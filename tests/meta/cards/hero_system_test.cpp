@@ -172,3 +172,38 @@ TEST_F(HeroSystemTest, TheLockedHerosTextIsFoundByItsItem) {
 
 }  // namespace
 }  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+// The definitions as the collection reads them from content.
+TEST(HeroDefinitionsTest, ARarityOverridePricesAndCapsTheCardAsThatRarity) {
+    HeroWorld world;
+    HeroItem& c = world.Hero("c");
+    EXPECT_EQ(world.heroes.GetMaxLevel(c), 5) << "RARE";
+    c.Data().SetRarityOverride(RarityType::COMMON);
+    EXPECT_EQ(world.heroes.GetMaxLevel(c), 3);
+    EXPECT_EQ(world.heroes.GetLevelUpPriceList(c)[0].amount, 100);
+    c.Data().ClearRarityOverride();
+    EXPECT_EQ(world.heroes.GetMaxLevel(c), 5);
+}
+
+TEST(HeroDefinitionsTest, CastleStatsTakeTheFirstRowOfAStatAtTheCardsRarityAndLevel) {
+    HeroWorld world;
+    const OrderedMap<PlayerStatType, float> stats = world.Hero("a").Data().GetPlayerStats(1);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats.at(PlayerStatType::HEALTH_POINT), 20.0f);
+}
+
+TEST(HeroDefinitionsTest, TheCollectionListsByGuidAndByRarity) {
+    HeroContent content;
+    const HeroCollection& collection = content.Config().Collection();
+    EXPECT_EQ(collection.Items().size(), 9u);
+    EXPECT_EQ(collection.Items().begin()->first, "hero.a");
+    ASSERT_NE(collection.GetItemsByRarity(RarityType::RARE), nullptr);
+    EXPECT_EQ(collection.GetItemsByRarity(RarityType::RARE)->size(), 1u);
+    EXPECT_EQ(collection.GetItemsByRarity(RarityType::EPIC), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvane::test
