@@ -5,6 +5,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/cards/card_rules.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/debug/debugger_config.h"
 #include "defs/items/items_kinds.h"
@@ -40,7 +41,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules, &CheckCardsRules};
 }
 
 }  // namespace quorvane

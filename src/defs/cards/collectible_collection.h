@@ -33,6 +33,9 @@ class BaseCollectibleCollection {
         return found == _itemsByRarity.end() ? nullptr : &found->second;
     }
 
+    // As listed, repetitions included.
+    std::size_t ItemCount() const { return _items.size(); }
+
   private:
     void Build() const {
         if (_built)

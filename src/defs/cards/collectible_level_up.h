@@ -57,6 +57,7 @@ class CollectibleLevelUpCollection {
     quorvane::Price GetPrice(RarityType rarity, int level, const InventoryItemData* material) const;
     int GetMaterialPrice(RarityType rarity, int level) const;
     int GetMaxLevel(RarityType rarity) const { return GetLevelUpPrices(rarity).Count(); }
+    int RarityCount() const { return static_cast<int>(_priceByRarity.size()); }
 
   private:
     std::string _guid;
