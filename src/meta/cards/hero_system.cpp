@@ -78,6 +78,14 @@ void HeroSystem::OverrideActiveHeroes(const std::vector<HeroItem*>& overrideHero
     OnActiveHeroesChanged();
 }
 
+bool HeroSystem::ClaimUnlockReward(HeroItem& hero) {
+    const RewardData& reward = _heroConfig.UnlockReward();
+    if (reward.InventoryItemData() == nullptr || !CollectUnlockReward(hero))
+        return false;
+    Inventory().AddAmount(reward.InventoryItemData()->Guid(), reward.Amount());
+    return true;
+}
+
 void HeroSystem::AddPendingUnlock(std::string_view guid) {
     if (const HeroItem* hero = GetItemByGuid(guid))
         AddPendingUnlockItem(*hero);

@@ -52,6 +52,10 @@ class HeroSystem final : public BaseCollectibleSystem<HeroItem, HeroItemData>, p
     // Debug and simulator: not saved, leaves a running selection and the level relays as they were.
     void OverrideActiveHeroes(const std::vector<HeroItem*>& overrideHeroes);
 
+    // The hero popup's claim: the config's unlock reward goes straight into the inventory, once, and the
+    // claim is saved with it. False, with nothing granted, when the hero has no reward to offer.
+    bool ClaimUnlockReward(HeroItem& hero);
+
     // A granted hero reward queues the hero for its unlock screen.
     bool HasHero(std::string_view guid) const override { return GetItemByGuid(guid) != nullptr; }
     void AddPendingUnlock(std::string_view guid) override;

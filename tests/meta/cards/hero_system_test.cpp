@@ -164,6 +164,28 @@ TEST_F(HeroSystemTest, AttachedCardsFollowTheCohortsReplacements) {
     EXPECT_THAT(a.AttachedUnitCards(), ElementsAre(&spear));
 }
 
+TEST_F(HeroSystemTest, AnUnlockRewardIsPaidOnceAndTheClaimIsSaved) {
+    heroes.Initialize();
+    EXPECT_FALSE(heroes.ClaimUnlockReward(Hero("a"))) << "unlocked by default: no reward";
+    heroes.UnlockItem("hero.c");
+    heroes.ClearDirty();
+    EXPECT_TRUE(heroes.ClaimUnlockReward(Hero("c")));
+    EXPECT_FALSE(heroes.ClaimUnlockReward(Hero("c")));
+    EXPECT_EQ(inventory.GetItem("item.coins")->Amount(), 50);
+    EXPECT_TRUE(Hero("c").IsRewardCollected());
+    EXPECT_TRUE(heroes.IsDirty());
+}
+
+TEST_F(HeroSystemTest, AGrantedHeroRewardQueuesTheHero) {
+    heroes.Initialize();
+    EXPECT_TRUE(heroes.HasHero("hero.c"));
+    EXPECT_FALSE(heroes.HasHero("card.spear"));
+    heroes.AddPendingUnlock("hero.c");
+    heroes.AddPendingUnlock("hero.a");
+    ASSERT_EQ(heroes.PendingUnlockItems().size(), 1u);
+    EXPECT_EQ(heroes.PendingUnlockItems()[0]->Guid(), "hero.c");
+}
+
 TEST_F(HeroSystemTest, TheLockedHerosTextIsFoundByItsItem) {
     EXPECT_EQ(*content.Config().GetUnlockItemDescriptionFormat(*Hero("g").Data().UnlockInventoryItem()),
               "{0}/{1} keys");
