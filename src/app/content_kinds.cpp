@@ -7,6 +7,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/cards/card_rules.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/debug/debugger_config.h"
 #include "defs/features/features_kinds.h"
@@ -49,9 +50,9 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules,    &CheckUnitsRules,
-            &CheckPlayerRules,  &CheckFeatureRules,  &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules, &CheckEquipmentRules};
+    return {&CheckEconomyRules, &CheckStageRules,     &CheckUnitsRules,
+            &CheckPlayerRules,  &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules, &CheckEquipmentRules, &CheckCardsRules};
 }
 
 }  // namespace quorvane

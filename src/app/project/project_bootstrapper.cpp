@@ -24,6 +24,8 @@
 #include "engine/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/cards/hero_alert_systems.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
@@ -67,6 +69,10 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<AppAnalyticsEvents>(),
         container.Resolve<SaveIntegrityReporter>(),
         container.Resolve<PlayerPowerSystem>(),
+        container.Resolve<HeroSystem>(),
+        container.Resolve<HeroUpgradeAlertSystem>(),
+        container.Resolve<HeroNewAlertSystem>(),
+        container.Resolve<HeroSelectionAlertSystem>(),
         container.Resolve<PlayerInstallTracker>(),
         container.Resolve<ApplicationBackgroundSaveService>(),
         container.Resolve<ApplicationLifecycleService>(),
@@ -112,7 +118,12 @@ void ProjectBootstrapper::Initialize() {
     _c.stageChestSystem.Initialize();
     _c.equipmentEquipAlertSystem.Initialize();
     _c.equipmentUpgradeAlertSystem.Initialize();
-    // Heroes and unit cards start here as they land.
+    _c.heroSystem.Initialize();
+    _c.heroUpgradeAlertSystem.Initialize();
+    _c.heroNewAlertSystem.Initialize();
+    // The selection alert reads the slots that the hero system's start filled.
+    _c.heroSelectionAlertSystem.Initialize();
+    // Unit cards start here as they land.
     _c.equipmentMergeSystem.Initialize();
     _c.playerUpgradesSystem.Initialize();
     _c.adsService.Initialize();

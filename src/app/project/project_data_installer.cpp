@@ -5,6 +5,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
@@ -56,6 +57,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
     BindOne<TalentCollectionConfig>(container, "TalentCollectionConfig");
     BindOne<EquipmentConfig>(container, "EquipmentConfig");
+    BindOne<HeroConfig>(container, "HeroConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

@@ -42,6 +42,7 @@
 #include "core/time/game_clock.h"
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
+#include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/debug/debugger_system.h"
 #include "defs/features/feature_unlock_config.h"
@@ -58,9 +59,16 @@
 #include "engine/loop/loop.h"
 #include "engine/platform/platform.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/cards/hero_alert_systems.h"
+#include "meta/cards/hero_auto_select_system.h"
+#include "meta/cards/hero_modifier_resolver.h"
+#include "meta/cards/hero_stat_collectibles.h"
+#include "meta/cards/hero_system.h"
+#include "meta/cards/hero_unlock_processors.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
+#include "meta/economy/hero_reward_applier.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/reward_system.h"
@@ -84,7 +92,6 @@
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/ability_static_stats_repository.h"
-#include "meta/stats/empty_stat_sources.h"
 #include "meta/stats/player_power_system.h"
 #include "meta/stats/player_static_stats_repository.h"
 #include "meta/stats/static_stat_system.h"
@@ -276,7 +283,10 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<TowerStaticStatsRepository>();
     // The sheet reads heroes, unit cards, talents, the upgrade track and equipment; each binds its own
     // source in place of the empty one as it lands.
-    container.Lazy<IStatCollectibles, EmptyStatCollectibles>();
+    container.Lazy<IStatCollectibles, HeroStatCollectibles>().FromMethod([](di::Container& c) {
+        return std::make_unique<HeroStatCollectibles>(c.Resolve<HeroSystem>(),
+                                                      c.Resolve<HeroModifierResolver>());
+    });
     container.Lazy<IStatTalents, TalentStatSource>();
     container.Lazy<IStatUpgradeTrack, UpgradeTrackStats>();
     container.Lazy<IStatEquipment, EquipmentStatSource>();
@@ -322,8 +332,23 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<IOfferSystem, NoRunningOffers>();
 }
 
-void ProjectInstaller::BindCollectibles(di::Container&) {
-    // Heroes and unit cards bind here when their collections land.
+void ProjectInstaller::BindCollectibles(di::Container& container) {
+    // The hero table of the modifiers cohort joins the hero system when the unit cards' cohort config lands.
+    container.Single<HeroSystem>().FromMethod([](di::Container& c) {
+        auto heroes =
+            std::make_unique<HeroSystem>(c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(),
+                                         c.Resolve<EconomyAnalytics>(), c.Resolve<CardPackVariantProvider>());
+        AddHeroRewardApplier(c.Resolve<RewardSystem>(), *heroes);
+        return heroes;
+    });
+    container.Single<HeroModifierResolver>();
+    container.Single<HeroAutoSelectSystem>();
+    container.Single<HeroUpgradeAlertSystem>();
+    container.Single<HeroNewAlertSystem>();
+    container.Single<HeroSelectionAlertSystem>();
+    container.Single<StageHeroUnlockProcessor>();
+    container.Single<HeroUnlockByInventoryItemProcessor>();
+    // Unit cards bind here when their collection lands.
 }
 
 void ProjectInstaller::BindFeatures(di::Container& container) {

@@ -1,17 +1,30 @@
 #pragma once
-// The heroes' file ("HeroSave"), written only when the hero collection changed. It keeps the file's record
-// (HeldRecordHandler) until the heroes land; then it becomes the dirty handler of HeroSystem, with the
-// HeroConfig whose definitions the load turns into heroes.
+// The heroes' file ("HeroSave"), written only when the hero collection changed. Loading makes one hero
+// per definition of the config's collection with its saved state laid over it, restores the slots and
+// the pending unlocks, and skips saved guids that are no longer heroes, so that the slots close up.
 
-#include "app/saves/held_record_handler.h"
-#include "meta/cards/hero_save.h"
+#include "core/saves/save_load_handler.h"
+#include "meta/cards/hero_system.h"
+
+#include <string>
 
 namespace quorvane {
 
-class HeroSaveLoadHandler final : public HeldRecordHandler<HeroSave> {
+class SaveFileStore;
+
+class HeroSaveLoadHandler final : public DirtySaveLoadHandler<HeroSystem> {
   public:
-    explicit HeroSaveLoadHandler(SaveFileStore& store) : HeldRecordHandler(store, Writes::WhenChanged) {}
-    std::string GetDataPath() const override { return _store.Paths().Heroes(); }
+    HeroSaveLoadHandler(SaveFileStore& store, HeroSystem& heroSystem, const HeroConfig& heroConfig);
+
+    std::string GetDataPath() const override;
+
+  protected:
+    void LoadDirty() override;
+    void SaveDirty() override;
+
+  private:
+    SaveFileStore& _store;
+    const HeroConfig& _heroConfig;
 };
 
 }  // namespace quorvane

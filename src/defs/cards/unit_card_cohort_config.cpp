@@ -1,5 +1,7 @@
 #include "defs/cards/unit_card_cohort_config.h"
 
+#include "defs/cards/hero_config.h"
+
 #include "engine/content/record_binding.h"
 
 namespace quorvane {
@@ -42,6 +44,15 @@ void UnitCardCohortConfig::ApplyRarityColorOverrides(bool cohortA) const {
 }
 
 void RegisterCardsKinds(KindRegistry& kinds) {
+    kinds.Register<CollectibleLevelUpCollection>();
+    kinds.AddFolder<CollectibleLevelUpCollection>("card_level_ups");
+    kinds.Register<CollectibleModifierSet>();
+    kinds.AddFolder<CollectibleModifierSet>("card_modifier_sets");
+    kinds.AddFolder<HeroItemData>("heroes");
+    kinds.Register<HeroCollection>("HeroCollection");
+    kinds.Register<HeroConfig>();
+    kinds.AddFolder<HeroConfig>("hero_configs");
+    kinds.AddFolder<HeroCollection>("hero_collections");
     kinds.Register<UnitCardCohortConfig>();
     kinds.AddFolder<UnitCardCohortConfig>("unit_card_cohort_configs");
 }

@@ -8,6 +8,8 @@
 // The catalogue items and rarity looks are overridden here; the unit cards' own overrides (rarity, the
 // hero's cards, the upgrade weight) are applied by the card collection, which owns those records.
 
+#include "defs/cards/hero_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
@@ -84,7 +86,8 @@ class UnitCardCohortConfig {
                           _heroUnitCardReplacements, _legendaryUpgradeWeight, _adsCardPackAmounts))
 };
 
-// The folder "unit_card_cohort_configs".
+// The folders "unit_card_cohort_configs", "heroes", "hero_collections", "hero_configs", "card_level_ups"
+// and "card_modifier_sets".
 void RegisterCardsKinds(KindRegistry& kinds);
 
 }  // namespace quorvane

@@ -1,5 +1,7 @@
 #include "defs/items/items_kinds.h"
 
+#include "defs/cards/hero_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "engine/content/record_binding.h"
 

@@ -9,12 +9,15 @@
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "meta/cards/hero_alert_systems.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/stats/player_static_stats_repository.h"
+#include "meta/stats/stat_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,33 @@ TEST_F(ProjectBootstrapperTest, ADeveloperSceneStartsEverythingAndEntersNoState)
     EXPECT_TRUE(app->Project().Resolve<EnergySystem>().IsMaxEnergy());
     StepFor(*app, 3.0);
     EXPECT_EQ(app->ActiveScene().Name(), "KitShowcaseScene");
+}
+
+// The shipped heroes on a fresh profile: the two starters in their slots for the sheet, the King earned by
+// keys, and all of it found again after a restart.
+TEST_F(ProjectBootstrapperTest, AFreshProfileStartsWithTheStarterHeroesAndKeepsWhatItEarns) {
+    {
+        auto app = Start("KitShowcaseScene");
+        HeroSystem& heroes = app->Project().Resolve<HeroSystem>();
+        ASSERT_EQ(heroes.ActiveHeroes().size(), 2u);
+        EXPECT_EQ(heroes.ActiveHeroes()[0]->Data().Guid(), "hero.knight");
+        EXPECT_EQ(heroes.ActiveHeroes()[1]->Data().Guid(), "hero.ranger");
+        EXPECT_EQ(app->Project().Resolve<IStatCollectibles>().ActiveHeroes().size(), 2u);
+        EXPECT_FALSE(app->Project().Resolve<HeroSelectionAlertSystem>().AlertSelection())
+            << "no third hero yet";
+        app->Project().Resolve<InventorySystem>().AddAmount("item.key", 25);
+        ASSERT_EQ(heroes.PendingUnlockItems().size(), 1u);
+        EXPECT_EQ(heroes.PendingUnlockItems()[0]->Guid(), "hero.king");
+        app->Project().Resolve<ISaveLoadDataService>().SaveAll();
+    }
+    ASSERT_TRUE(std::filesystem::exists(SavePath("HeroSave")));
+    auto app = Start("KitShowcaseScene");
+    HeroSystem& heroes = app->Project().Resolve<HeroSystem>();
+    ASSERT_EQ(heroes.ActiveHeroes().size(), 2u);
+    ASSERT_EQ(heroes.PendingUnlockItems().size(), 1u);
+    heroes.UnlockItem("hero.king");
+    EXPECT_EQ(heroes.ActiveHeroes().size(), 3u) << "a new hero fills the free slot";
+    EXPECT_TRUE(heroes.GetItemByGuid("hero.king")->IsNew());
 }
 
 TEST_F(ProjectBootstrapperTest, TheSimulationStartClearsEverySaveAndEntersNoState) {

@@ -2,7 +2,6 @@
 
 #include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/endless_mode_save_load_handler.h"
-#include "app/saves/hero_save_load_handler.h"
 #include "app/saves/unit_card_save_load_handler.h"
 #include "core/saves/test_save.h"
 
@@ -45,11 +44,6 @@ HeldFile Held(const char* key, bool alwaysWritten, const char* written) {
 }
 
 const HeldFile kHeldFiles[] = {
-    Held<HeroSaveLoadHandler>(
-        "HeroSave", false,
-        R"({"Items": {"hero.knight": {"Level": 3, "IsUnlocked": true, "IsNew": true, "IsRewardCollected": true},
-                      "hero.archer": {"Level": 1, "IsUnlocked": true, "IsNew": false, "IsRewardCollected": false}},
-            "ActiveHeroGuids": ["hero.archer", "hero.knight"], "PendingUnlockGuids": ["hero.shaman"]})"),
     Held<UnitCardSaveLoadHandler>(
         "UnitCards", false,
         R"({"Items": {"card.spear": {"Level": 2, "IsUnlocked": true, "IsNew": true, "IsNewGameplay": true,

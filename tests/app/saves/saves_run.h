@@ -5,8 +5,12 @@
 
 #include "app/content_kinds.h"
 #include "app/saves/saves_installer.h"
+#include "core/fakes/fake_remote_config.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
+#include "defs/cards/hero_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/base/clock.h"
@@ -14,6 +18,8 @@
 #include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "engine/tween/tween_runner.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/equipment/equipment_config.h"
@@ -58,6 +64,14 @@ class SavesRun {
         project.Single<TalentCollectionSystem>();
         project.Instance(const_cast<EquipmentConfig&>(*content.All<EquipmentConfig>().at(0)));
         project.Single<EquipmentSystem>();
+        // The heroes as the project composes them, over the content's hero config, in the control cohort.
+        project.Instance(const_cast<HeroConfig&>(*content.All<HeroConfig>().at(0)));
+        abTests = std::make_unique<ABTestService>(remote, platform->Prefs(), delays);
+        variants = std::make_unique<CardPackVariantProvider>(*abTests);
+        project.Single<HeroSystem>().FromMethod([this](di::Container& c) {
+            return std::make_unique<HeroSystem>(c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(),
+                                                economy, *variants);
+        });
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -78,9 +92,14 @@ class SavesRun {
 
     KindRegistry kinds;
     ContentDatabase content;
+
     bool loaded = false;
     std::unique_ptr<Platform> platform;
     UnreportedEconomy economy;
+    testing::FakeRemoteConfig remote;
+    TweenRunner delays;
+    std::unique_ptr<ABTestService> abTests;
+    std::unique_ptr<CardPackVariantProvider> variants;
     di::Container project;
 };
 
