@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "app/project/project_run.h"
 #include "core/saves/save_load_data_service.h"
 #include "engine/content/content_database.h"
 #include "meta/economy/inventory_system.h"
@@ -14,29 +14,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace quorvane {
 namespace {
 
 // Equipment granted, worn and levelled in a fresh profile reaches the sheet, and all of it is the same after
 // a save and a restart: the alerts and merges rebuild from the loaded items.
-TEST(EquipmentStart, GrantedWornAndLevelledEquipmentShowsOnTheSheetAcrossARestart) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("quorvane-equipment-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    ApplicationSetup setup;
-    setup.options.headless = true;
-    setup.options.seed = 7;
-    setup.options.dataDir = data.string();
-    setup.options.scene = "MenuScene";
-    setup.contentFolder = QUORVANE_TEST_CONTENT;
-    setup.clock = ParseDeviceTime("2026-03-01T12:00:00+01:00");
+using EquipmentStart = testing::ProjectRun;
+
+TEST_F(EquipmentStart, GrantedWornAndLevelledEquipmentShowsOnTheSheetAcrossARestart) {
     int power = 0;
     {
-        Application app(setup);
-        app.Step();
-        di::Container& project = app.Project();
+        auto app = Start("MenuScene");
+        di::Container& project = app->Project();
         EquipmentSystem& equipment = project.Resolve<EquipmentSystem>();
         StaticStatSystem& sheet = project.Resolve<StaticStatSystem>();
         const auto* sword = project.Resolve<ContentDatabase>().Find<EquipmentItemData>("equipment.sword");
@@ -64,9 +53,8 @@ TEST(EquipmentStart, GrantedWornAndLevelledEquipmentShowsOnTheSheetAcrossARestar
         project.Resolve<ISaveLoadDataService>().SaveAll();
     }
     {
-        Application app(setup);
-        app.Step();
-        di::Container& project = app.Project();
+        auto app = Start("MenuScene");
+        di::Container& project = app->Project();
         const EquipmentSystem& equipment = project.Resolve<EquipmentSystem>();
         ASSERT_EQ(equipment.Items().size(), 3u);
         EXPECT_EQ(equipment.GetEquippedItem(EquipmentType::WEAPON), equipment.Items()[0]);
@@ -77,7 +65,6 @@ TEST(EquipmentStart, GrantedWornAndLevelledEquipmentShowsOnTheSheetAcrossARestar
         EXPECT_TRUE(project.Resolve<EquipmentMergeSystem>().IsMergeAvailable());
         EXPECT_FALSE(project.Resolve<EquipmentEquipAlertSystem>().AlertEquip());
     }
-    std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "app/project/project_run.h"
 #include "core/saves/save_load_data_service.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/content/content_database.h"
@@ -28,28 +28,8 @@ using ::testing::ElementsAre;
 
 // A whole application on the shipped content in a developer scene, which starts every system and enters
 // no state; a second one on the same data folder is the restart.
-class ProgressionRestart : public ::testing::Test {
+class ProgressionRestart : public testing::ProjectRun {
   protected:
-    ProgressionRestart() {
-        std::filesystem::remove_all(_data);
-        setup.options.headless = true;
-        setup.options.seed = 7;
-        setup.options.dataDir = _data.string();
-        setup.options.scene = "KitShowcaseScene";
-        setup.contentFolder = QUORVANE_TEST_CONTENT;
-        setup.clock = ParseDeviceTime("2026-03-01T12:00:00+01:00");
-    }
-    ~ProgressionRestart() override { std::filesystem::remove_all(_data); }
-
-    std::unique_ptr<Application> Start() {
-        auto application = std::make_unique<Application>(setup);
-        application->Step();
-        return application;
-    }
-    template <class T>
-    static T& Get(Application& application) {
-        return application.Project().Resolve<T>();
-    }
     static Rewards Item(Application& application, const char* guid, int amount) {
         const auto* item = application.Project().Resolve<ContentDatabase>().Find<InventoryItemData>(guid);
         return {std::make_shared<Reward>(item, amount)};
@@ -58,7 +38,7 @@ class ProgressionRestart : public ::testing::Test {
     // Both slots of the player's file, so that whichever is read holds it.
     void SetUpgradeIndex(int index) const {
         for (const char* slot : {"PlayerData.json", "PlayerData.B.json"}) {
-            const std::filesystem::path path = _data / "Saves" / slot;
+            const std::filesystem::path path = DataFolder() / "Saves" / slot;
             if (!std::filesystem::exists(path))
                 continue;
             nlohmann::json record = nlohmann::json::parse(std::ifstream(path));
@@ -70,7 +50,7 @@ class ProgressionRestart : public ::testing::Test {
     int SavedUpgradeIndex() const {
         nlohmann::json latest;
         for (const char* slot : {"PlayerData.json", "PlayerData.B.json"}) {
-            const std::filesystem::path path = _data / "Saves" / slot;
+            const std::filesystem::path path = DataFolder() / "Saves" / slot;
             if (!std::filesystem::exists(path))
                 continue;
             nlohmann::json record = nlohmann::json::parse(std::ifstream(path));
@@ -80,10 +60,6 @@ class ProgressionRestart : public ::testing::Test {
         }
         return latest["PlayerUpgradeIndex"].get<int>();
     }
-
-    ApplicationSetup setup;
-    std::filesystem::path _data =
-        std::filesystem::temp_directory_path() / ("quorvane-progression-" + std::to_string(getpid()));
 };
 
 TEST_F(ProgressionRestart, ChestsLevelTrackAndFeaturesSurviveASaveAndARestart) {

@@ -1,5 +1,5 @@
 #include "app/project/project_bootstrapper.h"
-#include "app/application.h"
+#include "app/project/project_run.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/loading_state.h"
 #include "app/states/scene_states.h"
@@ -28,37 +28,11 @@
 namespace quorvane {
 namespace {
 
-// A whole application on the shipped content, stepped by hand.
-class ProjectBootstrapperTest : public ::testing::Test {
+class ProjectBootstrapperTest : public testing::ProjectRun {
   protected:
-    ProjectBootstrapperTest() {
-        std::filesystem::remove_all(_data);
-        setup.options.headless = true;
-        setup.options.seed = 7;
-        setup.options.dataDir = _data.string();
-        setup.contentFolder = QUORVANE_TEST_CONTENT;
-        setup.clock = ParseDeviceTime("2026-03-01T12:00:00+01:00");
-    }
-    ~ProjectBootstrapperTest() override { std::filesystem::remove_all(_data); }
-
-    std::unique_ptr<Application> Start(const std::string& scene) {
-        setup.options.scene = scene;
-        auto application = std::make_unique<Application>(setup);
-        application->Step();
-        return application;
-    }
-    static void StepFor(Application& application, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            application.Step();
-    }
     static GameStateMachine& Machine(Application& application) {
         return application.Project().Resolve<GameStateMachine>();
     }
-    std::filesystem::path SavePath(const std::string& key) const { return _data / "Saves" / (key + ".json"); }
-
-    ApplicationSetup setup;
-    std::filesystem::path _data =
-        std::filesystem::temp_directory_path() / ("quorvane-bootstrap-" + std::to_string(getpid()));
 };
 
 TEST_F(ProjectBootstrapperTest, TheLogoSceneWaitsForTheLoadingSceneAndThenEntersLoadingOnce) {
@@ -185,7 +159,7 @@ TEST_F(ProjectBootstrapperTest, TheCohortOptionReachesEachOfTheThreeCohorts) {
                                                              {"a", CardPackVariant::CohortA},
                                                              {"b", CardPackVariant::CohortB}};
     for (const auto& [option, variant] : cases) {
-        std::filesystem::remove_all(_data);
+        std::filesystem::remove_all(DataFolder());
         setup.options.cohort = option;
         auto app = Start("KitShowcaseScene");
         StepFor(*app, 0.2);
