@@ -8,9 +8,12 @@
 // The catalogue items and rarity looks are overridden here; the unit cards' own overrides (rarity, the
 // hero's cards, the upgrade weight) are applied by the card collection, which owns those records.
 
+#include "defs/cards/unit_card_item_data.h"
+#include "defs/cards/upgradable_unit_stat_data.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
+#include "engine/base/ordered_map.h"
 #include "engine/content/asset_names.h"
 #include "engine/content/ref.h"
 
@@ -66,6 +69,25 @@ class UnitCardCohortConfig {
     // The packs that the chest's video purchase opens for the cohort, when a row names the chest.
     std::optional<int> TryGetAdsCardPackAmount(const ChestData& chestData) const;
 
+    // The cohort's curve of a stat for cards of a rarity; null when it has none.
+    const UpgradableUnitStatData* GetUpgradeStat(RarityType rarity, UnitStatType statType) const;
+
+    // Drops weigh each rarity by its weight per card times the cards of it that can still level up.
+    // The rarities of the bundle weights, in list order.
+    std::vector<RarityType> WeightedRarities() const;
+    // 0 for a rarity without a row.
+    float GetRarityWeightPerCard(RarityType rarity) const;
+    // The epic chests' table when the chest can drop epic cards, else the rare chests'; a rarity missing
+    // there takes its bundle weight.
+    float GetChestRarityWeightPerCard(RarityType rarity, const std::vector<RarityType>& chestRarities) const;
+    // A plain draw over the bundle weights, for when no card can level up. The list is not empty.
+    RarityType GetRandomBundleRarity() const;
+    // At most this many different cards share one bundle.
+    int BundleMaxCardTypes() const { return _bundleMaxCardTypes; }
+    // How often a pick among cards that can level up takes the one that has received the least.
+    float LowestReceivedCardChance() const { return _lowestReceivedCardChance; }
+    const std::vector<Ref<ChestData>>& CardPacks() const { return _cardPacks; }
+
     // Each sets its overrides in cohort A and clears them otherwise; an entry whose record is missing is
     // passed over.
     void ApplyInventoryDisplayOverrides(bool cohortA) const;
@@ -73,15 +95,25 @@ class UnitCardCohortConfig {
 
   private:
     std::string _guid;
+    OrderedMap<RarityType, std::vector<UpgradableUnitStatData>> _upgradeStatsByRarity;
     std::vector<InventoryItemDisplayOverride> _inventoryDisplayOverrides;
     std::vector<UnitCardRarityOverride> _rarityOverrides;
     std::vector<RarityColorOverride> _rarityColorOverrides;
+    float _legendaryUpgradeWeight = 0.75f;
     std::vector<HeroUnitCardReplacement> _heroUnitCardReplacements;
-    float _legendaryUpgradeWeight = 0;
+    std::vector<RarityItemWeightData> _rarityWeightsPerCard;
+    std::vector<RarityItemWeightData> _rareChestRarityWeightsPerCard;
+    std::vector<RarityItemWeightData> _epicChestRarityWeightsPerCard;
+    int _bundleMaxCardTypes = 6;
+    float _lowestReceivedCardChance = 0.25f;
+    std::vector<Ref<ChestData>> _cardPacks;
     std::vector<ChestDataAmount> _adsCardPackAmounts;
     BOOST_DESCRIBE_CLASS(UnitCardCohortConfig, (), (), (),
-                         (_guid, _inventoryDisplayOverrides, _rarityOverrides, _rarityColorOverrides,
-                          _heroUnitCardReplacements, _legendaryUpgradeWeight, _adsCardPackAmounts))
+                         (_guid, _upgradeStatsByRarity, _inventoryDisplayOverrides, _rarityOverrides,
+                          _rarityColorOverrides, _legendaryUpgradeWeight, _heroUnitCardReplacements,
+                          _rarityWeightsPerCard, _rareChestRarityWeightsPerCard,
+                          _epicChestRarityWeightsPerCard, _bundleMaxCardTypes, _lowestReceivedCardChance,
+                          _cardPacks, _adsCardPackAmounts))
 };
 
 // The folder "unit_card_cohort_configs".

@@ -86,9 +86,7 @@ class BaseCollectibleItemData : public InventoryItemData {
 class HeroItemData : public BaseCollectibleItemData {
     BOOST_DESCRIBE_CLASS(HeroItemData, (BaseCollectibleItemData), (), (), ())
 };
-class UnitCardItemData : public BaseCollectibleItemData {
-    BOOST_DESCRIBE_CLASS(UnitCardItemData, (BaseCollectibleItemData), (), (), ())
-};
+// Unit cards are in defs/cards.
 class UnitCardMaterialItemData : public InventoryItemData {
   public:
     RarityType Rarity() const { return _rarity; }

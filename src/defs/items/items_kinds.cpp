@@ -1,6 +1,8 @@
 #include "defs/items/items_kinds.h"
 
+#include "defs/cards/unit_card_item_data.h"
 #include "defs/items/purchase_data.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 
 namespace quorvane {

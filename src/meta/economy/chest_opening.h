@@ -7,7 +7,7 @@
 // once and shown like any other card. A card not shown as new shows as its material, except in card-pack
 // cohort A. One economy transaction reports the whole opening, when the purchase carries one.
 
-#include "defs/items/inventory_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "meta/economy/purchase_host.h"
 
 #include <vector>

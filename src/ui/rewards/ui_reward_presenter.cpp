@@ -1,6 +1,6 @@
 #include "ui/rewards/ui_reward_presenter.h"
 
-#include "defs/items/inventory_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_floating_text.h"
 #include "ui/rewards/ui_reward_overlay.h"
