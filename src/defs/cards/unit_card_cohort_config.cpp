@@ -1,5 +1,9 @@
 #include "defs/cards/unit_card_cohort_config.h"
 
+#include "defs/cards/hero_config.h"
+
+#include "defs/cards/unit_card_config.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 
 namespace quorvane {
@@ -42,6 +46,22 @@ void UnitCardCohortConfig::ApplyRarityColorOverrides(bool cohortA) const {
 }
 
 void RegisterCardsKinds(KindRegistry& kinds) {
+    kinds.Register<CollectibleLevelUpCollection>();
+    kinds.AddFolder<CollectibleLevelUpCollection>("card_level_ups");
+    kinds.Register<CollectibleModifierSet>();
+    kinds.AddFolder<CollectibleModifierSet>("card_modifier_sets");
+    kinds.AddFolder<HeroItemData>("heroes");
+    kinds.Register<HeroCollection>("HeroCollection");
+    kinds.Register<HeroConfig>();
+    kinds.AddFolder<HeroConfig>("hero_configs");
+    kinds.AddFolder<HeroCollection>("hero_collections");
+    kinds.AddFolder<UnitCardItemData>("unit_cards");
+    kinds.Register<UnitCardCollection>("UnitCardCollection");
+    kinds.AddFolder<UnitCardCollection>("unit_card_collections");
+    kinds.Register<UnitCardConfig>();
+    kinds.AddFolder<UnitCardConfig>("unit_card_configs");
+    kinds.Register<ModifiersCohortConfig>();
+    kinds.AddFolder<ModifiersCohortConfig>("modifiers_cohort_configs");
     kinds.Register<UnitCardCohortConfig>();
     kinds.AddFolder<UnitCardCohortConfig>("unit_card_cohort_configs");
 }

@@ -8,6 +8,8 @@
 // The catalogue items and rarity looks are overridden here; the unit cards' own overrides (rarity, the
 // hero's cards, the upgrade weight) are applied by the card collection, which owns those records.
 
+#include "defs/cards/collectible_level_up.h"
+#include "defs/cards/hero_item_data.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "defs/cards/upgradable_unit_stat_data.h"
 #include "defs/items/inventory_item_data.h"
@@ -69,8 +71,11 @@ class UnitCardCohortConfig {
     // The packs that the chest's video purchase opens for the cohort, when a row names the chest.
     std::optional<int> TryGetAdsCardPackAmount(const ChestData& chestData) const;
 
+    const CollectibleLevelUpCollection& LevelUp() const { return *_levelUp; }
     // The cohort's curve of a stat for cards of a rarity; null when it has none.
     const UpgradableUnitStatData* GetUpgradeStat(RarityType rarity, UnitStatType statType) const;
+    // The levels that unlock the runes of cards of a rarity; null when the rarity keeps the cards' own.
+    const CollectibleModifierLevelRequirements* GetModifierRequirements(RarityType rarity) const;
 
     // Drops weigh each rarity by its weight per card times the cards of it that can still level up.
     // The rarities of the bundle weights, in list order.
@@ -95,7 +100,9 @@ class UnitCardCohortConfig {
 
   private:
     std::string _guid;
+    Ref<CollectibleLevelUpCollection> _levelUp;
     OrderedMap<RarityType, std::vector<UpgradableUnitStatData>> _upgradeStatsByRarity;
+    OrderedMap<RarityType, CollectibleModifierLevelRequirements> _modifierRequirementsByRarity;
     std::vector<InventoryItemDisplayOverride> _inventoryDisplayOverrides;
     std::vector<UnitCardRarityOverride> _rarityOverrides;
     std::vector<RarityColorOverride> _rarityColorOverrides;
@@ -109,14 +116,15 @@ class UnitCardCohortConfig {
     std::vector<Ref<ChestData>> _cardPacks;
     std::vector<ChestDataAmount> _adsCardPackAmounts;
     BOOST_DESCRIBE_CLASS(UnitCardCohortConfig, (), (), (),
-                         (_guid, _upgradeStatsByRarity, _inventoryDisplayOverrides, _rarityOverrides,
-                          _rarityColorOverrides, _legendaryUpgradeWeight, _heroUnitCardReplacements,
-                          _rarityWeightsPerCard, _rareChestRarityWeightsPerCard,
-                          _epicChestRarityWeightsPerCard, _bundleMaxCardTypes, _lowestReceivedCardChance,
-                          _cardPacks, _adsCardPackAmounts))
+                         (_guid, _levelUp, _upgradeStatsByRarity, _modifierRequirementsByRarity,
+                          _inventoryDisplayOverrides, _rarityOverrides, _rarityColorOverrides,
+                          _legendaryUpgradeWeight, _heroUnitCardReplacements, _rarityWeightsPerCard,
+                          _rareChestRarityWeightsPerCard, _epicChestRarityWeightsPerCard, _bundleMaxCardTypes,
+                          _lowestReceivedCardChance, _cardPacks, _adsCardPackAmounts))
 };
 
-// The folder "unit_card_cohort_configs".
+// The folders "unit_card_cohort_configs", "heroes", "hero_collections", "hero_configs", "card_level_ups"
+// and "card_modifier_sets".
 void RegisterCardsKinds(KindRegistry& kinds);
 
 }  // namespace quorvane

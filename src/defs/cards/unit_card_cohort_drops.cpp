@@ -23,9 +23,15 @@ const UpgradableUnitStatData* UnitCardCohortConfig::GetUpgradeStat(RarityType ra
     if (rows == _upgradeStatsByRarity.end())
         return nullptr;
     for (const UpgradableUnitStatData& row : rows->second)
-        if (row.UnitStatType() == statType)
+        if (row.GetUnitStatType() == statType)
             return &row;
     return nullptr;
+}
+
+const CollectibleModifierLevelRequirements* UnitCardCohortConfig::GetModifierRequirements(
+    RarityType rarity) const {
+    const auto it = _modifierRequirementsByRarity.find(rarity);
+    return it == _modifierRequirementsByRarity.end() ? nullptr : &it->second;
 }
 
 std::vector<RarityType> UnitCardCohortConfig::WeightedRarities() const {

@@ -8,8 +8,6 @@
 #include "defs/units/unit_data.h"
 #include "defs/upgrades/building_upgrades.h"
 
-#include <algorithm>
-
 namespace quorvane {
 namespace {
 
@@ -28,13 +26,6 @@ float ValueOr0(const UnitStatValues& values, UnitStatType stat) {
 
 }  // namespace
 
-float UpgradableUnitStatData::GetStatMultiplierByLevel(int level) const {
-    if (_multiplierByLevel.empty())
-        return 0;
-    const int last = static_cast<int>(_multiplierByLevel.size()) - 1;
-    return _multiplierByLevel[static_cast<std::size_t>(std::clamp(level, 0, last))];
-}
-
 const BaseBuildingData* UnitCardItemData::BuildingData() const {
     return _addBuildingUpgrade ? _addBuildingUpgrade->BaseBuildingData() : nullptr;
 }
@@ -48,7 +39,7 @@ UnitStatValues UnitCardItemData::GetUnitMultipliers(int level) const {
     UnitStatValues multipliers;
     // A second row of a stat is an authoring error that the content check reports; the first row counts.
     for (const UpgradableUnitStatData& row : _upgradeUnitStats)
-        multipliers.emplace(row.UnitStatType(), row.GetStatMultiplierByLevel(level));
+        multipliers.emplace(row.GetUnitStatType(), row.GetStatMultiplierByLevel(level));
     return multipliers;
 }
 

@@ -8,8 +8,8 @@
 // the card's own curves directly, so that cohort A's curves per rarity take effect.
 
 #include "defs/buildings/building_types.h"
+#include "defs/cards/collectible_item_data.h"
 #include "defs/cards/upgradable_unit_stat_data.h"
-#include "defs/items/inventory_item_data.h"
 #include "engine/base/ordered_map.h"
 #include "engine/content/ref.h"
 

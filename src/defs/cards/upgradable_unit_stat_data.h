@@ -1,6 +1,6 @@
 #pragma once
-// One stat curve of a card: the fraction that a unit stat grows by at each level index of the card. Unit
-// cards, hero cards and cohort A's curves per rarity all author their rows this way.
+// One unit stat that a card raises as it levels: a multiplier per level index, a fraction added to the
+// stat (0.1 is ten per cent more). Heroes, unit cards and the cohort's stat curves all use these rows.
 
 #include "defs/stats/stat_types.h"
 
@@ -13,16 +13,16 @@ namespace quorvane {
 class UpgradableUnitStatData {
   public:
     UpgradableUnitStatData() = default;
-    UpgradableUnitStatData(quorvane::UnitStatType statType, std::vector<float> multiplierByLevel)
-        : _unitStatType(statType), _multiplierByLevel(std::move(multiplierByLevel)) {}
+    UpgradableUnitStatData(UnitStatType type, std::vector<float> multipliers)
+        : _unitStatType(type), _multiplierByLevel(std::move(multipliers)) {}
 
-    quorvane::UnitStatType UnitStatType() const { return _unitStatType; }
+    UnitStatType GetUnitStatType() const { return _unitStatType; }
     const std::vector<float>& MultiplierByLevel() const { return _multiplierByLevel; }
-    // Levels past the curve repeat its last entry; an empty curve reads 0.
+    // The entry at min(level, count - 1), at least entry 0; 0 for an empty list.
     float GetStatMultiplierByLevel(int level) const;
 
   private:
-    quorvane::UnitStatType _unitStatType = quorvane::UnitStatType::HP;
+    UnitStatType _unitStatType = UnitStatType::DAMAGE;
     std::vector<float> _multiplierByLevel;
     BOOST_DESCRIBE_CLASS(UpgradableUnitStatData, (), (), (), (_unitStatType, _multiplierByLevel))
 };

@@ -74,19 +74,7 @@ QUORVANE_ITEM_KIND(ArenaTicketItemData);
 QUORVANE_ITEM_KIND(EquipmentItemData);
 #undef QUORVANE_ITEM_KIND
 
-// Cards: their rarity, material, rows and unlock rules come with the card collection.
-class BaseCollectibleItemData : public InventoryItemData {
-  public:
-    RarityType Rarity() const { return _rarity; }
-
-  private:
-    RarityType _rarity = RarityType::COMMON;
-    BOOST_DESCRIBE_CLASS(BaseCollectibleItemData, (InventoryItemData), (), (), (_rarity))
-};
-class HeroItemData : public BaseCollectibleItemData {
-    BOOST_DESCRIBE_CLASS(HeroItemData, (BaseCollectibleItemData), (), (), ())
-};
-// Unit cards are in defs/cards.
+// The card kinds, heroes and unit cards, are in defs/cards.
 class UnitCardMaterialItemData : public InventoryItemData {
   public:
     RarityType Rarity() const { return _rarity; }

@@ -1,5 +1,6 @@
 #include "defs/items/items_kinds.h"
 
+#include "defs/cards/hero_item_data.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/upgrades/building_upgrades.h"

@@ -1,5 +1,6 @@
 #include "meta/economy/hero_reward_applier.h"
 
+#include "defs/cards/hero_item_data.h"
 #include "engine/base/log.h"
 #include "meta/economy/reward_system.h"
 

@@ -7,7 +7,8 @@
 // Hero unlocks wait behind everything else (LOW); the others are NORMAL. Whether one is queued by
 // priority or at the head is the navigator's choice (a unit card, or a feature that forces the front).
 
-#include "defs/items/inventory_item_data.h"
+#include "defs/cards/hero_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "engine/base/handle.h"
 #include "meta/event_queue/queue_event.h"
 #include "ui/popups/ui_base_popup.h"
