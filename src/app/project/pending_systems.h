@@ -5,6 +5,7 @@
 // yet. Each goes when its system is bound in its place.
 
 #include "core/analytics/player_progress.h"
+#include "meta/cards/unit_card_heroes.h"
 #include "ui/ads/offer_popup.h"
 #include "ui/rewards/shown_card.h"
 
@@ -29,6 +30,17 @@ class NoShownCards final : public IShownCards {
     std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
         return std::nullopt;
     }
+};
+
+// No hero brings a unit card, so only the cards unlocked by default and by rewards are collected.
+class NoUnitCardHeroes final : public IUnitCardHeroes {
+  public:
+    std::vector<const HeroItemData*> Heroes() const override { return {}; }
+    bool IsUnlocked(const HeroItemData&) const override { return false; }
+    Event<const HeroItemData&>& OnHeroUnlocked() override { return _unlocked; }
+
+  private:
+    Event<const HeroItemData&> _unlocked;
 };
 
 class NoRunningOffers final : public IOfferSystem {

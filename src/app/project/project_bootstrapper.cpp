@@ -24,6 +24,8 @@
 #include "engine/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/cards/chest_available_unit_card_provider.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
 #include "meta/features/feature_unlock_system.h"
@@ -45,6 +47,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<RewardSystem>(),
         container.Resolve<EnergySystem>(),
         container.Resolve<StageSystem>(),
+        container.Resolve<UnitCardSystem>(),
+        container.Resolve<ChestAvailableUnitCardProvider>(),
         container.Resolve<StaticStatSystem>(),
         container.Resolve<IAdsService>(),
         container.Resolve<FeatureUnlockSystem>(),
@@ -99,7 +103,9 @@ void ProjectBootstrapper::Initialize() {
     _c.stageSystem.Initialize();
     _c.abTestCohortReporter.Initialize();
     _c.appReviewSystem.Initialize();
-    // Stage chests, equipment alerts, heroes, unit cards, merges and player upgrades start here as they land.
+    // Stage chests, equipment alerts, heroes, merges and player upgrades start here as they land.
+    _c.unitCardSystem.Initialize();
+    _c.chestAvailableUnitCardProvider.Initialize();
     _c.adsService.Initialize();
     _c.localNotificationService.Initialize();
     // Daily rewards, patrol rewards and the quick patrol start here as they land.

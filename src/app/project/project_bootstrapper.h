@@ -40,6 +40,8 @@ class SceneController;
 class SceneManager;
 class SettingService;
 class StageSystem;
+class UnitCardSystem;
+class ChestAvailableUnitCardProvider;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -61,6 +63,8 @@ class ProjectBootstrapper : public Component {
         RewardSystem& rewardSystem;
         EnergySystem& energySystem;
         StageSystem& stageSystem;
+        UnitCardSystem& unitCardSystem;
+        ChestAvailableUnitCardProvider& chestAvailableUnitCardProvider;
         StaticStatSystem& staticStatSystem;
         IAdsService& adsService;
         FeatureUnlockSystem& featureUnlockSystem;

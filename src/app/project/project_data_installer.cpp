@@ -6,6 +6,7 @@
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
@@ -48,6 +49,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<ABTestConfig>(container, "ABTestConfig");
     BindOne<PrivacySettings>(container, "PrivacySettings");
     BindOne<UnitCardCohortConfig>(container, "UnitCardCohortConfig");
+    BindOne<UnitCardConfig>(container, "UnitCardConfig");
+    BindOne<ModifiersCohortConfig>(container, "ModifiersCohortConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

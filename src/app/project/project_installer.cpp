@@ -53,6 +53,14 @@
 #include "engine/loop/loop.h"
 #include "engine/platform/platform.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/cards/chest_available_unit_card_provider.h"
+#include "meta/cards/unit_card_bundle_reward_generator.h"
+#include "meta/cards/unit_card_chest_cards.h"
+#include "meta/cards/unit_card_progression_resolver.h"
+#include "meta/cards/unit_card_rarity_drop_resolver.h"
+#include "meta/cards/unit_card_received_material_calculator.h"
+#include "meta/cards/unit_card_stat_source.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
@@ -63,6 +71,7 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
+#include "meta/shop/chest_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/ability_static_stats_repository.h"
@@ -258,8 +267,25 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<IOfferSystem, NoRunningOffers>();
 }
 
-void ProjectInstaller::BindCollectibles(di::Container&) {
-    // Heroes and unit cards bind here when their collections land.
+void ProjectInstaller::BindCollectibles(di::Container& container) {
+    // Heroes bind here when their collection lands.
+    container.Lazy<IUnitCardHeroes, NoUnitCardHeroes>();
+    container.Single<UnitCardProgressionResolver>();
+    container.Single<UnitCardSystem>();
+    container.Single<UnitCardReceivedMaterialCalculator>();
+    container.Single<ChestAvailableUnitCardProvider>();
+    container.Single<UnitCardRarityDropResolver>();
+    container.Single<UnitCardBundleRewardGenerator>().FromMethod([](di::Container& c) {
+        auto generator = std::make_unique<UnitCardBundleRewardGenerator>(
+            c.Resolve<CardPackVariantProvider>(), c.Resolve<ChestAvailableUnitCardProvider>(),
+            c.Resolve<UnitCardProgressionResolver>(), c.Resolve<UnitCardCohortConfig>(),
+            c.Resolve<UnitCardRarityDropResolver>());
+        AddUnitCardBundleExpander(c.Resolve<RewardSystem>(), *generator);
+        return generator;
+    });
+    container.Single<UnitCardStatSource>();
+    container.Single<ChestSystem>();
+    container.Single<UnitCardChestCards>();
 }
 
 void ProjectInstaller::BindFeatures(di::Container&) {
@@ -279,7 +305,7 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
                 c.Resolve<PlayerGameplayProgressService>(), c.Resolve<PlayerInstallTracker>(),
                 c.Resolve<PurchaseCountsTracker>(), c.Resolve<InterstitialAdTracker>(),
-                c.Resolve<HardModeAlertSystem>()});
+                c.Resolve<HardModeAlertSystem>(), c.Resolve<ChestSystem>()});
     });
 }
 

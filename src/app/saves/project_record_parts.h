@@ -8,6 +8,7 @@ namespace quorvane {
 
 class ABTestService;
 class AppReviewSystem;
+class ChestSystem;
 class CooldownSystem;
 class EnergySystem;
 class FeatureUnlockSystem;
@@ -36,6 +37,7 @@ class ProjectRecordParts {
         PurchaseCountsTracker& purchaseCounts;
         InterstitialAdTracker& interstitials;
         HardModeAlertSystem& hardModeAlert;
+        ChestSystem& chests;
     };
 
     ProjectRecordParts(GameDataSaveLoadHandler& gameData, GameDataOwners gameOwners,

@@ -28,6 +28,9 @@
 namespace quorvane {
 
 class KindRegistry;
+template <class T>
+class BaseCollectibleCollection;
+using UnitCardCollection = BaseCollectibleCollection<UnitCardItemData>;
 
 // An item's title and icon for the cohort; an empty title is still a title.
 struct InventoryItemDisplayOverride {
@@ -96,7 +99,12 @@ class UnitCardCohortConfig {
     // Each sets its overrides in cohort A and clears them otherwise; an entry whose record is missing is
     // passed over.
     void ApplyInventoryDisplayOverrides(bool cohortA) const;
+    void ApplyRarityOverrides(bool cohortA) const;
     void ApplyRarityColorOverrides(bool cohortA) const;
+    // Run after the rarity overrides: a card's rarity decides whether it is legendary.
+    void ApplyLegendaryUpgradeWeights(bool cohortA, const UnitCardCollection& cards) const;
+    void ClearHeroCardReplacements() const;
+    void ApplyHeroCardReplacements() const;
 
   private:
     std::string _guid;

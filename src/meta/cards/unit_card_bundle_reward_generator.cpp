@@ -7,6 +7,8 @@
 #include "meta/cards/unit_card_item.h"
 #include "meta/cards/unit_card_progression_resolver.h"
 #include "meta/cards/unit_card_rarity_drop_resolver.h"
+#include "meta/economy/reward_storage.h"
+#include "meta/economy/reward_system.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -82,6 +84,13 @@ Rewards UnitCardBundleRewardGenerator::GenerateLimitedCardTypeRewards(int rollCo
         rewards.push_back(
             std::make_shared<Reward>(_unitCardProgressionResolver.GetMaterial(cards[i]->Data()), counts[i]));
     return rewards;
+}
+
+void AddUnitCardBundleExpander(RewardSystem& rewards, const UnitCardBundleRewardGenerator& generator) {
+    rewards.AddExpander<UnitCardRarityBundleData>([&generator](const Reward& reward, RewardStorage& into) {
+        const auto& bundle = static_cast<const UnitCardRarityBundleData&>(*reward.InventoryItemData());
+        into.Add(generator.Generate(bundle, reward.Amount()));
+    });
 }
 
 }  // namespace quorvane

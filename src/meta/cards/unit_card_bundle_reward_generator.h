@@ -10,6 +10,7 @@
 namespace quorvane {
 
 class CardPackVariantProvider;
+class RewardSystem;
 class ChestAvailableUnitCardProvider;
 class UnitCardCohortConfig;
 class UnitCardItem;
@@ -46,5 +47,8 @@ class UnitCardBundleRewardGenerator {
     const UnitCardCohortConfig& _unitCardCohortConfig;
     const UnitCardRarityDropResolver& _unitCardRarityDropResolver;
 };
+
+// A claimed card bundle becomes the generator's materials in the grant path.
+void AddUnitCardBundleExpander(RewardSystem& rewards, const UnitCardBundleRewardGenerator& generator);
 
 }  // namespace quorvane

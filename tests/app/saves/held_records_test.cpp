@@ -5,7 +5,6 @@
 #include "app/saves/equipment_save_load_handler.h"
 #include "app/saves/hero_save_load_handler.h"
 #include "app/saves/talent_collection_save_load_handler.h"
-#include "app/saves/unit_card_save_load_handler.h"
 #include "core/saves/test_save.h"
 
 #include <gmock/gmock.h>
@@ -56,11 +55,6 @@ const HeldFile kHeldFiles[] = {
         R"({"Items": {"hero.knight": {"Level": 3, "IsUnlocked": true, "IsNew": true, "IsRewardCollected": true},
                       "hero.archer": {"Level": 1, "IsUnlocked": true, "IsNew": false, "IsRewardCollected": false}},
             "ActiveHeroGuids": ["hero.archer", "hero.knight"], "PendingUnlockGuids": ["hero.shaman"]})"),
-    Held<UnitCardSaveLoadHandler>(
-        "UnitCards", false,
-        R"({"Items": {"card.spear": {"Level": 2, "IsUnlocked": true, "IsNew": true, "IsNewGameplay": true,
-                                     "IsRewardCollected": true, "NewRuneGuids": ["rune.fire", "rune.ice"]}},
-            "PendingUnlockGuids": ["card.bow", "card.spear"]})"),
     Held<TalentCollectionSaveLoadHandler>("TalentsSave", false,
                                           R"({"Items": {"talent.gold": {"LevelIndex": 2, "IsUnlocked": true},
                       "talent.speed": {"LevelIndex": 0, "IsUnlocked": true}},
@@ -129,22 +123,6 @@ TEST(HeldRecordTest, WithoutFilesTheEndlessModeStartsWithNoCycleNoPlacementAndNo
     EXPECT_THAT(save.Text("EndlessModeSave.json"), HasSubstr("\"LeaderboardBotWaves\": [],"))
         << "an empty list, never null";
     EXPECT_THAT(save.issues.TakePending(), IsEmpty());
-}
-
-TEST(HeldRecordTest, AUnitCardWrittenBeforeItsRunesLoadsWithNone) {
-    SaveFolder save;
-    save.Put("UnitCards.json", R"({"Items": {"card.old": {"Level": 1, "IsUnlocked": true},
-                                              "card.null": {"NewRuneGuids": null}}})");
-    UnitCardSaveLoadHandler handler(save.store);
-    handler.Load();
-    const UnitCardSave& held = handler.Held();
-    ASSERT_EQ(held.Items.size(), 2u);
-    const UnitCardItemSave& old = held.Items.at("card.old");
-    EXPECT_EQ(old.Level, 1);
-    EXPECT_FALSE(old.IsNewGameplay);
-    EXPECT_EQ(old.NewRuneGuids, std::vector<std::string>{});
-    EXPECT_FALSE(held.Items.at("card.null").NewRuneGuids.has_value());
-    EXPECT_THAT(save.issues.TakePending(), IsEmpty()) << "a null list is no damage";
 }
 
 }  // namespace

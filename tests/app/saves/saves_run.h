@@ -4,15 +4,24 @@
 // another over the same folder, as a player starts the game again.
 
 #include "app/content_kinds.h"
+#include "app/project/pending_systems.h"
 #include "app/saves/saves_installer.h"
+#include "core/fakes/fake_remote_config.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "engine/tween/tween_runner.h"
+#include "meta/cards/unit_card_progression_resolver.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/economy/inventory_system.h"
 
 #include <filesystem>
@@ -20,6 +29,14 @@
 #include <string>
 
 namespace quorvane::test {
+
+class NoCardAnalytics final : public EconomyAnalytics {
+  public:
+    void TrackEconomy(const EconomyEvent&) override {}
+    void TrackEconomy(const EconomyEvent&, const Rewards&) override {}
+    void TrackEconomy(const EconomyEvent&, const Price&) override {}
+    std::string CurrentLocation() const override { return "menu"; }
+};
 
 class SavesRun {
   public:
@@ -35,6 +52,18 @@ class SavesRun {
         // The catalogue as the project binds it: the content's one collection, handed out as const.
         project.Instance(const_cast<InventoryCollection&>(*content.All<InventoryCollection>().at(0)));
         project.Single<InventorySystem>();
+        // The unit cards as the project composes them, over the content's configs, in the control cohort.
+        project.Instance(const_cast<UnitCardConfig&>(*content.All<UnitCardConfig>().at(0)));
+        abTests = std::make_unique<ABTestService>(remote, platform->Prefs(), delays);
+        variants = std::make_unique<CardPackVariantProvider>(*abTests);
+        resolver = std::make_unique<UnitCardProgressionResolver>(
+            *variants, *content.All<UnitCardConfig>().at(0), *content.All<UnitCardCohortConfig>().at(0),
+            *content.All<ModifiersCohortConfig>().at(0));
+        project.Single<UnitCardSystem>().FromMethod([this](di::Container& c) {
+            return std::make_unique<UnitCardSystem>(c.Resolve<UnitCardConfig>(), c.Resolve<InventorySystem>(),
+                                                    heroes, *resolver,
+                                                    *content.All<UnitCardCohortConfig>().at(0), analytics);
+        });
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -55,6 +84,13 @@ class SavesRun {
     ContentDatabase content;
     bool loaded = false;
     std::unique_ptr<Platform> platform;
+    testing::FakeRemoteConfig remote;
+    TweenRunner delays;
+    std::unique_ptr<ABTestService> abTests;
+    std::unique_ptr<CardPackVariantProvider> variants;
+    std::unique_ptr<UnitCardProgressionResolver> resolver;
+    NoUnitCardHeroes heroes;
+    NoCardAnalytics analytics;
     di::Container project;
 };
 

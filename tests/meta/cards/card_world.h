@@ -76,10 +76,12 @@ class CardWorld {
         RandomService::SetSeed(1234);
     }
 
-    // As the save handler leaves the collection at a first start: every card locked at level 0.
-    void Start() {
-        for (const auto& [guid, data] : config.Collection().Items())
-            cards.AddItem(std::make_unique<UnitCardItem>(*data));
+    // Without a save, as the save handler leaves the collection at a first start: every card locked at
+    // level 0.
+    void Start(bool fromSave = false) {
+        if (!fromSave)
+            for (const auto& [guid, data] : config.Collection().Items())
+                cards.AddItem(std::make_unique<UnitCardItem>(*data));
         cards.Initialize();
         provider.Initialize();
     }
