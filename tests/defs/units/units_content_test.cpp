@@ -4,6 +4,7 @@
 #include "defs/buildings/building_data_collection.h"
 #include "defs/buildings/building_data_stat_resolver.h"
 #include "defs/buildings/tower_data.h"
+#include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
@@ -26,6 +27,7 @@ class GameDefinitions : public ::testing::Test {
         RegisterItemsKinds(kinds);
         RegisterStagesKinds(kinds);
         RegisterUnitsKinds(kinds);
+        RegisterCardsKinds(kinds);
         database.Load(QUORVANE_TEST_CONTENT);
     }
 
