@@ -8,6 +8,7 @@
 // The catalogue items and rarity looks are overridden here; the unit cards' own overrides (rarity, the
 // hero's cards, the upgrade weight) are applied by the card collection, which owns those records.
 
+#include "defs/cards/cohort_reward_overrides.h"
 #include "defs/cards/collectible_level_up.h"
 #include "defs/cards/hero_item_data.h"
 #include "defs/cards/unit_card_item_data.h"
@@ -96,6 +97,41 @@ class UnitCardCohortConfig {
     float LowestReceivedCardChance() const { return _lowestReceivedCardChance; }
     const std::vector<Ref<ChestData>>& CardPacks() const { return _cardPacks; }
 
+    // The reward overrides. Callers ask for them only in cohort A; none changes authored data, and a
+    // reward whose amount changes is a clone. Stage indices are 0-based.
+    //
+    // A stage chest, as the stage chest system holds it: its castle health tier, look and rewards.
+    template <class StageChest>
+    Rewards GetStageChestRewards(const StageChest& chest, bool isNormalMode, int stageIndex,
+                                 int tierIndex) const {
+        return GetStageChestRewards(chest.RewardsData(), chest.CastleHPPercent(), isNormalMode, stageIndex,
+                                    tierIndex);
+    }
+    // Legendary (3) for the legendary chest of a stage, Gold (1) for its epic consolation chest.
+    template <class StageChest>
+    auto GetStageChestType(const StageChest& chest, int stageIndex) const {
+        using Type = decltype(chest.ChestType());
+        if (GrantsLegendaryCard(chest.CastleHPPercent(), stageIndex))
+            return static_cast<Type>(3);
+        if (GrantsLegendaryCardStageEpicCard(chest.CastleHPPercent(), stageIndex))
+            return static_cast<Type>(1);
+        return chest.ChestType();
+    }
+    Rewards GetStageChestRewards(const std::vector<RewardData>& authored, float castleHPPercent,
+                                 bool isNormalMode, int stageIndex, int tierIndex) const;
+    // The full-health chest of every interval-th stage.
+    bool GrantsLegendaryCard(float castleHPPercent, int stageIndex) const;
+    // That stage's chest of the consolation health tier.
+    bool GrantsLegendaryCardStageEpicCard(float castleHPPercent, int stageIndex) const;
+    // The given list itself when nothing applies to the stage.
+    Rewards GetNormalStageRunRewards(const Rewards& rewards, int stageIndex, bool isVictory) const;
+    std::optional<Rewards> TryGetDailyRewardOverride(int weekIndex, int dayIndex) const;
+    // The authored list, for reading.
+    const std::vector<RewardData>* TryGetDailyStreakMilestoneOverride(int milestoneIndex) const;
+    // Every entry of the wave, in order; empty when none.
+    Rewards GetEndlessMilestoneBonusRewards(int requiredWave) const;
+    std::optional<Rewards> TryGetEndlessPlacementRewardOverride(int rank) const;
+
     // Each sets its overrides in cohort A and clears them otherwise; an entry whose record is missing is
     // passed over.
     void ApplyInventoryDisplayOverrides(bool cohortA) const;
@@ -123,12 +159,41 @@ class UnitCardCohortConfig {
     float _lowestReceivedCardChance = 0.25f;
     std::vector<Ref<ChestData>> _cardPacks;
     std::vector<ChestDataAmount> _adsCardPackAmounts;
-    BOOST_DESCRIBE_CLASS(UnitCardCohortConfig, (), (), (),
-                         (_guid, _levelUp, _upgradeStatsByRarity, _modifierRequirementsByRarity,
-                          _inventoryDisplayOverrides, _rarityOverrides, _rarityColorOverrides,
-                          _legendaryUpgradeWeight, _heroUnitCardReplacements, _rarityWeightsPerCard,
-                          _rareChestRarityWeightsPerCard, _epicChestRarityWeightsPerCard, _bundleMaxCardTypes,
-                          _lowestReceivedCardChance, _cardPacks, _adsCardPackAmounts))
+    Ref<InventoryItemData> _stageChestRareCardItem;
+    std::vector<Ref<InventoryItemData>> _stageChestRemovedItems;
+    std::vector<RewardData> _stageChestRemovedRewards;
+    std::vector<int> _stageChestRareCardAmountsByTier;
+    Ref<InventoryItemData> _stageChestEpicCardItem;
+    std::vector<int> _stageChestRareCardAmountsByTierWithEpicCards;
+    int _stageChestOverrideFirstStageIndex = 0;
+    std::vector<Ref<InventoryItemData>> _stageChestRewardOrder;
+    Ref<InventoryItemData> _stageChestLegendaryCardItem;
+    int _stageChestLegendaryCardAmount = 1;
+    int _stageChestLegendaryCardStageInterval = 10;
+    int _stageChestLegendaryCardStageEpicCardAmount = 1;
+    float _stageChestLegendaryCardStageEpicCardHPPercent = 0.5f;
+    Ref<InventoryItemData> _stageRunCardBundleItem;
+    int _stageRunBonusCardMaterials = 0;
+    int _stageRunBonusFirstStageIndex = 0;
+    std::vector<StageRunCardBundleOverride> _stageRunCardBundleOverrides;
+    std::vector<DailyRewardOverride> _dailyRewardOverrides;
+    std::vector<DailyStreakMilestoneOverride> _dailyStreakMilestoneOverrides;
+    std::vector<EndlessMilestoneData> _endlessMilestoneBonusRewards;
+    std::vector<EndlessPlacementRewardData> _endlessPlacementRewardOverrides;
+    BOOST_DESCRIBE_CLASS(
+        UnitCardCohortConfig, (), (), (),
+        (_guid, _levelUp, _upgradeStatsByRarity, _modifierRequirementsByRarity, _inventoryDisplayOverrides,
+         _rarityOverrides, _rarityColorOverrides, _legendaryUpgradeWeight, _heroUnitCardReplacements,
+         _rarityWeightsPerCard, _rareChestRarityWeightsPerCard, _epicChestRarityWeightsPerCard,
+         _bundleMaxCardTypes, _lowestReceivedCardChance, _cardPacks, _adsCardPackAmounts,
+         _stageChestRareCardItem, _stageChestRemovedItems, _stageChestRemovedRewards,
+         _stageChestRareCardAmountsByTier, _stageChestEpicCardItem,
+         _stageChestRareCardAmountsByTierWithEpicCards, _stageChestOverrideFirstStageIndex,
+         _stageChestRewardOrder, _stageChestLegendaryCardItem, _stageChestLegendaryCardAmount,
+         _stageChestLegendaryCardStageInterval, _stageChestLegendaryCardStageEpicCardAmount,
+         _stageChestLegendaryCardStageEpicCardHPPercent, _stageRunCardBundleItem, _stageRunBonusCardMaterials,
+         _stageRunBonusFirstStageIndex, _stageRunCardBundleOverrides, _dailyRewardOverrides,
+         _dailyStreakMilestoneOverrides, _endlessMilestoneBonusRewards, _endlessPlacementRewardOverrides))
 };
 
 // The folders "unit_card_cohort_configs", "heroes", "hero_collections", "hero_configs", "card_level_ups"
