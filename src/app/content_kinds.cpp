@@ -6,6 +6,7 @@
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_rules.h"
 #include "defs/debug/debugger_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
@@ -40,7 +41,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules};
+    return {&CheckEconomyRules, &CheckStageRules, &CheckUnitsRules, &CheckUnitCardRules};
 }
 
 }  // namespace quorvane

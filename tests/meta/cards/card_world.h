@@ -60,7 +60,6 @@ class FakeHeroes final : public IUnitCardHeroes {
     std::vector<const HeroItemData*> unlocked;
 
   private:
-
     Event<const HeroItemData&> _unlocked;
 };
 
