@@ -1,6 +1,7 @@
 #include "meta/cards/card_world.h"
 
 #include "defs/cards/hero_item_data.h"
+#include "meta/cards/unit_card_stat_source.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,31 @@ TEST_F(UnitCardSystemTest, ReceivedMaterialIsCohortAsSpendingToTheLevelPlusWhatI
     EXPECT_EQ(world.received.GetTotalReceivedMaterials(c2), 5);
     world.cards.OverrideLevel(c2, 9);
     EXPECT_EQ(world.received.GetTotalReceivedMaterials(c2), 15) << "past the table reads its last entry";
+}
+
+TEST_F(UnitCardSystemTest, TheStatSheetReadsACollectedCardsCurvesAtItsLevelWithCohortAsCurves) {
+    UnitCardStatSource source(world.cards);
+    world.Start();
+    int changes = 0;
+    Connections connections;
+    connections += source.OnCardsChanged().Connect([&] { ++changes; });
+    UnitCardItem& c2 = world.Card("c2");
+    world.cards.OverrideLevel(c2, 1);
+    EXPECT_EQ(changes, 1);
+    const CardStats stats = source.GetCardStats(c2.Data());
+    EXPECT_TRUE(stats.unlocked);
+    EXPECT_EQ(stats.unitMultipliers,
+              (UnitStatValues{{UnitStatType::HP, 0.5f}, {UnitStatType::DAMAGE, 0.25f}}));
+    EXPECT_EQ(stats.spawnedUnit, nullptr) << "the card has no building card";
+    EXPECT_FALSE(source.GetCardStats(world.Card("s1").Data()).unlocked);
+
+    world.SetCohort(CardPackVariantParser::CohortA);
+    EXPECT_EQ(source.GetCardStats(c2.Data()).unitMultipliers,
+              (UnitStatValues{{UnitStatType::HP, 0.5f}, {UnitStatType::DAMAGE, 2.0f}}))
+        << "the cohort's curve of a stat the card has; no stat added";
+    EXPECT_TRUE(world.resolver.GetUnitMultipliers(world.Card("c1").Data(), 1).empty());
+    world.cards.UnlockItem("unit_card.s1");
+    EXPECT_EQ(changes, 2);
 }
 
 }  // namespace
