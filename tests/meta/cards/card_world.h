@@ -9,8 +9,10 @@
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
 #include "defs/items/items_kinds.h"
+#include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
+#include "engine/gfx/rig_record.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/temp_folder.h"
@@ -25,6 +27,7 @@
 #include "meta/economy/inventory_system.h"
 #include "meta/shop/chest_system.h"
 #include "meta/stages/stage_world.h"
+#include "meta/stats/stats_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,9 @@ class CardWorld {
     bool Load() {
         RegisterItemsKinds(kinds);
         RegisterCardsKinds(kinds);
+        RegisterRigKinds(kinds);
+        RegisterUnitsKinds(kinds);
+        RegisterStatsKinds(kinds);
         database.Load(CardFixtures());
         for (const ContentError& error : database.Errors())
             ADD_FAILURE() << error.ToString();

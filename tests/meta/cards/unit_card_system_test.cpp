@@ -1,6 +1,7 @@
 #include "meta/cards/card_world.h"
 
 #include "defs/cards/hero_item_data.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 #include "meta/cards/unit_card_stat_source.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,32 @@ TEST_F(UnitCardSystemTest, ReceivedMaterialIsCohortAsSpendingToTheLevelPlusWhatI
     EXPECT_EQ(world.received.GetTotalReceivedMaterials(c2), 5);
     world.cards.OverrideLevel(c2, 9);
     EXPECT_EQ(world.received.GetTotalReceivedMaterials(c2), 15) << "past the table reads its last entry";
+}
+
+TEST_F(UnitCardSystemTest, InCohortBALevelUpMarksTheRunesOfExactlyThatLevelNewUntilABossChestOffersThem) {
+    world.Start();
+    UnitCardItem& r1 = world.Card("r1");
+    world.cards.OverrideLevel(r1, 1);
+    EXPECT_TRUE(r1.NewRuneGuids().empty()) << "unit cards have runes in cohort B alone";
+    world.cards.OverrideLevel(r1, 0);
+    world.SetCohort(CardPackVariantParser::CohortB);
+    world.cards.ClearDirty();
+    world.cards.OverrideLevel(r1, 1);
+    EXPECT_EQ(r1.NewRuneGuids(), (std::vector<std::string>{"upgrade.fire", "upgrade.ice"}));
+    EXPECT_TRUE(world.cards.IsDirty());
+    world.cards.OverrideLevel(r1, 1);
+    world.cards.OverrideLevel(r1, 2);
+    EXPECT_EQ(r1.NewRuneGuids().size(), 2u) << "never twice, and nothing past the level";
+
+    const auto& fire = world.Get<BaseGameplayUpgrade>("upgrade.fire");
+    EXPECT_TRUE(world.cards.IsNewRune(fire));
+    world.cards.ClearDirty();
+    world.cards.ClearNewRune(fire);
+    EXPECT_FALSE(world.cards.IsNewRune(fire));
+    EXPECT_TRUE(world.cards.IsDirty());
+    world.cards.ClearDirty();
+    world.cards.ClearNewRune(fire);
+    EXPECT_FALSE(world.cards.IsDirty()) << "nothing removed";
 }
 
 TEST_F(UnitCardSystemTest, TheStatSheetReadsACollectedCardsCurvesAtItsLevelWithCohortAsCurves) {
