@@ -9,6 +9,7 @@
 #include "core/sound/sound_data.h"
 #include "defs/cards/card_rules.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_rules.h"
 #include "defs/debug/debugger_config.h"
 #include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
@@ -52,7 +53,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
 std::vector<ContentRule> ContentRules() {
     return {&CheckEconomyRules, &CheckStageRules,     &CheckUnitsRules,
             &CheckPlayerRules,  &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules, &CheckEquipmentRules, &CheckCardsRules};
+            &CheckTalentsRules, &CheckEquipmentRules, &CheckCardsRules,
+            &CheckUnitCardRules};
 }
 
 }  // namespace quorvane

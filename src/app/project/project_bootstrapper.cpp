@@ -24,8 +24,10 @@
 #include "engine/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
@@ -52,6 +54,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<RewardSystem>(),
         container.Resolve<EnergySystem>(),
         container.Resolve<StageSystem>(),
+        container.Resolve<UnitCardSystem>(),
+        container.Resolve<ChestAvailableUnitCardProvider>(),
         container.Resolve<StaticStatSystem>(),
         container.Resolve<StageChestSystem>(),
         container.Resolve<IAdsService>(),
@@ -123,7 +127,9 @@ void ProjectBootstrapper::Initialize() {
     _c.heroNewAlertSystem.Initialize();
     // The selection alert reads the slots that the hero system's start filled.
     _c.heroSelectionAlertSystem.Initialize();
-    // Unit cards start here as they land.
+    _c.unitCardSystem.Initialize();
+    _c.chestAvailableUnitCardProvider.Initialize();
+    // The unit cards' upgrade and new alerts start here as they land.
     _c.equipmentMergeSystem.Initialize();
     _c.playerUpgradesSystem.Initialize();
     _c.adsService.Initialize();

@@ -49,6 +49,8 @@ class SceneManager;
 class SettingService;
 class StageChestSystem;
 class StageSystem;
+class UnitCardSystem;
+class ChestAvailableUnitCardProvider;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -70,6 +72,8 @@ class ProjectBootstrapper : public Component {
         RewardSystem& rewardSystem;
         EnergySystem& energySystem;
         StageSystem& stageSystem;
+        UnitCardSystem& unitCardSystem;
+        ChestAvailableUnitCardProvider& chestAvailableUnitCardProvider;
         StaticStatSystem& staticStatSystem;
         StageChestSystem& stageChestSystem;
         IAdsService& adsService;

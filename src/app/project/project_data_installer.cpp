@@ -7,6 +7,7 @@
 #include "core/sound/sound_data.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
@@ -58,6 +59,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<TalentCollectionConfig>(container, "TalentCollectionConfig");
     BindOne<EquipmentConfig>(container, "EquipmentConfig");
     BindOne<HeroConfig>(container, "HeroConfig");
+    BindOne<UnitCardConfig>(container, "UnitCardConfig");
+    BindOne<ModifiersCohortConfig>(container, "ModifiersCohortConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

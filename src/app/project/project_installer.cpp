@@ -2,6 +2,7 @@
 
 #include "app/project/analytics_bridges.h"
 #include "app/project/catalogue_cohort_look.h"
+#include "app/project/hero_unit_card_heroes.h"
 #include "app/project/pending_systems.h"
 #include "app/project/progress_sources.h"
 #include "app/project/project_settings.h"
@@ -59,12 +60,20 @@
 #include "engine/loop/loop.h"
 #include "engine/platform/platform.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_auto_select_system.h"
 #include "meta/cards/hero_modifier_resolver.h"
 #include "meta/cards/hero_stat_collectibles.h"
 #include "meta/cards/hero_system.h"
 #include "meta/cards/hero_unlock_processors.h"
+#include "meta/cards/unit_card_bundle_reward_generator.h"
+#include "meta/cards/unit_card_chest_cards.h"
+#include "meta/cards/unit_card_progression_resolver.h"
+#include "meta/cards/unit_card_rarity_drop_resolver.h"
+#include "meta/cards/unit_card_received_material_calculator.h"
+#include "meta/cards/unit_card_stat_source.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
@@ -88,6 +97,7 @@
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/shop/chest_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -348,7 +358,23 @@ void ProjectInstaller::BindCollectibles(di::Container& container) {
     container.Single<HeroSelectionAlertSystem>();
     container.Single<StageHeroUnlockProcessor>();
     container.Single<HeroUnlockByInventoryItemProcessor>();
-    // Unit cards bind here when their collection lands.
+    container.Lazy<IUnitCardHeroes, HeroUnitCardHeroes>();
+    container.Single<UnitCardProgressionResolver>();
+    container.Single<UnitCardSystem>();
+    container.Single<UnitCardReceivedMaterialCalculator>();
+    container.Single<ChestAvailableUnitCardProvider>();
+    container.Single<UnitCardRarityDropResolver>();
+    container.Single<UnitCardBundleRewardGenerator>().FromMethod([](di::Container& c) {
+        auto generator = std::make_unique<UnitCardBundleRewardGenerator>(
+            c.Resolve<CardPackVariantProvider>(), c.Resolve<ChestAvailableUnitCardProvider>(),
+            c.Resolve<UnitCardProgressionResolver>(), c.Resolve<UnitCardCohortConfig>(),
+            c.Resolve<UnitCardRarityDropResolver>());
+        AddUnitCardBundleExpander(c.Resolve<RewardSystem>(), *generator);
+        return generator;
+    });
+    container.Single<UnitCardStatSource>();
+    container.Single<ChestSystem>();
+    container.Single<UnitCardChestCards>();
 }
 
 void ProjectInstaller::BindFeatures(di::Container& container) {
@@ -373,7 +399,8 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),
                 c.Resolve<PlayerUpgradesSystem>(), c.Resolve<PlayerGameplayProgressService>(),
                 c.Resolve<PlayerInstallTracker>(), c.Resolve<PurchaseCountsTracker>(),
-                c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>()});
+                c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>(),
+                c.Resolve<ChestSystem>()});
     });
 }
 

@@ -13,6 +13,7 @@
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/shop/chest_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -93,6 +94,22 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
         [&energy](PlayerDataSave& record) {
             record.LastEnergyRecoveryTime = energy.LastRecoverTime();
             record.EnergyAmount = energy.EnergyAmount();
+        });
+    ChestSystem& chests = owners.chests;
+    handler.Owners().Bind(
+        PlayerDataPart::Chests,
+        [&chests](PlayerDataSave& record) {
+            chests.Items().clear();
+            for (const auto& [guid, counter] : record.ChestClaimCounter) {
+                auto item = std::make_unique<ChestItem>();
+                item->SetClaimCounter(counter);
+                chests.Items().emplace(guid, std::move(item));
+            }
+        },
+        [&chests](PlayerDataSave& record) {
+            record.ChestClaimCounter.clear();
+            for (const auto& [guid, item] : chests.Items())
+                record.ChestClaimCounter.insert_or_assign(guid, item->ClaimCounter());
         });
     CooldownSystem& cooldowns = owners.cooldowns;
     handler.Owners().Bind(

@@ -9,6 +9,7 @@ namespace quorvane {
 
 class ABTestService;
 class AppReviewSystem;
+class ChestSystem;
 class CooldownSystem;
 class EnergySystem;
 class FeatureUnlockSystem;
@@ -43,6 +44,7 @@ class ProjectRecordParts {
         PurchaseCountsTracker& purchaseCounts;
         InterstitialAdTracker& interstitials;
         HardModeAlertSystem& hardModeAlert;
+        ChestSystem& chests;
     };
 
     ProjectRecordParts(GameDataSaveLoadHandler& gameData, GameDataOwners gameOwners,

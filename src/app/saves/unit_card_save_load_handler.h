@@ -1,17 +1,31 @@
 #pragma once
-// The unit cards' file ("UnitCards"), written only when the card collection changed. It keeps the file's
-// record (HeldRecordHandler) until the unit cards land; then it becomes the dirty handler of
-// UnitCardSystem, with the UnitCardConfig whose definitions the load turns into cards.
+// The unit cards' file ("UnitCards"), written only when the unit card collection changed. Loading makes
+// one card per definition of the config's collection with its saved state laid over it, and restores the
+// pending unlocks; saved guids that are no longer cards are dropped. Hero links are rebuilt at start.
 
-#include "app/saves/held_record_handler.h"
-#include "meta/cards/unit_card_save.h"
+#include "core/saves/save_load_handler.h"
+#include "meta/cards/unit_card_system.h"
+
+#include <string>
 
 namespace quorvane {
 
-class UnitCardSaveLoadHandler final : public HeldRecordHandler<UnitCardSave> {
+class SaveFileStore;
+
+class UnitCardSaveLoadHandler final : public DirtySaveLoadHandler<UnitCardSystem> {
   public:
-    explicit UnitCardSaveLoadHandler(SaveFileStore& store) : HeldRecordHandler(store, Writes::WhenChanged) {}
-    std::string GetDataPath() const override { return _store.Paths().UnitCards(); }
+    UnitCardSaveLoadHandler(SaveFileStore& store, UnitCardSystem& unitCardSystem,
+                            const UnitCardConfig& unitCardConfig);
+
+    std::string GetDataPath() const override;
+
+  protected:
+    void LoadDirty() override;
+    void SaveDirty() override;
+
+  private:
+    SaveFileStore& _store;
+    const UnitCardConfig& _unitCardConfig;
 };
 
 }  // namespace quorvane

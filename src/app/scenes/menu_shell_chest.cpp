@@ -2,6 +2,7 @@
 
 #include "core/notifications/notification_service.h"
 #include "defs/items/rarity.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "engine/content/read_context.h"
 #include "engine/content/record_binding.h"
 #include "engine/scene/node.h"

@@ -4,7 +4,7 @@
 // the card collection ships the game's. The cards take their frames and colours from the content's
 // rarities, and a new card is announced with the project's toast in place of its unlock screen.
 
-#include "defs/items/inventory_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "engine/scene/component.h"
 #include "meta/economy/chest_opening.h"
 #include "ui/rewards/shown_card.h"

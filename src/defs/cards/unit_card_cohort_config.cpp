@@ -2,6 +2,8 @@
 
 #include "defs/cards/hero_config.h"
 
+#include "defs/cards/unit_card_config.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 
 namespace quorvane {
@@ -32,6 +34,41 @@ std::optional<int> UnitCardCohortConfig::TryGetAdsCardPackAmount(const ChestData
     return std::nullopt;
 }
 
+void UnitCardCohortConfig::ApplyRarityOverrides(bool cohortA) const {
+    for (const UnitCardRarityOverride& entry : _rarityOverrides) {
+        if (!entry.item)
+            continue;
+        if (cohortA)
+            entry.item->SetRarityOverride(entry.rarity);
+        else
+            entry.item->ClearRarityOverride();
+    }
+}
+
+void UnitCardCohortConfig::ApplyLegendaryUpgradeWeights(bool cohortA, const UnitCardCollection& cards) const {
+    for (const auto& [guid, card] : cards.Items()) {
+        const AddBuildingUpgrade* upgrade = card->AddBuildingUpgrade();
+        if (upgrade == nullptr)
+            continue;
+        if (cohortA && card->Rarity() == RarityType::LEGENDARY)
+            upgrade->SetWeightOverride(_legendaryUpgradeWeight);
+        else
+            upgrade->ClearWeightOverride();
+    }
+}
+
+void UnitCardCohortConfig::ClearHeroCardReplacements() const {
+    for (const HeroUnitCardReplacement& entry : _heroUnitCardReplacements)
+        if (entry.hero)
+            entry.hero->ClearAttachedUnitCardsOverride();
+}
+
+void UnitCardCohortConfig::ApplyHeroCardReplacements() const {
+    for (const HeroUnitCardReplacement& entry : _heroUnitCardReplacements)
+        if (entry.hero && entry.replacedCard && entry.card)
+            entry.hero->ReplaceAttachedUnitCard(*entry.replacedCard, *entry.card);
+}
+
 void UnitCardCohortConfig::ApplyRarityColorOverrides(bool cohortA) const {
     for (const RarityColorOverride& entry : _rarityColorOverrides) {
         if (!entry.rarityData)
@@ -53,6 +90,13 @@ void RegisterCardsKinds(KindRegistry& kinds) {
     kinds.Register<HeroConfig>();
     kinds.AddFolder<HeroConfig>("hero_configs");
     kinds.AddFolder<HeroCollection>("hero_collections");
+    kinds.AddFolder<UnitCardItemData>("unit_cards");
+    kinds.Register<UnitCardCollection>("UnitCardCollection");
+    kinds.AddFolder<UnitCardCollection>("unit_card_collections");
+    kinds.Register<UnitCardConfig>();
+    kinds.AddFolder<UnitCardConfig>("unit_card_configs");
+    kinds.Register<ModifiersCohortConfig>();
+    kinds.AddFolder<ModifiersCohortConfig>("modifiers_cohort_configs");
     kinds.Register<UnitCardCohortConfig>();
     kinds.AddFolder<UnitCardCohortConfig>("unit_card_cohort_configs");
 }

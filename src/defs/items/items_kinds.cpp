@@ -3,6 +3,7 @@
 #include "defs/cards/hero_item_data.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "defs/items/purchase_data.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 
 namespace quorvane {

@@ -4,6 +4,7 @@
 // system runs them through a provider chosen by the price type.
 
 #include "core/values/time_data.h"
+#include "defs/items/chest_data.h"
 #include "defs/items/price_data.h"
 #include "defs/items/reward.h"
 
@@ -25,35 +26,6 @@ BOOST_DESCRIBE_ENUM(PurchaseRewardType, INVENTORY_ITEM, CHEST)
 // How a grant is shown.
 enum class RewardDisplayMode { NONE = 0, FLOATING = 1, OVERLAY = 2, OVERLAY_SPECIAL = 3, FLOATING_TEXT = 4 };
 BOOST_DESCRIBE_ENUM(RewardDisplayMode, NONE, FLOATING, OVERLAY, OVERLAY_SPECIAL, FLOATING_TEXT)
-
-class PurchaseData;
-
-// A chest as the purchases and its opening popup see it; its draws come with the shop.
-class ChestData {
-  public:
-    const std::string& Guid() const { return _guid; }
-    const SpriteName& ClosedIcon() const { return _closedIcon; }
-    const SpriteName& OpenIcon() const { return _openIcon; }
-    // One open at the alternative price, offered again by the opening popup.
-    const PurchaseData* SecondaryPurchase() const { return _secondaryPurchase.Get(); }
-    // The purchase that opens this chest for a video.
-    const PurchaseData* AdsPurchase() const { return _adsPurchase.Get(); }
-
-  private:
-    std::string _guid;
-    SpriteName _closedIcon;
-    SpriteName _openIcon;
-    Ref<PurchaseData> _secondaryPurchase;
-    Ref<PurchaseData> _adsPurchase;
-    BOOST_DESCRIBE_CLASS(ChestData, (), (), (),
-                         (_guid, _closedIcon, _openIcon, _secondaryPurchase, _adsPurchase))
-};
-
-struct ChestDataAmount {
-    Ref<ChestData> data;
-    int amount = 1;
-};
-BOOST_DESCRIBE_STRUCT(ChestDataAmount, (), (data, amount))
 
 // Shop presentation of a purchase; its fields come with the shop page.
 struct ShopSlotData {};

@@ -4,6 +4,7 @@
 // draw, each rising in tiers with the number of draws paid.
 
 #include "core/values/weight_percent.h"
+#include "defs/items/chest_data.h"
 #include "defs/items/price_data.h"
 #include "defs/items/rarity.h"
 #include "engine/content/ref.h"
@@ -16,12 +17,6 @@
 namespace quorvane {
 
 class BaseTalentData;
-
-struct RarityProbabilityItem {
-    RarityType rarityType = RarityType::COMMON;
-    WeightPercentItem probability;
-};
-BOOST_DESCRIBE_STRUCT(RarityProbabilityItem, (), (rarityType, probability))
 
 // The price of the draw after `drawCount` paid ones: a tier per `drawsPerTier` draws, and past the last
 // tier its value plus `increment` for each tier beyond. `tiers` must not be empty.

@@ -2,7 +2,6 @@
 
 #include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/endless_mode_save_load_handler.h"
-#include "app/saves/unit_card_save_load_handler.h"
 #include "core/saves/test_save.h"
 
 #include <gmock/gmock.h>
@@ -44,11 +43,6 @@ HeldFile Held(const char* key, bool alwaysWritten, const char* written) {
 }
 
 const HeldFile kHeldFiles[] = {
-    Held<UnitCardSaveLoadHandler>(
-        "UnitCards", false,
-        R"({"Items": {"card.spear": {"Level": 2, "IsUnlocked": true, "IsNew": true, "IsNewGameplay": true,
-                                     "IsRewardCollected": true, "NewRuneGuids": ["rune.fire", "rune.ice"]}},
-            "PendingUnlockGuids": ["card.bow", "card.spear"]})"),
     Held<DailyStreakQuestSaveLoadHandler>(
         "DailyStreakQuestSave", true,
         R"({"EventStartDate": "2026-03-01T21:45:00.0000000Z", "CompletedQuestGuids": ["quest.kill", "quest.win"],
@@ -113,22 +107,6 @@ TEST(HeldRecordTest, WithoutFilesTheEndlessModeStartsWithNoCycleNoPlacementAndNo
     EXPECT_THAT(save.Text("EndlessModeSave.json"), HasSubstr("\"LeaderboardBotWaves\": [],"))
         << "an empty list, never null";
     EXPECT_THAT(save.issues.TakePending(), IsEmpty());
-}
-
-TEST(HeldRecordTest, AUnitCardWrittenBeforeItsRunesLoadsWithNone) {
-    SaveFolder save;
-    save.Put("UnitCards.json", R"({"Items": {"card.old": {"Level": 1, "IsUnlocked": true},
-                                              "card.null": {"NewRuneGuids": null}}})");
-    UnitCardSaveLoadHandler handler(save.store);
-    handler.Load();
-    const UnitCardSave& held = handler.Held();
-    ASSERT_EQ(held.Items.size(), 2u);
-    const UnitCardItemSave& old = held.Items.at("card.old");
-    EXPECT_EQ(old.Level, 1);
-    EXPECT_FALSE(old.IsNewGameplay);
-    EXPECT_EQ(old.NewRuneGuids, std::vector<std::string>{});
-    EXPECT_FALSE(held.Items.at("card.null").NewRuneGuids.has_value());
-    EXPECT_THAT(save.issues.TakePending(), IsEmpty()) << "a null list is no damage";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // test makes one run after another over the same folder, as a player starts the game again.
 
 #include "app/content_kinds.h"
+#include "app/project/pending_systems.h"
 #include "app/saves/saves_installer.h"
 #include "core/fakes/fake_remote_config.h"
 #include "core/remote_config/ab_test_service.h"
@@ -11,6 +12,8 @@
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
 #include "defs/cards/hero_config.h"
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/base/clock.h"
@@ -20,6 +23,9 @@
 #include "engine/platform/platform.h"
 #include "engine/tween/tween_runner.h"
 #include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_heroes.h"
+#include "meta/cards/unit_card_progression_resolver.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/equipment/equipment_config.h"
@@ -33,6 +39,17 @@
 #include <string>
 
 namespace quorvane::test {
+
+// No hero brings a unit card in these runs.
+class NoHeroes final : public IUnitCardHeroes {
+  public:
+    std::vector<const HeroItemData*> Heroes() const override { return {}; }
+    bool IsUnlocked(const HeroItemData&) const override { return false; }
+    Event<const HeroItemData&>& OnHeroUnlocked() override { return _unlocked; }
+
+  private:
+    Event<const HeroItemData&> _unlocked;
+};
 
 // Economy events go nowhere here.
 class UnreportedEconomy final : public EconomyAnalytics {
@@ -72,6 +89,16 @@ class SavesRun {
             return std::make_unique<HeroSystem>(c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(),
                                                 economy, *variants);
         });
+        // The unit cards as the project composes them, over the content's configs, in the control cohort.
+        project.Instance(const_cast<UnitCardConfig&>(*content.All<UnitCardConfig>().at(0)));
+        resolver = std::make_unique<UnitCardProgressionResolver>(
+            *variants, *content.All<UnitCardConfig>().at(0), *content.All<UnitCardCohortConfig>().at(0),
+            *content.All<ModifiersCohortConfig>().at(0));
+        project.Single<UnitCardSystem>().FromMethod([this](di::Container& c) {
+            return std::make_unique<UnitCardSystem>(c.Resolve<UnitCardConfig>(), c.Resolve<InventorySystem>(),
+                                                    heroes, *resolver,
+                                                    *content.All<UnitCardCohortConfig>().at(0), economy);
+        });
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -100,6 +127,8 @@ class SavesRun {
     TweenRunner delays;
     std::unique_ptr<ABTestService> abTests;
     std::unique_ptr<CardPackVariantProvider> variants;
+    std::unique_ptr<UnitCardProgressionResolver> resolver;
+    NoHeroes heroes;
     di::Container project;
 };
 

@@ -1,8 +1,10 @@
 #include "defs/cards/unit_card_cohort_config.h"
 
 #include "defs/items/items_kinds.h"
+#include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
+#include "engine/gfx/rig_record.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,8 @@ TEST(CohortConfigContent, TheGamesCohortLookLoadsWithEveryReferenceResolved) {
     KindRegistry kinds;
     RegisterItemsKinds(kinds);
     RegisterCardsKinds(kinds);
+    RegisterRigKinds(kinds);
+    RegisterUnitsKinds(kinds);
     ContentDatabase game(kinds);
     // The cards' runes are stat kinds, which this layer does not know; only the cohort's own file counts.
     game.Load(QUORVANE_TEST_CONTENT);

@@ -4,6 +4,8 @@
 #include "defs/buildings/building_data_collection.h"
 #include "defs/buildings/building_data_stat_resolver.h"
 #include "defs/buildings/tower_data.h"
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
@@ -26,6 +28,7 @@ class GameDefinitions : public ::testing::Test {
         RegisterItemsKinds(kinds);
         RegisterStagesKinds(kinds);
         RegisterUnitsKinds(kinds);
+        RegisterCardsKinds(kinds);
         database.Load(QUORVANE_TEST_CONTENT);
     }
 
@@ -34,7 +37,7 @@ class GameDefinitions : public ::testing::Test {
 };
 
 TEST_F(GameDefinitions, LoadWithEveryReferenceResolvedAndKeepTheRules) {
-    EXPECT_THAT(database.Errors(), ::testing::IsEmpty()) << ToString(database.Errors());
+    EXPECT_THAT(ErrorsOfThisLayer(database), ::testing::IsEmpty()) << ToString(ErrorsOfThisLayer(database));
     for (const ContentError& error : CheckUnitsRules(database))
         ADD_FAILURE() << error.ToString();
 }

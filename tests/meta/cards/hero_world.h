@@ -9,8 +9,10 @@
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
+#include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
+#include "engine/gfx/rig_record.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/temp_folder.h"
@@ -40,8 +42,11 @@ class RecordedEconomy final : public EconomyAnalytics {
 
 struct HeroContent {
     HeroContent() : database(kinds) {
+        // The fixtures are the unit cards' too, whose runes unlock in-run upgrades on their units.
         RegisterItemsKinds(kinds);
         RegisterCardsKinds(kinds);
+        RegisterRigKinds(kinds);
+        RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
         database.Load(std::filesystem::path(QUORVANE_TEST_CONTENT).parent_path() /
                       "tests/meta/cards/fixtures");

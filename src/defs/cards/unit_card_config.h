@@ -1,0 +1,39 @@
+#pragma once
+// The unit cards' settings: their collection, the normal level-up table and the one-time reward of a newly
+// unlocked card; and cohort B's tables, which switch the unit cards' and heroes' level-up tables.
+
+#include "defs/cards/collectible_collection.h"
+#include "defs/cards/unit_card_item_data.h"
+#include "defs/items/reward.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace quorvane {
+
+using UnitCardCollection = BaseCollectibleCollection<UnitCardItemData>;
+
+class UnitCardConfig : public BaseCollectibleConfig<UnitCardItemData> {
+  public:
+    const RewardData& UnlockReward() const { return _unlockReward; }
+
+  private:
+    RewardData _unlockReward;
+    BOOST_DESCRIBE_CLASS(UnitCardConfig, (BaseCollectibleConfig<UnitCardItemData>), (), (), (_unlockReward))
+};
+
+class ModifiersCohortConfig {
+  public:
+    const std::string& Guid() const { return _guid; }
+    const CollectibleLevelUpCollection& UnitCardLevelUp() const { return *_unitCardLevelUp; }
+    const CollectibleLevelUpCollection& HeroLevelUp() const { return *_heroLevelUp; }
+
+  private:
+    std::string _guid;
+    Ref<CollectibleLevelUpCollection> _unitCardLevelUp;
+    Ref<CollectibleLevelUpCollection> _heroLevelUp;
+    BOOST_DESCRIBE_CLASS(ModifiersCohortConfig, (), (), (), (_guid, _unitCardLevelUp, _heroLevelUp))
+};
+
+}  // namespace quorvane

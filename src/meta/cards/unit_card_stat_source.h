@@ -1,0 +1,30 @@
+#pragma once
+// What a unit card brings to the stat sheet: whether it is collected, the unit or tower its building
+// fields, their stats at the card's level with the cohort's curves, the multipliers themselves and the
+// runes unlocked at that level. The heroes' stat source asks it for each card a hero brings, and
+// recalculates when a card's level changes or a card is unlocked.
+
+#include "meta/stats/stat_sources.h"
+
+#include "engine/base/event.h"
+
+namespace quorvane {
+
+class UnitCardItemData;
+class UnitCardSystem;
+
+class UnitCardStatSource {
+  public:
+    explicit UnitCardStatSource(UnitCardSystem& unitCardSystem);
+
+    // A card that the collection lacks counts as not collected.
+    CardStats GetCardStats(const UnitCardItemData& card) const;
+    Event<>& OnCardsChanged() { return _changed; }
+
+  private:
+    UnitCardSystem& _unitCardSystem;
+    Event<> _changed;
+    Connections _connections;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,50 @@
+#include "defs/cards/unit_card_rules.h"
+
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/items/items_kinds.h"
+#include "engine/content/content_database.h"
+#include "engine/content/kind_registry.h"
+#include "engine/platform/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quorvane::test {
+namespace {
+
+TEST(UnitCardRules, ACardNamesEachStatOnceAndTheCohortsBundlesCanPickACard) {
+    TempFolder folder;
+    const std::pair<const char*, const char*> files[] = {
+        {"unit_cards/twice.json",
+         R"({"guid": "unit_card.twice", "upgradeUnitStats": [{"unitStatType": "HP", "multiplierByLevel": [0]},
+             {"unitStatType": "DAMAGE"}, {"unitStatType": "HP"}]})"},
+        {"unit_cards/fine.json",
+         R"({"guid": "unit_card.fine", "upgradeUnitStats": [{"unitStatType": "HP"}]})"},
+        {"unit_card_cohort_configs/none.json", R"({"guid": "cohort.none", "bundleMaxCardTypes": 0})"},
+        {"unit_card_cohort_configs/good.json",
+         R"({"guid": "cohort.good", "rarityWeightsPerCard": [{"rarityType": "COMMON", "weight": 1}]})"},
+    };
+    for (const auto& [file, text] : files) {
+        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
+        std::ofstream(folder.Path(file)) << text;
+    }
+    KindRegistry kinds;
+    RegisterItemsKinds(kinds);
+    RegisterCardsKinds(kinds);
+    ContentDatabase database(kinds);
+    ASSERT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
+    std::vector<std::string> found;
+    for (const ContentError& error : CheckUnitCardRules(database))
+        found.push_back(error.ToString());
+    EXPECT_THAT(found,
+                ::testing::UnorderedElementsAre(
+                    "unit_cards/unit_card.twice: upgradeUnitStats[2]: expected each stat once",
+                    "unit_card_cohort_configs/cohort.none: bundleMaxCardTypes: expected at least 1, found 0",
+                    "unit_card_cohort_configs/cohort.none: rarityWeightsPerCard: expected at least one row"));
+}
+
+}  // namespace
+}  // namespace quorvane::test
