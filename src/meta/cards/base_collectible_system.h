@@ -87,6 +87,15 @@ class BaseCollectibleSystem : public DirtySaveLoadProvider, public IFeatureUnloc
         OnPendingUnlockItemAdded(item.Data());
         SetDirty();
     }
+    // For a card whose unlock screen is already on its way (a chest's reveal): saved at once, so that a
+    // quit before the screen closes loses nothing, and not announced, so that nobody queues its screen a
+    // second time. The next menu start shows it if the screen never closed.
+    void KeepPendingUnlockItem(const TItem& item) {
+        if (item.IsUnlocked() || IsPending(item.Data()))
+            return;
+        _pendingUnlockItems.push_back(&item.Data());
+        SetDirty();
+    }
     bool IsUnlockedOrPendingUnlock(const TItem& item) const {
         return item.IsUnlocked() || IsPending(item.Data());
     }

@@ -18,7 +18,16 @@ ChestRewardItem UnitCardChestCards::OpenChest(const ChestData& chest) {
 }
 
 void UnitCardChestCards::Credit(const ChestRewardItem& item) {
-    if (item.unitCard == nullptr || item.isNewUnlock || item.amount <= 0)
+    if (item.unitCard == nullptr)
+        return;
+    if (item.isNewUnlock) {
+        // The chest was paid for: the new card is the player's from this draw on, whatever becomes of the
+        // popup that shows it.
+        if (const UnitCardItem* card = _unitCardSystem.GetItemByData(*item.unitCard))
+            _unitCardSystem.KeepPendingUnlockItem(*card);
+        return;
+    }
+    if (item.amount <= 0)
         return;
     if (const InventoryItemData* material = MaterialOf(*item.unitCard))
         _inventory.AddAmount(material->Guid(), item.amount);

@@ -1,7 +1,8 @@
 #pragma once
 // The chest openings' view of the chest system and the unit cards: a draw is counted and reported by the
 // chest system, and a duplicate card is credited here as that card's upgrade material as soon as it is
-// drawn. A new card is unlocked later, when its unlock screen closes.
+// drawn. A new card is kept as pending at once, so that a quit loses nothing, and unlocked when its unlock
+// screen closes.
 
 #include "meta/economy/chest_opening.h"
 
