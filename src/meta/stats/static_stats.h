@@ -80,4 +80,41 @@ class StatLayers {
     Totals _totalMultipliers;
 };
 
+// The layers of units and towers, which also keep a base: the full stats at their levels of the cards
+// that field the definition, which replace its authored stats for readers.
+template <class Definition, class Stat>
+class BasedStatLayers : public StatLayers<Definition, Stat> {
+    using Layers = StatLayers<Definition, Stat>;
+
+  public:
+    using typename Layers::Bags;
+    using typename Layers::Totals;
+
+    void SetupBaseValue(const Definition* definition, Stat stat, float value) {
+        Layers::IncreaseStat(_baseStats, definition, stat, value);
+    }
+    // The bag the cards wrote, or else the definition's own authored stats, not a copy.
+    const Totals& GetBaseStats(const Definition* definition) const {
+        if (const auto it = _baseStats.find(definition); it != _baseStats.end())
+            return it->second.Data();
+        return definition->Stats();
+    }
+    Totals GetModifiedStats(const Definition* definition) const {
+        return Layers::Combined(this->_totalStats, this->_targetStats, definition);
+    }
+    Totals GetModifiedMultipliers(const Definition* definition) const {
+        return Layers::Combined(this->_totalMultipliers, this->_targetMultipliers, definition);
+    }
+
+    void Reset() {
+        _baseStats.clear();
+        this->ClearLayers();
+    }
+    // Keeps the base layer.
+    void ResetModifiers() { this->ClearLayers(); }
+
+  protected:
+    Bags _baseStats;
+};
+
 }  // namespace quorvane
