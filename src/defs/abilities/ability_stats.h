@@ -43,7 +43,7 @@ class AbilityStats {
     void RecalculateFinalStat(AbilityStatType statType);
     void Report(AbilityStatType statType, float delta, StatChangeType changeType);
 
-    StatLayers<AbilityStatType> _layers;
+    LiveStatLayers<AbilityStatType> _layers;
     OrderedMap<AbilityStatType, float> _statCaps;
 };
 

@@ -14,7 +14,7 @@
 namespace quorvane {
 
 template <class Key>
-struct StatLayers {
+struct LiveStatLayers {
     using Map = OrderedMap<Key, float>;
 
     bool HasLive(Key stat) const { return finalStats.find(stat) != finalStats.end(); }

@@ -48,7 +48,7 @@ class UnitStats {
     void RecalculateFinalStat(UnitStatType statType);
     void Report(UnitStatType statType, float delta, StatChangeType changeType);
 
-    StatLayers<UnitStatType> _layers;
+    LiveStatLayers<UnitStatType> _layers;
     std::set<UnitStatType> _lockedStats;
     int _maxUnitsAmount = 0;
 };

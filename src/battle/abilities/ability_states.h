@@ -1,0 +1,65 @@
+#pragma once
+// The six states of an ability's state machine.
+
+#include "battle/abilities/ability_state_machine.h"
+
+namespace quorvane {
+
+class InactiveAbilityState : public BaseAbilityState {
+  public:
+    using BaseAbilityState::BaseAbilityState;
+    void Enter() override;
+};
+
+class ActiveAbilityState : public BaseAbilityState {
+  public:
+    using BaseAbilityState::BaseAbilityState;
+    void Enter() override;
+};
+
+class CooldownAbilityState : public BaseAbilityState {
+  public:
+    using BaseAbilityState::BaseAbilityState;
+    void Enter() override;
+    void Tick() override;
+    void Exit() override;
+
+  private:
+    float _preparingCastTime = 0;
+    Connection _cooldownFinished;
+};
+
+class CastPendingAbilityState : public BaseAbilityState {
+  public:
+    using BaseAbilityState::BaseAbilityState;
+    void Enter() override;
+    void Tick() override;
+};
+
+class CastAbilityState : public BaseAbilityState {
+  public:
+    using BaseAbilityState::BaseAbilityState;
+    void Enter() override;
+    void Exit() override;
+
+  private:
+    void OnCastStart();
+    void OnCastEnd();
+};
+
+class WaitForRoundAbilityState : public BaseAbilityState {
+  public:
+    using BaseAbilityState::BaseAbilityState;
+    ~WaitForRoundAbilityState() override;
+    void Enter() override;
+    void Exit() override;
+
+  private:
+    void OnRoundStarted();
+
+    Connection _roundStarted;
+    // Round-start releases already scheduled, killed with the ability.
+    std::vector<TweenHandle> _delayedReleases;
+};
+
+}  // namespace quorvane

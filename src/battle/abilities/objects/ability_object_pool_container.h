@@ -1,0 +1,54 @@
+#pragma once
+// Every pooled ability object of one battle (projectiles, areas, hit and source effects, debuff effects,
+// components' sub-objects), one pool per template guid. Clones are made inactive under the container's
+// node, never destroyed while the battle lasts, and handed out with the ability they serve.
+
+#include "core/pools/mono_object_pool.h"
+
+#include <glm/vec3.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quorvane {
+
+class Ability;
+class AbilityObject;
+class BattleClock;
+class Node;
+class PhysicsLayers;
+class Scene;
+struct NodeTemplate;
+
+class AbilityObjectPoolContainer {
+  public:
+    AbilityObjectPoolContainer(Scene& scene, BattleClock& clock, Node* parent = nullptr);
+    ~AbilityObjectPoolContainer();
+    AbilityObjectPoolContainer(const AbilityObjectPoolContainer&) = delete;
+    AbilityObjectPoolContainer& operator=(const AbilityObjectPoolContainer&) = delete;
+
+    // Nothing for no template or one whose guid has a pool.
+    void CreatePool(const NodeTemplate* abilityObjectTemplate, int initialSize);
+    bool HasPool(const NodeTemplate* abilityObjectTemplate) const;
+    // Null, with an error, when the template has no pool.
+    AbilityObject* GetAbilityObject(const NodeTemplate* abilityObjectTemplate, Ability& ability,
+                                    const glm::vec3& position);
+    void ReturnAbilityObject(AbilityObject& abilityObject);
+    void ReleaseAllActiveObjects();
+
+    std::size_t ActiveCount() const;
+    std::size_t IdleCount(const NodeTemplate* abilityObjectTemplate) const;
+    BattleClock& Clock() const { return _clock; }
+    Scene& GetScene() const { return _scene; }
+
+  private:
+    AbilityObject* MakeClone(const NodeTemplate& abilityObjectTemplate);
+
+    Scene& _scene;
+    BattleClock& _clock;
+    Node* _parent;
+    std::map<std::string, std::unique_ptr<MonoObjectPool<AbilityObject>>, std::less<>> _abilityObjectPools;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,26 @@
+#pragma once
+// The battle's spawn modules, one of each, handed out by spawn type; none for an unknown type.
+
+#include "battle/abilities/spawns/ability_spawn.h"
+#include "defs/abilities/ability_types.h"
+
+#include <map>
+#include <memory>
+
+namespace quorvane {
+
+class AbilityObjectPoolContainer;
+class BattleClock;
+
+class AbilitySpawnFactory {
+  public:
+    AbilitySpawnFactory(AbilityObjectPoolContainer& pools, BattleClock& clock);
+    ~AbilitySpawnFactory();
+
+    IAbilitySpawn* Get(AbilitySpawnType type) const;
+
+  private:
+    std::map<AbilitySpawnType, std::unique_ptr<IAbilitySpawn>> _spawns;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,125 @@
+#include "battle/battle.h"
+
+#include "battle/abilities/ability_factory.h"
+#include "battle/abilities/casts/ability_cast_factory.h"
+#include "battle/abilities/objects/ability_object_pool_container.h"
+#include "battle/abilities/shared_ability_factory.h"
+#include "battle/abilities/spawns/ability_spawn_factory.h"
+#include "battle/abilities/targets/target_provider_factory.h"
+#include "battle/combat/battle_clock.h"
+#include "battle/units/ability_spawned_units_tracker.h"
+#include "battle/units/base_unit.h"
+#include "battle/units/shared_unit_factory.h"
+#include "battle/units/shared_unit_repository.h"
+#include "battle/units/side_unit_spawn_provider.h"
+#include "battle/units/states/base_unit_state_machine.h"
+#include "battle/units/states/unit_state_machine_factory.h"
+#include "battle/units/targeting/unit_target_holder_factory.h"
+#include "battle/units/targeting/unit_update_iterator.h"
+#include "battle/units/unit_factory.h"
+#include "battle/units/unit_pool_manager.h"
+#include "battle/units/unit_repository_factory.h"
+#include "defs/units/unit_data.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
+#include "meta/stats/ability_static_stats_repository.h"
+#include "meta/stats/unit_static_stats_repository.h"
+
+#include <stdexcept>
+
+namespace quorvane {
+namespace {
+
+// Re-targets both sides once a frame, before the units of the battle update.
+class BattleTicker : public Component {
+  public:
+    explicit BattleTicker(UnitTargetHolderUpdater& updater) : _updater(updater) {}
+    void Update(float) override { _updater.Tick(); }
+
+  private:
+    UnitTargetHolderUpdater& _updater;
+};
+
+TweenRunner& TweensOf(Scene& scene) {
+    TweenRunner* tweens = scene.Service<TweenRunner>();
+    if (tweens == nullptr)
+        throw std::logic_error("A battle's scene needs its scene services first");
+    return *tweens;
+}
+
+}  // namespace
+
+Battle::Battle(Scene& scene, const BattleSetup& setup)
+    : _scene(scene), _root(&scene.CreateNode("Battle")),
+      _roundEvents(setup.roundEvents ? setup.roundEvents : &_roundSignal),
+      _emptyUnitStats(std::make_unique<UnitStaticStatsRepository>()),
+      _emptyAbilityStats(std::make_unique<AbilityStaticStatsRepository>()),
+      _clock(std::make_unique<BattleClock>(scene.Time(), TweensOf(scene))),
+      _repositories(std::make_unique<UnitRepositoryFactory>()),
+      _abilityObjects(std::make_unique<AbilityObjectPoolContainer>(scene, *_clock, &_root->AddChild("AbilityObjects"))),
+      _targetProviders(std::make_unique<TargetProviderFactory>()), _casts(std::make_unique<AbilityCastFactory>()),
+      _spawns(std::make_unique<AbilitySpawnFactory>(*_abilityObjects, *_clock)),
+      _abilityFactory(std::make_unique<AbilityFactory>(*_abilityObjects, *_targetProviders, *_casts, *_spawns,
+                                                       _roundEvents, *_clock)),
+      _playerSharedAbilityFactory(std::make_unique<PlayerSharedAbilityFactory>(
+          *_abilityObjects, setup.abilityStats ? *setup.abilityStats : *_emptyAbilityStats)),
+      _enemySharedAbilityFactory(std::make_unique<EnemySharedAbilityFactory>(*_abilityObjects)),
+      _playerSharedUnitFactory(std::make_unique<quorvane::PlayerSharedUnitFactory>(
+          *_playerSharedAbilityFactory, setup.unitStats ? *setup.unitStats : *_emptyUnitStats)),
+      _enemySharedUnitFactory(std::make_unique<GameplayEnemySharedUnitFactory>(*_enemySharedAbilityFactory)),
+      _targetHolders(std::make_unique<UnitTargetHolderFactory>()),
+      _stateMachines(std::make_unique<UnitStateMachineFactory>(setup.buildings, setup.castle)),
+      _unitFactory(std::make_unique<UnitFactory>(scene, &_root->AddChild("Units"), *_repositories, *_targetHolders,
+                                                 *_stateMachines, *_abilityFactory, *_clock, setup.damageNumbers)),
+      _unitPools(std::make_unique<UnitPoolManager>(*_unitFactory)),
+      _playerSharedUnits(std::make_unique<SharedUnitRepository>(*_playerSharedUnitFactory)),
+      _enemySharedUnits(std::make_unique<SharedUnitRepository>(*_enemySharedUnitFactory)),
+      _sideSpawns(std::make_unique<SideUnitSpawnProvider>(*_unitPools, *_playerSharedUnits)),
+      _spawnedUnits(std::make_unique<AbilitySpawnedUnitsTracker>()),
+      _retargeting(std::make_unique<UnitTargetHolderUpdater>(*_repositories->GetRepository(UnitType::PLAYER),
+                                                             *_repositories->GetRepository(UnitType::ENEMY),
+                                                             *_clock)) {
+    _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
+    _retargeting->Initialize();
+    _root->AddComponent<BattleTicker>(*_retargeting);
+}
+
+Battle::~Battle() {
+    _retargeting->Dispose();
+    // Units and objects go first, while everything they point at still exists.
+    _root->Destroy();
+    _scene.FlushDestroyed();
+}
+
+UnitRepository& Battle::PlayerUnits() const {
+    return *_repositories->GetRepository(UnitType::PLAYER);
+}
+
+UnitRepository& Battle::EnemyUnits() const {
+    return *_repositories->GetRepository(UnitType::ENEMY);
+}
+
+BaseUnit* Battle::SpawnUnit(const UnitData& unitData, const glm::vec3& position) {
+    const UnitType side = unitData.UnitType();
+    BaseUnit* unit = _sideSpawns->GetPoolManager(side).Get(unitData, position);
+    if (unit == nullptr)
+        return nullptr;
+    unit->Init(_sideSpawns->GetSharedUnitRepository(side).GetSharedUnit(unitData));
+    return unit;
+}
+
+void Battle::StartFight() {
+    for (UnitRepository* side : {&PlayerUnits(), &EnemyUnits()}) {
+        const std::vector<BaseUnit*> units = side->Units();
+        for (BaseUnit* unit : units)
+            if (BaseUnitStateMachine* machine = unit->GetStateMachine(); machine && unit->IsReady())
+                machine->SetState(machine->TargetFollowState());
+    }
+}
+
+void Battle::RaiseRoundStarted() {
+    _roundSignal.Raise();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,123 @@
+#pragma once
+// One battle's units and abilities, made with its scene and destroyed with it, as often as fights are
+// fought: the clock its timers run on, both sides' registries, the ability object pools, the module
+// factories, the shared-unit factories and repositories, the unit pools and the re-targeting. Everything
+// it makes lives under its own root node, which goes when it goes. A battle runs with or without a board
+// (the sandbox has none) and with or without a wave driver; nothing in it is keyed by a definition alone
+// beyond its own lifetime, so two battles never share state.
+
+#include "battle/abilities/round_event_provider.h"
+#include "defs/units/unit_types.h"
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+namespace quorvane {
+
+class AbilityCastFactory;
+class AbilityFactory;
+class AbilityObjectPoolContainer;
+class AbilitySpawnFactory;
+class AbilitySpawnedUnitsTracker;
+class AbilityStaticStatsRepository;
+class BaseUnit;
+class BattleClock;
+class BuildingTargetRepository;
+class EnemySharedAbilityFactory;
+class GameplayEnemySharedUnitFactory;
+class IDamageNumbers;
+class IDamageable;
+class Node;
+class PlayerSharedAbilityFactory;
+class PlayerSharedUnitFactory;
+class Scene;
+class SharedUnitRepository;
+class SideUnitSpawnProvider;
+class TargetProviderFactory;
+class UnitData;
+class UnitFactory;
+class UnitPoolManager;
+class UnitRepository;
+class UnitRepositoryFactory;
+class UnitStateMachineFactory;
+class UnitStaticStatsRepository;
+class UnitTargetHolderFactory;
+class UnitTargetHolderUpdater;
+
+struct BattleSetup {
+    // The stat sheet's additions for the player's units and abilities; none: the authored stats.
+    const UnitStaticStatsRepository* unitStats = nullptr;
+    const AbilityStaticStatsRepository* abilityStats = nullptr;
+    // The board's buildings and castle; none in a fight without a board.
+    BuildingTargetRepository* buildings = nullptr;
+    IDamageable* castle = nullptr;
+    // The wave driver's round start; none: the battle's own signal.
+    IRoundEventProvider* roundEvents = nullptr;
+    IDamageNumbers* damageNumbers = nullptr;
+};
+
+class Battle {
+  public:
+    // The scene must have its services, physics on the battle layers and a crowd.
+    Battle(Scene& scene, const BattleSetup& setup = {});
+    ~Battle();
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    // A unit of the definition from its side's pools, with its side's shared unit for summons, in play and
+    // waiting for the fight.
+    BaseUnit* SpawnUnit(const UnitData& unitData, const glm::vec3& position);
+    // Every unit of both sides starts following targets.
+    void StartFight();
+    // Raises the battle's own round start (when no wave driver was given).
+    void RaiseRoundStarted();
+
+    Scene& GetScene() const { return _scene; }
+    Node& Root() const { return *_root; }
+    BattleClock& Clock() const { return *_clock; }
+    UnitRepositoryFactory& Repositories() const { return *_repositories; }
+    UnitRepository& PlayerUnits() const;
+    UnitRepository& EnemyUnits() const;
+    AbilityObjectPoolContainer& AbilityObjects() const { return *_abilityObjects; }
+    AbilityFactory& Abilities() const { return *_abilityFactory; }
+    UnitPoolManager& UnitPools() const { return *_unitPools; }
+    SharedUnitRepository& PlayerSharedUnits() const { return *_playerSharedUnits; }
+    SharedUnitRepository& EnemySharedUnits() const { return *_enemySharedUnits; }
+    SideUnitSpawnProvider& SideSpawns() const { return *_sideSpawns; }
+    AbilitySpawnedUnitsTracker& SpawnedUnits() const { return *_spawnedUnits; }
+    UnitTargetHolderUpdater& Retargeting() const { return *_retargeting; }
+    IRoundEventProvider& RoundEvents() const { return *_roundEvents; }
+    quorvane::PlayerSharedUnitFactory& PlayerUnitFactory() const { return *_playerSharedUnitFactory; }
+    GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
+
+  private:
+    Scene& _scene;
+    Node* _root;
+    RoundSignal _roundSignal;
+    IRoundEventProvider* _roundEvents;
+    std::unique_ptr<class UnitStaticStatsRepository> _emptyUnitStats;
+    std::unique_ptr<class AbilityStaticStatsRepository> _emptyAbilityStats;
+    std::unique_ptr<BattleClock> _clock;
+    std::unique_ptr<UnitRepositoryFactory> _repositories;
+    std::unique_ptr<AbilityObjectPoolContainer> _abilityObjects;
+    std::unique_ptr<TargetProviderFactory> _targetProviders;
+    std::unique_ptr<AbilityCastFactory> _casts;
+    std::unique_ptr<AbilitySpawnFactory> _spawns;
+    std::unique_ptr<AbilityFactory> _abilityFactory;
+    std::unique_ptr<PlayerSharedAbilityFactory> _playerSharedAbilityFactory;
+    std::unique_ptr<EnemySharedAbilityFactory> _enemySharedAbilityFactory;
+    std::unique_ptr<quorvane::PlayerSharedUnitFactory> _playerSharedUnitFactory;
+    std::unique_ptr<GameplayEnemySharedUnitFactory> _enemySharedUnitFactory;
+    std::unique_ptr<UnitTargetHolderFactory> _targetHolders;
+    std::unique_ptr<UnitStateMachineFactory> _stateMachines;
+    std::unique_ptr<UnitFactory> _unitFactory;
+    std::unique_ptr<UnitPoolManager> _unitPools;
+    std::unique_ptr<SharedUnitRepository> _playerSharedUnits;
+    std::unique_ptr<SharedUnitRepository> _enemySharedUnits;
+    std::unique_ptr<SideUnitSpawnProvider> _sideSpawns;
+    std::unique_ptr<AbilitySpawnedUnitsTracker> _spawnedUnits;
+    std::unique_ptr<UnitTargetHolderUpdater> _retargeting;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,130 @@
+#include "battle/units/states/enemy_unit_states.h"
+
+#include "battle/abilities/ability.h"
+#include "battle/board/building_targets.h"
+#include "battle/combat/damage.h"
+#include "battle/units/base_unit.h"
+#include "battle/units/states/common_unit_states.h"
+#include "battle/units/targeting/unit_target_holders.h"
+#include "defs/units/unit_data.h"
+
+namespace quorvane {
+namespace {
+
+bool HasUnforcedTarget(BaseUnit& unit) {
+    BaseTargetHolder* holder = unit.TargetHolder();
+    return holder != nullptr && holder->CurrentTarget() != nullptr && !holder->IsForcedTarget;
+}
+
+IDamageable* ClosestBuilding(BuildingTargetRepository* buildings, BaseUnit& unit) {
+    return buildings ? buildings->GetClosestBuilding(unit.Position()) : nullptr;
+}
+
+void EndMove(BaseUnit& unit, float enterTime) {
+    unit.Animation().SetMoving(false);
+    unit.Movement().Stop();
+    if (Ability* main = unit.MainAbility())
+        main->Cooldown().ResetIfPendingDuration(UnitStateReads::Now(unit) - enterTime);
+}
+
+}  // namespace
+
+void EnemyBuildMoveState::Enter() {
+    _enterTime = UnitStateReads::Now(_unit);
+    _unit.Animation().SetMoving(true);
+    _castRange = UnitStateReads::CastRange(_unit);
+}
+
+void EnemyBuildMoveState::Update() {
+    if (HasUnforcedTarget(_unit)) {
+        _stateMachine.SetState(_stateMachine.TargetFollowState());
+        return;
+    }
+    IDamageable* building = ClosestBuilding(_buildingTargetRepository, _unit);
+    if (building == nullptr) {
+        // Without a board there is nothing to walk to: wait for a unit to come into range.
+        if (_castle != nullptr)
+            _stateMachine.SetState(_stateMachine.CastleMoveState());
+        return;
+    }
+    if (UnitStateReads::DistanceTo(_unit, *building) <= _castRange) {
+        _stateMachine.SetState(_stateMachine.BuildAttackState());
+        return;
+    }
+    _unit.Movement().MoveTowards(building->GetDamagePosition(_unit.Position()));
+}
+
+void EnemyBuildMoveState::Exit() {
+    EndMove(_unit, _enterTime);
+}
+
+void EnemyBuildAttackState::Enter() {
+    _castRange = UnitStateReads::CastRange(_unit);
+    _currentTarget = DamageableHandle(ClosestBuilding(_buildingTargetRepository, _unit));
+    if (IDamageable* building = _currentTarget.Get()) {
+        if (BaseTargetHolder* holder = _unit.TargetHolder())
+            holder->SetForcedTarget(building);
+        if (Ability* main = _unit.MainAbility())
+            main->Activate();
+    }
+}
+
+void EnemyBuildAttackState::Update() {
+    IDamageable* building = _currentTarget.Get();
+    if (building == nullptr || !building->CanTakeDamage()) {
+        _stateMachine.SetState(_stateMachine.NoTargetState());
+        return;
+    }
+    BaseTargetHolder* holder = _unit.TargetHolder();
+    if (UnitStateReads::DistanceTo(_unit, *building) > _castRange || holder == nullptr || !holder->IsForcedTarget)
+        _stateMachine.SetState(_stateMachine.BuildMoveState());
+}
+
+void EnemyBuildAttackState::Exit() {
+    if (Ability* main = _unit.MainAbility())
+        main->Deactivate();
+    _currentTarget.Reset();
+}
+
+void EnemyCastleMoveState::Enter() {
+    _enterTime = UnitStateReads::Now(_unit);
+    _unit.Animation().SetMoving(true);
+}
+
+void EnemyCastleMoveState::Update() {
+    if (HasUnforcedTarget(_unit)) {
+        _stateMachine.SetState(_stateMachine.TargetFollowState());
+        return;
+    }
+    if (_castle == nullptr || !_castle->CanTakeDamage()) {
+        _stateMachine.SetState(_stateMachine.NoTargetState());
+        return;
+    }
+    if (UnitStateReads::DistanceTo(_unit, *_castle) <= CASTLE_TOUCH_DISTANCE) {
+        _stateMachine.SetState(_stateMachine.CastleAttackState());
+        return;
+    }
+    _unit.Movement().MoveTowards(_castle->GetDamagePosition(_unit.Position()));
+}
+
+void EnemyCastleMoveState::Exit() {
+    EndMove(_unit, _enterTime);
+}
+
+void EnemyCastleAttackState::Enter() {
+    if (BaseTargetHolder* holder = _unit.TargetHolder())
+        holder->SetForcedTarget(_castle);
+    const float castleDamage = _unit.Data()->CastleDamage() * _unit.CastleDamageMultiplier;
+    Damage hit(castleDamage, castleDamage, _unit.Position(), &_unit, RangeType::MELEE, DamageType::DEFAULT);
+    const Handle<Component> held(&_unit);
+    _castle->TakeDamage(hit);
+    if (!held)
+        return;
+    _unit.Kill();
+    // A unit that revived from its own blast has a life left: it looks for what to do next instead of
+    // standing in a state that does nothing.
+    if (held && _unit.IsReady() && _unit.CanTakeDamage())
+        _stateMachine.SetState(_stateMachine.NoTargetState());
+}
+
+}  // namespace quorvane

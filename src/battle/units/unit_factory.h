@@ -1,0 +1,56 @@
+#pragma once
+// Makes a unit of a definition in the battle scene: its template when it has one, otherwise the standard
+// body (a walking agent, a collider on its side's layer, a model with the definition's rig and an
+// animator), then wires it to the battle's services, its registries and the damage numbers.
+
+#include <glm/vec3.hpp>
+
+namespace quorvane {
+
+class AbilityFactory;
+class BaseUnit;
+class BattleClock;
+class Damage;
+class Node;
+class Scene;
+class UnitData;
+class UnitRepositoryFactory;
+class UnitStateMachineFactory;
+class UnitTargetHolderFactory;
+
+// Where hits and heals are shown as floating numbers.
+class IDamageNumbers {
+  public:
+    virtual ~IDamageNumbers() = default;
+    virtual void ShowDamage(const Damage& damage) = 0;
+};
+
+class UnitFactory {
+  public:
+    static constexpr float DefaultAgentRadius = 0.35f;
+    static constexpr float DefaultColliderRadius = 0.4f;
+
+    UnitFactory(Scene& scene, Node* parent, UnitRepositoryFactory& repositories,
+                UnitTargetHolderFactory& targetHolderFactory, UnitStateMachineFactory& stateMachineFactory,
+                AbilityFactory& abilityFactory, BattleClock& clock, IDamageNumbers* damageNumbers = nullptr)
+        : _scene(scene), _parent(parent), _unitRepositoryFactory(repositories),
+          _targetHolderFactory(targetHolderFactory), _stateMachineFactory(stateMachineFactory),
+          _abilityFactory(abilityFactory), _clock(clock), _damageNumbers(damageNumbers) {}
+    virtual ~UnitFactory() = default;
+
+    virtual BaseUnit* CreateUnit(const UnitData& unitData);
+
+  private:
+    Node& BuildStandardBody(const UnitData& unitData);
+
+    Scene& _scene;
+    Node* _parent;
+    UnitRepositoryFactory& _unitRepositoryFactory;
+    UnitTargetHolderFactory& _targetHolderFactory;
+    UnitStateMachineFactory& _stateMachineFactory;
+    AbilityFactory& _abilityFactory;
+    BattleClock& _clock;
+    IDamageNumbers* _damageNumbers;
+};
+
+}  // namespace quorvane
