@@ -1,0 +1,84 @@
+#include "battle/battle_fixture.h"
+
+#include "battle/combat/target_layers.h"
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/items/items_kinds.h"
+#include "defs/stages/stages_collection.h"
+#include "defs/units/unit_data.h"
+#include "defs/units/units_kinds.h"
+#include "engine/gfx/rig_record.h"
+#include "engine/loop/scene_services.h"
+#include "engine/physics/agent_crowd.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace quorvane::test {
+
+const ContentDatabase& GameContent() {
+    struct Loaded {
+        Loaded() : database(kinds) {
+            RegisterRigKinds(kinds);
+            RegisterItemsKinds(kinds);
+            RegisterStagesKinds(kinds);
+            RegisterUnitsKinds(kinds);
+            RegisterCardsKinds(kinds);
+            database.Load(QUORVANE_TEST_CONTENT);
+        }
+        KindRegistry kinds;
+        ContentDatabase database;
+    };
+    static const Loaded loaded;
+    return loaded.database;
+}
+
+BattleScene::BattleScene(std::uint32_t seed, const BattleSetup& setup) : engine(seed) {
+    UniformRandom::SetCurrent(&engine);
+    random = std::make_unique<RandomService>(&engine);
+    random->Initialize();
+    scene = std::make_unique<Scene>("Battle", &time);
+    SceneServices& services = SceneServices::AddTo(*scene);
+    services.AddPhysics(TargetLayerService::BattleLayers());
+    services.AddCrowd({{-20.0f, -20.0f}, {20.0f, 20.0f}});
+    battle = std::make_unique<quorvane::Battle>(*scene, setup);
+}
+
+BattleScene::~BattleScene() {
+    battle.reset();
+    scene.reset();
+    random.reset();
+    UniformRandom::SetCurrent(nullptr);
+}
+
+void BattleScene::Step(float seconds) {
+    time.delta = seconds;
+    time.unscaledDelta = seconds;
+    time.time += seconds;
+    time.unscaledTime += seconds;
+    ++time.frame;
+    scene->RunStarts();
+    _fixedCarry += seconds;
+    while (_fixedCarry >= time.fixedDelta) {
+        _fixedCarry -= time.fixedDelta;
+        scene->FixedUpdate(time.fixedDelta);
+    }
+    scene->Update(seconds);
+    scene->LateUpdate(seconds);
+    scene->FlushDestroyed();
+}
+
+const UnitData& BattleScene::Unit(std::string_view guid) const {
+    const UnitData* unit = GameContent().Find<UnitData>(guid);
+    if (unit == nullptr)
+        throw std::runtime_error("no unit " + std::string(guid));
+    return *unit;
+}
+
+BaseUnit& BattleScene::Spawn(std::string_view guid, const glm::vec3& position) {
+    BaseUnit* unit = battle->SpawnUnit(Unit(guid), position);
+    if (unit == nullptr)
+        throw std::runtime_error("no unit spawned for " + std::string(guid));
+    return *unit;
+}
+
+}  // namespace quorvane::test
