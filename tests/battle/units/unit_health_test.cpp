@@ -1,0 +1,107 @@
+#include "battle/battle_definitions.h"
+#include "battle/combat/damage.h"
+#include "battle/units/shared_unit.h"
+#include "battle/units/shared_unit_factory.h"
+#include "battle/units/unit_pool_manager.h"
+#include "core/values/stat_value.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane::test {
+namespace {
+
+Damage Hit(float value, RangeType range = RangeType::MELEE) {
+    return Damage(value, value, glm::vec3(0.0f), nullptr, range, DamageType::DEFAULT);
+}
+
+class UnitHealth : public ::testing::Test {
+  protected:
+    UnitHealth()
+        : world({UnitFile("unit.a", "PLAYER", "\"HP\": 200, \"RANGE_DAMAGE_REDUCTION_PERCENT\": 0.25"),
+                 UnitFile("unit.b", "PLAYER", "\"HP\": 30, \"REGENERATION_PERCENT\": 0.1")}) {}
+    BattleWithDefinitions world;
+};
+
+TEST_F(UnitHealth, AHitRunsTheRangedReductionTheExtraDamageAndTheDamageReductionInThatOrder) {
+    BaseUnit& unit = world.Spawn("unit.a", {0, 0, 0});
+    unit.HealthPoints().ExtraDamageMultiplier = 0.2f;
+    unit.HealthPoints().SetDamageReductionPercent(0.5f);
+    Damage ranged = Hit(100, RangeType::RANGE);
+    unit.TakeDamage(ranged);
+    EXPECT_FLOAT_EQ(ranged.FinalValue, 45);  // 100 -> 75 -> 90 -> 45
+    EXPECT_FLOAT_EQ(ranged.ActualDamage, 45);
+    EXPECT_FLOAT_EQ(unit.HealthPoints().CurrentHealthPoints(), 155);
+}
+
+TEST_F(UnitHealth, ALethalHitTakesWhatIsLeftSignalsDeathOnceAndTheNextHitOfTheFrameIsIgnored) {
+    BaseUnit& unit = world.Spawn("unit.b", {0, 0, 0});
+    int deaths = 0;
+    Connection died = unit.OnDied().Connect([&] { ++deaths; });
+    Damage lethal = Hit(100);
+    unit.TakeDamage(lethal);
+    EXPECT_FLOAT_EQ(lethal.ActualDamage, 30);
+    Damage late = Hit(100);
+    unit.TakeDamage(late);
+    EXPECT_FLOAT_EQ(late.ActualDamage, 0);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(unit.IsReady());
+}
+
+TEST_F(UnitHealth, TheWaveMultiplierKeepsTheHealthShareAndRegenerationRestoresAShareOfTheMaximumPerSecond) {
+    BaseUnit& unit = world.Spawn("unit.b", {0, 0, 0});
+    Damage half = Hit(15);
+    unit.TakeDamage(half);
+    unit.ApplyHealthMultiplier(2);
+    EXPECT_FLOAT_EQ(unit.HealthPoints().CurrentHealthPoints(), 30);
+    EXPECT_FLOAT_EQ(unit.HealthPoints().MaxHealthPoints(), 60);
+    unit.HealthPoints().Tick(0.5f);  // 0.1 x 60 x 0.5
+    EXPECT_FLOAT_EQ(unit.HealthPoints().CurrentHealthPoints(), 33);
+}
+
+TEST_F(UnitHealth, AGrowingHpStatKeepsALivingUnitsShare) {
+    BaseUnit& unit = world.Spawn("unit.a", {0, 0, 0});
+    Damage half = Hit(100);
+    unit.TakeDamage(half);
+    unit.SharedUnit()->UnitStats().ChangeBaseStat(UnitStatType::HP, 200);
+    EXPECT_FLOAT_EQ(unit.HealthPoints().CurrentHealthPoints(), 200);
+    EXPECT_FLOAT_EQ(unit.HealthPoints().MaxHealthPoints(), 400);
+}
+
+// A pooled unit used again follows only its new shared unit: the earlier life's HP and speed no longer
+// rescale it, and it does not keep the earlier wave's multipliers.
+TEST_F(UnitHealth, AUnitUsedAgainFollowsOnlyItsNewSharedUnitAndStartsFromNeutralMultipliers) {
+    Battle& battle = world.battle.Battle();
+    const UnitData& data = world.Unit("unit.a");
+    auto first = battle.PlayerUnitFactory().Create(data);
+    auto second = battle.PlayerUnitFactory().Create(data);
+
+    BaseUnit* unit = battle.UnitPools().Get(data, {0, 0, 0});
+    unit->Init(*first);
+    unit->ApplyHealthMultiplier(3);
+    unit->ApplyDamageMultiplier(2);
+    unit->ApplyCastleDamageMultiplier(4);
+    unit->ReturnToPool();
+
+    BaseUnit* again = battle.UnitPools().Get(data, {0, 0, 0});
+    ASSERT_EQ(again, unit);
+    again->Init(*second);
+    EXPECT_FLOAT_EQ(again->HealthPoints().MaxHealthPoints(), 200);
+    EXPECT_FLOAT_EQ(again->DamageMultiplier, 1);
+    EXPECT_FLOAT_EQ(again->CastleDamageMultiplier, 1);
+
+    Damage hit = Hit(50);
+    again->TakeDamage(hit);
+    first->UnitStats().ChangeBaseStat(UnitStatType::HP, 800);
+    first->UnitStats().ChangeBaseStat(UnitStatType::SPEED, 5);
+    EXPECT_FLOAT_EQ(again->HealthPoints().CurrentHealthPoints(), 150);
+    EXPECT_FLOAT_EQ(again->HealthPoints().MaxHealthPoints(), 200);
+    EXPECT_EQ(first->UnitStats().GetFinalStat(UnitStatType::HP, 0).OnValueChanged.HandlerCount(), 0u);
+    EXPECT_EQ(first->UnitStats().GetFinalStat(UnitStatType::SPEED, 0).OnValueChanged.HandlerCount(), 0u);
+    EXPECT_EQ(first->UnitStats().GetFinalStat(UnitStatType::AGRO_RANGE, 1).OnValueChanged.HandlerCount(), 0u);
+
+    second->UnitStats().ChangeBaseStat(UnitStatType::HP, 200);
+    EXPECT_FLOAT_EQ(again->HealthPoints().CurrentHealthPoints(), 300);
+}
+
+}  // namespace
+}  // namespace quorvane::test
