@@ -38,7 +38,8 @@ void InactiveAbilityState::Enter() {
 
 void ActiveAbilityState::Enter() {
     const AbilityData& data = _ability.Data();
-    if (data.AbilityCastType() == AbilityCastType::TRIGGER || data.AbilityCastType() == AbilityCastType::ALLY_DEATH)
+    if (data.AbilityCastType() == AbilityCastType::TRIGGER ||
+        data.AbilityCastType() == AbilityCastType::ALLY_DEATH)
         return;
     if (data.AbilitySpawnType() == AbilitySpawnType::AURA) {
         Spawn(_ability);
@@ -91,7 +92,8 @@ void CastAbilityState::Enter() {
         _stateMachine.SetState(_stateMachine.InactiveState());
         return;
     }
-    cast->Cast(_ability, [this] { OnCastStart(); }, [this] { OnCastEnd(); });
+    cast->Cast(
+        _ability, [this] { OnCastStart(); }, [this] { OnCastEnd(); });
 }
 
 void CastAbilityState::Exit() {
@@ -135,7 +137,8 @@ void WaitForRoundAbilityState::Exit() {
 }
 
 void WaitForRoundAbilityState::OnRoundStarted() {
-    const float delay = _ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::RELEASE_DELAY, 0).Value();
+    const float delay =
+        _ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::RELEASE_DELAY, 0).Value();
     if (delay <= 0) {
         Spawn(_ability);
         return;

@@ -86,8 +86,8 @@ bool UnitRepository::HasPriorityUnits(const std::vector<const UnitData*>& priori
                        [&](const UnitData* data) { return UnitsOf(data) != nullptr; });
 }
 
-BaseUnit* UnitRepository::GetFirstPriorityUnitInRange(const glm::vec3& position, float range,
-                                                      const std::vector<const UnitData*>& priorityOrder) const {
+BaseUnit* UnitRepository::GetFirstPriorityUnitInRange(
+    const glm::vec3& position, float range, const std::vector<const UnitData*>& priorityOrder) const {
     for (const UnitData* data : priorityOrder)
         if (const UnitList* units = UnitsOf(data))
             return Closest(*units, position, range, true, IsLive);

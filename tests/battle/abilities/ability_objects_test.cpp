@@ -67,9 +67,10 @@ TEST_F(AbilityObjects, AContactHitsTheFirstTargetOnceAndReleasesTheObjectEvenWhe
 }
 
 TEST_F(AbilityObjects, APenetratingObjectHitsAsManyTargetsAsItsRoundedPenetration) {
-    const NodeTemplate& spear = templates.Make("o.spear", {templates.Component<DamageOnHitPenetration>()}, 2.5f);
-    for (const auto& [penetration, hits] : {std::pair{3.0f, 3}, std::pair{0.0f, 1}, std::pair{1.0f, 1},
-                                            std::pair{2.5f, 2}}) {
+    const NodeTemplate& spear =
+        templates.Make("o.spear", {templates.Component<DamageOnHitPenetration>()}, 2.5f);
+    for (const auto& [penetration, hits] :
+         {std::pair{3.0f, 3}, std::pair{0.0f, 1}, std::pair{1.0f, 1}, std::pair{2.5f, 2}}) {
         Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::PENETRATION, penetration);
         std::vector<BaseUnit*> targets;
         for (int i = 0; i < 4; ++i)
@@ -87,8 +88,8 @@ TEST_F(AbilityObjects, APenetratingObjectHitsAsManyTargetsAsItsRoundedPenetratio
 }
 
 TEST_F(AbilityObjects, ADelayedExplosionReadsItsRadiusWhenItGoesOff) {
-    const NodeTemplate& mine = templates.Make(
-        "o.mine", {templates.Component<ExplodeWithDelay>([](ExplodeWithDelay&) {})}, 0.01f);
+    const NodeTemplate& mine =
+        templates.Make("o.mine", {templates.Component<ExplodeWithDelay>([](ExplodeWithDelay&) {})}, 0.01f);
     BaseUnit& far = world.Spawn("e.target", {3, 0, 0});
     AbilityObject* object = Launch(Main(), mine, {0, 0, 0});
     ASSERT_NE(object, nullptr);
