@@ -9,6 +9,7 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/player_units_health_tracker.h"
 #include "battle/units/shared_unit_factory.h"
 #include "battle/units/shared_unit_repository.h"
 #include "battle/units/side_unit_spawn_provider.h"
@@ -83,7 +84,9 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
       _spawnedUnits(std::make_unique<AbilitySpawnedUnitsTracker>()),
       _retargeting(std::make_unique<UnitTargetHolderUpdater>(*_repositories->GetRepository(UnitType::PLAYER),
                                                              *_repositories->GetRepository(UnitType::ENEMY),
-                                                             *_clock)) {
+                                                             *_clock)),
+      _playerHealth(std::make_unique<PlayerUnitsHealthTracker>(
+          *_repositories->GetRepository(UnitType::PLAYER), *_roundEvents)) {
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
     _retargeting->Initialize();
     _root->AddComponent<BattleTicker>(*_retargeting);
