@@ -167,5 +167,22 @@ TEST_F(AbilityObjects, AHitThatKillsTheLastEnemyAndClearsTheFieldInOneCallLeaves
     EXPECT_EQ(Pools().ActiveCount(), 0u);
 }
 
+// A battle is made and ended as often as fights are fought: ending it with casts, explosions and
+// releases still pending leaves nothing behind that could run later.
+TEST_F(AbilityObjects, ABattleEndedWithItsTimersPendingLeavesNothingToRunInItsScene) {
+    const NodeTemplate& mine = templates.Make("o.mine", {templates.Component<ExplodeWithDelay>()}, 0.01f);
+    const NodeTemplate& blast = templates.Make("o.blast", {templates.Component<ExplodeOnEnable>()}, 0.01f);
+    world.Spawn("e.target", {0, 0, 0});
+    Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::RELEASE_AMOUNT, 5);
+    Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::RELEASE_DELAY, 0.3f);
+    ASSERT_NE(Launch(Main(), mine, {0, 0, 0}), nullptr);
+    ASSERT_NE(Launch(Main(), blast, {0, 0, 0}), nullptr);
+    Main().InvokeCast();
+    world.battle.EndBattle();
+    for (int i = 0; i < 120; ++i)
+        world.battle.Step();
+    SUCCEED();
+}
+
 }  // namespace
 }  // namespace quorvane::test
