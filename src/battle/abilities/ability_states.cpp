@@ -52,10 +52,17 @@ void ActiveAbilityState::Enter() {
     _stateMachine.SetState(_stateMachine.CooldownState());
 }
 
+CooldownAbilityState::CooldownAbilityState(AbilityStateMachine& stateMachine, Ability& ability)
+    : BaseAbilityState(stateMachine, ability) {
+    _cooldownFinished = ability.Cooldown().OnCooldownFinished.Connect([this] {
+        if (_isCurrent)
+            _stateMachine.SetState(_stateMachine.CastPendingAbilityState());
+    });
+}
+
 void CooldownAbilityState::Enter() {
     _preparingCastTime = _ability.Data().PreparingCastTime();
-    _cooldownFinished = _ability.Cooldown().OnCooldownFinished.Connect(
-        [this] { _stateMachine.SetState(_stateMachine.CastPendingAbilityState()); });
+    _isCurrent = true;
 }
 
 void CooldownAbilityState::Tick() {
@@ -69,7 +76,7 @@ void CooldownAbilityState::Tick() {
 
 void CooldownAbilityState::Exit() {
     SetPreparing(_ability, false);
-    _cooldownFinished.Disconnect();
+    _isCurrent = false;
 }
 
 void CastPendingAbilityState::Enter() {
