@@ -7,6 +7,7 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/units/unit_look_components.h"
 #include "engine/content/component_binding.h"
 #include "engine/content/node_template.h"
 
@@ -26,7 +27,9 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<ExplodeWithDelay>()
         .Register<Cleave>()
         .Register<BouncingCard>()
-        .Register<DeathScythe>();
+        .Register<DeathScythe>()
+        .Register<UnitLookDirection>()
+        .Register<FreezeGlobalRotation>();
 }
 
 }  // namespace quorvane

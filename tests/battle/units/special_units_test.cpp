@@ -5,7 +5,9 @@
 #include "battle/combat/damage.h"
 #include "battle/units/states/unit_state_machines.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "battle/units/unit_look_components.h"
 #include "core/values/stat_value.h"
+#include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,31 @@ TEST(SpecialUnits, TheSandboxsNumbersReplaceAUnitsHealthSpeedAndAttack) {
     Damage hit(50, 50, {0, 0, 0}, nullptr, RangeType::MELEE, DamageType::DEFAULT);
     keeper.TakeDamage(hit);
     EXPECT_FLOAT_EQ(keeper.HealthPoints().CurrentHealthPoints(), 200);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(UnitLooks, AnAttackingUnitsTurningPartFacesItsTargetAndAFrozenPartStaysUpright) {
+    BattleWithDefinitions world(Files());
+    BaseUnit& keeper = world.Spawn("p.keeper", {0, 0, 0});
+    BaseUnit& dummy = world.Spawn("e.dummy", {3, 0, 0});
+    Node& turning = keeper.GetNode().AddChild("Turret");
+    turning.AddComponent<UnitLookDirection>();
+    Node& upright = keeper.GetNode().AddChild("Banner");
+    upright.AddComponent<FreezeGlobalRotation>();
+    keeper.GetNode().SetLocalYaw(45);
+    keeper.TargetHolder()->SetCurrentTarget(&dummy);
+    keeper.GetStateMachine()->SetState(keeper.GetStateMachine()->TargetAttackState());
+    world.battle.StepFor(1.0f);
+    const glm::vec3 forward = glm::vec3(turning.WorldMatrix() * glm::vec4(0, 0, 1, 0));
+    EXPECT_NEAR(forward.x, 1, 0.01f);
+    EXPECT_NEAR(forward.z, 0, 0.05f);
+    const glm::vec3 bannerForward = glm::vec3(upright.WorldMatrix() * glm::vec4(0, 0, 1, 0));
+    EXPECT_NEAR(bannerForward.z, 1, 1e-4f);
 }
 
 }  // namespace
