@@ -7,6 +7,7 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
 #include "engine/content/component_binding.h"
 #include "engine/content/node_template.h"
@@ -29,7 +30,8 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<BouncingCard>()
         .Register<DeathScythe>()
         .Register<UnitLookDirection>()
-        .Register<FreezeGlobalRotation>();
+        .Register<FreezeGlobalRotation>()
+        .Register<UnitHealthPointIndicator>();
 }
 
 }  // namespace quorvane
