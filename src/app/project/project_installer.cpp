@@ -46,6 +46,7 @@
 #include "core/time/time_tick_service.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
 #include "defs/debug/debugger_system.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
@@ -306,8 +307,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     // The sheet reads heroes, unit cards, talents, the upgrade track and equipment; each binds its own
     // source in place of the empty one as it lands.
     container.Lazy<IStatCollectibles, HeroStatCollectibles>().FromMethod([](di::Container& c) {
-        return std::make_unique<HeroStatCollectibles>(c.Resolve<HeroSystem>(),
-                                                      c.Resolve<HeroModifierResolver>());
+        return std::make_unique<HeroStatCollectibles>(
+            c.Resolve<HeroSystem>(), c.Resolve<HeroModifierResolver>(), &c.Resolve<UnitCardStatSource>());
     });
     container.Lazy<IStatTalents, TalentStatSource>();
     container.Lazy<IStatUpgradeTrack, UpgradeTrackStats>();
@@ -355,11 +356,11 @@ void ProjectInstaller::BindSystems(di::Container& container) {
 }
 
 void ProjectInstaller::BindCollectibles(di::Container& container) {
-    // The hero table of the modifiers cohort joins the hero system when the unit cards' cohort config lands.
+    // Cohort B levels heroes by the modifiers cohort's own table.
     container.Single<HeroSystem>().FromMethod([](di::Container& c) {
-        auto heroes =
-            std::make_unique<HeroSystem>(c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(),
-                                         c.Resolve<EconomyAnalytics>(), c.Resolve<CardPackVariantProvider>());
+        auto heroes = std::make_unique<HeroSystem>(
+            c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(), c.Resolve<EconomyAnalytics>(),
+            c.Resolve<CardPackVariantProvider>(), &c.Resolve<ModifiersCohortConfig>().HeroLevelUp());
         AddHeroRewardApplier(c.Resolve<RewardSystem>(), *heroes);
         return heroes;
     });
