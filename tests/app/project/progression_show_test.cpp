@@ -167,7 +167,7 @@ TEST_P(ProgressionShow, AFreshProfileGrowsByTheContentsFiguresAndARestartKeepsIt
         // level's 0.05 health and 0.03 damage go to every unit and tower.
         FeatureUnlockSystem& features = Get<FeatureUnlockSystem>(*app);
         features.UnlockFeature(*features.GetFeatureItem("feature.hero_upgrades"));
-        heroes.SetIsUpgradeUnlocked(features.GetFeatureItem("feature.hero_upgrades")->IsUnlocked());
+        ASSERT_TRUE(heroes.IsUpgradeUnlocked());
         HeroItem& knight = *heroes.GetItemByGuid("hero.knight");
         inventory.AddAmount("item.coins", cohort.heroCoins);
         inventory.AddAmount("item.hero_tome", cohort.heroTomes);
