@@ -148,6 +148,19 @@ class UnitCardCohortConfig {
     void ApplyHeroCardReplacements() const;
 
   private:
+    // The steps of a stage chest's rewards: the legendary card of every interval-th stage, then, in normal
+    // mode from the first overridden stage on, rare card materials in place of the removed rewards, in the
+    // authored order of items.
+    Rewards GetLegendaryCardStageRewards(Rewards rewards, float castleHPPercent, int stageIndex) const;
+    Rewards GetNormalStageChestRewards(const Rewards& rewards, int tierIndex) const;
+    // Whether an entry of the removed rewards has the reward's item and amount both.
+    bool IsRemovedStageChestReward(const Reward& reward) const;
+    // The item's place in the reward order; items not listed come after every listed one.
+    int GetStageChestRewardOrder(const Reward& reward) const;
+    // The reward itself, or for the card bundle a clone with the stage's amount, or its own plus the bonus.
+    std::shared_ptr<Reward> GetStageRunCardBundleReward(const std::shared_ptr<Reward>& reward,
+                                                        const StageRunCardBundleOverride* entry,
+                                                        bool isVictory) const;
     // The weights per card, under either of their names.
     const std::vector<RarityItemWeightData>& RarityWeightsPerCard() const {
         return _rarityWeightsPerCard.empty() ? _bundleRarityWeights : _rarityWeightsPerCard;
