@@ -125,6 +125,19 @@ TEST_F(RocketFlight, HomingFliesStraightWhileTheImpactIsInsideItsTurningCircle) 
     EXPECT_EQ(side, 0.6f * 7.5f);
 }
 
+TEST_F(RocketFlight, AnImpactTooCloseToTheSideIsPassedStraightAndThenTurnedInto) {
+    const glm::vec3 impact{0.8f, 0, 0.5f};
+    const Flight::Path path = Fixed(1, 0, 0).Build({0, 0, 0}, impact, {0, 0, 1}, 0);
+    EXPECT_EQ(path.Points.back(), impact);
+    // Homing starts at once after the short straight part, but the turn would be tighter than the homing
+    // circle, so the rocket holds its heading until the impact falls outside it.
+    std::size_t straight = 0;
+    while (straight + 1 < path.Points.size() && path.Points[straight + 1].x == 0)
+        ++straight;
+    EXPECT_GT(path.Points[straight].z, impact.z);
+    EXPECT_GT(path.Points[straight + 1].x, 0);
+}
+
 TEST_F(RocketFlight, LeadingAMovingImpactLandsWhereItWillBe) {
     const Flight flight = Fixed(1, 0.15f, 0);
     const glm::vec3 impact{1, 0, 9}, velocity{2, 0, 0};
