@@ -1,6 +1,7 @@
 #include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "core/random/random_service.h"
+#include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -58,6 +59,17 @@ TEST_F(ScreenBounds, RecomputeOnlyWhenTheCameraMovedByAnyAmount) {
     screen.Tick();
     EXPECT_EQ(screen.Bounds().extents.z, 4);
     EXPECT_GT(screen.Bounds().center.z, 0);
+}
+
+// As a battle scene binds it: made from the scene's camera and ticked by the scene's container.
+TEST_F(ScreenBounds, AreTickedByTheScenesContainer) {
+    di::Container container;
+    container.Instance(camera);
+    container.Single<ScreenEnvironmentBounds>().WithInterfaces();
+    container.Start();
+    camera.GetNode().SetWorldPosition({2, 0, 0});
+    container.Tick();
+    EXPECT_EQ(container.Resolve<ScreenEnvironmentBounds>().Bounds().center, glm::vec3(2, 0, 0));
 }
 
 TEST_F(ScreenBounds, RandomPointsLieOnTheGroundOfTheBoxDrawnXThenZ) {
