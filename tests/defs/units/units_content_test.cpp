@@ -43,8 +43,8 @@ TEST_F(GameDefinitions, LoadWithEveryReferenceResolvedAndKeepTheRules) {
 }
 
 TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
-    for (const WaveSpawnPatterns* waves : database.All<WaveSpawnPatterns>())
-        for (const WaveSpawnPattern& wave : waves->waves)
+    for (const WaveSpawnPatternsJsonData* waves : database.All<WaveSpawnPatternsJsonData>())
+        for (const WaveSpawnJsonWave& wave : waves->waves)
             for (const auto& cell : wave) {
                 if (!cell)
                     continue;
