@@ -4,10 +4,13 @@
 #include "battle/trackers/building_damage_tracker.h"
 #include "battle/trackers/enemy_kill_tracker_listener.h"
 #include "battle/trackers/gameplay_dangerous_tracker.h"
+#include "battle/trackers/player_gameplay_progress_tracker.h"
 #include "battle/trackers/tracked_buildings.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/unit_repository.h"
 #include "defs/buildings/building_data.h"
+#include "meta/economy/inventory_item.h"
+#include "meta/player/player_gameplay_progress_service.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,27 @@ TEST(BattleTrackers, CountsDangerAndKillsFollowBothSidesRegistries) {
     battle.Spawn("enemy.goblin", {0, 0, 8}).Kill();
     EXPECT_EQ(killed, 2);
     EXPECT_EQ(counts.GetTracker(UnitType::ENEMY)->UnitsLeft(), 0);
+}
+
+TEST(BattleTrackers, TheFirstInRunCoinOfAPlayersLifeMakesRockPaperScissorsAvailable) {
+    PlayerGameplayProgressService progress;
+    InventoryItem coins(nullptr, 0);
+    int announced = 0;
+    Connection watching = progress.OnRpsAvailabilityChanged.Connect([&] { ++announced; });
+    PlayerGameplayProgressTracker tracker(progress, &coins);
+    tracker.Initialize();
+    coins.SetAmount(0);
+    EXPECT_FALSE(progress.IsGameplayCoinsReceivedOnce());
+    coins.SetAmount(3);
+    EXPECT_TRUE(progress.IsGameplayCoinsReceivedOnce());
+    EXPECT_FALSE(tracker.IsWatching());
+    coins.SetAmount(5);
+    EXPECT_EQ(announced, 1);
+
+    // A later run does not watch at all.
+    PlayerGameplayProgressTracker later(progress, &coins);
+    later.Initialize();
+    EXPECT_FALSE(later.IsWatching());
 }
 
 // The board's buildings as the statistics see them.
