@@ -26,7 +26,8 @@ void BossFightController::SetBosses(std::span<BaseUnit* const> bossUnits) {
         TrackedBoss& tracked = _bossUnits.emplace_back();
         tracked.unit = Handle<BaseUnit>(boss);
         _maxHealthPoints += boss->HealthPoints().MaxHealthPoints();
-        tracked.healthChanged = boss->HealthPoints().OnHealthPointsChanged.Connect([this](float) { Refresh(); });
+        tracked.healthChanged =
+            boss->HealthPoints().OnHealthPointsChanged.Connect([this](float) { Refresh(); });
         tracked.died = boss->OnDied().Connect([this] { OnBossDied(); });
     }
     Refresh();

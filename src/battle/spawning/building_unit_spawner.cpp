@@ -30,7 +30,8 @@ void BuildingUnitSpawner::SpawnAllUnitsToCapacity() {
 std::vector<BaseUnit*> BuildingUnitSpawner::SpawnUnitsForBuilding(SharedUnit& sharedUnit,
                                                                   const glm::vec3& buildingWorldPosition) {
     std::vector<BaseUnit*> units;
-    const int amount = static_cast<int>(sharedUnit.UnitStats().GetFinalStat(UnitStatType::UNITS_AMOUNT, 0).Value());
+    const int amount =
+        static_cast<int>(sharedUnit.UnitStats().GetFinalStat(UnitStatType::UNITS_AMOUNT, 0).Value());
     for (const glm::vec3& offset : _spawnPatternsSettings.GetSpawnPoints(amount))
         if (BaseUnit* unit = SpawnUnitFromBuilding(sharedUnit, buildingWorldPosition + offset))
             units.push_back(unit);

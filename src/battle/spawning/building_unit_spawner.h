@@ -19,7 +19,8 @@ class UnitPoolManager;
 
 class BuildingUnitSpawner {
   public:
-    BuildingUnitSpawner(const SlotGridSpawnPatternsSettings& spawnPatternsSettings, UnitPoolManager* unitPoolManager)
+    BuildingUnitSpawner(const SlotGridSpawnPatternsSettings& spawnPatternsSettings,
+                        UnitPoolManager* unitPoolManager)
         : _spawnPatternsSettings(spawnPatternsSettings), _unitPoolManager(unitPoolManager) {}
 
     void SetBuildingSlotGrid(IBuildingSpawnBoard* grid) { _buildingSlotGrid = grid; }
@@ -29,7 +30,8 @@ class BuildingUnitSpawner {
     // unit-spawn building's group again.
     void SpawnAllUnitsToCapacity();
     // A group of the whole UNITS_AMOUNT, truncated, round the building's position.
-    std::vector<BaseUnit*> SpawnUnitsForBuilding(SharedUnit& sharedUnit, const glm::vec3& buildingWorldPosition);
+    std::vector<BaseUnit*> SpawnUnitsForBuilding(SharedUnit& sharedUnit,
+                                                 const glm::vec3& buildingWorldPosition);
     // One unit at the position (a graveyard's).
     BaseUnit* SpawnUnitFromBuilding(SharedUnit& sharedUnit, const glm::vec3& spawnPosition);
     // The living ones back to the pool; the dead went back when they died.

@@ -14,7 +14,8 @@ SlotGridUnitSpawnerEnemy::SlotGridUnitSpawnerEnemy(const SlotGridSpawnPatternsSe
                                                    UnitPoolManager& unitPoolManager,
                                                    BaseSharedUnitFactory& enemySharedUnitFactory,
                                                    BossFightController* bossFightController)
-    : _spawnPatternsSettings(spawnPatternsSettings), _unitPoolManager(unitPoolManager),
+    : _spawnPatternsSettings(spawnPatternsSettings),
+      _unitPoolManager(unitPoolManager),
       _enemySharedUnitRepository(std::make_unique<SharedUnitRepository>(enemySharedUnitFactory)),
       _bossFightController(bossFightController) {}
 
@@ -33,11 +34,12 @@ void SlotGridUnitSpawnerEnemy::SpawnUnitsToGrid(WaveSpawnSlots waveSpawnSlots,
         _bossFightController->SetBosses(_spawnedBosses);
 }
 
-void SlotGridUnitSpawnerEnemy::SpawnGroup(const WaveSpawnSlotData& slot, const StatsMultiplierData& multipliers) {
+void SlotGridUnitSpawnerEnemy::SpawnGroup(const WaveSpawnSlotData& slot,
+                                          const StatsMultiplierData& multipliers) {
     const int cells = static_cast<int>(_spawnPatternsSettings.EnemyCellPositions().size());
     if (slot.CellIndex() < 0 || slot.CellIndex() >= cells) {
-        log::Error("[SlotGridUnitSpawnerEnemy] Cell {} of {} has no position on the enemy grid", slot.CellIndex(),
-                   slot.UnitData().Guid());
+        log::Error("[SlotGridUnitSpawnerEnemy] Cell {} of {} has no position on the enemy grid",
+                   slot.CellIndex(), slot.UnitData().Guid());
         return;
     }
     const glm::vec3 centre = _spawnPatternsSettings.GetEnemyCellPosition(slot.CellIndex());

@@ -10,9 +10,12 @@
 
 namespace quorvane {
 
-SlotsUnitSpawner::SlotsUnitSpawner(std::span<UnitSpawnerSlot* const> spawnSlots, UnitPoolManager& unitPoolManager,
+SlotsUnitSpawner::SlotsUnitSpawner(std::span<UnitSpawnerSlot* const> spawnSlots,
+                                   UnitPoolManager& unitPoolManager,
                                    SharedUnitRepository& sharedUnitRepository, float spawnRadius)
-    : _unitPoolManager(unitPoolManager), _sharedUnitRepository(sharedUnitRepository), _spawnRadius(spawnRadius) {
+    : _unitPoolManager(unitPoolManager),
+      _sharedUnitRepository(sharedUnitRepository),
+      _spawnRadius(spawnRadius) {
     for (UnitSpawnerSlot* slot : spawnSlots)
         if (slot != nullptr && slot->UnitData() != nullptr)
             _spawnTransformByUnitData[slot->UnitData()] = &slot->GetNode();

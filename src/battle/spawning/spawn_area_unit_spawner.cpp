@@ -31,12 +31,14 @@ BaseUnit* SpawnAreaUnitSpawner::SpawnUnit(const UnitData& unitData) {
     return SpawnUnit(unitData, GetRandomPoint(0));
 }
 
-void SpawnAreaUnitSpawner::Spawn(const UnitData& unitData, const glm::vec3& position, std::vector<BaseUnit*>& units) {
+void SpawnAreaUnitSpawner::Spawn(const UnitData& unitData, const glm::vec3& position,
+                                 std::vector<BaseUnit*>& units) {
     if (BaseUnit* unit = SpawnUnit(unitData, position))
         units.push_back(unit);
 }
 
-std::vector<BaseUnit*> SpawnAreaUnitSpawner::SpawnUnit(const UnitData& unitData, const SpawnPatternData& pattern) {
+std::vector<BaseUnit*> SpawnAreaUnitSpawner::SpawnUnit(const UnitData& unitData,
+                                                       const SpawnPatternData& pattern) {
     std::vector<BaseUnit*> units;
     const int total = pattern.UnitsToSpawn();
     const int perRow = pattern.UnitsPerRow();
@@ -55,9 +57,11 @@ std::vector<BaseUnit*> SpawnAreaUnitSpawner::SpawnUnit(const UnitData& unitData,
     if (pattern.SpawnPatternType() == SpawnPatternType::GRID) {
         const int rows = (total + perRow - 1) / perRow;
         for (int row = 0, spawned = 0; row < rows; ++row) {
-            const float z = origin.z + static_cast<float>(row) * offset - static_cast<float>(rows - 1) * offset / 2;
+            const float z =
+                origin.z + static_cast<float>(row) * offset - static_cast<float>(rows - 1) * offset / 2;
             for (int column = 0; column < perRow && spawned < total; ++column, ++spawned)
-                Spawn(unitData, {origin.x + static_cast<float>(column) * offset - width / 2, origin.y, z}, units);
+                Spawn(unitData, {origin.x + static_cast<float>(column) * offset - width / 2, origin.y, z},
+                      units);
         }
         return units;
     }
@@ -67,7 +71,8 @@ std::vector<BaseUnit*> SpawnAreaUnitSpawner::SpawnUnit(const UnitData& unitData,
         const float z = origin.z + static_cast<float>(row) * offset;
         for (int i = 0; i < size; ++i, ++spawned)
             Spawn(unitData,
-                  {origin.x + static_cast<float>(i) * offset - static_cast<float>(size - 1) * offset / 2, origin.y, z},
+                  {origin.x + static_cast<float>(i) * offset - static_cast<float>(size - 1) * offset / 2,
+                   origin.y, z},
                   units);
     }
     return units;

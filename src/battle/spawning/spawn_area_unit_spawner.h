@@ -24,9 +24,11 @@ struct SpawnArea {
 class SpawnAreaUnitSpawner {
   public:
     // Without a wave driver no multipliers are applied.
-    SpawnAreaUnitSpawner(const SpawnArea& spawnArea, UnitPoolManager& unitPoolManager, const WaveSystem* waveSystem,
-                         SharedUnitRepository& sharedUnitRepository)
-        : _spawnArea(spawnArea), _unitPoolManager(unitPoolManager), _waveSystem(waveSystem),
+    SpawnAreaUnitSpawner(const SpawnArea& spawnArea, UnitPoolManager& unitPoolManager,
+                         const WaveSystem* waveSystem, SharedUnitRepository& sharedUnitRepository)
+        : _spawnArea(spawnArea),
+          _unitPoolManager(unitPoolManager),
+          _waveSystem(waveSystem),
           _sharedUnitRepository(sharedUnitRepository) {}
 
     BaseUnit* SpawnUnit(const UnitData& unitData, const glm::vec3& spawnPosition);

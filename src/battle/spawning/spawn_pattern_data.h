@@ -16,7 +16,10 @@ class SpawnPatternData {
   public:
     SpawnPatternData() = default;
     SpawnPatternData(quorvane::SpawnPatternType type, int unitsToSpawn, int unitsPerRow, float spawnOffset)
-        : _unitsToSpawn(unitsToSpawn), _spawnPatternType(type), _unitsPerRow(unitsPerRow), _spawnOffset(spawnOffset) {}
+        : _unitsToSpawn(unitsToSpawn),
+          _spawnPatternType(type),
+          _unitsPerRow(unitsPerRow),
+          _spawnOffset(spawnOffset) {}
 
     quorvane::SpawnPatternType SpawnPatternType() const { return _spawnPatternType; }
     int UnitsToSpawn() const { return _unitsToSpawn; }

@@ -25,25 +25,25 @@ const UnitData* SpawnedUnitOf(const BaseBuildingData& buildingData) {
 BuildingDamageTracker::BuildingDamageTracker(ITrackedBuildingRepository& buildingRepository,
                                              UnitRepository& enemyUnitRepository,
                                              UnitRepository& playerUnitRepository)
-    : _buildingRepository(buildingRepository), _enemyUnitRepository(enemyUnitRepository),
+    : _buildingRepository(buildingRepository),
+      _enemyUnitRepository(enemyUnitRepository),
       _playerUnitRepository(playerUnitRepository) {}
 
 BuildingDamageTracker::~BuildingDamageTracker() = default;
 
 void BuildingDamageTracker::Initialize() {
     Dispose();
-    _connections += _buildingRepository.OnBuildingAdded().Connect([this](ITrackedBuilding& building) {
-        OnBuildingAdded(building);
-    });
-    _connections += _buildingRepository.OnBuildingRemoved().Connect([this](ITrackedBuilding& building) {
-        Unregister(building.Damageable());
-    });
-    _connections += _playerUnitRepository.OnUnitAdded.Connect([this](BaseUnit& unit) { OnPlayerUnitAdded(unit); });
+    _connections += _buildingRepository.OnBuildingAdded().Connect(
+        [this](ITrackedBuilding& building) { OnBuildingAdded(building); });
+    _connections += _buildingRepository.OnBuildingRemoved().Connect(
+        [this](ITrackedBuilding& building) { Unregister(building.Damageable()); });
+    _connections +=
+        _playerUnitRepository.OnUnitAdded.Connect([this](BaseUnit& unit) { OnPlayerUnitAdded(unit); });
     _connections += _playerUnitRepository.OnUnitRemoved.Connect([this](BaseUnit& unit) { Unregister(unit); });
-    _connections += _enemyUnitRepository.OnUnitAdded.Connect([this](BaseUnit& unit) { OnEnemyUnitAdded(unit); });
-    _connections += _enemyUnitRepository.OnUnitRemoved.Connect([this](BaseUnit& unit) {
-        _damageReceivedHandlers.erase(&unit);
-    });
+    _connections +=
+        _enemyUnitRepository.OnUnitAdded.Connect([this](BaseUnit& unit) { OnEnemyUnitAdded(unit); });
+    _connections += _enemyUnitRepository.OnUnitRemoved.Connect(
+        [this](BaseUnit& unit) { _damageReceivedHandlers.erase(&unit); });
 }
 
 void BuildingDamageTracker::Dispose() {
@@ -112,9 +112,10 @@ std::vector<BuildingDamageRecord> BuildingDamageTracker::GetRecords() const {
     for (const auto& [data, record] : _records)
         if (record.HasAnyTotal())
             records.push_back(record);
-    std::stable_sort(records.begin(), records.end(), [](const BuildingDamageRecord& a, const BuildingDamageRecord& b) {
-        return a.TotalDamageDealt + a.TotalHealingDone > b.TotalDamageDealt + b.TotalHealingDone;
-    });
+    std::stable_sort(
+        records.begin(), records.end(), [](const BuildingDamageRecord& a, const BuildingDamageRecord& b) {
+            return a.TotalDamageDealt + a.TotalHealingDone > b.TotalDamageDealt + b.TotalHealingDone;
+        });
     return records;
 }
 
@@ -122,8 +123,8 @@ std::vector<DamageStatsSaveData> BuildingDamageTracker::CollectDamageStats() con
     std::vector<DamageStatsSaveData> stats;
     for (const auto& [data, record] : _records)
         if (record.HasAnyTotal())
-            stats.push_back({data->Guid(), record.TotalDamageDealt, record.TotalDamageReceived,
-                             record.TotalHealingDone});
+            stats.push_back(
+                {data->Guid(), record.TotalDamageDealt, record.TotalDamageReceived, record.TotalHealingDone});
     return stats;
 }
 

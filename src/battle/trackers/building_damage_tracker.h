@@ -28,7 +28,9 @@ struct BuildingDamageRecord {
     float TotalDamageReceived = 0;
     float TotalHealingDone = 0;
 
-    bool HasAnyTotal() const { return TotalDamageDealt > 0 || TotalDamageReceived > 0 || TotalHealingDone > 0; }
+    bool HasAnyTotal() const {
+        return TotalDamageDealt > 0 || TotalDamageReceived > 0 || TotalHealingDone > 0;
+    }
 };
 
 class BuildingDamageTracker : public IBuildingHealingTracker {

@@ -5,7 +5,8 @@
 namespace quorvane {
 
 void EnemyKillTrackerListener::Initialize() {
-    _unitRemoved = _enemyRepository.OnUnitRemoved.Connect([this](BaseUnit&) { _enemyKillTracker.ReportKill(); });
+    _unitRemoved =
+        _enemyRepository.OnUnitRemoved.Connect([this](BaseUnit&) { _enemyKillTracker.ReportKill(); });
 }
 
 }  // namespace quorvane

@@ -19,7 +19,8 @@ void GameplayDangerousTracker::Dispose() {
 }
 
 void GameplayDangerousTracker::Refresh() {
-    const bool isDangerous = _playerUnitCountTracker.UnitsLeft() == 0 && _enemyUnitCountTracker.UnitsLeft() > 0;
+    const bool isDangerous =
+        _playerUnitCountTracker.UnitsLeft() == 0 && _enemyUnitCountTracker.UnitsLeft() > 0;
     if (isDangerous == _isDangerous)
         return;
     _isDangerous = isDangerous;

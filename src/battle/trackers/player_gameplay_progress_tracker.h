@@ -13,7 +13,8 @@ class PlayerGameplayProgressService;
 class PlayerGameplayProgressTracker {
   public:
     // The run's item of the gameplay currency, as the in-run inventory holds it; none: nothing to watch.
-    PlayerGameplayProgressTracker(PlayerGameplayProgressService& progressService, InventoryItem* gameplayCurrency)
+    PlayerGameplayProgressTracker(PlayerGameplayProgressService& progressService,
+                                  InventoryItem* gameplayCurrency)
         : _progressService(progressService), _gameplayCurrency(gameplayCurrency) {}
 
     void Initialize();

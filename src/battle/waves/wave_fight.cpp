@@ -52,7 +52,8 @@ void WaveFight::Update(float) {
         for (const Handle<BaseUnit>& handle : joined) {
             BaseUnit* unit = handle.Get();
             BaseUnitStateMachine* machine = unit != nullptr ? unit->GetStateMachine() : nullptr;
-            if (machine != nullptr && unit->IsReady() && machine->CurrentState() == machine->SpawningWaitState())
+            if (machine != nullptr && unit->IsReady() &&
+                machine->CurrentState() == machine->SpawningWaitState())
                 machine->SetState(machine->TargetFollowState());
         }
     }

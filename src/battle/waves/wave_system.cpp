@@ -12,7 +12,9 @@ namespace quorvane {
 
 WaveSystem::WaveSystem(StageSystem& stageSystem, SlotGridUnitSpawnerEnemy& enemySpawner,
                        const EnemyConfig& enemyConfig, WaveModeProvider& waveModeProvider)
-    : _stageSystem(stageSystem), _slotGridUnitSpawnerEnemy(enemySpawner), _enemyConfig(enemyConfig),
+    : _stageSystem(stageSystem),
+      _slotGridUnitSpawnerEnemy(enemySpawner),
+      _enemyConfig(enemyConfig),
       _waveModeProvider(waveModeProvider) {}
 
 bool WaveSystem::Initialize() {
@@ -56,8 +58,9 @@ void WaveSystem::StartWave() {
     _isWaveRunning = true;
     _waveRuntimeDuration = 0;
     SetWaveState(WaveState::ACTIVE);
-    _statsMultiplierData = _overrideStatsMultiplierData ? *_overrideStatsMultiplierData
-                                                        : _waveModeProvider.GetStatsMultiplierData(_waveIndex);
+    _statsMultiplierData = _overrideStatsMultiplierData
+                               ? *_overrideStatsMultiplierData
+                               : _waveModeProvider.GetStatsMultiplierData(_waveIndex);
     _waveModeProvider.UpdateMissionProgress(_waveIndex);
     _slotGridUnitSpawnerEnemy.SpawnUnitsToGrid(GetCurrentWaveSpawnSlots(), _statsMultiplierData);
     _isBossWave = _slotGridUnitSpawnerEnemy.IsBossSpawned();

@@ -26,8 +26,8 @@ class WaveModeProvider;
 
 class WaveSystem : public Component, public IRoundEventProvider {
   public:
-    WaveSystem(StageSystem& stageSystem, SlotGridUnitSpawnerEnemy& enemySpawner, const EnemyConfig& enemyConfig,
-               WaveModeProvider& waveModeProvider);
+    WaveSystem(StageSystem& stageSystem, SlotGridUnitSpawnerEnemy& enemySpawner,
+               const EnemyConfig& enemyConfig, WaveModeProvider& waveModeProvider);
 
     Event<> OnInitialized;
     Event<> OnWaveStarted;

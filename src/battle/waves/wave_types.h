@@ -16,7 +16,8 @@ class StatsMultiplierData {
   public:
     StatsMultiplierData() = default;
     StatsMultiplierData(float healthMultiplier, float damageMultiplier, float castleDamageMultiplier)
-        : _healthMultiplier(healthMultiplier), _damageMultiplier(damageMultiplier),
+        : _healthMultiplier(healthMultiplier),
+          _damageMultiplier(damageMultiplier),
           _castleDamageMultiplier(castleDamageMultiplier) {}
 
     float HealthMultiplier() const { return _healthMultiplier; }

@@ -39,7 +39,8 @@ class SpawnAreas : public ::testing::Test {
 
 TEST_F(SpawnAreas, AGridCentresItsRowsInDepthAndFillsThemLeftToRight) {
     SpawnAreaUnitSpawner area = Area({3, 0.5f, 1});
-    const std::vector<BaseUnit*> units = area.SpawnUnit(Goblin(), SpawnPatternData(SpawnPatternType::GRID, 7, 3, 0.9f));
+    const std::vector<BaseUnit*> units =
+        area.SpawnUnit(Goblin(), SpawnPatternData(SpawnPatternType::GRID, 7, 3, 0.9f));
     ASSERT_EQ(units.size(), 7u);
     const auto rows = Rows(units);
     ASSERT_EQ(rows.size(), 3u);
@@ -72,7 +73,8 @@ TEST_F(SpawnAreas, ACascadeInterlocksItsShorterRowsBetweenTheFullOnes) {
 
 TEST_F(SpawnAreas, ARowWiderThanTheAreaStartsAtItsLeftEdgeAndABadFormationIsRefused) {
     SpawnAreaUnitSpawner narrow = Area({1, 0.5f, 1});
-    const std::vector<BaseUnit*> row = narrow.SpawnUnit(Goblin(), SpawnPatternData(SpawnPatternType::GRID, 5, 5, 1));
+    const std::vector<BaseUnit*> row =
+        narrow.SpawnUnit(Goblin(), SpawnPatternData(SpawnPatternType::GRID, 5, 5, 1));
     ASSERT_EQ(row.size(), 5u);
     EXPECT_FLOAT_EQ(row[0]->Position().x, -1.0f);
     for (int i = 0; i < 20; ++i) {
@@ -110,7 +112,8 @@ TEST_F(SpawnAreas, MarkersPlaceTheirDefinitionsUnitsRoundThemAndTheLaterMarkerWi
     const UnitData& knight = driver.battle.Unit("unit.knight");
     const std::vector<UnitSpawnerSlot*> slots{marker(&knight, {-5, 0, 0}), marker(nullptr, {0, 0, 0}),
                                               marker(&knight, {3, 0, 2})};
-    SlotsUnitSpawner spawner(slots, driver.battle.Battle().UnitPools(), driver.battle.Battle().PlayerSharedUnits(), 1);
+    SlotsUnitSpawner spawner(slots, driver.battle.Battle().UnitPools(),
+                             driver.battle.Battle().PlayerSharedUnits(), 1);
     for (int i = 0; i < 5; ++i) {
         BaseUnit* unit = spawner.SpawnUnit(knight);
         ASSERT_NE(unit, nullptr);

@@ -26,8 +26,8 @@ MATCHER_P3(At, x, y, z, "") {
 // Formations of one and two; cell 3 of the grid stands at (4, 0, 10).
 SlotGridSpawnPatternsSettings SmallGrid() {
     SlotGridSpawnPatternsSettings grid;
-    grid.SetSpawnPatterns({SlotGridSpawnPositions({{0, 0, 0}}),
-                           SlotGridSpawnPositions({{-0.5f, 0, 0.3f}, {0.5f, 0, 0.3f}})});
+    grid.SetSpawnPatterns(
+        {SlotGridSpawnPositions({{0, 0, 0}}), SlotGridSpawnPositions({{-0.5f, 0, 0.3f}, {0.5f, 0, 0.3f}})});
     std::vector<glm::vec3> cells(15, glm::vec3(0, 0, 8));
     cells[3] = {4, 0, 10};
     grid.SetEnemyCellPositions(cells);
@@ -69,8 +69,11 @@ TEST_F(Spawners, EveryEnemyCarriesTheWavesMultipliersAndItsNextLifeDoesNot) {
     enemies.SpawnUnitsToGrid(wave, {2, 3, 4});
     ASSERT_EQ(Enemies().size(), 1u);
     BaseUnit* goblin = Enemies().front();
-    const float base =
-        enemies.SharedUnits().GetSharedUnit(Unit("enemy.goblin")).UnitStats().GetFinalStat(UnitStatType::HP, 0).Value();
+    const float base = enemies.SharedUnits()
+                           .GetSharedUnit(Unit("enemy.goblin"))
+                           .UnitStats()
+                           .GetFinalStat(UnitStatType::HP, 0)
+                           .Value();
     EXPECT_FLOAT_EQ(goblin->HealthPoints().MaxHealthPoints(), 2 * base);
     EXPECT_FLOAT_EQ(goblin->HealthPoints().CurrentHealthPoints(), 2 * base);
     EXPECT_EQ(goblin->DamageMultiplier, 3.0f);
@@ -90,11 +93,13 @@ TEST_F(Spawners, AGroupLargerThanEveryFormationFieldsTheLargestWithAWarning) {
     const std::vector<WaveSpawnSlotData> wave{{Unit("enemy.goblin"), 9, 3}};
     enemies.SpawnUnitsToGrid(wave, {});
     EXPECT_EQ(Enemies().size(), 2u);
-    EXPECT_TRUE(captured.Contains("A group of 9 has no formation; it fields the largest, of 2")) << captured.Text();
+    EXPECT_TRUE(captured.Contains("A group of 9 has no formation; it fields the largest, of 2"))
+        << captured.Text();
 }
 
 TEST_F(Spawners, AWavesBossesGoToTheBossFightInCellOrderInOneHandOver) {
-    const std::vector<WaveSpawnSlotData> regular{{Unit("enemy.goblin"), 2, 3}, {Unit("enemy.blackguard"), 1, 0}};
+    const std::vector<WaveSpawnSlotData> regular{{Unit("enemy.goblin"), 2, 3},
+                                                 {Unit("enemy.blackguard"), 1, 0}};
     enemies.SpawnUnitsToGrid(regular, {});
     EXPECT_FALSE(enemies.IsBossSpawned());
     EXPECT_EQ(driver.bar.shown, 0);
@@ -117,14 +122,16 @@ TEST_F(Spawners, AWavesBossesGoToTheBossFightInCellOrderInOneHandOver) {
 struct FakeSpawnBoard : IBuildingSpawnBoard {
     using Calls = std::vector<std::string>;
     struct Amount : UnitsAmountStrategy {
-        Amount(SharedUnit& shared, Calls& log) : UnitsAmountStrategy(shared.UnitStats(), shared.UnitData()), calls(log) {}
+        Amount(SharedUnit& shared, Calls& log)
+            : UnitsAmountStrategy(shared.UnitStats(), shared.UnitData()), calls(log) {}
         void PrepareForSpawn() override { calls.push_back("roll"); }
         bool CanIncrease() const override { return true; }
         std::string GetDisplayValue() const override { return ""; }
         Calls& calls;
     };
     struct Building : IUnitSpawnBuilding {
-        Building(SharedUnit& shared, Calls& log, std::string title) : calls(log), name(std::move(title)), amount(shared, log) {}
+        Building(SharedUnit& shared, Calls& log, std::string title)
+            : calls(log), name(std::move(title)), amount(shared, log) {}
         UnitsAmountStrategy* UnitsAmount() override { return &amount; }
         void DespawnUnits() override { calls.push_back("despawn " + name); }
         void SpawnUnits() override { calls.push_back("spawn " + name); }
@@ -152,7 +159,8 @@ TEST_F(Spawners, TheBoardIsFieldedAnewAfterEveryFightAndOnlyLivingUnitsAreDespaw
     FakeSpawnBoard board(knights);
     buildings.SetBuildingSlotGrid(&board);
     buildings.SpawnAllUnitsToCapacity();
-    EXPECT_THAT(board.calls, ElementsAre("roll", "roll", "mirror", "despawn a", "despawn b", "spawn a", "spawn b"));
+    EXPECT_THAT(board.calls,
+                ElementsAre("roll", "roll", "mirror", "despawn a", "despawn b", "spawn a", "spawn b"));
 
     BaseUnit* living = buildings.SpawnUnitFromBuilding(knights, {0, 0, 1});
     BaseUnit* dead = buildings.SpawnUnitFromBuilding(knights, {1, 0, 1});

@@ -21,7 +21,8 @@ namespace quorvane::test {
 namespace {
 
 void Hit(IDamageable& target, IDamageable* source, float amount) {
-    Damage damage(amount, amount, target.GetTransform().WorldPosition(), source, RangeType::MELEE, DamageType::DEFAULT);
+    Damage damage(amount, amount, target.GetTransform().WorldPosition(), source, RangeType::MELEE,
+                  DamageType::DEFAULT);
     target.TakeDamage(damage);
 }
 
@@ -39,7 +40,9 @@ TEST(BattleTrackers, CountsDangerAndKillsFollowBothSidesRegistries) {
     Connections watching;
     watching += danger.OnDangerousStatusChanged.Connect([&] { ++dangerChanges; });
     watching += kills.OnEnemyKilled.Connect([&] { ++killed; });
-    watching += counts.GetTracker(UnitType::ENEMY)->OnUnitCountChanged.Connect([&](int n) { enemyCounts.push_back(n); });
+    watching += counts.GetTracker(UnitType::ENEMY)->OnUnitCountChanged.Connect([&](int n) {
+        enemyCounts.push_back(n);
+    });
     EXPECT_EQ(counts.GetTracker(static_cast<UnitType>(7)), nullptr);
 
     BaseUnit& knight = battle.Spawn("unit.knight", {0, 0, 0});

@@ -29,7 +29,9 @@ namespace quorvane::test {
 class RecordedBossBar : public IBossHealthView {
   public:
     void ShowBossHealth() override { ++shown, visible = true; }
-    void SetBossHealth(float currentHealth, float maxHealth) override { current = currentHealth, max = maxHealth; }
+    void SetBossHealth(float currentHealth, float maxHealth) override {
+        current = currentHealth, max = maxHealth;
+    }
     void HideBossHealth() override { ++hidden, visible = false; }
 
     int shown = 0;
@@ -64,10 +66,14 @@ struct TestStage {
 class WaveDriver {
   public:
     explicit WaveDriver(std::uint32_t seed = 7, const BattleSetup& setup = {})
-        : owned(std::make_unique<BattleScene>(seed, setup)), battle(*owned), stages(*GameContent().Find<StagesCollection>("stages.all")),
+        : owned(std::make_unique<BattleScene>(seed, setup)),
+          battle(*owned),
+          stages(*GameContent().Find<StagesCollection>("stages.all")),
           grid(*GameContent().Find<SlotGridSpawnPatternsSettings>("spawn_patterns.slot_grid")),
-          roster(*GameContent().Find<EnemyConfig>("enemy_config.main")), boss(nullptr, &bar),
-          spawner(grid, battle.Battle().UnitPools(), battle.Battle().EnemyUnitFactory(), &boss), mode(stages),
+          roster(*GameContent().Find<EnemyConfig>("enemy_config.main")),
+          boss(nullptr, &bar),
+          spawner(grid, battle.Battle().UnitPools(), battle.Battle().EnemyUnitFactory(), &boss),
+          mode(stages),
           counts(battle.Battle().Repositories()) {
         counts.Initialize();
         node = &battle.GetScene().CreateNode("Waves");
@@ -83,7 +89,9 @@ class WaveDriver {
     }
 
     // The game's stage of that guid, or one made by the test.
-    void Select(std::string_view stageGuid) { stages.OverrideStageData(GameContent().Find<StageData>(stageGuid)); }
+    void Select(std::string_view stageGuid) {
+        stages.OverrideStageData(GameContent().Find<StageData>(stageGuid));
+    }
     void Select(const TestStage& stage) { stages.OverrideStageData(&stage.stage); }
 
     int Enemies() { return counts.GetTracker(UnitType::ENEMY)->UnitsLeft(); }

@@ -138,16 +138,18 @@ TEST(WaveSystem, EachWaveTakesTheStagesMultipliersUntilADebugOverrideReplacesThe
     driver.Select("stage.stage_01");
     ASSERT_TRUE(driver.waves->Initialize());
     const UnitData& skeleton = driver.battle.Unit("enemy.skeleton");
-    const float baseHealth =
-        driver.spawner.SharedUnits().GetSharedUnit(skeleton).UnitStats().GetFinalStat(UnitStatType::HP, 0).Value();
+    const float baseHealth = driver.spawner.SharedUnits()
+                                 .GetSharedUnit(skeleton)
+                                 .UnitStats()
+                                 .GetFinalStat(UnitStatType::HP, 0)
+                                 .Value();
 
     driver.waves->OverrideWaveIndex(2);
     driver.waves->StartWave();
     const StatsMultiplierData& stage = driver.waves->StatsMultiplierData();
     EXPECT_FLOAT_EQ(stage.HealthMultiplier(), 1.05f);
-    EXPECT_FLOAT_EQ(stage.CastleDamageMultiplier(), GameContent()
-                                                         .Find<StageData>("stage.stage_01")
-                                                         ->GetStatCastleDamageMultiplier());
+    EXPECT_FLOAT_EQ(stage.CastleDamageMultiplier(),
+                    GameContent().Find<StageData>("stage.stage_01")->GetStatCastleDamageMultiplier());
     for (BaseUnit* enemy : driver.battle.Battle().EnemyUnits().Units()) {
         if (enemy->Data() == &skeleton) {
             EXPECT_FLOAT_EQ(enemy->HealthPoints().MaxHealthPoints(), baseHealth * 1.05f);
