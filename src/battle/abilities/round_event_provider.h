@@ -24,4 +24,13 @@ class RoundSignal : public IRoundEventProvider {
     Event<> _onRoundStarted;
 };
 
+// No rounds at all: the sandbox's fights.
+class NullRoundEventProvider : public IRoundEventProvider {
+  public:
+    Event<>& OnRoundStarted() override { return _never; }
+
+  private:
+    Event<> _never;
+};
+
 }  // namespace quorvane

@@ -21,6 +21,11 @@ WaveFight::~WaveFight() {
 }
 
 void WaveFight::StartWave() {
+    // A refused stage has no waves to fight, and no end to reach either.
+    if (!_waveSystem.IsInitialized()) {
+        _waveSystem.StartWave();
+        return;
+    }
     _fightStart.Kill();
     _isFighting = false;
     _isWaveOn = true;

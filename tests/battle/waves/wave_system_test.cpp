@@ -213,6 +213,11 @@ TEST(WaveSystem, AStageWhoseWavesCannotLoadIsRefusedAndStartsNoWave) {
     EXPECT_EQ(started, 0);
     EXPECT_EQ(driver.waves->WaveState(), WaveState::PENDING);
     EXPECT_TRUE(captured.Contains("[WaveSystem] No wave can start")) << captured.Text();
+    // Nor does its fight, which would otherwise count it won.
+    driver.fight->StartWave();
+    driver.battle.Step();
+    EXPECT_FALSE(driver.fight->IsWaveOn());
+    EXPECT_FALSE(driver.waves->IsLastWaveFinished());
 
     StageData noFile;
     driver.stages.OverrideStageData(&noFile);
