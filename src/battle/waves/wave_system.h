@@ -3,7 +3,8 @@
 // index and whether it is being fought, counts the fight time, works out each wave's difficulty from its
 // strongest enemy, takes each wave's enemy multipliers from the mode's rules, has the enemy grid spawner
 // field the wave and announces every change after making it. It is also the battle's round-start signal:
-// a round starts when a wave does.
+// a round starts when a wave does. Its spawner needs the battle's pools, so the battle is made first and
+// relays OnWaveStarted as its own round start.
 //
 // A stage whose wave file cannot be loaded is refused at Initialize; the driver then stays uninitialised
 // and starts no wave. The waves and their difficulties never change after Initialize.

@@ -79,6 +79,8 @@ class WaveDriver {
         node = &battle.GetScene().CreateNode("Waves");
         waves = &node->AddComponent<WaveSystem>(stages, spawner, roster, mode);
         fight = &node->AddComponent<WaveFight>(battle.Battle(), *waves, *counts.GetTracker(UnitType::ENEMY));
+        // The battle is made before its driver, so it relays the wave start as its own round start.
+        roundRelay = waves->OnWaveStarted.Connect([this] { battle.Battle().RaiseRoundStarted(); });
     }
     // The battle goes first: its units hold the spawner's shared units.
     ~WaveDriver() {
@@ -109,6 +111,7 @@ class WaveDriver {
     UnitCountTrackerFactory counts;
     Node* node = nullptr;
     WaveSystem* waves = nullptr;
+    Connection roundRelay;
     WaveFight* fight = nullptr;
 };
 

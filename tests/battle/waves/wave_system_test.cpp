@@ -114,6 +114,8 @@ TEST(WaveSystem, StartingAgainWhileActiveFieldsTheWaveAgainWithoutAStateChange) 
     // The round-start signal is the wave start.
     IRoundEventProvider& rounds = *driver.waves;
     watching += rounds.OnRoundStarted().Connect([&] { ++started; });
+    int battleRounds = 0;
+    watching += driver.battle.Battle().RoundEvents().OnRoundStarted().Connect([&] { ++battleRounds; });
 
     driver.waves->StartWave();
     EXPECT_EQ(driver.Enemies(), 4);
@@ -121,6 +123,7 @@ TEST(WaveSystem, StartingAgainWhileActiveFieldsTheWaveAgainWithoutAStateChange) 
     EXPECT_EQ(driver.Enemies(), 8);
     EXPECT_EQ(stateChanges, 1);
     EXPECT_EQ(started, 2);
+    EXPECT_EQ(battleRounds, 2);
     EXPECT_EQ(rounds.RoundIndex(), 0);
 
     driver.waves->RestartCurrentWave();
