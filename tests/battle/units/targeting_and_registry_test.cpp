@@ -20,18 +20,20 @@ namespace quorvane::test {
 namespace {
 
 DefinitionFiles Files() {
-    return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1"),
-            AbilityFile("a.retort", MeleeHit(), "\"CAST_RANGE\": 9, \"DAMAGE\": 3"),
-            UnitFile("e.knight", "ENEMY", "\"HP\": 100"), UnitFile("e.archer", "ENEMY", "\"HP\": 100"),
-            UnitFile("e.sheep", "ENEMY", "\"HP\": 100", "\"isPassive\": true"),
-            UnitFile("p.picky", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 5",
-                     "\"mainAbility\": \"a.hit\", \"targetPriorityOrder\": [\"e.archer\", \"e.knight\"]"),
-            UnitFile("p.shooter", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
-                     "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"DEFAULT_RANGE\""),
-            UnitFile("p.wolf", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
-                     "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"AVOID_PASSIVE\""),
-            UnitFile("p.undying", "PLAYER", "\"HP\": 100, \"REVIVE_CHANCE\": 1, \"REVIVE_HEALTH_PERCENT\": 0.5",
-                     "\"mainAbility\": \"a.hit\", \"onDamageReceivedAbility\": \"a.retort\"")};
+    return {
+        AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1"),
+        AbilityFile("a.retort", MeleeHit(), "\"CAST_RANGE\": 9, \"DAMAGE\": 3"),
+        UnitFile("e.knight", "ENEMY", "\"HP\": 100"),
+        UnitFile("e.archer", "ENEMY", "\"HP\": 100"),
+        UnitFile("e.sheep", "ENEMY", "\"HP\": 100", "\"isPassive\": true"),
+        UnitFile("p.picky", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 5",
+                 "\"mainAbility\": \"a.hit\", \"targetPriorityOrder\": [\"e.archer\", \"e.knight\"]"),
+        UnitFile("p.shooter", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
+                 "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"DEFAULT_RANGE\""),
+        UnitFile("p.wolf", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
+                 "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"AVOID_PASSIVE\""),
+        UnitFile("p.undying", "PLAYER", "\"HP\": 100, \"REVIVE_CHANCE\": 1, \"REVIVE_HEALTH_PERCENT\": 0.5",
+                 "\"mainAbility\": \"a.hit\", \"onDamageReceivedAbility\": \"a.retort\"")};
 }
 
 class Targeting : public ::testing::Test {
@@ -51,7 +53,8 @@ TEST_F(Targeting, ThePriorityOrdersFirstDefinitionWithUnitsDecidesEvenWhenItsUni
     // Archers come first: one out of range hides the knight from the priority search, and the holder
     // falls back on the closest enemy.
     BaseUnit& archer = world.Spawn("e.archer", {0, 0, 8});
-    EXPECT_EQ(Enemies().GetFirstPriorityUnitInRange({0, 0, 0}, 5, {&world.Unit("e.archer"), &world.Unit("e.knight")}),
+    EXPECT_EQ(Enemies().GetFirstPriorityUnitInRange({0, 0, 0}, 5,
+                                                    {&world.Unit("e.archer"), &world.Unit("e.knight")}),
               nullptr);
     picky.TargetHolder()->Update();
     EXPECT_EQ(TargetOf(picky), static_cast<IDamageable*>(&knight));
@@ -191,7 +194,8 @@ TEST(SharedUnits, EachSourceHasItsOwnAndARepositoryKeepsOnePerDefinition) {
     first->UnitStats().ChangeBaseStat(UnitStatType::HP, 50);
     first->MainSharedAbility()->AbilityStats().ChangeBaseStat(AbilityStatType::CAST_RANGE, 1);
     EXPECT_FLOAT_EQ(second->UnitStats().GetFinalStat(UnitStatType::HP, 0).Value(), 100);
-    EXPECT_FLOAT_EQ(second->MainSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0).Value(), 1);
+    EXPECT_FLOAT_EQ(
+        second->MainSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0).Value(), 1);
     SharedUnit& entry = battle.PlayerSharedUnits().GetSharedUnit(picky);
     EXPECT_EQ(&battle.PlayerSharedUnits().GetSharedUnit(picky), &entry);
     EXPECT_FLOAT_EQ(entry.UnitStats().GetFinalStat(UnitStatType::HP, 0).Value(), 100);
@@ -204,7 +208,8 @@ TEST(SharedUnits, AnAbilityWithoutItsOwnDamageTakesTheUnitsAndFollowsIt) {
     BattleWithDefinitions world(Files());
     auto shared = world.battle.Battle().PlayerUnitFactory().Create(world.Unit("p.undying"));
     shared->UnitStats().SetBaseStat(UnitStatType::DAMAGE, 8);
-    StatValue& retort = shared->OnDamageReceivedSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::DAMAGE, 0);
+    StatValue& retort =
+        shared->OnDamageReceivedSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::DAMAGE, 0);
     StatValue& hit = shared->MainSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::DAMAGE, 0);
     EXPECT_FLOAT_EQ(retort.Value(), 8);  // the authored 3 gives way at the first change
     EXPECT_FLOAT_EQ(hit.Value(), 8);
