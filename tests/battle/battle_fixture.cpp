@@ -1,6 +1,7 @@
 #include "battle/battle_fixture.h"
 
 #include "battle/combat/target_layers.h"
+#include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stages_collection.h"
@@ -23,6 +24,7 @@ const ContentDatabase& GameContent() {
             RegisterStagesKinds(kinds);
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
+            RegisterWavesKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

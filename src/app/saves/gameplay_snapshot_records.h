@@ -4,6 +4,7 @@
 // by the stat's integer code, which stays fixed across builds.
 
 #include "app/saves/saved_enums.h"
+#include "battle/trackers/damage_stats_save_data.h"
 #include "engine/base/ordered_map.h"
 
 #include <boost/describe/class.hpp>
@@ -43,15 +44,6 @@ struct ExpandedSlotSaveData {
     std::int32_t Y = 0;
 };
 BOOST_DESCRIBE_STRUCT(ExpandedSlotSaveData, (), (X, Y))
-
-struct DamageStatsSaveData {
-    std::string BuildingDataGuid;
-    float TotalDamageDealt = 0;
-    float TotalDamageReceived = 0;
-    float TotalHealingDone = 0;
-};
-BOOST_DESCRIBE_STRUCT(DamageStatsSaveData, (),
-                      (BuildingDataGuid, TotalDamageDealt, TotalDamageReceived, TotalHealingDone))
 
 struct PendingRewardSaveData {
     std::string InventoryItemGuid;

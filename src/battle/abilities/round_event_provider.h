@@ -10,6 +10,8 @@ class IRoundEventProvider {
   public:
     virtual ~IRoundEventProvider() = default;
     virtual Event<>& OnRoundStarted() = 0;
+    // The round being fought, from 0; a signal without rounds stays at 0.
+    virtual int RoundIndex() const { return 0; }
 };
 
 // A signal raised by hand, for a battle without a wave driver (the sandbox, tests).
@@ -20,6 +22,15 @@ class RoundSignal : public IRoundEventProvider {
 
   private:
     Event<> _onRoundStarted;
+};
+
+// No rounds at all: the sandbox's fights.
+class NullRoundEventProvider : public IRoundEventProvider {
+  public:
+    Event<>& OnRoundStarted() override { return _never; }
+
+  private:
+    Event<> _never;
 };
 
 }  // namespace quorvane

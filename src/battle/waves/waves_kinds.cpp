@@ -3,6 +3,7 @@
 #include "battle/waves/enemy_config.h"
 #include "battle/waves/slot_grid_spawn_patterns_settings.h"
 #include "battle/waves/unit_theme_equivalents_config.h"
+#include "battle/waves/waves_config.h"
 #include "defs/units/unit_data.h"
 #include "engine/content/kind_registry.h"
 #include "engine/content/record_binding.h"
@@ -16,6 +17,8 @@ void RegisterWavesKinds(KindRegistry& kinds) {
     kinds.AddFolder<UnitThemeEquivalentsConfig>("unit_theme_equivalents");
     kinds.Register<SlotGridSpawnPatternsSettings>();
     kinds.AddFolder<SlotGridSpawnPatternsSettings>("spawn_patterns");
+    kinds.Register<WavesConfig>();
+    kinds.AddFolder<WavesConfig>("waves_configs");
 }
 
 }  // namespace quorvane

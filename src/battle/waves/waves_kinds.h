@@ -1,7 +1,7 @@
 #pragma once
 // The battle's wave content: the enemy roster (enemy_configs/), the enemies' theme equivalents
-// (unit_theme_equivalents/) and the spawn formations with the enemy grid (spawn_patterns/), one file
-// each, and the rules they keep with the wave files and the units.
+// (unit_theme_equivalents/), the spawn formations with the enemy grid (spawn_patterns/) and the wave
+// announcements (waves_configs/), one file each, and the rules they keep with the wave files and the units.
 
 #include "engine/content/content_error.h"
 
