@@ -14,6 +14,8 @@
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
 #include "defs/items/purchase_data.h"
+#include "defs/items/rarity.h"
+#include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/di/component_injection.h"
 #include "engine/di/container.h"
@@ -28,6 +30,12 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/equipment/equipment_equip_alert_system.h"
+#include "meta/equipment/equipment_merge_presenter.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_system.h"
+#include "meta/equipment/equipment_upgrade_alert_system.h"
+#include "meta/equipment/equipment_upgrade_refund_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
@@ -36,6 +44,7 @@
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
+#include "ui/equipment/equipment_views.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/gameplay_entry.h"
@@ -48,6 +57,7 @@
 #include "ui/review/ui_app_review_popup.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_overlay.h"
+#include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
 
 #include <fmt/format.h>
@@ -100,6 +110,23 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
 constexpr std::size_t kHomeTab = 2;
+constexpr std::size_t kGearTab = 3;
+
+EquipmentViewSystems EquipmentSystemsOf(di::Container& container) {
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    return {container.Resolve<EquipmentSystem>(),
+            container.Resolve<EquipmentMergeSystem>(),
+            container.Resolve<EquipmentMergePresenter>(),
+            container.Resolve<EquipmentEquipAlertSystem>(),
+            container.Resolve<EquipmentUpgradeAlertSystem>(),
+            container.Resolve<EquipmentUpgradeRefundSystem>(),
+            container.Resolve<InventorySystem>(),
+            container.Resolve<RarityConfig>(),
+            container.Resolve<PlayerStatInfoCollection>(),
+            [rewards](Node& parent, const ShownReward& reward) -> RectTransform& {
+                return rewards->CreateElement(reward, parent);
+            }};
+}
 constexpr std::size_t kArenaTab = 4;
 
 }  // namespace
@@ -129,12 +156,16 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
 
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
+    const GearPageParts gear =
+        BuildGearPage(*tabs.pages[kGearTab], safe, theme, EquipmentSystemsOf(container), &navigation);
+    if (Node* gearTab = safe.Find("UINavigationController/Gear"))
+        AddNavigationEquipmentAlert(*gearTab, theme, EquipmentSystemsOf(container));
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
-    MenuSceneInstaller installer({navigation,
-                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
-                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice});
+    MenuSceneInstaller installer(
+        {navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+         OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.cardPackCohort,
+         models.navigationFeatures, interstitialChoice, gear.slots, gear.inventory});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());

@@ -28,8 +28,12 @@ void UIBaseEquipmentAlert::Refresh(bool visible) {
     _mark.SetActive(visible);
 }
 
+// An element built while its list was still being shown is constructed before this mark is enabled; it
+// catches up with the element's item here.
 void UIBaseEquipmentAlert::OnEnabled() {
     _constructed = _element.OnConstructed.Connect([this](const EquipmentItemPtr& item) { Construct(item); });
+    if (_element.Item() != nullptr)
+        Construct(_element.Item());
 }
 
 void UIEquipmentInventoryAlert::Construct(const EquipmentItemPtr& item) {
