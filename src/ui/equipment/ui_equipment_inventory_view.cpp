@@ -63,9 +63,12 @@ void UIEquipmentInventoryView::Remove(const EquipmentItemPtr& item) {
     RefreshEmptyMark();
 }
 
+// Equipping the last unequipped item empties the grid as surely as removing it, so the empty mark
+// follows equipping too.
 void UIEquipmentInventoryView::RefreshVisibility(const EquipmentItemPtr& item) {
     if (UIEquipmentElement* element = GetElement(*item))
         element->GetNode().SetActive(!item->IsEquipped());
+    RefreshEmptyMark();
 }
 
 void UIEquipmentInventoryView::RefreshEmptyMark() {
