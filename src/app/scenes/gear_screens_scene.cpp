@@ -56,6 +56,7 @@ void Seed(EquipmentSystem& equipment, InventorySystem& inventory) {
             item->SetLevel(item->Data().MaxLevel());
     }
     inventory.SetAmount("item.coins", 1250000);
+    inventory.SetAmount("item.gems", 40);
     inventory.SetAmount("item.material.weapon", 480);
     inventory.SetAmount("item.material.armor", 3);
     inventory.SetAmount("item.material.boot", 0);

@@ -26,6 +26,8 @@ namespace quorvane {
 namespace {
 
 constexpr glm::vec2 kSlotSize{150, 200};
+// Below the header and the page's section buttons.
+constexpr float kTop = 290;
 
 // Five cards to a row, kept in place while some are hidden: rows start at this inset, which centres a
 // full row, rather than centring what is visible.
@@ -93,7 +95,7 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
         .SetAnchors({0, 1}, {1, 1})
         .SetPivot({0.5f, 1})
         .SetSizeDelta({-48, 250})
-        .SetAnchoredPosition({0, -170});
+        .SetAnchoredPosition({0, -kTop});
     Node& row = AddRectChild(slotsPanel.GetNode(), "Row").Stretch(20, 26, 20, 20).GetNode();
     row.AddComponent<Row>().SetSpacing(12).SetAlignment(Align::Center, Align::Center);
     std::vector<UIEquipmentSlot*> slots;
@@ -107,7 +109,7 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
         .SetAnchors({0, 1}, {1, 1})
         .SetPivot({0.5f, 1})
         .SetSizeDelta({-48, 120})
-        .SetAnchoredPosition({0, -432});
+        .SetAnchoredPosition({0, -kTop - 262});
     toolbar.GetComponent<Image>()->SetColor(Color::Clear());
     TextStyle left = theme.Style(TextRole::Heading);
     left.align = TextAlign::Left;
@@ -125,7 +127,7 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
     UIEquipmentSorter& sorter = AddSorter(toolbar, theme, {0, 0});
 
     Image& gridPanel = kit::AddPanel(root, "Owned");
-    RectOf(gridPanel).Stretch(24, 200, 24, 560);
+    RectOf(gridPanel).Stretch(24, 200, 24, kTop + 390);
     Node& viewport = AddRectChild(gridPanel.GetNode(), "Scroll").Stretch(16, 20, 16, 20).GetNode();
     viewport.AddComponent<Image>().SetColor(Color::Clear());
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
