@@ -39,6 +39,7 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/static_stat_system.h"
 #include "meta/talents/talent_can_draw_tracker.h"
 #include "meta/talents/talent_collection_system.h"
 #include "ui/ads/menu_interstitial_presenter.h"
@@ -47,6 +48,7 @@
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/equipment/equipment_views.h"
+#include "ui/equipment/ui_equipment_alerts.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_section_tabs.h"
 #include "ui/kit/theme.h"
@@ -132,7 +134,8 @@ EquipmentViewSystems EquipmentSystemsOf(di::Container& container) {
             container.Resolve<PlayerStatInfoCollection>(),
             [rewards](Node& parent, const ShownReward& reward) -> RectTransform& {
                 return rewards->CreateElement(reward, parent);
-            }};
+            },
+            &container.Resolve<StaticStatSystem>()};
 }
 constexpr std::size_t kArenaTab = 4;
 
@@ -166,6 +169,13 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
     };
     if (Node* talentsButton = sections.GetNode().Find("TalentsTab"))
         talentMark(*talentsButton, {-10, -10});
+    if (Node* equipmentButton = sections.GetNode().Find("EquipmentTab")) {
+        RectTransform& badge = kit::AddBadge(*equipmentButton, theme);
+        badge.GetNode().SetActive(false);
+        equipmentButton->AddComponent<UIEquipmentAlert>(
+            badge.GetNode(),
+            UIEquipmentAlert::Systems{equipment.equipAlert, equipment.upgradeAlert, equipment.merge});
+    }
     if (Node* gearTab = safe.Find("UINavigationController/Gear")) {
         AddNavigationEquipmentAlert(*gearTab, theme, equipment);
         talentMark(*gearTab, {-24, -14});

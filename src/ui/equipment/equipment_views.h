@@ -21,6 +21,7 @@ class InventorySystem;
 class Node;
 class PlayerStatInfoCollection;
 class RarityConfig;
+class StaticStatSystem;
 class UIEquipmentAlert;
 class UIEquipmentElement;
 class UIEquipmentInfoPopup;
@@ -43,6 +44,8 @@ struct EquipmentViewSystems {
     const RarityConfig& rarities;
     const PlayerStatInfoCollection& statInfos;
     UIRewardsView::ElementFactory createReward;
+    // The stat sheet, for the castle's health and the total power over the grid; none in some tests.
+    StaticStatSystem* stats = nullptr;
 };
 
 struct GearPageParts {

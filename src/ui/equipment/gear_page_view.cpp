@@ -7,6 +7,7 @@
 #include "meta/equipment/equipment_config.h"
 #include "meta/equipment/equipment_item_data.h"
 #include "meta/equipment/equipment_system.h"
+#include "meta/stats/static_stat_system.h"
 #include "ui/equipment/equipment_element_views.h"
 #include "ui/equipment/equipment_views.h"
 #include "ui/equipment/ui_equipment_alerts.h"
@@ -19,6 +20,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/stats/ui_main_stat_element.h"
 
 #include <vector>
 
@@ -70,6 +72,35 @@ UIEquipmentSorter& AddSorter(Node& parent, const Theme& theme, glm::vec2 positio
     return button.rect.GetNode().AddComponent<UIEquipmentSorter>(click, *button.label);
 }
 
+Text& AddLeftText(Node& parent, std::string name, TextStyle style, std::string text, glm::vec2 position,
+                  glm::vec2 size) {
+    style.align = TextAlign::Left;
+    style.overflow = TextOverflow::ShrinkToFit;
+    Text& added = AddRectChild(parent, std::move(name))
+                      .Place({0, 0.5f}, position, size)
+                      .GetNode()
+                      .AddComponent<Text>(std::move(text), style);
+    added.SetRaycastTarget(false);
+    return added;
+}
+
+// What the equipment adds up to: the player's total power, and the castle's health counting to each new
+// value as items are equipped and levelled.
+void AddStatsStrip(Node& toolbar, const Theme& theme, const EquipmentViewSystems& systems) {
+    TextStyle label = theme.Style(TextRole::Label);
+    RectOf(kit::AddPicture(toolbar, "PowerIcon", "icons/swords")).Place({0, 0.5f}, {10, 28}, {52, 52});
+    AddLeftText(toolbar, "PowerTitle", label, "Power", {70, 28}, {150, 52});
+    Text& power = AddLeftText(toolbar, "UIPlayerTotalPower", label, "", {230, 28}, {180, 52});
+    toolbar.AddComponent<UIPlayerTotalPower>(power, systems.stats->PlayerStats());
+    Image& icon = kit::AddPicture(toolbar, "UIMainStatElement", "icons/heart");
+    RectOf(icon).Place({0, 0.5f}, {10, -30}, {52, 52});
+    Text& title = AddLeftText(toolbar, "StatTitle", label, "", {70, -30}, {150, 52});
+    Text& value = AddLeftText(toolbar, "StatValue", label, "", {230, -30}, {180, 52});
+    icon.GetNode().AddComponent<UIMainStatElement>(
+        UIMainStatElement::Parts{PlayerStatType::HEALTH_POINT, icon, title, value}, *systems.stats,
+        systems.statInfos);
+}
+
 }  // namespace
 
 UIEquipmentAlert& AddNavigationEquipmentAlert(Node& tab, const Theme& theme,
@@ -111,13 +142,10 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
         .SetSizeDelta({-48, 120})
         .SetAnchoredPosition({0, -kTop - 262});
     toolbar.GetComponent<Image>()->SetColor(Color::Clear());
-    TextStyle left = theme.Style(TextRole::Heading);
-    left.align = TextAlign::Left;
-    AddRectChild(toolbar, "Heading")
-        .Place({0, 0.5f}, {20, 0}, {260, 100})
-        .GetNode()
-        .AddComponent<Text>("Owned", left)
-        .SetRaycastTarget(false);
+    if (systems.stats != nullptr)
+        AddStatsStrip(toolbar, theme, systems);
+    else
+        AddLeftText(toolbar, "Heading", theme.Style(TextRole::Heading), "Owned", {20, 0}, {260, 100});
     kit::ButtonParts mergeButton =
         kit::AddButton(toolbar, "UIButtonMergePanel", theme, Ramp::Purple, {260, 110}, "MERGE");
     mergeButton.rect.Place({1, 0.5f}, {-330, 0}, {260, 110});

@@ -71,7 +71,7 @@ UITalentDrawPopup& BuildDrawPopup(Node& overlay, const Theme& theme, const Rarit
 }
 
 UITalentInfoPopup& BuildInfoPopup(Node& overlay, const Theme& theme, const TalentViewSystems& systems) {
-    PopupFrameParts frame = AddPopupFrame(overlay, "UITalentInfoPopup", theme, {860, 860}, "Talent");
+    PopupFrameParts frame = AddPopupFrame(overlay, "UITalentInfoPopup", theme, {860, 660}, "Talent");
     Node& body = frame.body.GetNode();
     Node& holder = AddRectChild(body, "Talent").Place({0.5f, 1}, {0, -20}, {220, 264}).GetNode();
     UITalentUpgradeElement& talent = AddTalentElement(holder, theme, systems.rarities, false);
@@ -79,7 +79,7 @@ UITalentInfoPopup& BuildInfoPopup(Node& overlay, const Theme& theme, const Talen
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.color = theme.cream;
     Text& description = AddRectChild(body, "Description")
-                            .Place({0.5f, 1}, {0, -320}, {700, 150})
+                            .Place({0.5f, 1}, {0, -300}, {700, 150})
                             .GetNode()
                             .AddComponent<Text>("", sentence);
     description.SetRaycastTarget(false);
