@@ -100,7 +100,11 @@ UIEquipmentInfoPopup& BuildEquipmentInfoPopup(Node& overlay, const Theme& theme,
                                               const EquipmentViewSystems& systems,
                                               UIEquipmentUpgradeRefundPopup& refund) {
     PopupFrameParts frame = AddPopupFrame(overlay, "UIEquipmentInfoPopup", theme, {960, 1480}, "");
-    frame.title.SetFontSize(theme.sizes.heading);
+    // Long names shrink to the ribbon rather than run off it.
+    TextStyle title = theme.Style(TextRole::Title);
+    title.size = theme.sizes.heading;
+    title.overflow = TextOverflow::ShrinkToFit;
+    frame.title.SetStyle(title);
     Node& body = frame.body.GetNode();
 
     UIEquipmentElement::Parts card = AddEquipmentCard(body, "Item", theme, {216, 288});
