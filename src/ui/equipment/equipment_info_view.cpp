@@ -109,7 +109,6 @@ UIEquipmentInfoPopup& BuildEquipmentInfoPopup(Node& overlay, const Theme& theme,
 
     UIEquipmentElement::Parts card = AddEquipmentCard(body, "Item", theme, {216, 288});
     RectOf(card.button).Place({0, 1}, {8, -8}, {216, 288});
-    card.level.GetNode().SetActive(false);
     card.button.SetInteractable(false);
 
     Image& rarityIcon = kit::AddPicture(body, "RarityIcon", "icons/star?ffcb30=ffffff&f0931c=dbe6f5");
@@ -162,10 +161,15 @@ UIEquipmentInfoPopup& BuildEquipmentInfoPopup(Node& overlay, const Theme& theme,
     UIButtonClick& refundButton =
         AddControl(body, "RefundButton", theme, Ramp::Grey, {300, 120}, "REFUND", {250, 30});
 
+    RectTransform& maxed = kit::AddPill(body, "MaxedMark", theme, "Highest level reached", TextRole::Heading);
+    maxed.Place({0.5f, 0}, {0, 230}, {700, 110});
+    maxed.GetNode().SetActive(false);
+
     Node& root = frame.root;
     UIEquipmentUpgradeRefundPopup* refundPopup = &refund;
     auto& controls = body.AddComponent<UIEquipmentInfoControls>(
-        UIEquipmentInfoControls::Parts{equip, unequip, levelUp, maxLevel, priceView, refundButton},
+        UIEquipmentInfoControls::Parts{equip, unequip, levelUp, maxLevel, priceView, refundButton,
+                                       &maxed.GetNode()},
         systems.equipment,
         UIEquipmentInfoControls::Actions{
             [&root] { root.SetActive(false); },
@@ -175,7 +179,7 @@ UIEquipmentInfoPopup& BuildEquipmentInfoPopup(Node& overlay, const Theme& theme,
     return frame.root.AddComponent<UIEquipmentInfoPopup>(
         UIEquipmentInfoPopup::Parts{card.itemFrame, card.typeFrame, card.icon, card.typeIcon, stat,
                                     rarityIcon, rarityTitle, frame.title, description, level, upgrades,
-                                    controls, frame.close},
+                                    controls, frame.close, &card.level},
         systems.rarities, systems.statInfos);
 }
 

@@ -49,6 +49,8 @@ void UIEquipmentInfoControls::RefreshLevel() {
     if (below)
         _parts.price.Construct(_equipment.GetLevelUpPrice(*_item));
     _parts.refund.GetNode().SetActive(_item->Level() > 0);
+    if (_parts.maxedMark != nullptr)
+        _parts.maxedMark->SetActive(!below);
 }
 
 void UIEquipmentInfoControls::Equip() {

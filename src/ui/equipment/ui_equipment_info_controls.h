@@ -13,6 +13,7 @@
 namespace quorvane {
 
 class EquipmentSystem;
+class Node;
 class UIButtonClick;
 class UIMultiPriceView;
 struct SoundData;
@@ -26,6 +27,7 @@ class UIEquipmentInfoControls : public Component {
         UIButtonClick& maxLevel;
         UIMultiPriceView& price;
         UIButtonClick& refund;
+        Node* maxedMark = nullptr;  // in the level controls' place once there are no more levels
     };
     struct Actions {
         std::function<void()> close;  // the popup's

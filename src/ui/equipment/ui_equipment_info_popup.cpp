@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "meta/equipment/equipment_item_data.h"
+#include "ui/equipment/ui_equipment_element.h"
 #include "ui/equipment/ui_equipment_info_controls.h"
 #include "ui/equipment/ui_equipment_upgrades_view.h"
 #include "ui/kit/ui_button_click.h"
@@ -71,6 +72,8 @@ void UIEquipmentInfoPopup::Fill() {
 
 void UIEquipmentInfoPopup::WriteLevel() {
     _parts.level.SetText(EquipmentLevelOfMax(*_item));
+    if (_parts.cardLevel != nullptr)
+        _parts.cardLevel->SetText(EquipmentLevelLabel(_item->Level()));
     _parts.stat.SetValue(_item->Data().MainStatData().GetStatValue(_item->Rarity(), _item->Level()));
 }
 

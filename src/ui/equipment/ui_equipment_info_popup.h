@@ -40,6 +40,7 @@ class UIEquipmentInfoPopup : public Component {
         UIEquipmentUpgradesView& upgrades;
         UIEquipmentInfoControls& controls;
         UIButtonClick& close;
+        Text* cardLevel = nullptr;  // the card's own "Lvl." line, where the card has one
     };
 
     UIEquipmentInfoPopup(Parts parts, const RarityConfig& rarities, const PlayerStatInfoCollection& infos)

@@ -114,6 +114,7 @@ TEST_F(UIGearPageTest, TheInfoPanelShowsTheItemAndItsControlsFollowTheLevel) {
     EXPECT_TRUE(Shown(body + "EquipButton"));
     EXPECT_FALSE(Shown(body + "UnequipButton"));
     EXPECT_FALSE(Shown(body + "RefundButton"));
+    EXPECT_FALSE(Shown(body + "MaxedMark"));
 
     Click(body + "LevelUpButton");
     EXPECT_EQ(sword->Level(), 1);
@@ -125,6 +126,7 @@ TEST_F(UIGearPageTest, TheInfoPanelShowsTheItemAndItsControlsFollowTheLevel) {
     EXPECT_FALSE(Shown(body + "LevelUpButton"));
     EXPECT_FALSE(Shown(body + "MaxLevelButton"));
     EXPECT_FALSE(Shown(body + "UIMultiPriceView"));
+    EXPECT_TRUE(Shown(body + "MaxedMark"));
 
     Click(body + "EquipButton");
     EXPECT_TRUE(sword->IsEquipped());
