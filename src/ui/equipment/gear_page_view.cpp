@@ -118,7 +118,7 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
     UIEquipmentInfoPopup& info = BuildEquipmentInfoPopup(overlay, theme, systems, refund);
     refund.GetNode().SetAsLastSibling();  // the question comes over the panel that asks it
     MergePanelParts merge = BuildEquipmentMergePanel(overlay, theme, systems, navigation);
-    auto open = [&info](const EquipmentItemPtr& item) { info.Open(item); };
+    auto open = [popup = &info](const EquipmentItemPtr& item) { popup->Open(item); };
 
     Node& root = AddRectChild(page, "UIEquipmentPanel").Stretch().GetNode();
     Image& slotsPanel = kit::AddPanel(root, "Slots");

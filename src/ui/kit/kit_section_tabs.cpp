@@ -40,6 +40,9 @@ UISectionTabs& AddSectionTabs(Node& parent, const Theme& theme, const std::vecto
         ButtonParts button = AddButton(row.GetNode(), tab.name, theme, Ramp::Blue, {400, 110}, tab.label);
         UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
         made.push_back({click, button.face, tab.section});
+        // Only the first section is ever shown before the row first selects, so that no other one
+        // starts its work for nothing.
+        tab.section.SetActive(made.size() == 1);
     }
     return row.GetNode().AddComponent<UISectionTabs>(std::move(made), theme.ButtonSprite(Ramp::Blue),
                                                      theme.ButtonSprite(Ramp::Grey));

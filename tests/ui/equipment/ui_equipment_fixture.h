@@ -52,6 +52,8 @@ class UIEquipmentTest : public UITest {
         upgradeAlert.Initialize();
         merge.Initialize();
     }
+    // The views let go of the systems while these still live: the scene is the base's, and outlives them.
+    ~UIEquipmentTest() override { Canvas().SetActive(false); }
     void SetUp() override {
         ASSERT_TRUE(content.loaded) << ToString(content.database.Errors());
         ASSERT_TRUE(looks.loaded) << ToString(looks.database.Errors());

@@ -20,6 +20,11 @@ namespace {
 
 class UITalentViewsTest : public UITest {
   protected:
+    // The views let go of the systems while these still live: the scene is the base's, and outlives them.
+    ~UITalentViewsTest() override {
+        Canvas().SetActive(false);
+        tracker.Dispose();
+    }
     void SetUp() override { ASSERT_TRUE(looks.loaded); }
     void Show() {
         tracker.Initialize();
