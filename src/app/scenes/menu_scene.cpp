@@ -14,6 +14,8 @@
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
 #include "defs/items/purchase_data.h"
+#include "defs/items/rarity.h"
+#include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/di/component_injection.h"
 #include "engine/di/container.h"
@@ -28,14 +30,27 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/equipment/equipment_equip_alert_system.h"
+#include "meta/equipment/equipment_merge_presenter.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_system.h"
+#include "meta/equipment/equipment_upgrade_alert_system.h"
+#include "meta/equipment/equipment_upgrade_refund_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/static_stat_system.h"
+#include "meta/talents/talent_can_draw_tracker.h"
+#include "meta/talents/talent_collection_system.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
+#include "ui/equipment/equipment_views.h"
+#include "ui/equipment/ui_equipment_alerts.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/kit_section_tabs.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/gameplay_entry.h"
@@ -46,9 +61,13 @@
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/review/ui_app_review_popup.h"
+#include "ui/rewards/ui_not_enough_coins_popup.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_overlay.h"
+#include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
+#include "ui/talents/talent_views.h"
+#include "ui/talents/ui_talent_collection_panel.h"
 
 #include <fmt/format.h>
 
@@ -100,7 +119,69 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
 constexpr std::size_t kHomeTab = 2;
+constexpr std::size_t kGearTab = 3;
+
+EquipmentViewSystems EquipmentSystemsOf(di::Container& container) {
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    return {container.Resolve<EquipmentSystem>(),
+            container.Resolve<EquipmentMergeSystem>(),
+            container.Resolve<EquipmentMergePresenter>(),
+            container.Resolve<EquipmentEquipAlertSystem>(),
+            container.Resolve<EquipmentUpgradeAlertSystem>(),
+            container.Resolve<EquipmentUpgradeRefundSystem>(),
+            container.Resolve<InventorySystem>(),
+            container.Resolve<RarityConfig>(),
+            container.Resolve<PlayerStatInfoCollection>(),
+            [rewards](Node& parent, const ShownReward& reward) -> RectTransform& {
+                return rewards->CreateElement(reward, parent);
+            },
+            &container.Resolve<StaticStatSystem>()};
+}
 constexpr std::size_t kArenaTab = 4;
+
+// The gear page holds the equipment and the talents, one section at a time; its tab and each section's
+// button carry the marks of what can be done there.
+GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Container& container,
+                        UIMenuSceneNavigation& navigation) {
+    Node& equipmentSection = AddRectChild(page, "EquipmentSection").Stretch().GetNode();
+    Node& talentSection = AddRectChild(page, "TalentSection").Stretch().GetNode();
+    const EquipmentViewSystems equipment = EquipmentSystemsOf(container);
+    const GearPageParts gear = BuildGearPage(equipmentSection, safe, theme, equipment, &navigation);
+    TalentCanDrawTracker& canDraw = container.Resolve<TalentCanDrawTracker>();
+    UIMenuSceneNavigation* menu = &navigation;
+    BuildTalentScreen(
+        talentSection, safe, theme,
+        TalentViewSystems{
+            container.Resolve<TalentCollectionSystem>(), canDraw, container.Resolve<InventorySystem>(),
+            container.Resolve<RarityConfig>(), &container.Resolve<VantorAnalyticsEvents>(),
+            [menu] {
+                return dynamic_cast<UINotEnoughCoinsPopup*>(menu->ResolvePopup(MenuPopup::NotEnoughCoins));
+            }},
+        &navigation);
+    UISectionTabs& sections = kit::AddSectionTabs(
+        page, theme,
+        {{"EquipmentTab", "Equipment", equipmentSection}, {"TalentsTab", "Talents", talentSection}}, 160);
+    const auto talentMark = [&theme, &canDraw](Node& holder, glm::vec2 offset) {
+        RectTransform& badge = kit::AddBadge(holder, theme);
+        badge.SetAnchoredPosition(offset);
+        badge.GetNode().SetActive(false);
+        holder.AddComponent<UITalentCollectionAlert>(badge.GetNode(), canDraw);
+    };
+    if (Node* talentsButton = sections.GetNode().Find("TalentsTab"))
+        talentMark(*talentsButton, {-10, -10});
+    if (Node* equipmentButton = sections.GetNode().Find("EquipmentTab")) {
+        RectTransform& badge = kit::AddBadge(*equipmentButton, theme);
+        badge.GetNode().SetActive(false);
+        equipmentButton->AddComponent<UIEquipmentAlert>(
+            badge.GetNode(),
+            UIEquipmentAlert::Systems{equipment.equipAlert, equipment.upgradeAlert, equipment.merge});
+    }
+    if (Node* gearTab = safe.Find("UINavigationController/Gear")) {
+        AddNavigationEquipmentAlert(*gearTab, theme, equipment);
+        talentMark(*gearTab, {-24, -14});
+    }
+    return gear;
+}
 
 }  // namespace
 
@@ -129,12 +210,13 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
 
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
+    const GearPageParts gear = BuildGear(*tabs.pages[kGearTab], safe, theme, container, navigation);
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
-    MenuSceneInstaller installer({navigation,
-                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
-                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice});
+    MenuSceneInstaller installer(
+        {navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+         OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.cardPackCohort,
+         models.navigationFeatures, interstitialChoice, gear.slots, gear.inventory});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());

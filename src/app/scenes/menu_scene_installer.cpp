@@ -21,6 +21,8 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/equipment/ui_equipment_inventory_view.h"
+#include "ui/equipment/ui_equipment_slot.h"
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_purchase_host.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
@@ -48,6 +50,8 @@ void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(_objects.uiMenuSceneNavigation);
     // The tutorial controller and the feature unlock targets come with the menu tutorials.
     container.Instance(const_cast<PurchaseAlertCollection&>(_objects.purchaseAlertCollection));
+    container.Instance(_objects.equipmentSlotView);
+    container.Instance(_objects.equipmentInventoryView);
     // The level-up, feature unlock, hero unlock and unit-card unlock presenters, the hero-cards tutorial
     // and the debug container take their places here, in that order, as they land.
     container.Single<EventQueueSystem>();

@@ -3,7 +3,8 @@
 // order that decides the order of their initialise and dispose hooks. The scene builder makes the views
 // first and hands this installer the objects and records it binds.
 //
-// Bound so far: the navigator, the purchase alert list, the event queue, the purchases and their alerts.
+// Bound so far: the navigator, the purchase alert list, the gear page's lists, the event queue, the
+// purchases and their alerts.
 // The presenters of later features (level-up, feature unlocks, hero and card unlocks, the tutorial,
 // offers, the endless mode) join their places in the list as they are written.
 
@@ -16,6 +17,8 @@ class MenuCardPackCohort;
 class MenuNavigationFeatures;
 class PurchaseAlertCollection;
 class PurchaseCollection;
+class UIEquipmentInventoryView;
+class UIEquipmentSlotView;
 class UIInterstitialChoicePopup;
 class UIMenuSceneNavigation;
 
@@ -29,6 +32,9 @@ class MenuSceneInstaller final : public di::Installer {
         MenuCardPackCohort& cardPackCohort;
         MenuNavigationFeatures& navigationFeatures;
         UIInterstitialChoicePopup& interstitialChoicePopup;
+        // The gear page's lists, which the equipment tutorial waits for.
+        UIEquipmentSlotView& equipmentSlotView;
+        UIEquipmentInventoryView& equipmentInventoryView;
     };
 
     explicit MenuSceneInstaller(SceneObjects objects) : _objects(objects) {}

@@ -9,6 +9,8 @@
 #include "ui/popups/open_popup_queue_event.h"
 #include "ui/popups/ui_base_popup.h"
 #include "ui/rewards/reward_overlay.h"
+#include "ui/talents/ui_talent_draw_popup.h"
+#include "ui/talents/ui_talent_info_popup.h"
 
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_to_string.hpp>
@@ -84,6 +86,22 @@ void UIMenuSceneNavigation::OpenMainMenuPanel() {
 void UIMenuSceneNavigation::FocusArenaPage() {
     if (_parts.menuNavigationController != nullptr)
         _parts.menuNavigationController->FocusArenaPage();
+}
+
+void UIMenuSceneNavigation::OpenTalentInfoPopup(const TalentRuntime& talent) {
+    OpenDirect(MenuPopup::TalentInfo);
+    if (auto* popup = dynamic_cast<UITalentInfoPopup*>(ResolvePopup(MenuPopup::TalentInfo)))
+        popup->Configure(talent);
+}
+
+void UIMenuSceneNavigation::OpenTalentDrawPopupImmediate(const TalentRuntime& talent,
+                                                         glm::vec2 targetPosition,
+                                                         std::function<void()> onLandingCompleted) {
+    auto* popup = dynamic_cast<UITalentDrawPopup*>(Require(MenuPopup::TalentDraw));
+    if (popup == nullptr)
+        return;
+    popup->Configure(talent, targetPosition, std::move(onLandingCompleted));
+    Immediate(MenuPopup::TalentDraw);
 }
 
 void UIMenuSceneNavigation::OpenDirect(MenuPopup which) {

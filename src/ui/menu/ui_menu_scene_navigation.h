@@ -13,7 +13,10 @@
 
 #include "engine/base/event.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace quorvane {
@@ -22,6 +25,7 @@ class EventQueueSystem;
 class ICardPackCohort;
 class IRewardOverlay;
 class Node;
+class TalentRuntime;
 class UIBasePopup;
 class UIMenuHeader;
 class UINavigationController;
@@ -83,7 +87,8 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     // Directly.
     void OpenMainMenuPanel();
     void FocusArenaPage();
-    void OpenTalentInfoPopup() { OpenDirect(MenuPopup::TalentInfo); }
+    // Opens the talent information popup, then shows the talent in it.
+    void OpenTalentInfoPopup(const TalentRuntime& talent);
     void OpenPurchaseEnergyPopup() { Activate(MenuPopup::PurchaseEnergy); }
     void OpenPurchaseArenaTicketPopup() { Activate(MenuPopup::PurchaseArenaTicket); }
     void OpenArenaLeaderboardPopup() { OpenDirect(MenuPopup::ArenaLeaderboard); }
@@ -103,6 +108,9 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void ShowLevelUp();
 
     // At once.
+    // The target is the canvas position the drawn talent lands on.
+    void OpenTalentDrawPopupImmediate(const TalentRuntime& talent, glm::vec2 targetPosition,
+                                      std::function<void()> onLandingCompleted);
     void OpenStageChestPanel() { Immediate(MenuPopup::StageInfo); }
     void OpenEndlessModePopupImmediate() { Immediate(MenuPopup::EndlessMode); }
     void OpenDailyRewardPopupImmediate();

@@ -69,8 +69,11 @@ void UIPriceView::OnAmountChanged(int amount) {
 
 void UIMultiPriceView::Construct(const Price& price) {
     Node& node = GetNode();
-    for (std::size_t i = node.ChildCount(); i-- > 0;)
+    // Destroying waits for the frame's end; hidden at once, the old lines leave the layout now.
+    for (std::size_t i = node.ChildCount(); i-- > 0;) {
+        node.Child(i).SetActive(false);
         node.Child(i).Destroy();
+    }
     _lines.clear();
     RectTransform& parent = *node.GetComponent<RectTransform>();
     for (const PriceData& line : price) {

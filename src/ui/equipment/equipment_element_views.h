@@ -1,0 +1,24 @@
+#pragma once
+// The equipment card templates the screens are built from: the grid's element with its equip mark, the
+// merge list's element with its equipped and picked marks, and the merge panel's places.
+
+#include "ui/equipment/ui_equipment_element.h"
+#include "ui/kit/theme.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace quorvane {
+
+class Node;
+
+inline constexpr glm::vec2 kEquipmentCardSize{176, 234};
+
+// A card with a button, without an element on it.
+UIEquipmentElement::Parts AddEquipmentCard(Node& parent, std::string name, const Theme& theme,
+                                           glm::vec2 size);
+UIEquipmentMergeElement& AddEquipmentMergeElement(Node& parent, const Theme& theme);
+UIMergeProcessSlot& AddMergeProcessSlot(Node& parent, std::string name, const Theme& theme, glm::vec2 size);
+
+}  // namespace quorvane
