@@ -58,8 +58,8 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
       _clock(std::make_unique<BattleClock>(scene.Time(), TweensOf(scene))),
       _repositories(std::make_unique<UnitRepositoryFactory>()),
       _abilityObjects(std::make_unique<AbilityObjectPoolContainer>(scene, *_clock, &_root->AddChild("AbilityObjects"))),
-      _targetProviders(std::make_unique<TargetProviderFactory>()), _casts(std::make_unique<AbilityCastFactory>()),
-      _spawns(std::make_unique<AbilitySpawnFactory>(*_abilityObjects, *_clock)),
+      _targetProviders(std::make_unique<TargetProviderFactory>(setup.randomFieldPoint)), _casts(std::make_unique<AbilityCastFactory>()),
+      _spawns(std::make_unique<AbilitySpawnFactory>(setup.healingTracker)),
       _abilityFactory(std::make_unique<AbilityFactory>(*_abilityObjects, *_targetProviders, *_casts, *_spawns,
                                                        _roundEvents, *_clock)),
       _playerSharedAbilityFactory(std::make_unique<PlayerSharedAbilityFactory>(

@@ -26,7 +26,9 @@ class BattleClock;
 class BuildingTargetRepository;
 class EnemySharedAbilityFactory;
 class GameplayEnemySharedUnitFactory;
+class IBuildingHealingTracker;
 class IDamageNumbers;
+class IRandomFieldPoint;
 class IDamageable;
 class Node;
 class PlayerSharedAbilityFactory;
@@ -55,6 +57,9 @@ struct BattleSetup {
     // The wave driver's round start; none: the battle's own signal.
     IRoundEventProvider* roundEvents = nullptr;
     IDamageNumbers* damageNumbers = nullptr;
+    // The board's healing count and the play field's random points; none without them.
+    IBuildingHealingTracker* healingTracker = nullptr;
+    IRandomFieldPoint* randomFieldPoint = nullptr;
 };
 
 class Battle {
