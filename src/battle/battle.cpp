@@ -80,6 +80,7 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
       _retargeting(std::make_unique<UnitTargetHolderUpdater>(*_repositories->GetRepository(UnitType::PLAYER),
                                                              *_repositories->GetRepository(UnitType::ENEMY),
                                                              *_clock)) {
+    _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
     _retargeting->Initialize();
     _root->AddComponent<BattleTicker>(*_retargeting);
