@@ -24,7 +24,8 @@ namespace {
 glm::vec3 InsideUnitSphere() {
     UniformRandom& random = UniformRandom::Current();
     for (;;) {
-        const glm::vec3 point(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+        const glm::vec3 point(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                              random.Range(-1.0f, 1.0f));
         if (glm::dot(point, point) <= 1.0f)
             return point;
     }
@@ -111,7 +112,8 @@ void ArrowsRain::Update(float deltaTime) {
     _spawnDelay -= deltaTime;
     if (_spawnDelay < 0) {
         SpawnArrow();
-        _spawnDelay += _spawnRadius > 0 ? _tickInterval / _spawnRadius : std::numeric_limits<float>::infinity();
+        _spawnDelay +=
+            _spawnRadius > 0 ? _tickInterval / _spawnRadius : std::numeric_limits<float>::infinity();
     }
 }
 
@@ -142,7 +144,8 @@ void ArrowsRain::Hit(const glm::vec3& position) {
     PhysicsWorld* physics = GetScene().Service<PhysicsWorld>();
     if (ability == nullptr || physics == nullptr || !object->IsInPlay())
         return;
-    const std::size_t found = physics->OverlapSphere(position, hitRadius, object->EnemyLayerMask, _hitResults);
+    const std::size_t found =
+        physics->OverlapSphere(position, hitRadius, object->EnemyLayerMask, _hitResults);
     std::array<DamageableHandle, MaxHitColliders> targets{};
     for (std::size_t i = 0; i < found; ++i)
         targets[i] = DamageableHandle(AbilityTargetUtility::GetTarget(*_hitResults[i], *ability));

@@ -24,7 +24,8 @@ glm::vec3 NormalizedOrZero(const glm::vec3& v) {
 
 glm::vec3 PositionOf(AbilityObject& object, ITargetProvider* provider) {
     Ability* ability = object.Ability();
-    return provider && ability ? provider->GetTargetPosition(*ability).GetPosition() : object.GetNode().WorldPosition();
+    return provider && ability ? provider->GetTargetPosition(*ability).GetPosition()
+                               : object.GetNode().WorldPosition();
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ void IceRain::ReadyToUse(AbilityObject& abilityObject) {
 }
 
 void IceRain::ScheduleCall(float delay, std::function<void()> action) {
-    AbilityObjectPoolContainer* pools = _abilityObject ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
+    AbilityObjectPoolContainer* pools =
+        _abilityObject ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
     if (pools == nullptr)
         return;
     std::erase_if(_scheduledCalls, [](const TweenHandle& call) { return !call.IsActive(); });
@@ -130,7 +131,8 @@ void IceRain::RadiusDamage(const glm::vec3& position) {
     PhysicsWorld* physics = GetScene().Service<PhysicsWorld>();
     if (ability == nullptr || physics == nullptr)
         return;
-    const std::size_t found = physics->OverlapSphere(position, _hitRadius, _abilityObject->EnemyLayerMask, _hitResults);
+    const std::size_t found =
+        physics->OverlapSphere(position, _hitRadius, _abilityObject->EnemyLayerMask, _hitResults);
     std::array<DamageableHandle, MaxColliders> targets{};
     for (std::size_t i = 0; i < found; ++i)
         targets[i] = DamageableHandle(AbilityTargetUtility::GetTarget(*_hitResults[i], *ability));

@@ -24,12 +24,13 @@ class IceRainPiece : public Component {
   public:
     void OnCreated() override;
     void Prepare();
-    void Drop(const glm::vec3& landing, const glm::vec3& fallOffset, float duration, std::function<void()> onLanded);
+    void Drop(const glm::vec3& landing, const glm::vec3& fallOffset, float duration,
+              std::function<void()> onLanded);
     Node* Shard() const { return _shard; }
 
-    std::string shard;           // the falling part's node path; empty: this node
-    std::string shardSprite;     // the shard's picture, hidden on landing
-    std::string impactParticles; // the splinters played on landing
+    std::string shard;            // the falling part's node path; empty: this node
+    std::string shardSprite;      // the shard's picture, hidden on landing
+    std::string impactParticles;  // the splinters played on landing
 
   private:
     Node* _shard = nullptr;
@@ -69,8 +70,8 @@ class IceRain : public AbilityObjectComponent {
     int _landedCount = 0;
     float _hitRadius = 0;
     float _dropInterval = 0;
-    BOOST_DESCRIBE_CLASS(IceRain, (AbilityObjectComponent), (landingPoints, fallOffset, fallDuration, releaseDelay),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(IceRain, (AbilityObjectComponent),
+                         (landingPoints, fallOffset, fallDuration, releaseDelay), (), ())
 };
 
 }  // namespace quorvane

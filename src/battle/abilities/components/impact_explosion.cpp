@@ -34,8 +34,10 @@ void ImpactExplosion::OnAbilityObjectHit(IDamageable& target, const glm::vec3& h
     if (radius <= 0)
         return;
     const Handle<Ability> held(ability);
-    if (AbilityObjectPoolContainer* pools = object.AbilityObjectPoolContainer(); pools && explosionEffectPrefab)
-        if (AbilityObject* effect = pools->GetAbilityObject(explosionEffectPrefab.Get(), *ability, hitPosition)) {
+    if (AbilityObjectPoolContainer* pools = object.AbilityObjectPoolContainer();
+        pools && explosionEffectPrefab)
+        if (AbilityObject* effect =
+                pools->GetAbilityObject(explosionEffectPrefab.Get(), *ability, hitPosition)) {
             effect->ReadyToUse();
             if (effect->IsInPlay())
                 effect->GetNode().SetLocalScale(effectScalePerRadius * radius);
@@ -61,7 +63,8 @@ void ImpactExplosion::OnAbilityObjectHit(IDamageable& target, const glm::vec3& h
     for (std::size_t i = 0; i < count && held; ++i)
         if (IDamageable* hit = targets[i].Get(); hit != nullptr && hit->CanTakeDamage())
             ability->ApplyDamage(*hit, multiplier);
-    log::Info("[Rune] Impact explosion hit {} nearby enemies (radius {:.1f})", _hitTargets.size() - 1, radius);
+    log::Info("[Rune] Impact explosion hit {} nearby enemies (radius {:.1f})", _hitTargets.size() - 1,
+              radius);
 }
 
 }  // namespace quorvane

@@ -20,9 +20,9 @@ void Meteor::ReadyToUse(AbilityObject& abilityObject) {
     const glm::vec3 landing = GetNode().WorldPosition();
     GetNode().SetWorldPosition(landing + offset);
     if (TweenRunner* tweens = GetScene().Service<TweenRunner>())
-        _fall = tweens->MoveWorld(GetNode(), landing, fallDuration)
-                    .SetEase(Ease::Linear)
-                    .OnComplete([this] { Land(); });
+        _fall = tweens->MoveWorld(GetNode(), landing, fallDuration).SetEase(Ease::Linear).OnComplete([this] {
+            Land();
+        });
     else
         Land();
 }
@@ -45,7 +45,8 @@ void Meteor::Land() {
     const float radius = FinalStatOf(object, AbilityStatType::RADIUS, 0);
     const Handle<Ability> held(ability);
     if (PhysicsWorld* physics = GetScene().Service<PhysicsWorld>()) {
-        const std::size_t found = physics->OverlapSphere(_hitPosition, radius, object.EnemyLayerMask, _results);
+        const std::size_t found =
+            physics->OverlapSphere(_hitPosition, radius, object.EnemyLayerMask, _results);
         // Resolved before the first hit, which may release units and end the ability.
         std::array<DamageableHandle, MaxColliders> targets{};
         for (std::size_t i = 0; i < found; ++i)

@@ -34,7 +34,8 @@ void ScaleByRadius::ReadyToUse(AbilityObject& abilityObject) {
     if (relativeToDataRadius) {
         if (const Ability* ability = abilityObject.Ability()) {
             const auto& authored = ability->Data().FloatStats();
-            if (const auto found = authored.find(AbilityStatType::RADIUS); found != authored.end() && found->second > 0)
+            if (const auto found = authored.find(AbilityStatType::RADIUS);
+                found != authored.end() && found->second > 0)
                 reference = found->second;
         }
     } else if (const auto* sphere = abilityObject.GetNode().GetComponent<SphereCollider>()) {
@@ -63,7 +64,8 @@ int AbilityParticleRadius::ParticlesAmount(float radius, float minRadius, float 
                                            int maxAmount) {
     float t = maxRadius == minRadius ? 0.0f : (radius - minRadius) / (maxRadius - minRadius);
     t = std::clamp(t, 0.0f, 1.0f);
-    return static_cast<int>(std::nearbyint(static_cast<float>(minAmount) + t * static_cast<float>(maxAmount - minAmount)));
+    return static_cast<int>(
+        std::nearbyint(static_cast<float>(minAmount) + t * static_cast<float>(maxAmount - minAmount)));
 }
 
 void AbilityParticleRadius::ReadyToUse(AbilityObject& abilityObject) {

@@ -58,7 +58,8 @@ class AbilityParticleRadius : public AbilityObjectComponent {
 
   private:
     BOOST_DESCRIBE_CLASS(AbilityParticleRadius, (AbilityObjectComponent),
-                         (particleSystem, minRadius, maxRadius, minParticlesAmount, maxParticlesAmount), (), ())
+                         (particleSystem, minRadius, maxRadius, minParticlesAmount, maxParticlesAmount), (),
+                         ())
 };
 
 }  // namespace quorvane

@@ -20,8 +20,8 @@ void Shuriken::ReadyToUse(AbilityObject& abilityObject) {
     const glm::vec3 forward = GetNode().LocalRotation() * glm::vec3(0, 0, 1);
     const float length = glm::length(forward);
     _direction = length <= 1e-5f ? glm::vec3(0.0f) : forward / length;
-    _remainingPenetrations =
-        std::max(1, static_cast<int>(std::nearbyint(FinalStatOf(abilityObject, AbilityStatType::PENETRATION, 0))));
+    _remainingPenetrations = std::max(
+        1, static_cast<int>(std::nearbyint(FinalStatOf(abilityObject, AbilityStatType::PENETRATION, 0))));
     _remainingBounces = MAX_WALL_BOUNCES;
     _hitTargets.clear();
 }
@@ -70,7 +70,8 @@ void Shuriken::OnContact(IDamageable& target) {
     AbilityObject& object = *_abilityObject;
     Ability* ability = object.Ability();
     const Handle<Ability> held(ability);
-    AbilityExtensions::SpawnHitEffect(GetNode().WorldPosition(), *ability, ability->Shared().AbilityObjectPoolContainer());
+    AbilityExtensions::SpawnHitEffect(GetNode().WorldPosition(), *ability,
+                                      ability->Shared().AbilityObjectPoolContainer());
     if (held)
         ability->ApplyDamage(target, 1);
     _remainingPenetrations -= 1;

@@ -78,7 +78,8 @@ class SideVisualSwapper : public Component {
 
   private:
     bool _isDefaultCached = false;
-    BOOST_DESCRIBE_CLASS(SideVisualSwapper, (Component), (spriteSwaps, materialSwaps, particleColorSwaps), (), ())
+    BOOST_DESCRIBE_CLASS(SideVisualSwapper, (Component), (spriteSwaps, materialSwaps, particleColorSwaps), (),
+                         ())
 };
 
 }  // namespace quorvane

@@ -15,7 +15,8 @@ void WallBounce::OnCreated() {
 }
 
 void WallBounce::Update(float) {
-    const AbilityObjectPoolContainer* pools = _abilityObject ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
+    const AbilityObjectPoolContainer* pools =
+        _abilityObject ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
     const WorldBounds* screen = pools ? pools->ScreenBounds() : nullptr;
     const glm::vec3 at = GetNode().WorldPosition();
     if (screen == nullptr || screen->Contains(at))
