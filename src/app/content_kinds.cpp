@@ -2,6 +2,7 @@
 
 #include "app/project/upgrade_track_stats.h"
 
+#include "battle/abilities/ability_components.h"
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
@@ -43,6 +44,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
+    RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
