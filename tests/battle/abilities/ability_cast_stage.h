@@ -1,6 +1,7 @@
 #pragma once
 // A stage for casting any ability outside a unit's own behaviour: a caster of the chosen side with the
-// ability built for it, a wounded ally beside it and enemies in front, one close enough for a melee hit.
+// ability built for it, a wounded ally beside it and enemies in front, one close enough for a melee hit
+// unless the stage is set for ranged casts only.
 // What the ability did shows as a change of any unit's health, or a unit more or less.
 
 #include "battle/abilities/ability.h"
@@ -32,7 +33,8 @@ inline BattleSetup WithPlayField(const WorldBounds& field, const WorldBounds& sc
 
 class AbilityCastStage {
   public:
-    AbilityCastStage(BattleScene& scene, const AbilityData& data, UnitType side) : _scene(scene) {
+    AbilityCastStage(BattleScene& scene, const AbilityData& data, UnitType side, bool withMeleeTarget = true)
+        : _scene(scene) {
         quorvane::Battle& battle = scene.Battle();
         const bool player = side == UnitType::PLAYER;
         const char* own = player ? "unit.knight" : "enemy.goblin";
@@ -46,7 +48,8 @@ class AbilityCastStage {
             enemies.push_back(&scene.Spawn(
                 other, {0.8f * static_cast<float>(i - 1), 0, ahead * 0.4f * static_cast<float>(i)}));
         // Close enough for a melee hit, inside every cast range.
-        enemies.push_back(&scene.Spawn(other, {0, 0, -1.9f * ahead}));
+        if (withMeleeTarget)
+            enemies.push_back(&scene.Spawn(other, {0, 0, -1.9f * ahead}));
         caster->TargetHolder()->SetCurrentTarget(enemies.back());
         scene.Step();
 

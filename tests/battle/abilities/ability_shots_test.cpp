@@ -65,7 +65,9 @@ TEST_P(AbilityShots, AreDrawnInFlight) {
                              rasterizer.get());
     scene.GetScene().Services().Set<SpriteLibrary>(&sprites);
 
-    AbilityCastStage stage(scene, *GameContent().Find<AbilityData>(guid), side);
+    const AbilityData& data = *GameContent().Find<AbilityData>(guid);
+    // A ranged ability aims past the front line, so that its flight shows.
+    AbilityCastStage stage(scene, data, side, data.RangeType() == RangeType::MELEE);
     AbilityObjectPoolContainer& pools = scene.Battle().AbilityObjects();
     stage.ability->Activate();
     ASSERT_TRUE(scene.StepUntil(
@@ -75,7 +77,7 @@ TEST_P(AbilityShots, AreDrawnInFlight) {
         },
         6.0f))
         << guid << " put nothing into play";
-    stage.CastFor(0.3f);
+    stage.CastFor(0.2f);
 
     log::Capture quiet;
     DrawList list;
