@@ -33,6 +33,7 @@ class IDamageable;
 class Node;
 class PlayerSharedAbilityFactory;
 class PlayerSharedUnitFactory;
+class PlayerUnitsHealthTracker;
 class Scene;
 class SharedUnitRepository;
 class SideUnitSpawnProvider;
@@ -98,6 +99,7 @@ class Battle {
     SideUnitSpawnProvider& SideSpawns() const { return *_sideSpawns; }
     AbilitySpawnedUnitsTracker& SpawnedUnits() const { return *_spawnedUnits; }
     UnitTargetHolderUpdater& Retargeting() const { return *_retargeting; }
+    PlayerUnitsHealthTracker& PlayerHealth() const { return *_playerHealth; }
     IRoundEventProvider& RoundEvents() const { return *_roundEvents; }
     quorvane::PlayerSharedUnitFactory& PlayerUnitFactory() const { return *_playerSharedUnitFactory; }
     GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
@@ -129,6 +131,7 @@ class Battle {
     std::unique_ptr<SideUnitSpawnProvider> _sideSpawns;
     std::unique_ptr<AbilitySpawnedUnitsTracker> _spawnedUnits;
     std::unique_ptr<UnitTargetHolderUpdater> _retargeting;
+    std::unique_ptr<PlayerUnitsHealthTracker> _playerHealth;
 };
 
 }  // namespace quorvane

@@ -21,6 +21,8 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/units/unit_health_point_indicator.h"
+#include "battle/units/unit_look_components.h"
 #include "engine/content/component_binding.h"
 #include "engine/content/node_template.h"
 
@@ -75,7 +77,10 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<Meteor>()
         .Register<ShotgunBullet>()
         .Register<Shuriken>()
-        .Register<SineWaveMovement>();
+        .Register<SineWaveMovement>()
+        .Register<UnitLookDirection>()
+        .Register<FreezeGlobalRotation>()
+        .Register<UnitHealthPointIndicator>();
 }
 
 }  // namespace quorvane

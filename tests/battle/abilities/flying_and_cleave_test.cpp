@@ -27,8 +27,8 @@ class FlyingAndCleave : public ::testing::Test {
 
 // The slash template has no pool: the slash is not shown, and the cleave still hits.
 TEST_F(FlyingAndCleave, ACleaveHitsEveryOtherEnemyAroundTheHitOnceAtItsShareEvenWithoutItsSlash) {
-    const NodeTemplate& blade = templates.Make(
-        "o.blade", {templates.Component<DamageOnHit>(), templates.Component<Cleave>()}, 0.3f);
+    const NodeTemplate& blade =
+        templates.Make("o.blade", {templates.Component<DamageOnHit>(), templates.Component<Cleave>()}, 0.3f);
     BaseUnit& primary = world.Spawn("e.target", {0, 0, 0});
     BaseUnit& beside = world.Spawn("e.target", {1, 0, 0});
     BaseUnit& farther = world.Spawn("e.target", {-1, 0, 0.5f});
@@ -45,8 +45,8 @@ TEST_F(FlyingAndCleave, ACleaveHitsEveryOtherEnemyAroundTheHitOnceAtItsShareEven
 
 TEST_F(FlyingAndCleave, ACleaveWithNoRadiusDoesNothing) {
     Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::CLEAVE_RADIUS, 0);
-    const NodeTemplate& blade = templates.Make(
-        "o.blade", {templates.Component<DamageOnHit>(), templates.Component<Cleave>()}, 0.3f);
+    const NodeTemplate& blade =
+        templates.Make("o.blade", {templates.Component<DamageOnHit>(), templates.Component<Cleave>()}, 0.3f);
     BaseUnit& primary = world.Spawn("e.target", {0, 0, 0});
     BaseUnit& beside = world.Spawn("e.target", {1, 0, 0});
     world.battle.Step();

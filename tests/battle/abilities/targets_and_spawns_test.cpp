@@ -31,14 +31,14 @@ TEST(AngleOffsetSteps, FanOutForwardOrMirroredAboutTheAimLine) {
     };
     for (const Case& c : cases)
         for (int i = 0; i < c.count; ++i)
-            EXPECT_FLOAT_EQ(AngleOffsetSpawn::Step(c.spread, i, c.count), c.steps[static_cast<std::size_t>(i)])
+            EXPECT_FLOAT_EQ(AngleOffsetSpawn::Step(c.spread, i, c.count),
+                            c.steps[static_cast<std::size_t>(i)])
                 << static_cast<int>(c.spread) << " " << c.count << " " << i;
 }
 
 class TargetsAndSpawns : public ::testing::Test {
   protected:
-    TargetsAndSpawns()
-        : world(CasterFiles("\"CAST_RANGE\": 5, \"TARGETS_AMOUNT\": 3, \"HEAL_AMOUNT\": 30")) {
+    TargetsAndSpawns() : world(CasterFiles("\"CAST_RANGE\": 5, \"TARGETS_AMOUNT\": 3, \"HEAL_AMOUNT\": 30")) {
         caster = &world.Spawn("p.caster", {0, 0, 0});
     }
     Ability& Main() { return *caster->MainAbility(); }
@@ -165,7 +165,8 @@ TEST_F(TargetsAndSpawns, ADirectHealHealsOnlyTheDamagedAlliesUpToFullHealth) {
     Damage hit(10, 10, {0, 0, 0}, nullptr, RangeType::MELEE, DamageType::DEFAULT);
     hurt.TakeDamage(hit);
     float healed = 0;
-    Connection shown = hurt.HealthPoints().OnHealReceived.Connect([&](Damage& heal) { healed += heal.FinalValue; });
+    Connection shown =
+        hurt.HealthPoints().OnHealReceived.Connect([&](Damage& heal) { healed += heal.FinalValue; });
     DirectHealSpawn heal;
     heal.Spawn(Main());
     EXPECT_FLOAT_EQ(hurt.HealthPoints().CurrentHealthPoints(), 100);

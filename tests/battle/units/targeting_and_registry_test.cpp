@@ -3,6 +3,8 @@
 #include "battle/battle_definitions.h"
 #include "battle/combat/damage.h"
 #include "battle/fake_board.h"
+#include "battle/spawning/default_units_amount.h"
+#include "battle/spawning/random_units_amount.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/shared_unit_factory.h"
@@ -13,6 +15,7 @@
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository.h"
 #include "core/values/stat_value.h"
+#include "meta/stats/unit_static_stats_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +23,20 @@ namespace quorvane::test {
 namespace {
 
 DefinitionFiles Files() {
-    return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1"),
-            AbilityFile("a.retort", MeleeHit(), "\"CAST_RANGE\": 9, \"DAMAGE\": 3"),
-            UnitFile("e.knight", "ENEMY", "\"HP\": 100"), UnitFile("e.archer", "ENEMY", "\"HP\": 100"),
-            UnitFile("e.sheep", "ENEMY", "\"HP\": 100", "\"isPassive\": true"),
-            UnitFile("p.picky", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 5",
-                     "\"mainAbility\": \"a.hit\", \"targetPriorityOrder\": [\"e.archer\", \"e.knight\"]"),
-            UnitFile("p.shooter", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
-                     "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"DEFAULT_RANGE\""),
-            UnitFile("p.wolf", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
-                     "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"AVOID_PASSIVE\""),
-            UnitFile("p.undying", "PLAYER", "\"HP\": 100, \"REVIVE_CHANCE\": 1, \"REVIVE_HEALTH_PERCENT\": 0.5",
-                     "\"mainAbility\": \"a.hit\", \"onDamageReceivedAbility\": \"a.retort\"")};
+    return {
+        AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1"),
+        AbilityFile("a.retort", MeleeHit(), "\"CAST_RANGE\": 9, \"DAMAGE\": 3"),
+        UnitFile("e.knight", "ENEMY", "\"HP\": 100"),
+        UnitFile("e.archer", "ENEMY", "\"HP\": 100"),
+        UnitFile("e.sheep", "ENEMY", "\"HP\": 100", "\"isPassive\": true"),
+        UnitFile("p.picky", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 5",
+                 "\"mainAbility\": \"a.hit\", \"targetPriorityOrder\": [\"e.archer\", \"e.knight\"]"),
+        UnitFile("p.shooter", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
+                 "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"DEFAULT_RANGE\""),
+        UnitFile("p.wolf", "PLAYER", "\"HP\": 100, \"AGRO_RANGE\": 9",
+                 "\"mainAbility\": \"a.hit\", \"targetHolderType\": \"AVOID_PASSIVE\""),
+        UnitFile("p.undying", "PLAYER", "\"HP\": 100, \"REVIVE_CHANCE\": 1, \"REVIVE_HEALTH_PERCENT\": 0.5",
+                 "\"mainAbility\": \"a.hit\", \"onDamageReceivedAbility\": \"a.retort\"")};
 }
 
 class Targeting : public ::testing::Test {
@@ -51,7 +56,8 @@ TEST_F(Targeting, ThePriorityOrdersFirstDefinitionWithUnitsDecidesEvenWhenItsUni
     // Archers come first: one out of range hides the knight from the priority search, and the holder
     // falls back on the closest enemy.
     BaseUnit& archer = world.Spawn("e.archer", {0, 0, 8});
-    EXPECT_EQ(Enemies().GetFirstPriorityUnitInRange({0, 0, 0}, 5, {&world.Unit("e.archer"), &world.Unit("e.knight")}),
+    EXPECT_EQ(Enemies().GetFirstPriorityUnitInRange({0, 0, 0}, 5,
+                                                    {&world.Unit("e.archer"), &world.Unit("e.knight")}),
               nullptr);
     picky.TargetHolder()->Update();
     EXPECT_EQ(TargetOf(picky), static_cast<IDamageable*>(&knight));
@@ -191,7 +197,8 @@ TEST(SharedUnits, EachSourceHasItsOwnAndARepositoryKeepsOnePerDefinition) {
     first->UnitStats().ChangeBaseStat(UnitStatType::HP, 50);
     first->MainSharedAbility()->AbilityStats().ChangeBaseStat(AbilityStatType::CAST_RANGE, 1);
     EXPECT_FLOAT_EQ(second->UnitStats().GetFinalStat(UnitStatType::HP, 0).Value(), 100);
-    EXPECT_FLOAT_EQ(second->MainSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0).Value(), 1);
+    EXPECT_FLOAT_EQ(
+        second->MainSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0).Value(), 1);
     SharedUnit& entry = battle.PlayerSharedUnits().GetSharedUnit(picky);
     EXPECT_EQ(&battle.PlayerSharedUnits().GetSharedUnit(picky), &entry);
     EXPECT_FLOAT_EQ(entry.UnitStats().GetFinalStat(UnitStatType::HP, 0).Value(), 100);
@@ -204,7 +211,8 @@ TEST(SharedUnits, AnAbilityWithoutItsOwnDamageTakesTheUnitsAndFollowsIt) {
     BattleWithDefinitions world(Files());
     auto shared = world.battle.Battle().PlayerUnitFactory().Create(world.Unit("p.undying"));
     shared->UnitStats().SetBaseStat(UnitStatType::DAMAGE, 8);
-    StatValue& retort = shared->OnDamageReceivedSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::DAMAGE, 0);
+    StatValue& retort =
+        shared->OnDamageReceivedSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::DAMAGE, 0);
     StatValue& hit = shared->MainSharedAbility()->AbilityStats().GetFinalStat(AbilityStatType::DAMAGE, 0);
     EXPECT_FLOAT_EQ(retort.Value(), 8);  // the authored 3 gives way at the first change
     EXPECT_FLOAT_EQ(hit.Value(), 8);
@@ -223,6 +231,33 @@ TEST(SharedUnits, DespawningSummonsSkipsTheDeadAndEmptiesTheList) {
     EXPECT_FALSE(alive.IsReady());
     EXPECT_EQ(tracker.Count(), 0u);
     EXPECT_TRUE(world.battle.Battle().EnemyUnits().Units().empty());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(SharedUnits, ARandomCountTakesTheSheetsUnitsAsBonusUnitsAndKeepsItsOwnBase) {
+    DefinitionFiles files = Files();
+    files.push_back(
+        UnitFile("p.swarm", "PLAYER", "\"HP\": 10, \"UNITS_AMOUNT\": 3",
+                 "\"unitsAmountType\": \"RANDOM\", \"minUnitsAmount\": 2, \"maxUnitsAmount\": 6"));
+    UnitStaticStatsRepository sheet;
+    BattleSetup setup;
+    setup.unitStats = &sheet;
+    BattleWithDefinitions world(files, 7, setup);
+    const UnitData& swarm = world.Unit("p.swarm");
+    sheet.IncreaseTargetStat(&swarm, UnitStatType::UNITS_AMOUNT, 2.9f);
+    auto shared = world.battle.Battle().PlayerUnitFactory().Create(swarm);
+    auto* random = dynamic_cast<RandomUnitsAmount*>(shared->UnitsAmount());
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->BonusUnitsAmount(), 2);
+    EXPECT_FLOAT_EQ(shared->UnitStats().GetBaseStat(UnitStatType::UNITS_AMOUNT, 0), 3);
+    EXPECT_NE(dynamic_cast<DefaultUnitsAmount*>(
+                  world.battle.Battle().PlayerUnitFactory().Create(world.Unit("p.picky"))->UnitsAmount()),
+              nullptr);
 }
 
 }  // namespace

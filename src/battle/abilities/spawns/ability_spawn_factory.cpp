@@ -15,7 +15,8 @@ AbilitySpawnFactory::AbilitySpawnFactory(IBuildingHealingTracker* healingTracker
     _spawns.emplace(AbilitySpawnType::DELAYED_MULTISHOT, std::make_unique<DelayedMultiShotSpawn>());
     _spawns.emplace(AbilitySpawnType::ROUND_START, std::make_unique<RoundStartSpawn>());
     _spawns.emplace(AbilitySpawnType::DIRECT_HEAL, std::make_unique<DirectHealSpawn>(healingTracker));
-    _spawns.emplace(AbilitySpawnType::RANDOMIZED_ANGLE_OFFSET, std::make_unique<RandomizedAngleOffsetSpawn>());
+    _spawns.emplace(AbilitySpawnType::RANDOMIZED_ANGLE_OFFSET,
+                    std::make_unique<RandomizedAngleOffsetSpawn>());
 }
 
 AbilitySpawnFactory::~AbilitySpawnFactory() = default;

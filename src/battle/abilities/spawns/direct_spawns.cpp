@@ -40,7 +40,8 @@ void DirectHit(Ability& ability, IDamageable& target, const glm::vec3& hitPoint)
     const NodeTemplate* objectTemplate = shared.AbilityObjectPrefab;
     if (objectTemplate == nullptr || !HasRootHitListener(*objectTemplate) || !heldTarget)
         return;
-    AbilityObject* relay = shared.AbilityObjectPoolContainer().GetAbilityObject(objectTemplate, ability, hitPoint);
+    AbilityObject* relay =
+        shared.AbilityObjectPoolContainer().GetAbilityObject(objectTemplate, ability, hitPoint);
     if (relay == nullptr)
         return;
     relay->ReadyToUse();
@@ -71,7 +72,8 @@ void DirectMultiTargetSpawn::Spawn(Ability& ability) {
     if (enemyTargets == nullptr)
         return;
     const glm::vec3 aimed = enemyTargets->GetTargetPosition(ability).GetPosition();
-    if ((std::isinf(aimed.x) && std::isinf(aimed.y) && std::isinf(aimed.z)) || !enemyTargets->HasTarget(ability))
+    if ((std::isinf(aimed.x) && std::isinf(aimed.y) && std::isinf(aimed.z)) ||
+        !enemyTargets->HasTarget(ability))
         return;
     BaseTargetHolder* holder = ability.Owner().TargetHolder;
     IDamageable* main = holder ? holder->CurrentTarget() : nullptr;
@@ -84,10 +86,12 @@ void DirectMultiTargetSpawn::Spawn(Ability& ability) {
         ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::TARGETS_AMOUNT, 1).Value());
     std::vector<DamageableHandle> extras;
     UnitRepository* enemies = ability.Owner().EnemyRepository;
-    const glm::vec3 from = ability.Owner().Transform ? ability.Owner().Transform->WorldPosition() : glm::vec3(0.0f);
+    const glm::vec3 from =
+        ability.Owner().Transform ? ability.Owner().Transform->WorldPosition() : glm::vec3(0.0f);
     if (amount >= 2 && enemies != nullptr)
         for (BaseUnit* unit : enemies->GetListUnitsInRange(
-                 from, ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0).Value(), amount))
+                 from, ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0).Value(),
+                 amount))
             if (static_cast<IDamageable*>(unit) != main)
                 extras.emplace_back(unit);
     DirectHit(ability, *main, aimed);
@@ -112,7 +116,8 @@ void DirectHealSpawn::Spawn(Ability& ability) {
         return;
     const UnitRepository::UnitList damaged = allies->GetMostDamagedUnits(amount);
     const BaseBuildingData* building =
-        _buildingDamageTracker ? _buildingDamageTracker->GetBuildingData(ability.Owner().Damageable) : nullptr;
+        _buildingDamageTracker ? _buildingDamageTracker->GetBuildingData(ability.Owner().Damageable)
+                               : nullptr;
     if (damaged.empty())
         return;
     SharedAbility& shared = ability.Shared();
@@ -133,7 +138,8 @@ void DirectHealSpawn::Spawn(Ability& ability) {
         if (gained > 0 && building != nullptr)
             _buildingDamageTracker->TrackHealingDone(building, gained);
         if (held && shared.AbilityObjectPrefab != nullptr && pools.HasPool(shared.AbilityObjectPrefab))
-            if (AbilityObject* effect = pools.GetAbilityObject(shared.AbilityObjectPrefab, ability, ally->Position()))
+            if (AbilityObject* effect =
+                    pools.GetAbilityObject(shared.AbilityObjectPrefab, ability, ally->Position()))
                 effect->ReadyToUse();
     }
 }

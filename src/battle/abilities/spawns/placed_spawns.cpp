@@ -6,10 +6,10 @@
 #include "battle/abilities/shared_ability.h"
 #include "battle/abilities/targets/target_provider.h"
 #include "battle/combat/battle_clock.h"
-#include "defs/abilities/ability_data.h"
 #include "battle/units/targeting/base_target_holder.h"
 #include "battle/units/unit_repository.h"
 #include "core/values/stat_value.h"
+#include "defs/abilities/ability_data.h"
 #include "engine/base/log.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
@@ -33,8 +33,8 @@ AbilityObject* PlaceAndAim(Ability& ability, float angleDegrees) {
     if (spawnTargets == nullptr || enemyTargets == nullptr)
         return nullptr;
     const glm::vec3 placed = spawnTargets->GetTargetPosition(ability).GetPosition();
-    AbilityObject* object = shared.AbilityObjectPoolContainer().GetAbilityObject(shared.AbilityObjectPrefab,
-                                                                                 ability, placed);
+    AbilityObject* object =
+        shared.AbilityObjectPoolContainer().GetAbilityObject(shared.AbilityObjectPrefab, ability, placed);
     if (object == nullptr)
         return nullptr;
     AbilityTargetLocation aim = enemyTargets->GetTargetPosition(ability);
@@ -93,10 +93,12 @@ void RandomizedAngleOffsetSpawn::Spawn(Ability& ability) {
 int MultiShotSpawn::MultishotCount(Ability& ability) {
     const int amount = WholeStat(ability, AbilityStatType::TARGETS_AMOUNT, 1);
     UnitRepository* enemies = ability.Owner().EnemyRepository;
-    const glm::vec3 from = ability.Owner().Transform ? ability.Owner().Transform->WorldPosition() : glm::vec3(0.0f);
+    const glm::vec3 from =
+        ability.Owner().Transform ? ability.Owner().Transform->WorldPosition() : glm::vec3(0.0f);
     const int found =
-        enemies ? static_cast<int>(enemies->GetListUnitsInRange(from, FinalStat(ability, AbilityStatType::CAST_RANGE, 0),
-                                                                amount)
+        enemies ? static_cast<int>(enemies
+                                       ->GetListUnitsInRange(
+                                           from, FinalStat(ability, AbilityStatType::CAST_RANGE, 0), amount)
                                        .size())
                 : 0;
     if (found == 0) {
@@ -118,7 +120,8 @@ void MultiShotSpawn::Spawn(Ability& ability) {
 
 void DelayedMultiShotSpawn::Spawn(Ability& ability) {
     const int count = MultiShotSpawn::MultishotCount(ability);
-    const float interval = FinalStat(ability, AbilityStatType::MULTISHOT_INTERVAL, DEFAULT_MULTISHOT_INTERVAL);
+    const float interval =
+        FinalStat(ability, AbilityStatType::MULTISHOT_INTERVAL, DEFAULT_MULTISHOT_INTERVAL);
     if (count <= 0)
         return;
     ability.ReleaseIndex = 0;

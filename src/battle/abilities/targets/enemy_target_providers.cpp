@@ -52,7 +52,8 @@ bool TargetHolderTargetProvider::HasTarget(Ability& ability) {
     IDamageable* target = HolderTarget(ability);
     if (target == nullptr)
         return false;
-    return glm::distance(target->GetTransform().WorldPosition(), OwnerPosition(ability)) <= CastRangeOf(ability);
+    return glm::distance(target->GetTransform().WorldPosition(), OwnerPosition(ability)) <=
+           CastRangeOf(ability);
 }
 
 AbilityTargetLocation DamageSourceTargetProvider::GetTargetPosition(Ability& ability) {
@@ -69,8 +70,9 @@ bool DamageSourceTargetProvider::HasTarget(Ability& ability) {
 
 AbilityTargetLocation HighestHealthEnemyTargetProvider::GetTargetPosition(Ability& ability) {
     UnitRepository* enemies = ability.Owner().EnemyRepository;
-    BaseUnit* unit = enemies ? enemies->GetHighestHealthUnitInRange(OwnerPosition(ability), CastRangeOf(ability))
-                             : nullptr;
+    BaseUnit* unit = enemies
+                         ? enemies->GetHighestHealthUnitInRange(OwnerPosition(ability), CastRangeOf(ability))
+                         : nullptr;
     if (unit == nullptr)
         return AbilityTargetLocation(AbilityTargetLocation::DEFAULT_TARGET_POSITION);
     glm::vec3 lead(0.0f);
@@ -79,7 +81,8 @@ AbilityTargetLocation HighestHealthEnemyTargetProvider::GetTargetPosition(Abilit
         direction.y = 0;
         const float length = glm::length(direction);
         if (length > 1e-5f) {
-            const float radius = ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::RADIUS, 0).Value();
+            const float radius =
+                ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::RADIUS, 0).Value();
             lead = direction / length * std::min(LEAD_TIME * unit->Movement().MoveSpeed(), radius);
         }
     }

@@ -75,7 +75,8 @@ AbilityTargetLocation MultishotTargetHolderTargetProvider::GetTargetPosition(Abi
         if (held != nullptr)
             return Follow(held);
         UnitRepository* enemies = ability.Owner().EnemyRepository;
-        return Follow(enemies ? enemies->GetFirstUnitInRange(OwnerPosition(ability), CastRangeOf(ability)) : nullptr);
+        return Follow(enemies ? enemies->GetFirstUnitInRange(OwnerPosition(ability), CastRangeOf(ability))
+                              : nullptr);
     }
     int counted = 0;
     BaseUnit* last = nullptr;

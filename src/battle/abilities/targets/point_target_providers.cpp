@@ -44,7 +44,8 @@ AbilityTargetLocation WeaponDirectionTargetProvider::GetTargetPosition(Ability& 
     const float length = glm::length(forward);
     forward = length <= 1e-5f ? glm::vec3(0.0f) : forward / length;
     const float range = CastRangeOf(ability);
-    return AbilityTargetLocation(glm::vec3(origin.x + forward.x * range, origin.y, origin.z + forward.z * range));
+    return AbilityTargetLocation(
+        glm::vec3(origin.x + forward.x * range, origin.y, origin.z + forward.z * range));
 }
 
 }  // namespace quorvane

@@ -23,8 +23,9 @@ AbilityTargetLocation Follow(BaseUnit* unit) {
 
 AbilityTargetLocation RandomEnemyTargetProvider::GetTargetPosition(Ability& ability) {
     UnitRepository* enemies = ability.Owner().EnemyRepository;
-    return Follow(enemies ? enemies->GetRandomUnitInRange(OwnerPosition(ability), CastRangeOf(ability), nullptr)
-                          : nullptr);
+    return Follow(enemies
+                      ? enemies->GetRandomUnitInRange(OwnerPosition(ability), CastRangeOf(ability), nullptr)
+                      : nullptr);
 }
 
 bool RandomEnemyTargetProvider::HasTarget(Ability& ability) {
@@ -48,15 +49,16 @@ AbilityTargetLocation RandomEnemyRandomizeTargetProvider::GetTargetPosition(Abil
     const float radius = ability.Data().RandomizeRadius();
     const float angle = RandomService::GetFloat(0, 2 * 3.14159265f);
     const float distance = std::sqrt(RandomService::GetFloat(0, 1)) * radius;
-    return AbilityTargetLocation(center + glm::vec3(distance * std::cos(angle), 0, distance * std::sin(angle)));
+    return AbilityTargetLocation(center +
+                                 glm::vec3(distance * std::cos(angle), 0, distance * std::sin(angle)));
 }
 
 AbilityTargetLocation RandomEnemyAngleOffsetTargetProvider::GetTargetPosition(Ability& ability) {
     const glm::vec3 origin = CastPoint(ability);
     const glm::vec3 toEnemy = _randomEnemyTargetProvider.GetTargetPosition(ability).GetPosition() - origin;
-    const float spread =
-        FinalStatOf(ability, AbilityStatType::ANGLE_OFFSET, DEFAULT_ANGLE_OFFSET);
-    return AbilityTargetLocation(origin + TurnAboutVertical(toEnemy, RandomService::GetFloat(-spread, spread)));
+    const float spread = FinalStatOf(ability, AbilityStatType::ANGLE_OFFSET, DEFAULT_ANGLE_OFFSET);
+    return AbilityTargetLocation(origin +
+                                 TurnAboutVertical(toEnemy, RandomService::GetFloat(-spread, spread)));
 }
 
 AbilityTargetLocation RandomPositionProvider::GetTargetPosition(Ability& ability) {

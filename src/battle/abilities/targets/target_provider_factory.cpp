@@ -23,16 +23,21 @@ TargetProviderFactory::TargetProviderFactory(IRandomFieldPoint* field) {
                        std::make_unique<RandomEnemyRandomizeTargetProvider>());
     _providers.emplace(TargetProviderType::RANDOM_ENEMY_ANGLE_OFFSET,
                        std::make_unique<RandomEnemyAngleOffsetTargetProvider>());
-    _providers.emplace(TargetProviderType::HIGHEST_HEALTH_ENEMY, std::make_unique<HighestHealthEnemyTargetProvider>());
+    _providers.emplace(TargetProviderType::HIGHEST_HEALTH_ENEMY,
+                       std::make_unique<HighestHealthEnemyTargetProvider>());
     _providers.emplace(TargetProviderType::RANDOM_ALLY, std::make_unique<RandomAllyTargetProvider>());
-    _providers.emplace(TargetProviderType::MOST_DAMAGED_ALLY, std::make_unique<MostDamagedAllyTargetProvider>());
-    _providers.emplace(TargetProviderType::MULTISHOT_FIRST_ENEMY, std::make_unique<MultishotFirstEnemyTargetProvider>());
+    _providers.emplace(TargetProviderType::MOST_DAMAGED_ALLY,
+                       std::make_unique<MostDamagedAllyTargetProvider>());
+    _providers.emplace(TargetProviderType::MULTISHOT_FIRST_ENEMY,
+                       std::make_unique<MultishotFirstEnemyTargetProvider>());
     _providers.emplace(TargetProviderType::MULTISHOT_SECOND_RANDOM,
                        std::make_unique<MultishotSecondRandomTargetProvider>());
     _providers.emplace(TargetProviderType::MULTISHOT_TARGET_HOLDER,
                        std::make_unique<MultishotTargetHolderTargetProvider>());
-    _providers.emplace(TargetProviderType::FORWARD_MOVEMENT, std::make_unique<ForwardMovementTargetProvider>());
-    _providers.emplace(TargetProviderType::WEAPON_DIRECTION, std::make_unique<WeaponDirectionTargetProvider>());
+    _providers.emplace(TargetProviderType::FORWARD_MOVEMENT,
+                       std::make_unique<ForwardMovementTargetProvider>());
+    _providers.emplace(TargetProviderType::WEAPON_DIRECTION,
+                       std::make_unique<WeaponDirectionTargetProvider>());
 }
 
 TargetProviderFactory::~TargetProviderFactory() = default;

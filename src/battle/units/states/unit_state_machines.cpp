@@ -4,6 +4,7 @@
 #include "battle/units/shared_unit.h"
 #include "battle/units/states/common_unit_states.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "battle/units/unit_health_point_indicator.h"
 #include "core/values/stat_value.h"
 #include "defs/units/unit_data.h"
 #include "engine/physics/nav_agent.h"
@@ -14,8 +15,11 @@
 namespace quorvane {
 
 EnemyStateMachine::EnemyStateMachine(BaseUnit& unit, BuildingTargetRepository* buildings, IDamageable* castle)
-    : BaseUnitStateMachine(unit), _buildMove(*this, buildings, castle, unit), _buildAttack(*this, buildings, unit),
-      _castleMove(*this, castle, unit), _castleAttack(*this, castle, unit) {
+    : BaseUnitStateMachine(unit),
+      _buildMove(*this, buildings, castle, unit),
+      _buildAttack(*this, buildings, unit),
+      _castleMove(*this, castle, unit),
+      _castleAttack(*this, castle, unit) {
     _initialState = SpawningWaitState();
     _noTargetState = &_buildMove;
 }
@@ -43,19 +47,25 @@ IUnitState* PlayerStateMachine::TargetFollowState() {
     return BaseUnitStateMachine::TargetFollowState();
 }
 
-void JungleProtectorStateController::Setup(UnitHealthPoints& healthPoints, float damageReductionPercent) {
+void JungleProtectorStateController::Setup(UnitHealthPoints& healthPoints, float damageReductionPercent,
+                                           UnitHealthPointIndicator* healthPointIndicator) {
     _healthPoints = &healthPoints;
     _damageReductionPercent = damageReductionPercent;
+    _healthPointIndicator = healthPointIndicator;
 }
 
 void JungleProtectorStateController::EnterRegularState() {
     _isProtected = false;
+    if (_healthPointIndicator != nullptr)
+        _healthPointIndicator->SetEnabled(false);
     if (_healthPoints != nullptr)
         _healthPoints->SetDamageReductionPercent(0);
 }
 
 void JungleProtectorStateController::EnterProtectedState() {
     _isProtected = true;
+    if (_healthPointIndicator != nullptr)
+        _healthPointIndicator->SetEnabled(true);
     if (_healthPoints != nullptr)
         _healthPoints->SetDamageReductionPercent(_damageReductionPercent);
 }
@@ -64,7 +74,9 @@ void JungleProtectorMoveForwardState::Enter() {
     UnitStats& stats = _unit.SharedUnit()->UnitStats();
     const float distance = stats.GetFinalStat(UnitStatType::FORWARD_DISTANCE, 0).Value();
     if (!_stateController.IsSetUp())
-        _stateController.Setup(_unit.HealthPoints(), stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0));
+        _stateController.Setup(_unit.HealthPoints(),
+                               stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0),
+                               _unit.GetNode().GetComponentInChildren<UnitHealthPointIndicator>());
     _stateController.EnterRegularState();
     _targetPosition = _unit.Position() + glm::vec3(0, 0, distance);
     _unit.Animation().SetMoving(true);

@@ -32,7 +32,8 @@ class EnemyStateMachine : public BaseUnitStateMachine, public ICastleAttackState
 
 class PlayerIdleState : public IUnitState {
   public:
-    PlayerIdleState(BaseUnitStateMachine& stateMachine, BaseUnit& unit) : _stateMachine(stateMachine), _unit(unit) {}
+    PlayerIdleState(BaseUnitStateMachine& stateMachine, BaseUnit& unit)
+        : _stateMachine(stateMachine), _unit(unit) {}
     void Enter() override;
     void Update() override;
 
@@ -55,7 +56,8 @@ class PlayerStateMachine : public BaseUnitStateMachine {
 // The jungle protector's two looks, and its shield as a damage reduction.
 class JungleProtectorStateController {
   public:
-    void Setup(UnitHealthPoints& healthPoints, float damageReductionPercent);
+    void Setup(UnitHealthPoints& healthPoints, float damageReductionPercent,
+               UnitHealthPointIndicator* healthPointIndicator);
     bool IsSetUp() const { return _healthPoints != nullptr; }
     void EnterRegularState();
     void EnterProtectedState();
@@ -63,6 +65,7 @@ class JungleProtectorStateController {
 
   private:
     UnitHealthPoints* _healthPoints = nullptr;
+    UnitHealthPointIndicator* _healthPointIndicator = nullptr;
     float _damageReductionPercent = 0;
     bool _isProtected = false;
 };
