@@ -4,6 +4,7 @@
 #include "battle/abilities/components/component_stats.h"
 #include "battle/combat/ability_target_utility.h"
 #include "battle/combat/damageable.h"
+#include "engine/base/log.h"
 #include "engine/content/node_template.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/uniform_random.h"
@@ -119,9 +120,15 @@ void ArrowsRain::Update(float deltaTime) {
 
 void ArrowsRain::SpawnArrow() {
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
-    // Out of placed arrows with no template to clone: the volley shows no more.
-    if (tweens == nullptr || (_arrowsPool->IdleCount() == 0 && !arrowPrefab))
+    if (tweens == nullptr)
         return;
+    // Out of placed arrows with no template to clone: the volley drops no more, which its template must fix.
+    if (_arrowsPool->IdleCount() == 0 && !arrowPrefab) {
+        if (!_reportedNoArrowTemplate)
+            log::Error("{}: an arrow volley ran out of arrows and has no arrow template", GetNode().Name());
+        _reportedNoArrowTemplate = true;
+        return;
+    }
     ArrowsRainParticle* arrow = _arrowsPool->GetObject();
     _activeArrows.push_back(arrow);
     const glm::vec3 r = InsideUnitSphere();

@@ -71,6 +71,7 @@ class ArrowsRain : public AbilityObjectComponent {
     float _totalDuration = 0;
     float _tickInterval = 0;
     bool _isReleasing = true;
+    bool _reportedNoArrowTemplate = false;
     AbilityObject* _abilityObject = nullptr;
     BOOST_DESCRIBE_CLASS(ArrowsRain, (AbilityObjectComponent),
                          (arrowPrefab, arrowOffset, hitRadius, arrowFallDuration, releaseDelay), (), ())

@@ -2,6 +2,7 @@
 #include "battle/abilities/components/arrows_rain.h"
 #include "battle/abilities/components/component_world.h"
 #include "battle/abilities/components/ice_rain.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,23 @@ TEST_F(VolleyComponents, ARainWithNoRadiusOrNoDurationDropsNothingAndStillLeaves
         }
         EXPECT_NEAR(released, duration + 0.3f + 0.5f, 0.05f) << radius;
     }
+}
+
+TEST_F(VolleyComponents, ARainWithNoArrowTemplateDropsOnlyItsPlacedArrowsReportsItAndStillLeaves) {
+    NodeTemplate& rain = Rain();
+    rain.guid = "o.bare_rain";
+    rain.components.back() = world.templates.Component<ArrowsRain>([](ArrowsRain& r) {
+        r.arrowFallDuration = 0.3f;
+        r.releaseDelay = 0.5f;
+    });
+    world.SetStat(AbilityStatType::TICK_INTERVAL, 0.0001f);
+    log::Capture errors;
+    AbilityObject* object = Launch(world.Main(), rain, {0, 0, 0});
+    auto& volley = *object->GetNode().GetComponent<ArrowsRain>();
+    world.Battle().StepFor(0.2f);
+    EXPECT_EQ(volley.ActiveArrows(), 2u);
+    EXPECT_TRUE(errors.Contains("no arrow template"));
+    EXPECT_TRUE(world.Battle().StepUntil([&] { return !object->IsInPlay(); }, 2.0f));
 }
 
 TEST_F(VolleyComponents, ArrowsStillFallingWhenTheRainIsCalledBackDoNotLandForIt) {
