@@ -34,8 +34,8 @@ void ImpactExplosion::OnAbilityObjectHit(IDamageable& target, const glm::vec3& h
     if (radius <= 0)
         return;
     const Handle<Ability> held(ability);
-    if (AbilityObjectPoolContainer* pools = object.AbilityObjectPoolContainer();
-        pools && explosionEffectPrefab)
+    // No template or no pool: the container reports it, and the explosion hits unseen.
+    if (AbilityObjectPoolContainer* pools = object.AbilityObjectPoolContainer())
         if (AbilityObject* effect =
                 pools->GetAbilityObject(explosionEffectPrefab.Get(), *ability, hitPosition)) {
             effect->ReadyToUse();
