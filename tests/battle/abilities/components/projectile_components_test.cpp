@@ -63,6 +63,18 @@ TEST_F(ProjectileComponents, AShurikenBouncesOffTheScreenEdgesACornerCountingOnc
     EXPECT_EQ(flight.RemainingPenetrations(), 2) << "released by its bounces, with cuts to spare";
 }
 
+TEST_F(ProjectileComponents, AShurikenBouncingBackThroughAnEnemyItCutDoesNotCutItAgain) {
+    world.SetStat(AbilityStatType::PENETRATION, 3);
+    BaseUnit& enemy = world.Enemy({0, 0, 2});
+    world.Battle().Step();
+    const NodeTemplate& star = world.templates.Make("o.star", {world.templates.Component<Shuriken>()}, 0.3f);
+    AbilityObject* object = Launch(world.Main(), star, {0, 0, 0});
+    auto& flight = *object->GetNode().GetComponent<Shuriken>();
+    ASSERT_TRUE(world.Battle().StepUntil([&] { return !object->IsInPlay(); }, 5.0f));
+    EXPECT_EQ(flight.RemainingBounces(), 0) << "it passed the enemy on every leg";
+    EXPECT_FLOAT_EQ(ComponentWorld::Lost(enemy), 10);
+}
+
 TEST_F(ProjectileComponents, AStraightFlyerIsReleasedBeforeAStepThatWouldLeaveThePlayField) {
     const NodeTemplate& pellet = world.templates.Make(
         "o.pellet",
