@@ -9,9 +9,8 @@ namespace quorvane {
 
 class Node;
 class PlayerLevelSystem;
+class PlayerUpgradesConfig;
 class PlayerUpgradesSystem;
-class ContentDatabase;
-class InventorySystem;
 class RectTransform;
 class UIMenuHeader;
 class UIPlayerLevelSlider;
@@ -34,5 +33,19 @@ struct LevelUpPopupSystems {
 };
 UIPlayerLevelUpPopup& BuildPlayerLevelUpPopup(Node& parent, const Theme& theme,
                                               const LevelUpPopupSystems& systems);
+
+struct UpgradesPanelSystems {
+    const PlayerUpgradesConfig& config;
+    PlayerUpgradesSystem& upgrades;
+    PlayerLevelSystem& level;
+    // A modifier's line, by its guid.
+    std::function<std::string(const std::string& modifierGuid)> describe;
+};
+UIPlayerUpgradesPanel& BuildPlayerUpgradesPanel(Node& parent, const Theme& theme,
+                                                const UpgradesPanelSystems& systems);
+
+// The track's menu button, with the alert of a step that can be bought; a tap opens the panel.
+RectTransform& BuildPlayerUpgradesButton(Node& parent, const Theme& theme, PlayerUpgradesSystem& upgrades,
+                                         UIPlayerUpgradesPanel& panel);
 
 }  // namespace quorvane
