@@ -60,15 +60,15 @@ UIPlayerLevelUpPopup& BuildPlayerLevelUpPopup(Node& parent, const Theme& theme,
     PopupFrameParts frame = AddPopupFrame(parent, "UIPlayerLevelUpPopup", theme, {900, 350}, "Level Up!");
     Node& body = frame.body.GetNode();
 
-    Node& progress = AddRectChild(body, "Progress").Place({0.5f, 1}, {0, -70}, {720, 80}).GetNode();
+    Node& progress = AddRectChild(body, "Progress").Place({0.5f, 1}, {0, -60}, {720, 80}).GetNode();
     kit::BarParts bar = kit::AddBar(progress, "Bar", theme, "icons/star", 0, "");
     bar.rect.Stretch(40, 0, 0, 0);
     RectOf(bar.value).Stretch(60, 0, 10, 0);
     auto& progressView = progress.AddComponent<UILevelUpProgressView>(bar, progress);
 
     Text& rewardsTitle = kit::AddText(body, "RewardsTitle", theme, "Rewards", TextRole::Heading);
-    RectOf(rewardsTitle).Place({0.5f, 1}, {0, -190}, {700, 70});
-    RectTransform& rewards = AddRectChild(body, "Rewards").Place({0.5f, 1}, {0, -370}, {800, 260});
+    RectOf(rewardsTitle).Place({0.5f, 1}, {0, -150}, {700, 70});
+    RectTransform& rewards = AddRectChild(body, "Rewards").Place({0.5f, 1}, {0, -310}, {800, 240});
     rewards.GetNode()
         .AddComponent<Grid>()
         .SetCellSize({180, 220})

@@ -5,11 +5,16 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/popups/popup_frame.h"
+#include "ui/popups/ui_popup_appear_animation.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_chest_reward_button.h"
+#include "ui/stages/ui_stage_info_panel.h"
 
 #include <fmt/format.h>
 
@@ -34,8 +39,10 @@ UIStageRewardElement& BuildTier(Node& row, int index, const Theme& theme, const 
     line.SetAnchoredPosition({0, -150});
     line.GetNode().AddComponent<Image>("ui/bar-fill", ImageType::Sliced).SetRaycastTarget(false);
 
-    Image& effect = kit::AddPicture(node, "OpenEffect", "scenery/rays");
-    RectOf(effect).Place({0.5f, 1}, {0, -78}, {240, 200});
+    Image& effect = kit::AddPicture(node, "OpenEffect", "fx/chest-glow");
+    RectOf(effect).Place({0.5f, 1}, {0, -80}, {250, 250});
+    RectOf(kit::AddPicture(effect.GetNode(), "SparkLeft", "fx/spark")).Place({0.2f, 0.8f}, {0, 0}, {54, 54});
+    RectOf(kit::AddPicture(effect.GetNode(), "SparkRight", "fx/spark")).Place({0.85f, 0.3f}, {0, 0}, {40, 40});
     kit::ButtonParts button = kit::AddButton(node, "ChestButton", theme, Ramp::Panel, {170, 150});
     button.face.SetColor(Color::Clear());
     button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -4});
@@ -110,6 +117,37 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, c
     for (int i = 0; i < tierSlots; ++i)
         parts.chestElements.push_back(&BuildTier(tiers.GetNode(), i, theme, setup));
     return node.AddComponent<UIStageChestGroupElement>(std::move(parts), setup.navigation);
+}
+
+UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
+                                      StageSystem& stageSystem) {
+    PopupFrameParts frame = AddPopupFrame(parent, "UIStageInfoPanel", theme, {1000, 1400}, "Stage Chests");
+    RectTransform& viewport = AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 0, 0, 10);
+    Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
+    well.SetColor(Color::White().WithAlpha(0.6f));
+    ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
+    RectTransform& content = AddRectChild(viewport.GetNode(), "Content");
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    scroll.SetContent(&content);
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    UIStageInfoPanel::Parts parts{frame.close, &frame.background, viewport, content,
+                                  [&theme, setup](Node& rows) -> UIStageChestGroupElement& {
+                                      return BuildStageChestRow(rows, theme, setup);
+                                  }};
+    return frame.root.AddComponent<UIStageInfoPanel>(std::move(parts), stageSystem, setup.stageChestSystem);
+}
+
+RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme, StageChestSystem& stageChestSystem,
+                                           UIMenuSceneNavigation& navigation) {
+    kit::ButtonParts button = kit::AddButton(parent, "UIStageChestRewardButton", theme, Ramp::Blue, {150, 150});
+    RectOf(kit::AddPicture(button.face.GetNode(), "Icon", "chests/wood-closed?ffcb30=93a4c8&f0931c=65719c&fff09a=dbe6f5"))
+        .Place({0.5f, 0.55f}, {0, 0}, {120, 120});
+    Text& label = kit::AddText(button.rect.GetNode(), "Label", theme, "Chests", TextRole::Label);
+    RectOf(label).Place({0.5f, 0}, {0, 4}, {200, 48});
+    RectTransform& badge = kit::AddBadge(button.rect.GetNode(), theme);
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    button.rect.GetNode().AddComponent<UIStageChestRewardButton>(click, badge.GetNode(), stageChestSystem, navigation);
+    return button.rect;
 }
 
 }  // namespace quorvane

@@ -10,7 +10,10 @@ namespace quorvane {
 class Node;
 class StageChestSystem;
 class UIMenuSceneNavigation;
+class RectTransform;
+class StageSystem;
 class UIStageChestGroupElement;
+class UIStageInfoPanel;
 struct Theme;
 
 // The wooden chest recoloured per look; an unlocked chest is drawn closed, a claimed one open.
@@ -26,5 +29,13 @@ struct StageChestRowSetup {
 // A row of up to `tierSlots` tiers, centred in a panel that fills the parent.
 UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
                                              int tierSlots = 5);
+
+// The stage chest panel, with a row per stage reached in the current mode.
+UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
+                                      StageSystem& stageSystem);
+
+// The panel's menu button, with the alert of any tier waiting to be claimed.
+RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme, StageChestSystem& stageChestSystem,
+                                           UIMenuSceneNavigation& navigation);
 
 }  // namespace quorvane
