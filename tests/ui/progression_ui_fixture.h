@@ -55,6 +55,13 @@ class UIProgressionTest : public UITest, public test::EconomyWorld {
         ASSERT_TRUE(progression.loaded);
     }
     const UIRewardsFactory& Factory() { return factory; }
+    // A finger's tap on the middle of the node, laid out as it is drawn.
+    void TapNode(Node& node) {
+        RebuildLayout(node);
+        const RectTransform& rect = *node.GetComponent<RectTransform>();
+        Tap(rect.LocalToCanvas(rect.LocalRect().Center()));
+        Step();
+    }
     RectTransform& Element(Node& parent, const ShownReward& reward) { return factory.CreateElement(reward, parent); }
 
     Theme theme;

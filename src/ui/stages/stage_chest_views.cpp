@@ -25,17 +25,17 @@ RectTransform& RectOf(Component& component) {
     return *component.GetNode().GetComponent<RectTransform>();
 }
 
-constexpr glm::vec2 kElementSize{190, 250};
-constexpr float kSpacing = 60;
+// Tiers share the row's width, so that three or five fit alike.
+constexpr glm::vec2 kElementSize{170, 250};
 
 UIStageRewardElement& BuildTier(Node& row, int index, const Theme& theme, const StageChestRowSetup& setup) {
     RectTransform& rect = AddRectChild(row, fmt::format("UIStageRewardElement{}", index));
     rect.SetSize(kElementSize);
     Node& node = rect.GetNode();
 
-    // The stretch of line to the next tier runs from this chest's foot to the next one's.
+    // The stretch of line to the next tier runs from this chest's middle to the next one's.
     RectTransform& line = AddRectChild(node, "Progress");
-    line.SetAnchor({0.5f, 1}).SetPivot({0, 0.5f}).SetSizeDelta({kElementSize.x + kSpacing, 22});
+    line.SetAnchors({0.5f, 1}, {1.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({0, 22});
     line.SetAnchoredPosition({0, -150});
     line.GetNode().AddComponent<Image>("ui/bar-fill", ImageType::Sliced).SetRaycastTarget(false);
 
@@ -112,7 +112,11 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, c
 
     RectTransform& tiers = AddRectChild(node, "Tiers");
     tiers.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, kElementSize.y}).SetAnchoredPosition({0, -74});
-    tiers.GetNode().AddComponent<Row>().SetSpacing(kSpacing).SetAlignment(Align::Center, Align::Start);
+    tiers.GetNode()
+        .AddComponent<Row>()
+        .ControlChildSize(true, false)
+        .ExpandChildren(true, false)
+        .SetAlignment(Align::Center, Align::Start);
     UIStageChestGroupElement::Parts parts{title, nullptr, nullptr, nullptr, {}};
     for (int i = 0; i < tierSlots; ++i)
         parts.chestElements.push_back(&BuildTier(tiers.GetNode(), i, theme, setup));
