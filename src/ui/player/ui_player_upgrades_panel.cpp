@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
@@ -55,10 +56,9 @@ void UIPlayerUpgradesPanel::OnShow() {
     _connections += _systems.upgrades.OnCanUpgradeChanged.Connect([this] { RefreshUpgradeAlert(); });
     _connections += _systems.upgrades.OnUpgradeIndexChanged.Connect([this] { OnUpgradeIndexChanged(); });
     _shownUpgradeIndex = _systems.upgrades.AvailableUpgradeIndex();
+    // Laid out now: a popup hidden until this moment has no size yet.
+    RebuildLayout(_parts.viewport.GetNode());
     ApplyScrollPosition();
-    // Once more after the layout of the first frame has sized the viewport.
-    if (auto* tweens = GetScene().Service<TweenRunner>())
-        _settle = tweens->DelayedCall(0, [this] { ApplyScrollPosition(); }, true, this);
     _parts.message.Hide();
     RefreshLevelMarkers();
     RefreshUpgradeAlert();
@@ -67,13 +67,11 @@ void UIPlayerUpgradesPanel::OnShow() {
 void UIPlayerUpgradesPanel::OnHide() {
     _connections.Clear();
     _scroll.Kill();
-    _settle.Kill();
     UIBasePopup::OnHide();
 }
 
 float UIPlayerUpgradesPanel::ViewportHeight() const {
-    const float laidOut = _parts.viewport.Size().y;
-    return laidOut > 0 ? laidOut : _parts.viewport.PlannedSize().y;
+    return _parts.viewport.Size().y;
 }
 
 float UIPlayerUpgradesPanel::ScrollPosition() const {

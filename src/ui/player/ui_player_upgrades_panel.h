@@ -78,7 +78,7 @@ class UIPlayerUpgradesPanel : public UIBasePopup {
     UIPlayerUpgradeElement* _markedElement = nullptr;
     int _markedLevel = 0;
     int _shownUpgradeIndex = 0;
-    TweenHandle _scroll, _settle;
+    TweenHandle _scroll;
     Connections _connections;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/stages/ui_stage_info_panel.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -65,8 +66,9 @@ void UIStageInfoPanel::RefreshRows() {
 
 // The selected row's bottom at the viewport's bottom, as far as the content reaches.
 void UIStageInfoPanel::SnapTo(int stageIndex) {
-    const float viewport =
-        _parts.viewport.Size().y > 0 ? _parts.viewport.Size().y : _parts.viewport.PlannedSize().y;
+    // Laid out now: a popup hidden until this moment has no size yet.
+    RebuildLayout(_parts.viewport.GetNode());
+    const float viewport = _parts.viewport.Size().y;
     const float content = _parts.content.SizeDelta().y;
     float y = 0;
     if (content > viewport) {
