@@ -7,7 +7,6 @@
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/reward_system.h"
@@ -23,7 +22,7 @@
 namespace quorvane {
 namespace {
 
-constexpr int kExperience = 150;
+constexpr int kExperience = 250;
 constexpr int kCoins = 1000;
 // The feature announced again: the shop, whose tab the icon flies to.
 constexpr const char* kAnnouncedFeature = "feature.shop";
@@ -81,8 +80,11 @@ class UIPlayerProgressDemo : public Component {
     Connections _connections;
 };
 
-UIButtonClick& AddDeveloperButton(Node& strip, const Theme& theme, const char* name, const char* label) {
-    kit::ButtonParts button = kit::AddButton(strip, name, theme, Ramp::Grey, {170, 110}, label);
+// Grey, so that they read as tools beside the game's own buttons.
+UIButtonClick& AddDeveloperButton(Node& page, const Theme& theme, const char* name, const char* label,
+                                  glm::vec2 anchor, glm::vec2 position) {
+    kit::ButtonParts button = kit::AddButton(page, name, theme, Ramp::Grey, {170, 110}, label);
+    button.rect.SetAnchor(anchor).SetPivot({0.5f, 0.5f}).SetAnchoredPosition(position);
     return button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
 }
 
@@ -94,15 +96,15 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
     if (home == nullptr)
         throw di::Error("the player progress scene builds on the menu scene's home page, which it lacks");
     const Theme& theme = container.Resolve<Theme>();
-    // Two columns over the island's right, under the free gift.
-    RectTransform& strip = AddRectChild(*home, "DeveloperStrip").Place({1, 1}, {-190, -810}, {360, 370});
-    strip.GetNode().AddComponent<Grid>().SetCellSize({170, 110}).SetSpacing({10, 10}).SetColumns(2);
-    UIPlayerProgressDemo::Buttons buttons{AddDeveloperButton(strip.GetNode(), theme, "ExperienceButton", "+XP"),
-                                          AddDeveloperButton(strip.GetNode(), theme, "WinHalfButton", "Win 60%"),
-                                          AddDeveloperButton(strip.GetNode(), theme, "WinFullButton", "Win 100%"),
-                                          AddDeveloperButton(strip.GetNode(), theme, "CoinsButton", "+Coins"),
-                                          AddDeveloperButton(strip.GetNode(), theme, "AnnounceButton", "Feature")};
-    di::AddComponent<UIPlayerProgressDemo>(strip.GetNode(), container, buttons);
+    // Beside Play, two on each side, and one under the chests' button.
+    Node& page = *home;
+    UIPlayerProgressDemo::Buttons buttons{
+        AddDeveloperButton(page, theme, "ExperienceButton", "+XP", {0, 0}, {130, 430}),
+        AddDeveloperButton(page, theme, "WinHalfButton", "Win 60%", {0, 0}, {130, 310}),
+        AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {1, 0}, {-130, 430}),
+        AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {1, 0}, {-130, 310}),
+        AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {0, 1}, {110, -990})};
+    di::AddComponent<UIPlayerProgressDemo>(page, container, buttons);
 }
 
 }  // namespace quorvane

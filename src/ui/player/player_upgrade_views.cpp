@@ -46,10 +46,12 @@ UIPlayerUpgradeElement& BuildElement(Node& content, const std::string& name, con
     tile.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
     Image& icon = kit::AddPicture(tile.face.GetNode(), "Icon", "");
     RectOf(icon).Place({0.5f, 0.55f}, {0, 0}, {130, 130});
+    // Not bought yet: the tile dimmed, with a padlock in its corner.
     Image& inactive = kit::AddPanel(tile.face.GetNode(), "Inactive", "ui/well");
-    inactive.SetColor(Color::White().WithAlpha(0.55f));
+    inactive.SetColor(Color::White().WithAlpha(0.6f));
     inactive.SetRaycastTarget(false);
-    RectOf(inactive).Stretch(4);
+    RectOf(inactive).Stretch(6, 16, 6, 6);
+    RectOf(kit::AddPicture(inactive.GetNode(), "Padlock", "icons/lock")).Place({1, 0}, {-24, 28}, {56, 56});
     RectTransform& badge = kit::AddBadge(tile.rect.GetNode(), theme);
     badge.GetNode().SetActive(false);
 
@@ -96,6 +98,8 @@ UIPlayerUpgradeMessage& BuildMessage(Node& parent, const Theme& theme, const Upg
     Text& price = kit::AddText(buy.face.GetNode(), "Price", theme, "", TextRole::Number);
     RectOf(price).Stretch(110, 20, 20, 8);
     UIButtonClick& click = buy.rect.GetNode().AddComponent<UIButtonClick>(buy.button);
+    Text& requirement = kit::AddText(paper.GetNode(), "Requirement", theme, "", TextRole::Heading);
+    RectOf(requirement).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({-60, 90}).SetAnchoredPosition({0, 44});
 
     // A refused tap says why, in a bubble over the button.
     RectTransform& refusal = kit::AddPill(paper.GetNode(), "RefusalMessage", theme, "", TextRole::Sentence);
@@ -109,7 +113,7 @@ UIPlayerUpgradeMessage& BuildMessage(Node& parent, const Theme& theme, const Upg
     paper.GetNode().AddComponent<UICloseOnOutsideClick>();
     paper.GetNode().SetActive(false);
     return paper.GetNode().AddComponent<UIPlayerUpgradeMessage>(
-        UIPlayerUpgradeMessage::Parts{bubble, click, priceIcon, price, description}, systems.upgrades,
+        UIPlayerUpgradeMessage::Parts{bubble, click, priceIcon, price, description, &requirement}, systems.upgrades,
         systems.level, systems.describe);
 }
 

@@ -10,6 +10,8 @@
 #include "meta/player/player_upgrades_system.h"
 #include "ui/kit/ui_button_click.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace quorvane {
@@ -45,6 +47,11 @@ void UIPlayerUpgradeMessage::RefreshButton() {
                          _level.CurrentLevelIndex() >= _data->RequiredLevel();
     Node& button = _parts.upgradeButton.GetNode();
     button.SetActive(buyable);
+    if (_parts.requirementText != nullptr) {
+        const bool bought = _index < _upgrades.AvailableUpgradeIndex();
+        _parts.requirementText->GetNode().SetActive(!buyable);
+        _parts.requirementText->SetText(bought ? kBought : fmt::format("Reach Level {}", _data->RequiredLevel() + 1));
+    }
     if (!buyable)
         return;
     const bool can = _upgrades.CanUpgrade();

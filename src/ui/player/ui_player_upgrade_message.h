@@ -23,6 +23,7 @@ class UIButtonClick;
 class UIPlayerUpgradeMessage : public Component {
   public:
     static constexpr const char* kCannotBuy = "Not enough to buy this upgrade yet";
+    static constexpr const char* kBought = "Owned";
 
     using Describe = std::function<std::string(const std::string& modifierGuid)>;
 
@@ -32,6 +33,7 @@ class UIPlayerUpgradeMessage : public Component {
         Image& priceIcon;
         Text& priceText;
         Text& descriptionText;
+        Text* requirementText = nullptr;  // why there is no button: bought, or the level it waits for
     };
 
     UIPlayerUpgradeMessage(Parts parts, PlayerUpgradesSystem& upgrades, const PlayerLevelSystem& level,
