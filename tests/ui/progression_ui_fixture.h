@@ -64,7 +64,7 @@ class UIProgressionTest : public UITest, public test::EconomyWorld {
     }
     RectTransform& Element(Node& parent, const ShownReward& reward) { return factory.CreateElement(reward, parent); }
 
-    Theme theme;
+    Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);  // the game's own colours, so that states differ
     test::ProgressionContent progression{content};
     StageSystem stages{*progression.stages};
     Event<> background;

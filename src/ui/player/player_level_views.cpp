@@ -31,7 +31,7 @@ Node& AddConfetti(Node& frame) {
         {{0, 1}, {40, 40}, 84, ""},
         {{0.18f, 1}, {0, 110}, 56, "?ffcb30=3d9bff&f0931c=2468d6&fff09a=8fd0ff"},
         {{0.82f, 1}, {0, 120}, 60, "?ffcb30=f0484f&f0931c=b82a4a&fff09a=ff9a8f"},
-        {{1, 1}, {-36, 30}, 80, "?ffcb30=6fd63c&f0931c=35a03a&fff09a=b6f26e"},
+        {{1, 0.7f}, {10, 0}, 70, "?ffcb30=6fd63c&f0931c=35a03a&fff09a=b6f26e"},
         {{0, 0.5f}, {-20, -10}, 48, "?ffcb30=a95cf5&f0931c=7236c9&fff09a=dcb4ff"},
         {{1, 0.5f}, {20, 10}, 52, ""},
     };
@@ -50,7 +50,6 @@ UIPlayerLevelSlider& BuildPlayerLevelSlider(Node& headerRow, const Theme& theme,
     // Hung under the avatar, reaching a little past it so that "Level 100" fits.
     bar.rect.SetAnchor({0, 0}).SetPivot({0, 0.5f}).SetSizeDelta({200, 52}).SetAnchoredPosition({0, -16});
     bar.value.SetFontSize(theme.sizes.label * 0.85f);
-    bar.rect.SetDrawOrder(10);
     return bar.rect.GetNode().AddComponent<UIPlayerLevelSlider>(UIPlayerLevelSlider::Parts{bar, bar.rect}, level,
                                                                  floating, experienceGuid);
 }

@@ -56,9 +56,10 @@ UIPlayerUpgradeElement& BuildElement(Node& content, const std::string& name, con
     badge.GetNode().SetActive(false);
 
     Node& levelContainer = AddRectChild(node, "Level").Place({0.5f, 0.5f}, {-250, 0}, {150, 150}).GetNode();
-    Image& levelIcon = kit::AddPicture(levelContainer, "Star", "icons/star?ffcb30=93a4c8&f0931c=65719c&fff09a=dbe6f5");
+    // A white star, tinted steel until its level is reached and gold from then on.
+    Image& levelIcon = kit::AddPicture(levelContainer, "Star", "icons/star?ffcb30=ffffff&f0931c=c6c5dc&fff09a=ffffff");
     RectOf(levelIcon).Stretch();
-    levelIcon.SetColor(Color::White());
+    levelIcon.SetColor(theme.GetRamp(Ramp::Grey).base);
     Text& levelText = kit::AddText(levelContainer, "Number", theme, "", TextRole::Number);
     RectOf(levelText).Stretch(30, 30, 30, 36);
     Text& caption = kit::AddText(levelContainer, "Caption", theme, "Level", TextRole::Label);
@@ -74,7 +75,7 @@ UIPlayerUpgradeElement& BuildElement(Node& content, const std::string& name, con
                                         levelIcon,
                                         badge.GetNode(),
                                         tile.rect.GetNode().AddComponent<UIButtonClick>(tile.button),
-                                        Color::Hex("#ffe066")};
+                                        theme.GetRamp(Ramp::Gold).base};
     return node.AddComponent<UIPlayerUpgradeElement>(parts);
 }
 

@@ -54,7 +54,7 @@ TEST_F(PlayerUpgradesView, TheTrackReadsUpwardsWithTheLevelOfEachGroupOnItsLastS
     panel->OpenPopup();
     EXPECT_TRUE(Shown(1, "LevelLine"));  // the group reached
     EXPECT_FALSE(Shown(0, "LevelLine"));
-    const Color ready = Color::Hex("#ffe066");
+    const Color ready = theme.GetRamp(Ramp::Gold).base;
     EXPECT_EQ(Step(1).Find("Level/Star")->GetComponent<Image>()->GetColor(), ready);
     EXPECT_NE(Step(2).Find("Level/Star")->GetComponent<Image>()->GetColor(), ready);
 
