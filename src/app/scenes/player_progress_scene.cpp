@@ -96,14 +96,14 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
     if (home == nullptr)
         throw di::Error("the player progress scene builds on the menu scene's home page, which it lacks");
     const Theme& theme = container.Resolve<Theme>();
-    // Beside Play, two on each side, and one under the chests' button.
+    // Beside Play, two on each side, and one in the top right corner.
     Node& page = *home;
     UIPlayerProgressDemo::Buttons buttons{
         AddDeveloperButton(page, theme, "ExperienceButton", "+XP", {0, 0}, {130, 430}),
         AddDeveloperButton(page, theme, "WinHalfButton", "Win 60%", {0, 0}, {130, 310}),
         AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {1, 0}, {-130, 430}),
         AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {1, 0}, {-130, 310}),
-        AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {0, 1}, {110, -990})};
+        AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {1, 1}, {-110, -215})};
     di::AddComponent<UIPlayerProgressDemo>(page, container, buttons);
 }
 

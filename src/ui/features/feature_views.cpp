@@ -49,6 +49,7 @@ UIFeaturesUnlockPopup& BuildFeaturesUnlockPopup(Node& parent, const Theme& theme
     RectOf(icon).Stretch();
     Text& title = kit::AddText(content.GetNode(), "Title", theme, "", TextRole::Title);
     RectOf(title).Place({0.5f, 0}, {0, 110}, {680, 100});
+    CanvasGroup& titleGroup = title.GetNode().AddComponent<CanvasGroup>();
 
     // The base popup wants a close button; this one closes by itself, so its button stays hidden.
     kit::ButtonParts close = kit::AddButton(root, "CloseButton", theme, Ramp::Red, {96, 96});
@@ -57,7 +58,7 @@ UIFeaturesUnlockPopup& BuildFeaturesUnlockPopup(Node& parent, const Theme& theme
 
     root.SetActive(false);
     return root.AddComponent<UIFeaturesUnlockPopup>(UIFeaturesUnlockPopup::Parts{
-        closeClick, icon, title, frame, frameGroup, content, contentGroup, iconContainer, background, "magic",
+        closeClick, icon, title, titleGroup, frame, frameGroup, content, contentGroup, iconContainer, background, "magic",
         "tap", "whoosh"});
 }
 

@@ -88,7 +88,7 @@ void UIFeaturesUnlockPopup::FlyTo(RectTransform& target) {
         return;
     }
     Image& background = _parts.backgroundImage;
-    Text& title = _parts.featureTitle;
+    CanvasGroup& title = _parts.titleCanvasGroup;
     CanvasGroup& frame = _parts.frameCanvasGroup;
     RectTransform& icon = _parts.iconContainer;
     const glm::vec2 from = icon.CanvasPosition();
@@ -126,7 +126,7 @@ void UIFeaturesUnlockPopup::OnHide() {
     _parts.iconContainer.SetAnchoredPosition(_iconInitialLocalPosition);
     icon.SetLocalScale(_iconInitialLocalScale);
     _parts.frameCanvasGroup.SetAlpha(1);
-    _parts.featureTitle.SetAlpha(1);
+    _parts.titleCanvasGroup.SetAlpha(1);
     _parts.backgroundImage.SetAlpha(MAX_BACKGROUND_ALPHA);
     UIBasePopup::OnHide();
 }

@@ -32,6 +32,7 @@ class UIFeaturesUnlockPopup : public UIBasePopup, public IFeatureUnlockPopup {
         UIButtonClick& closeButton;  // never wired: the popup closes itself
         Image& featureIcon;
         Text& featureTitle;
+        CanvasGroup& titleCanvasGroup;  // fades the title with its outline
         RectTransform& frameContainer;
         CanvasGroup& frameCanvasGroup;
         RectTransform& contentContainer;

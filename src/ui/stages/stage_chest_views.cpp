@@ -40,7 +40,7 @@ UIStageRewardElement& BuildTier(Node& row, int index, const Theme& theme, const 
     line.GetNode().AddComponent<Image>("ui/bar-fill", ImageType::Sliced).SetRaycastTarget(false);
 
     Image& effect = kit::AddPicture(node, "OpenEffect", "fx/chest-glow");
-    RectOf(effect).Place({0.5f, 1}, {0, -80}, {250, 250});
+    RectOf(effect).Place({0.5f, 1}, {0, 45}, {250, 250});  // centred on the chest
     RectOf(kit::AddPicture(effect.GetNode(), "SparkLeft", "fx/spark")).Place({0.2f, 0.8f}, {0, 0}, {54, 54});
     RectOf(kit::AddPicture(effect.GetNode(), "SparkRight", "fx/spark")).Place({0.85f, 0.3f}, {0, 0}, {40, 40});
     kit::ButtonParts button = kit::AddButton(node, "ChestButton", theme, Ramp::Panel, {170, 150});
@@ -60,6 +60,7 @@ UIStageRewardElement& BuildTier(Node& row, int index, const Theme& theme, const 
     RectOf(preview).Place({0.5f, 1}, {0, 150}, {380, 150});
     RectOf(preview).SetDrawOrder(700);
     preview.SetRaycastTarget(false);
+    preview.SetMaskable(false);
     Node& container = AddRectChild(preview.GetNode(), "Rewards").Stretch(14).GetNode();
     container.AddComponent<Row>().SetSpacing(10).SetAlignment(Align::Center, Align::Center);
 
