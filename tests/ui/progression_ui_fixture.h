@@ -27,7 +27,9 @@ namespace quorvane::testing {
 class NoCards final : public IShownCards {
   public:
     std::optional<ShownCard> FindCard(const std::string&) const override { return std::nullopt; }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override { return std::nullopt; }
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+        return std::nullopt;
+    }
 };
 
 class FakeRewardOverlay final : public IRewardOverlay {
@@ -40,11 +42,14 @@ class FakeRewardOverlay final : public IRewardOverlay {
 class UIProgressionTest : public UITest, public test::EconomyWorld {
   protected:
     UIProgressionTest() {
-        rewards.AddApplier<ExperienceItemData>([this](const Reward& reward) { level.AddExperience(reward.Amount()); });
+        rewards.AddApplier<ExperienceItemData>(
+            [this](const Reward& reward) { level.AddExperience(reward.Amount()); });
         RectTransform& headerRect = AddRectChild(Canvas(), "UIMenuHeader");
         CanvasGroup& group = headerRect.GetNode().AddComponent<CanvasGroup>();
-        header = &headerRect.GetNode().AddComponent<UIMenuHeader>(UIMenuHeader::Parts{headerRect, group, {}, {}});
-        navigation = &Canvas().AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{nullptr, nullptr, header});
+        header =
+            &headerRect.GetNode().AddComponent<UIMenuHeader>(UIMenuHeader::Parts{headerRect, group, {}, {}});
+        navigation = &Canvas().AddComponent<UIMenuSceneNavigation>(
+            UIMenuSceneNavigation::Parts{nullptr, nullptr, header});
         navigation->Inject(queue, nullptr, &overlay, nullptr);
         floating = &Canvas().AddComponent<UIRewardFloating>(*Canvas().GetComponent<RectTransform>());
     }
@@ -62,7 +67,9 @@ class UIProgressionTest : public UITest, public test::EconomyWorld {
         Tap(rect.LocalToCanvas(rect.LocalRect().Center()));
         Step();
     }
-    RectTransform& Element(Node& parent, const ShownReward& reward) { return factory.CreateElement(reward, parent); }
+    RectTransform& Element(Node& parent, const ShownReward& reward) {
+        return factory.CreateElement(reward, parent);
+    }
 
     Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);  // the game's own colours, so that states differ
     test::ProgressionContent progression{content};

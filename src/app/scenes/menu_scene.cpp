@@ -14,6 +14,8 @@
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
 #include "defs/items/purchase_data.h"
+#include "defs/player/player_upgrades_config.h"
+#include "defs/stats/base_modifier.h"
 #include "engine/content/content_database.h"
 #include "engine/di/component_injection.h"
 #include "engine/di/container.h"
@@ -34,8 +36,6 @@
 #include "meta/player/player_upgrades_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
-#include "defs/player/player_upgrades_config.h"
-#include "defs/stats/base_modifier.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
@@ -131,8 +131,8 @@ void GateByFeature(Node& holder, Node& view, INavigationFeatures& features, cons
 // The progression views of the menu: the level bar and its popup, the stage chests of the home page, the
 // upgrade track, and the feature unlock popup with the places it flies to.
 void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header, const HomePageParts& home,
-                           const MenuTabBarParts& tabs, MenuSceneModels& models, UIMenuSceneNavigation& navigation,
-                           di::Container& container) {
+                           const MenuTabBarParts& tabs, MenuSceneModels& models,
+                           UIMenuSceneNavigation& navigation, di::Container& container) {
     const Theme& theme = container.Resolve<Theme>();
     UIRewardFloating& floating = container.Resolve<UIRewardFloating>();
     PlayerLevelSystem& level = container.Resolve<PlayerLevelSystem>();
@@ -149,27 +149,33 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
         },
         &navigation};
     UIStageChestGroupElement& chestRow = BuildStageChestRow(home.chestsSlot, theme, chestSetup);
-    chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(), stageChests);
+    chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(),
+                                                           stageChests);
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
     navigation.SetPopup(MenuPopup::StageInfo,
                         BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>()));
-    RectTransform& chestsButton = BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
-    GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures, "feature.stage_chests");
+    RectTransform& chestsButton =
+        BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
+    GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
+                  "feature.stage_chests");
 
     PlayerUpgradesSystem& upgrades = container.Resolve<PlayerUpgradesSystem>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
-    UIPlayerUpgradesPanel& upgradesPanel = BuildPlayerUpgradesPanel(
-        safe, theme,
-        {OnlyRecord<PlayerUpgradesConfig>(content, "PlayerUpgradesConfig"), upgrades, level,
-         [&content](const std::string& guid) {
-             const BaseModifier* modifier = content.Find<BaseModifier>(guid);
-             return modifier != nullptr ? modifier->GetDescription() : std::string();
-         }});
-    RectTransform& upgradesButton = BuildPlayerUpgradesButton(home.upgradesSlot, theme, upgrades, upgradesPanel);
-    GateByFeature(home.upgradesSlot, upgradesButton.GetNode(), models.navigationFeatures, "feature.player_upgrades");
+    UIPlayerUpgradesPanel& upgradesPanel =
+        BuildPlayerUpgradesPanel(safe, theme,
+                                 {OnlyRecord<PlayerUpgradesConfig>(content, "PlayerUpgradesConfig"), upgrades,
+                                  level, [&content](const std::string& guid) {
+                                      const BaseModifier* modifier = content.Find<BaseModifier>(guid);
+                                      return modifier != nullptr ? modifier->GetDescription() : std::string();
+                                  }});
+    RectTransform& upgradesButton =
+        BuildPlayerUpgradesButton(home.upgradesSlot, theme, upgrades, upgradesPanel);
+    GateByFeature(home.upgradesSlot, upgradesButton.GetNode(), models.navigationFeatures,
+                  "feature.player_upgrades");
 
-    navigation.SetPopup(MenuPopup::PlayerLevelUp,
-                        BuildPlayerLevelUpPopup(safe, theme, {level, &header.header, &floating, rewardsFactory}));
+    navigation.SetPopup(
+        MenuPopup::PlayerLevelUp,
+        BuildPlayerLevelUpPopup(safe, theme, {level, &header.header, &floating, rewardsFactory}));
 
     auto& targets = root.AddComponent<UIFeatureUnlockTargetRegistry>();
     const std::pair<const char*, const char*> tabTargets[] = {{"feature.shop", "Shop/Icon"},

@@ -26,7 +26,8 @@ class MenuSceneBootstrapper : public Component {
     MenuSceneBootstrapper(MenuNavigationPage& pendingPage, UIMenuSceneNavigation& navigation,
                           MenuInterstitialPresenter& interstitialPresenter,
                           MenuPlayerLevelUpController& levelUpController,
-                          MenuFeatureUnlockPresenter& featureUnlockPresenter, AppReviewSystem& appReviewSystem)
+                          MenuFeatureUnlockPresenter& featureUnlockPresenter,
+                          AppReviewSystem& appReviewSystem)
         : _pendingPage(pendingPage),
           _navigation(navigation),
           _interstitialPresenter(interstitialPresenter),

@@ -43,7 +43,8 @@ class UIPlayerProgressDemo : public Component {
         : _buttons(buttons), _rewards(rewards), _stages(stages), _features(features), _content(content) {}
 
     void OnEnabled() override {
-        _connections += _buttons.experience.OnClick().Connect([this] { Grant("item.experience", kExperience); });
+        _connections +=
+            _buttons.experience.OnClick().Connect([this] { Grant("item.experience", kExperience); });
         _connections += _buttons.coins.OnClick().Connect([this] { Grant("item.coins", kCoins); });
         _connections += _buttons.winHalf.OnClick().Connect([this] { Win(0.6f); });
         _connections += _buttons.winFull.OnClick().Connect([this] { Win(1.0f); });

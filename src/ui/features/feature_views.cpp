@@ -57,9 +57,9 @@ UIFeaturesUnlockPopup& BuildFeaturesUnlockPopup(Node& parent, const Theme& theme
     UIButtonClick& closeClick = close.rect.GetNode().AddComponent<UIButtonClick>(close.button);
 
     root.SetActive(false);
-    return root.AddComponent<UIFeaturesUnlockPopup>(UIFeaturesUnlockPopup::Parts{
-        closeClick, icon, title, titleGroup, frame, frameGroup, content, contentGroup, iconContainer, background, "magic",
-        "tap", "whoosh"});
+    return root.AddComponent<UIFeaturesUnlockPopup>(
+        UIFeaturesUnlockPopup::Parts{closeClick, icon, title, titleGroup, frame, frameGroup, content,
+                                     contentGroup, iconContainer, background, "magic", "tap", "whoosh"});
 }
 
 }  // namespace quorvane

@@ -9,8 +9,8 @@ void MenuFeatureUnlockPresenter::Initialize() {
     // A copy: unlocking a feature takes it off the list being walked.
     for (FeatureItem* feature : _featureUnlockSystem.GetPendingUnlockFeatures())
         Handle(*feature);
-    _pendingAdded =
-        _featureUnlockSystem.OnPendingUnlockFeatureAdded.Connect([this](FeatureItem& feature) { Handle(feature); });
+    _pendingAdded = _featureUnlockSystem.OnPendingUnlockFeatureAdded.Connect(
+        [this](FeatureItem& feature) { Handle(feature); });
 }
 
 void MenuFeatureUnlockPresenter::Handle(FeatureItem& featureItem) {

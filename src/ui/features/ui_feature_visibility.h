@@ -13,7 +13,8 @@ class Node;
 class UIFeatureVisibility : public Component {
   public:
     // Without a feature the view is always shown.
-    UIFeatureVisibility(Node& content, INavigationFeatureItem* feature) : _content(content), _feature(feature) {}
+    UIFeatureVisibility(Node& content, INavigationFeatureItem* feature)
+        : _content(content), _feature(feature) {}
 
     void OnEnabled() override;
     void OnDisabled() override { _statusChanged.Disconnect(); }

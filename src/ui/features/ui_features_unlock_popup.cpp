@@ -48,9 +48,11 @@ void UIFeaturesUnlockPopup::OnShow() {
     const float appear = _frameScaleDuration + _contentAppearDelay;
     Sequence& sequence = tweens->CreateSequence();
     sequence.InsertCallback(0, [this] { PlaySound(_parts.popupAppearSfx); })
-        .Insert(0, tweens->Scale(_parts.frameContainer.GetNode(), 1.0f, _frameScaleDuration).SetEase(Ease::OutBack))
-        .Insert(appear,
-                tweens->Scale(_parts.contentContainer.GetNode(), 1.0f, _contentScaleDuration).SetEase(Ease::OutBack))
+        .Insert(
+            0,
+            tweens->Scale(_parts.frameContainer.GetNode(), 1.0f, _frameScaleDuration).SetEase(Ease::OutBack))
+        .Insert(appear, tweens->Scale(_parts.contentContainer.GetNode(), 1.0f, _contentScaleDuration)
+                            .SetEase(Ease::OutBack))
         .Insert(appear, tweens->Value(0.0f, 1.0f, _contentFadeDuration,
                                       [&content](const float& alpha) { content.SetAlpha(alpha); }))
         .InsertCallback(appear, [this] { PlaySound(_parts.iconAppearSfx); })
@@ -65,15 +67,17 @@ void UIFeaturesUnlockPopup::Unlock() {
         _featureUnlockSystem->UnlockFeature(*_featureItem);
     // A frame later, so that the button the unlock reveals is shown and laid out.
     if (auto* tweens = GetScene().Service<TweenRunner>())
-        _animationSequence = tweens->DelayedCall(0, [this] { ResolveTarget(); }, true, this);
+        _animationSequence = tweens->DelayedCall(
+            0, [this] { ResolveTarget(); }, true, this);
     else
         ResolveTarget();
 }
 
 void UIFeaturesUnlockPopup::ResolveTarget() {
     UIFeatureUnlockTargetRegistry* registry = _targetRegistry.Get();
-    RectTransform* target =
-        registry != nullptr && _featureItem != nullptr ? registry->TryGetTarget(_featureItem->Data()) : nullptr;
+    RectTransform* target = registry != nullptr && _featureItem != nullptr
+                                ? registry->TryGetTarget(_featureItem->Data())
+                                : nullptr;
     if (target == nullptr) {
         ClosePopup();
         return;
@@ -106,9 +110,12 @@ void UIFeaturesUnlockPopup::FlyTo(RectTransform& target) {
         .Insert(0, tweens->Value(1.0f, 0.0f, _fadeOutDuration,
                                  [&frame](const float& alpha) { frame.SetAlpha(alpha); }))
         .InsertCallback(0, [this] { PlaySound(_parts.iconMoveSfx); })
-        .Insert(0, tweens->Value(0.0f, 1.0f, m, [&icon, from, to](const float& t) {
-                      icon.SetCanvasPosition(glm::mix(from, to, t));
-                  }).SetEase(Ease::InOutSine))
+        .Insert(0, tweens
+                       ->Value(0.0f, 1.0f, m,
+                               [&icon, from, to](const float& t) {
+                                   icon.SetCanvasPosition(glm::mix(from, to, t));
+                               })
+                       .SetEase(Ease::InOutSine))
         .Insert(0, tweens->Scale(icon.GetNode(), _moveScaleEnd, m).SetEase(Ease::InOutSine))
         .InsertCallback(m, [&icon] { icon.GetNode().SetActive(false); })
         .Insert(m, tweens->Scale(targetNode, _targetPopScale, halfPop).SetEase(Ease::OutQuad))

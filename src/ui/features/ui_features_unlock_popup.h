@@ -48,7 +48,9 @@ class UIFeaturesUnlockPopup : public UIBasePopup, public IFeatureUnlockPopup {
     void SetFeature(FeatureItem& featureItem) override;
 
     // When the feature unlocks, after the popup appeared; and the flight's length to the close.
-    float UnlockTime() const { return _frameScaleDuration + _contentAppearDelay + _contentScaleDuration + _contentDisplayDuration; }
+    float UnlockTime() const {
+        return _frameScaleDuration + _contentAppearDelay + _contentScaleDuration + _contentDisplayDuration;
+    }
     float FlightTime() const { return _moveDuration + _targetPopDuration; }
 
   protected:

@@ -53,8 +53,7 @@ void UIMenuSceneNavigation::SetPopup(MenuPopup which, UIBasePopup& popup) {
     if (which == MenuPopup::PlayerLevelUp) {
         _openLevelUpQueueEvent = prepared();
         _openNextLevelUpQueueEvent = prepared();
-    }
-    else if (which == MenuPopup::DailyRewards)
+    } else if (which == MenuPopup::DailyRewards)
         _openDailyRewardQueueEvent = prepared();
     else if (which == MenuPopup::PatrolRewards)
         _openPatrolQueueEvent = prepared();

@@ -83,8 +83,8 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     template <class Popup>
     void SetFeatureUnlockPopup(Popup& popup) {
         SetPopup(MenuPopup::FeaturesUnlock, popup);
-        _makeFeatureUnlockEvent = [popup = Handle<Popup>(&popup)](FeatureItem& feature)
-            -> std::shared_ptr<IQueueEvent> {
+        _makeFeatureUnlockEvent =
+            [popup = Handle<Popup>(&popup)](FeatureItem& feature) -> std::shared_ptr<IQueueEvent> {
             if (Popup* alive = popup.Get())
                 return std::make_shared<OpenFeatureUnlockQueueEvent>(*alive, feature);
             return nullptr;

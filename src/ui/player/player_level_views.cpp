@@ -37,7 +37,8 @@ Node& AddConfetti(Node& frame) {
     };
     int index = 0;
     for (const Star& star : stars)
-        RectOf(kit::AddPicture(confetti, "Star" + std::to_string(index++), std::string("icons/star") + star.colours))
+        RectOf(kit::AddPicture(confetti, "Star" + std::to_string(index++),
+                               std::string("icons/star") + star.colours))
             .Place(star.anchor, star.position, {star.size, star.size});
     return confetti;
 }
@@ -50,8 +51,8 @@ UIPlayerLevelSlider& BuildPlayerLevelSlider(Node& headerRow, const Theme& theme,
     // Hung under the avatar, reaching a little past it so that "Level 100" fits.
     bar.rect.SetAnchor({0, 0}).SetPivot({0, 0.5f}).SetSizeDelta({200, 52}).SetAnchoredPosition({0, -16});
     bar.value.SetFontSize(theme.sizes.label * 0.85f);
-    return bar.rect.GetNode().AddComponent<UIPlayerLevelSlider>(UIPlayerLevelSlider::Parts{bar, bar.rect}, level,
-                                                                 floating, experienceGuid);
+    return bar.rect.GetNode().AddComponent<UIPlayerLevelSlider>(UIPlayerLevelSlider::Parts{bar, bar.rect},
+                                                                level, floating, experienceGuid);
 }
 
 UIPlayerLevelUpPopup& BuildPlayerLevelUpPopup(Node& parent, const Theme& theme,
@@ -81,9 +82,8 @@ UIPlayerLevelUpPopup& BuildPlayerLevelUpPopup(Node& parent, const Theme& theme,
         UIRewardsView::Settings{});
     Node& confetti = AddConfetti(frame.frame.GetNode());
 
-    UIPlayerLevelUpPopup::Parts parts{frame.close, frame.background, frame.frame, progressView,
-                                      rewardsTitle, rewardsView,      confetti,    "tap",
-                                      "coin"};
+    UIPlayerLevelUpPopup::Parts parts{frame.close, frame.background, frame.frame, progressView, rewardsTitle,
+                                      rewardsView, confetti,         "tap",       "coin"};
     return frame.root.AddComponent<UIPlayerLevelUpPopup>(
         std::move(parts), UIPlayerLevelUpPopup::Systems{systems.level, systems.header, systems.floating});
 }

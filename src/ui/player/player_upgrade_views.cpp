@@ -57,7 +57,8 @@ UIPlayerUpgradeElement& BuildElement(Node& content, const std::string& name, con
 
     Node& levelContainer = AddRectChild(node, "Level").Place({0.5f, 0.5f}, {-250, 0}, {150, 150}).GetNode();
     // A white star, tinted steel until its level is reached and gold from then on.
-    Image& levelIcon = kit::AddPicture(levelContainer, "Star", "icons/star?ffcb30=ffffff&f0931c=c6c5dc&fff09a=ffffff");
+    Image& levelIcon =
+        kit::AddPicture(levelContainer, "Star", "icons/star?ffcb30=ffffff&f0931c=c6c5dc&fff09a=ffffff");
     RectOf(levelIcon).Stretch();
     levelIcon.SetColor(theme.GetRamp(Ramp::Grey).base);
     Text& levelText = kit::AddText(levelContainer, "Number", theme, "", TextRole::Number);
@@ -100,29 +101,35 @@ UIPlayerUpgradeMessage& BuildMessage(Node& parent, const Theme& theme, const Upg
     RectOf(price).Stretch(110, 20, 20, 8);
     UIButtonClick& click = buy.rect.GetNode().AddComponent<UIButtonClick>(buy.button);
     Text& requirement = kit::AddText(paper.GetNode(), "Requirement", theme, "", TextRole::Heading);
-    RectOf(requirement).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({-60, 90}).SetAnchoredPosition({0, 44});
+    RectOf(requirement)
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({-60, 90})
+        .SetAnchoredPosition({0, 44});
 
     // A refused tap says why, in a bubble over the button.
     RectTransform& refusal = kit::AddPill(paper.GetNode(), "RefusalMessage", theme, "", TextRole::Sentence);
     refusal.GetNode().GetComponent<Image>()->SetSprite("ui/well");
     refusal.SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({600, 80}).SetAnchoredPosition({0, 0});
     Text& refusalText = *refusal.GetNode().Find("Text")->GetComponent<Text>();
-    auto& message = refusal.GetNode().AddComponent<UIButtonMessage>(refusalText, refusal.GetNode().AddComponent<CanvasGroup>());
+    auto& message = refusal.GetNode().AddComponent<UIButtonMessage>(
+        refusalText, refusal.GetNode().AddComponent<CanvasGroup>());
     refusal.GetNode().SetActive(false);
     click.SetButtonMessage(&message);
 
     paper.GetNode().AddComponent<UICloseOnOutsideClick>();
     paper.GetNode().SetActive(false);
     return paper.GetNode().AddComponent<UIPlayerUpgradeMessage>(
-        UIPlayerUpgradeMessage::Parts{bubble, click, priceIcon, price, description, &requirement}, systems.upgrades,
-        systems.level, systems.describe);
+        UIPlayerUpgradeMessage::Parts{bubble, click, priceIcon, price, description, &requirement},
+        systems.upgrades, systems.level, systems.describe);
 }
 
 }  // namespace
 
 UIPlayerUpgradesPanel& BuildPlayerUpgradesPanel(Node& parent, const Theme& theme,
                                                 const UpgradesPanelSystems& systems) {
-    PopupFrameParts frame = AddPopupFrame(parent, "UIPlayerUpgradesPanel", theme, {1000, 1480}, "Castle Upgrades");
+    PopupFrameParts frame =
+        AddPopupFrame(parent, "UIPlayerUpgradesPanel", theme, {1000, 1480}, "Castle Upgrades");
     Node& body = frame.body.GetNode();
     RectTransform& viewport = AddRectChild(body, "Viewport").Stretch(0, 0, 0, 10);
     Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
@@ -133,10 +140,15 @@ UIPlayerUpgradesPanel& BuildPlayerUpgradesPanel(Node& parent, const Theme& theme
     scroll.SetContent(&content);
     UIPlayerUpgradeMessage& message = BuildMessage(viewport.GetNode(), theme, systems);
 
-    UIPlayerUpgradesPanel::Parts parts{frame.close, &frame.background, viewport, content, message,
-                                       [&theme](Node& parentContent, const std::string& name) -> UIPlayerUpgradeElement& {
-                                           return BuildElement(parentContent, name, theme);
-                                       }};
+    UIPlayerUpgradesPanel::Parts parts{
+        frame.close,
+        &frame.background,
+        viewport,
+        content,
+        message,
+        [&theme](Node& parentContent, const std::string& name) -> UIPlayerUpgradeElement& {
+            return BuildElement(parentContent, name, theme);
+        }};
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     auto& panel = frame.root.AddComponent<UIPlayerUpgradesPanel>(
         std::move(parts), UIPlayerUpgradesPanel::Systems{systems.config, systems.upgrades, systems.level});
@@ -147,7 +159,8 @@ UIPlayerUpgradesPanel& BuildPlayerUpgradesPanel(Node& parent, const Theme& theme
 RectTransform& BuildPlayerUpgradesButton(Node& parent, const Theme& theme, PlayerUpgradesSystem& upgrades,
                                          UIPlayerUpgradesPanel& panel) {
     kit::ButtonParts button = kit::AddButton(parent, "PlayerUpgradesButton", theme, Ramp::Blue, {150, 150});
-    RectOf(kit::AddPicture(button.face.GetNode(), "Icon", "icons/shield")).Place({0.5f, 0.58f}, {0, 0}, {104, 104});
+    RectOf(kit::AddPicture(button.face.GetNode(), "Icon", "icons/shield"))
+        .Place({0.5f, 0.58f}, {0, 0}, {104, 104});
     Text& label = kit::AddText(button.rect.GetNode(), "Label", theme, "Upgrades", TextRole::Label);
     RectOf(label).Place({0.5f, 0}, {0, 4}, {200, 48});
     RectTransform& badge = kit::AddBadge(button.rect.GetNode(), theme);

@@ -26,7 +26,8 @@ void UILevelUpProgressView::Play(int /*previousLevel*/, int currentLevel, float 
     if (tweens == nullptr)
         return;
     const auto fillTo = [this, tweens](float from, float to, float seconds) -> Tween& {
-        return tweens->Value(from, to, seconds, [this](const float& amount) { kit::SetBarAmount(_bar, amount); })
+        return tweens
+            ->Value(from, to, seconds, [this](const float& amount) { kit::SetBarAmount(_bar, amount); })
             .SetEase(Ease::OutQuad);
     };
     const float half = _popDuration / 2;

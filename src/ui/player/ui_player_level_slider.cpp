@@ -44,7 +44,7 @@ float UIPlayerLevelSlider::Progress(int currentExperience, int requiredExperienc
 
 void UIPlayerLevelSlider::RefreshFill() {
     kit::SetBarAmount(_parts.bar, Progress(_playerLevelSystem.CurrentExperience(),
-                                        _playerLevelSystem.RequiredExperience()));
+                                           _playerLevelSystem.RequiredExperience()));
 }
 
 // Only when a level-up completes: until its popup has shown the new level, the header keeps the old one.

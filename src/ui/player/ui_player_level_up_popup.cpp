@@ -26,7 +26,8 @@ void UIPlayerLevelUpPopup::OnShow() {
     UIBasePopup::OnShow();
     _isClosing = false;
     PlayerLevelSystem& level = _systems.playerLevelSystem;
-    _levelConnections += level.OnLevelChanged.Connect([this] { _rewards = _systems.playerLevelSystem.GetRewards(); });
+    _levelConnections +=
+        level.OnLevelChanged.Connect([this] { _rewards = _systems.playerLevelSystem.GetRewards(); });
     if (_systems.menuHeader != nullptr)
         _systems.menuHeader->ShowResourcesOverlay(true);
     _rewards = level.GetRewards();
@@ -56,7 +57,8 @@ void UIPlayerLevelUpPopup::OnShow() {
 
 void UIPlayerLevelUpPopup::PlayProgress() {
     const PlayerLevelSystem& level = _systems.playerLevelSystem;
-    const float progress = UIPlayerLevelSlider::Progress(level.CurrentExperience(), level.RequiredExperience());
+    const float progress =
+        UIPlayerLevelSlider::Progress(level.CurrentExperience(), level.RequiredExperience());
     UILevelUpProgressView& view = _parts.progressView;
     _viewConnections.Clear();
     _viewConnections += view.OnLevelChanged.Connect([this] { _parts.confetti.SetActive(true); });
@@ -73,8 +75,9 @@ void UIPlayerLevelUpPopup::ExpandForRewards() {
     Text& title = _parts.rewardsTitle;
     Sequence& sequence = tweens->CreateSequence();
     sequence
-        .Append(tweens->Value(_frameCompactHeight, _frameExpandedHeight, _frameResizeDuration,
-                              [this](const float& height) { SetFrameHeight(height); })
+        .Append(tweens
+                    ->Value(_frameCompactHeight, _frameExpandedHeight, _frameResizeDuration,
+                            [this](const float& height) { SetFrameHeight(height); })
                     .SetEase(Ease::OutQuad))
         .Append(tweens->Value(0.0f, 1.0f, _rewardsTitleFadeDuration,
                               [&title](const float& alpha) { title.SetAlpha(alpha); }))
@@ -102,7 +105,8 @@ void UIPlayerLevelUpPopup::ClaimRewards() {
     }
     _systems.playerLevelSystem.ClaimRewards(RewardDisplayMode::FLOATING);
     if (auto* tweens = GetScene().Service<TweenRunner>())
-        _delayedClose = tweens->DelayedCall(_closeDelay, [this] { ClosePopup(); }, true, this);
+        _delayedClose = tweens->DelayedCall(
+            _closeDelay, [this] { ClosePopup(); }, true, this);
 }
 
 void UIPlayerLevelUpPopup::ClosePopup() {
@@ -120,7 +124,8 @@ void UIPlayerLevelUpPopup::ClosePopup() {
     Image& background = _parts.background;
     const float from = background.Alpha();
     Sequence& sequence = tweens->CreateSequence();
-    sequence.Append(tweens->Scale(_parts.frame.GetNode(), 0.0f, _disappearFrameDuration).SetEase(Ease::InBack))
+    sequence
+        .Append(tweens->Scale(_parts.frame.GetNode(), 0.0f, _disappearFrameDuration).SetEase(Ease::InBack))
         .Join(tweens->Value(from, 0.0f, _disappearBackgroundDuration,
                             [&background](const float& alpha) { background.SetAlpha(alpha); }))
         .AppendCallback([this] { UIBasePopup::ClosePopup(); })

@@ -69,9 +69,10 @@ void UIPlayerUpgradeElement::PlayBoughtAnimation() {
         return;
     }
     _animation.Kill();
-    _animation = tweens->Value(0.0f, 1.0f, kLineFillSeconds, [this](const float& amount) { SetLineFill(amount); })
-                     .SetOwner(*this)
-                     .OnComplete([this] { CompleteBought(); });
+    _animation =
+        tweens->Value(0.0f, 1.0f, kLineFillSeconds, [this](const float& amount) { SetLineFill(amount); })
+            .SetOwner(*this)
+            .OnComplete([this] { CompleteBought(); });
 }
 
 void UIPlayerUpgradeElement::CompleteBought() {

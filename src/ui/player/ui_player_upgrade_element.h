@@ -25,7 +25,8 @@ class UIPlayerUpgradeElement : public Component {
     static constexpr float kPopScale = 1.1f;
     static constexpr float kPopSeconds = 0.5f;
 
-    using MessageCallback = std::function<void(int index, const PlayerUpgradeData& data, RectTransform& target)>;
+    using MessageCallback =
+        std::function<void(int index, const PlayerUpgradeData& data, RectTransform& target)>;
 
     struct Parts {
         Image& icon;

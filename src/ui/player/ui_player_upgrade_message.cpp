@@ -50,7 +50,8 @@ void UIPlayerUpgradeMessage::RefreshButton() {
     if (_parts.requirementText != nullptr) {
         const bool bought = _index < _upgrades.AvailableUpgradeIndex();
         _parts.requirementText->GetNode().SetActive(!buyable);
-        _parts.requirementText->SetText(bought ? kBought : fmt::format("Reach Level {}", _data->RequiredLevel() + 1));
+        _parts.requirementText->SetText(bought ? kBought
+                                               : fmt::format("Reach Level {}", _data->RequiredLevel() + 1));
     }
     if (!buyable)
         return;

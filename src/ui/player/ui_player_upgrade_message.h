@@ -63,7 +63,8 @@ class UIPlayerUpgradeMessage : public Component {
 // The alert mark on the track's menu button: shown while the next step can be bought.
 class UIPlayerUpgradeAlert : public Component {
   public:
-    UIPlayerUpgradeAlert(Node& alertMark, PlayerUpgradesSystem& upgrades) : _alertMark(alertMark), _upgrades(upgrades) {}
+    UIPlayerUpgradeAlert(Node& alertMark, PlayerUpgradesSystem& upgrades)
+        : _alertMark(alertMark), _upgrades(upgrades) {}
     void OnEnabled() override;
     void OnDisabled() override { _changed.Disconnect(); }
 

@@ -77,8 +77,9 @@ float UIPlayerUpgradesPanel::ViewportHeight() const {
 float UIPlayerUpgradesPanel::ScrollPosition() const {
     const float length = static_cast<float>(_elements.size());
     const float viewport = ViewportHeight();
-    const float y = (length - static_cast<float>(_systems.upgrades.AvailableUpgradeIndex())) * ELEMENT_HEIGHT -
-                    viewport / 2;
+    const float y =
+        (length - static_cast<float>(_systems.upgrades.AvailableUpgradeIndex())) * ELEMENT_HEIGHT -
+        viewport / 2;
     if (y < 0)
         return 0;
     return std::min(y, std::max(0.0f, length * ELEMENT_HEIGHT - viewport));
@@ -97,10 +98,11 @@ void UIPlayerUpgradesPanel::RefreshScrollPosition() {
     }
     _scroll.Kill();
     RectTransform& content = _parts.content;
-    _scroll = tweens->Value(content.AnchoredPosition().y, ScrollPosition(), kScrollSeconds,
-                            [&content](const float& y) {
-                                content.SetAnchoredPosition({content.AnchoredPosition().x, y});
-                            })
+    _scroll = tweens
+                  ->Value(content.AnchoredPosition().y, ScrollPosition(), kScrollSeconds,
+                          [&content](const float& y) {
+                              content.SetAnchoredPosition({content.AnchoredPosition().x, y});
+                          })
                   .SetEase(Ease::OutQuad)
                   .SetOwner(*this)
                   .SetUnscaled();

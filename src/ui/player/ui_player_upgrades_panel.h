@@ -73,7 +73,7 @@ class UIPlayerUpgradesPanel : public UIBasePopup {
 
     Parts _parts;
     Systems _systems;
-    std::vector<UIPlayerUpgradeElement*> _elements;  // in track order
+    std::vector<UIPlayerUpgradeElement*> _elements;         // in track order
     std::map<int, UIPlayerUpgradeElement*> _levelElements;  // the last step of each level group
     UIPlayerUpgradeElement* _markedElement = nullptr;
     int _markedLevel = 0;

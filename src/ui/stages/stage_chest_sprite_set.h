@@ -15,7 +15,9 @@ class StageChestSpriteSet {
   public:
     StageChestSpriteSet() = default;
     StageChestSpriteSet(SpriteName locked, SpriteName unlocked, SpriteName claimed)
-        : _lockedSprite(std::move(locked)), _unlockedSprite(std::move(unlocked)), _claimedSprite(std::move(claimed)) {}
+        : _lockedSprite(std::move(locked)),
+          _unlockedSprite(std::move(unlocked)),
+          _claimedSprite(std::move(claimed)) {}
 
     const SpriteName& Sprite(StageChestState state) const {
         switch (state) {

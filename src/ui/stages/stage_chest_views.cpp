@@ -42,7 +42,8 @@ UIStageRewardElement& BuildTier(Node& row, int index, const Theme& theme, const 
     Image& effect = kit::AddPicture(node, "OpenEffect", "fx/chest-glow");
     RectOf(effect).Place({0.5f, 1}, {0, 45}, {250, 250});  // centred on the chest
     RectOf(kit::AddPicture(effect.GetNode(), "SparkLeft", "fx/spark")).Place({0.2f, 0.8f}, {0, 0}, {54, 54});
-    RectOf(kit::AddPicture(effect.GetNode(), "SparkRight", "fx/spark")).Place({0.85f, 0.3f}, {0, 0}, {40, 40});
+    RectOf(kit::AddPicture(effect.GetNode(), "SparkRight", "fx/spark"))
+        .Place({0.85f, 0.3f}, {0, 0}, {40, 40});
     kit::ButtonParts button = kit::AddButton(node, "ChestButton", theme, Ramp::Panel, {170, 150});
     button.face.SetColor(Color::Clear());
     button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -4});
@@ -81,7 +82,8 @@ UIStageRewardElement& BuildTier(Node& row, int index, const Theme& theme, const 
 }
 
 StageChestSpriteSet Recoloured(const std::string& colours) {
-    return {{"chests/wood-closed" + colours}, {"chests/wood-closed" + colours}, {"chests/wood-open" + colours}};
+    return {
+        {"chests/wood-closed" + colours}, {"chests/wood-closed" + colours}, {"chests/wood-open" + colours}};
 }
 
 }  // namespace
@@ -95,8 +97,8 @@ StageChestSpriteSets DefaultStageChestSpriteSets() {
             {StageChestType::Legendary, Recoloured("?c47f42=a95cf5&874a2e=7236c9")}};
 }
 
-UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
-                                             int tierSlots) {
+UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
+                                             const StageChestRowSetup& setup, int tierSlots) {
     Image& panel = kit::AddPanel(parent, "UIStageChestGroupElement");
     RectTransform& rect = RectOf(panel);
     rect.Stretch();
@@ -104,7 +106,11 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, c
     panel.SetRaycastTarget(false);
 
     Text& title = kit::AddText(node, "Title", theme, "", TextRole::Label);
-    RectOf(title).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-60, 56}).SetAnchoredPosition({0, -14});
+    RectOf(title)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-60, 56})
+        .SetAnchoredPosition({0, -14});
     // The line the tiers' stretches fill, under the chests.
     RectTransform& well = AddRectChild(node, "Line");
     well.SetAnchors({0.12f, 1}, {0.88f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({0, 30});
@@ -112,7 +118,10 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, c
     well.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
 
     RectTransform& tiers = AddRectChild(node, "Tiers");
-    tiers.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, kElementSize.y}).SetAnchoredPosition({0, -74});
+    tiers.SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, kElementSize.y})
+        .SetAnchoredPosition({0, -74});
     tiers.GetNode()
         .AddComponent<Row>()
         .ControlChildSize(true, false)
@@ -142,16 +151,20 @@ UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const St
     return frame.root.AddComponent<UIStageInfoPanel>(std::move(parts), stageSystem, setup.stageChestSystem);
 }
 
-RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme, StageChestSystem& stageChestSystem,
+RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme,
+                                           StageChestSystem& stageChestSystem,
                                            UIMenuSceneNavigation& navigation) {
-    kit::ButtonParts button = kit::AddButton(parent, "UIStageChestRewardButton", theme, Ramp::Blue, {150, 150});
-    RectOf(kit::AddPicture(button.face.GetNode(), "Icon", "chests/wood-closed?ffcb30=93a4c8&f0931c=65719c&fff09a=dbe6f5"))
+    kit::ButtonParts button =
+        kit::AddButton(parent, "UIStageChestRewardButton", theme, Ramp::Blue, {150, 150});
+    RectOf(kit::AddPicture(button.face.GetNode(), "Icon",
+                           "chests/wood-closed?ffcb30=93a4c8&f0931c=65719c&fff09a=dbe6f5"))
         .Place({0.5f, 0.55f}, {0, 0}, {120, 120});
     Text& label = kit::AddText(button.rect.GetNode(), "Label", theme, "Chests", TextRole::Label);
     RectOf(label).Place({0.5f, 0}, {0, 4}, {200, 48});
     RectTransform& badge = kit::AddBadge(button.rect.GetNode(), theme);
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
-    button.rect.GetNode().AddComponent<UIStageChestRewardButton>(click, badge.GetNode(), stageChestSystem, navigation);
+    button.rect.GetNode().AddComponent<UIStageChestRewardButton>(click, badge.GetNode(), stageChestSystem,
+                                                                 navigation);
     return button.rect;
 }
 

@@ -27,15 +27,16 @@ struct StageChestRowSetup {
 };
 
 // A row of up to `tierSlots` tiers, centred in a panel that fills the parent.
-UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
-                                             int tierSlots = 5);
+UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
+                                             const StageChestRowSetup& setup, int tierSlots = 5);
 
 // The stage chest panel, with a row per stage reached in the current mode.
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
                                       StageSystem& stageSystem);
 
 // The panel's menu button, with the alert of any tier waiting to be claimed.
-RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme, StageChestSystem& stageChestSystem,
+RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme,
+                                           StageChestSystem& stageChestSystem,
                                            UIMenuSceneNavigation& navigation);
 
 }  // namespace quorvane

@@ -13,7 +13,8 @@ class UIStageChestGroupElement;
 
 class UISelectedStageChests : public Component {
   public:
-    UISelectedStageChests(UIStageChestGroupElement& row, StageSystem& stageSystem, StageChestSystem& stageChestSystem)
+    UISelectedStageChests(UIStageChestGroupElement& row, StageSystem& stageSystem,
+                          StageChestSystem& stageChestSystem)
         : _row(row), _stageSystem(stageSystem), _stageChestSystem(stageChestSystem) {}
 
     void OnEnabled() override;

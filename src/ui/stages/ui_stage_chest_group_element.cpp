@@ -16,8 +16,8 @@
 namespace quorvane {
 
 void UIStageChestGroupElement::Construct(int stageIndex, StageModeType modeType, const StageData& stageData,
-                                         const StageChestItems& chestItems, StageChestSystem& stageChestSystem,
-                                         StageSystem& stageSystem) {
+                                         const StageChestItems& chestItems,
+                                         StageChestSystem& stageChestSystem, StageSystem& stageSystem) {
     _stageIndex = stageIndex;
     _modeType = modeType;
     _chestItems = &chestItems;
@@ -29,7 +29,8 @@ void UIStageChestGroupElement::Construct(int stageIndex, StageModeType modeType,
     SetupChestElements();
 }
 
-std::string UIStageChestGroupElement::Title(StageModeType mode, int stageIndex, const StageSystem& stageSystem) {
+std::string UIStageChestGroupElement::Title(StageModeType mode, int stageIndex,
+                                            const StageSystem& stageSystem) {
     const char* name = mode == StageModeType::HARD ? "Hard Stage" : "Stage";
     const StageMode& data = stageSystem.GetModeData(mode);
     const auto rate = data.BestCompletionRatePerStage.find(stageIndex);
@@ -57,7 +58,8 @@ void UIStageChestGroupElement::SetupChestElements() {
             nextReached = next == StageChestState::UNLOCKED || next == StageChestState::CLAIMED;
         }
         element.Construct(*(*_chestItems)[i], nextReached);
-        _elementClicks += element.OnButtonClicked.Connect([this](StageChestItem& item) { OnChestElementClicked(item); });
+        _elementClicks +=
+            element.OnButtonClicked.Connect([this](StageChestItem& item) { OnChestElementClicked(item); });
     }
 }
 

@@ -39,7 +39,8 @@ class UIStageChestGroupElement : public Component {
     Event<int> OnGroupSelected;
 
     void Construct(int stageIndex, StageModeType modeType, const StageData& stageData,
-                   const StageChestItems& chestItems, StageChestSystem& stageChestSystem, StageSystem& stageSystem);
+                   const StageChestItems& chestItems, StageChestSystem& stageChestSystem,
+                   StageSystem& stageSystem);
     void RefreshState() { SetupChestElements(); }
     void SetSelected(bool selected);
 

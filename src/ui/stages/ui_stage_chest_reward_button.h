@@ -16,7 +16,10 @@ class UIStageChestRewardButton : public Component {
   public:
     UIStageChestRewardButton(UIButtonClick& button, Node& alertMark, StageChestSystem& stageChestSystem,
                              UIMenuSceneNavigation& navigation)
-        : _button(button), _alertMark(alertMark), _stageChestSystem(stageChestSystem), _navigation(navigation) {}
+        : _button(button),
+          _alertMark(alertMark),
+          _stageChestSystem(stageChestSystem),
+          _navigation(navigation) {}
 
     void OnEnabled() override;
     void OnDisabled() override { _connections.Clear(); }

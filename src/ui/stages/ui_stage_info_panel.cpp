@@ -48,8 +48,8 @@ void UIStageInfoPanel::Rebuild() {
             .SetPivot({0.5f, 1})
             .SetSizeDelta({-40, _parts.rowHeight})
             .SetAnchoredPosition({0, -(_paddingTop + step * static_cast<float>(i))});
-        row.Construct(i, mode, _stageSystem.GetStageData(mode, i), _stageChestSystem.GetChestsByStageIndex(mode, i),
-                      _stageChestSystem, _stageSystem);
+        row.Construct(i, mode, _stageSystem.GetStageData(mode, i),
+                      _stageChestSystem.GetChestsByStageIndex(mode, i), _stageChestSystem, _stageSystem);
         row.SetSelected(i == _stageSystem.SelectedStageIndex());
     }
     SnapTo(std::clamp(_stageSystem.SelectedStageIndex(), 0, std::max(0, _stageCount - 1)));

@@ -28,7 +28,8 @@ void DrawUnmasked(Node& node) {
 }  // namespace
 
 UIStageRewardElement::UIStageRewardElement(Parts parts, StageChestSystem& stageChestSystem,
-                                           const StageChestSpriteSets& spriteSets, ElementFactory createElement)
+                                           const StageChestSpriteSets& spriteSets,
+                                           ElementFactory createElement)
     : _parts(parts),
       _stageChestSystem(stageChestSystem),
       _spriteSetEntries(spriteSets),

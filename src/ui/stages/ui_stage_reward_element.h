@@ -39,12 +39,12 @@ class UIStageRewardElement : public Component {
         Node& progressIndicator;
         Node& alert;
         Node& openEffect;
-        Node& rewardPreview;  // shown with the preview
+        Node& rewardPreview;     // shown with the preview
         Node& previewContainer;  // where the preview's elements go
     };
 
-    UIStageRewardElement(Parts parts, StageChestSystem& stageChestSystem, const StageChestSpriteSets& spriteSets,
-                         ElementFactory createElement);
+    UIStageRewardElement(Parts parts, StageChestSystem& stageChestSystem,
+                         const StageChestSpriteSets& spriteSets, ElementFactory createElement);
 
     Event<StageChestItem&> OnButtonClicked;
 

@@ -57,8 +57,8 @@ class FeatureUnlockPresentation : public UITest {
         database.Load(folder.Path());
         for (const ContentError& error : database.Errors())
             ADD_FAILURE() << error.ToString();
-        features = std::make_unique<FeatureUnlockSystem>(*database.Find<FeatureUnlockConfig>("features.c"), debugger,
-                                                         tutorials);
+        features = std::make_unique<FeatureUnlockSystem>(*database.Find<FeatureUnlockConfig>("features.c"),
+                                                         debugger, tutorials);
         features->Initialize();
         navigation = &Canvas().AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{});
         navigation->Inject(queue, nullptr, nullptr, nullptr);
@@ -79,7 +79,9 @@ class FeatureUnlockPresentation : public UITest {
     std::string Shown() const {
         return popup->GetNode().Find("Content/Title")->GetComponent<Text>()->GetText();
     }
-    RectTransform& Icon() const { return *popup->GetNode().Find("Content/IconContainer")->GetComponent<RectTransform>(); }
+    RectTransform& Icon() const {
+        return *popup->GetNode().Find("Content/IconContainer")->GetComponent<RectTransform>();
+    }
 
     TempFolder folder;
     KindRegistry kinds;

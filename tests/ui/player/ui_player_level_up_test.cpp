@@ -18,9 +18,9 @@ using ::testing::ElementsAre;
 class PlayerLevelUpView : public UIProgressionTest {
   protected:
     PlayerLevelUpView() {
-        popup = &BuildPlayerLevelUpPopup(Canvas(), theme, {level, header, floating, [this]() -> const UIRewardsFactory& {
-                                                               return Factory();
-                                                           }});
+        popup = &BuildPlayerLevelUpPopup(
+            Canvas(), theme,
+            {level, header, floating, [this]() -> const UIRewardsFactory& { return Factory(); }});
         navigation->SetPopup(MenuPopup::PlayerLevelUp, *popup);
         connections += level.OnLevelUpCompleted.Connect([this] { ++completed; });
     }

@@ -24,13 +24,16 @@ class PlayerUpgradesView : public UIProgressionTest {
         upgrades.LoadData(bought);
         upgrades.Initialize();
         panel = &BuildPlayerUpgradesPanel(Canvas(), theme,
-                                          {*progression.track, upgrades, level,
-                                           [](const std::string& guid) { return "What " + guid + " gives"; }});
+                                          {*progression.track, upgrades, level, [](const std::string& guid) {
+                                               return "What " + guid + " gives";
+                                           }});
     }
     Node& Step(int index) const { return panel->Elements()[static_cast<std::size_t>(index)]->GetNode(); }
     bool Shown(int index, const char* part) const { return Step(index).Find(part)->IsActiveSelf(); }
     Node& Message() const { return *panel->GetNode().Find("Frame/Body/Viewport/UIPlayerUpgradeMessage"); }
-    std::string Price() const { return Message().Find("UpgradeButton/Price")->GetComponent<Text>()->GetText(); }
+    std::string Price() const {
+        return Message().Find("UpgradeButton/Price")->GetComponent<Text>()->GetText();
+    }
 
     UIPlayerUpgradesPanel* panel = nullptr;
 };
@@ -76,7 +79,8 @@ TEST_F(PlayerUpgradesView, TheScrollCentresTheNextStepWithinTheContentsEnds) {
     const float height = viewport.Size().y;
     ASSERT_GT(height, 0);
     EXPECT_FLOAT_EQ(panel->ScrollPosition(), 2 * 300 - height / 2);
-    const RectTransform& scrolled = *panel->GetNode().Find("Frame/Body/Viewport/Content")->GetComponent<RectTransform>();
+    const RectTransform& scrolled =
+        *panel->GetNode().Find("Frame/Body/Viewport/Content")->GetComponent<RectTransform>();
     EXPECT_FLOAT_EQ(scrolled.AnchoredPosition().y, panel->ScrollPosition());
     upgrades.OverrideUpgradeIndex(3);  // debug: the position stays, so nothing plays
     EXPECT_FALSE(Shown(1, "MessageButton/Badge"));

@@ -28,7 +28,9 @@ class StageChestViews : public UIProgressionTest {
     }
     StageChestRowSetup RowSetup() {
         return {chests, sprites,
-                [this](Node& parent, const ShownReward& reward) -> RectTransform& { return Element(parent, reward); },
+                [this](Node& parent, const ShownReward& reward) -> RectTransform& {
+                    return Element(parent, reward);
+                },
                 navigation};
     }
     UIStageChestGroupElement& Row(int stage = 0) {
