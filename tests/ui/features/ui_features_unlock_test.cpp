@@ -14,9 +14,11 @@
 #include "ui/features/feature_views.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/features/ui_feature_unlock_target_registry.h"
+#include "ui/features/ui_feature_visibility.h"
 #include "ui/features/ui_features_unlock_popup.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/menu/ui_navigation_feature.h"
 #include "ui/ui_fixture.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +164,31 @@ TEST_F(FeatureUnlockPresentation, TheIconFliesToTheFirstShownTargetWhichPopsBack
     navigation->ShowFeatureUnlock(Item("front"));
     EXPECT_FLOAT_EQ(popup->GetNode().Find("Content")->GetComponent<CanvasGroup>()->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(popup->GetNode().Find("Frame")->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+}
+
+// The menu's own adapter of a feature for the views that follow it.
+class FeatureItemView final : public INavigationFeatureItem {
+  public:
+    explicit FeatureItemView(FeatureItem& item)
+        : _item(item),
+          _changed(item.OnFeatureItemStatusChanged.Connect([this](const FeatureItem&) { changed(); })) {}
+    bool IsUnlocked() const override { return _item.IsUnlocked(); }
+    Event<>& OnFeatureItemStatusChanged() override { return changed; }
+    Event<> changed;
+
+  private:
+    FeatureItem& _item;
+    Connection _changed;
+};
+
+TEST_F(FeatureUnlockPresentation, AGatedViewShowsFromTheMomentItsFeatureUnlocks) {
+    FeatureItemView feature(Item("popup"));
+    Node& holder = AddRectChild(Canvas(), "Holder").GetNode();
+    Node& view = AddRectChild(holder, "View").GetNode();
+    holder.AddComponent<UIFeatureVisibility>(view, &feature);
+    EXPECT_FALSE(view.IsActiveSelf());
+    features->UnlockFeature(Item("popup"));
+    EXPECT_TRUE(view.IsActiveSelf());
 }
 
 }  // namespace

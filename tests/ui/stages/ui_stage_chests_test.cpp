@@ -5,6 +5,7 @@
 #include "meta/stages/stage_chest_item.h"
 #include "ui/progression_ui_fixture.h"
 #include "ui/stages/stage_chest_views.h"
+#include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/stages/ui_stage_reward_element.h"
@@ -143,6 +144,19 @@ TEST_F(StageChestViews, ThePanelListsEveryStageReachedAndItsButtonAlertsWhileATi
     EXPECT_EQ(queue.RunningEvents(), 1);  // the panel holds the queue until it closes
     panel.ClosePopup();
     EXPECT_EQ(queue.RunningEvents(), 0);
+}
+
+TEST_F(StageChestViews, TheHomeRowFollowsTheSelectedStageAndItsChests) {
+    UIStageChestGroupElement& row = Row(1);
+    row.GetNode().AddComponent<UISelectedStageChests>(row, stages, chests);
+    EXPECT_EQ(row.StageIndex(), 0);  // bound to the selection once shown
+    EXPECT_TRUE(Tier(row, 4).IsActiveSelf());
+    stages.StageFinished(1.0f, 1.0f);  // the next stage is reached and selected
+    EXPECT_EQ(row.StageIndex(), 1);
+    EXPECT_FALSE(Tier(row, 0).IsActiveSelf());  // stage 2 has no tiers
+    stages.SetSelectedStageIndex(0);
+    EXPECT_EQ(row.GetNode().Find("Title")->GetComponent<Text>()->GetText(), "Stage 1 - Cleared at 100%");
+    EXPECT_TRUE(TierView(row, 4).IsLooping());
 }
 
 }  // namespace
