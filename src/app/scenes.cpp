@@ -3,6 +3,7 @@
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
+#include "app/scenes/player_progress_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
@@ -16,6 +17,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
+    scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
 }
 
 }  // namespace quorvane

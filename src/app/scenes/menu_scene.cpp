@@ -16,6 +16,8 @@
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
 #include "defs/stats/player_stat_config.h"
+#include "defs/player/player_upgrades_config.h"
+#include "defs/stats/base_modifier.h"
 #include "engine/content/content_database.h"
 #include "engine/di/component_injection.h"
 #include "engine/di/container.h"
@@ -38,6 +40,9 @@
 #include "meta/equipment/equipment_upgrade_refund_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_level_system.h"
+#include "meta/player/player_upgrades_system.h"
+#include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/talents/talent_can_draw_tracker.h"
@@ -51,6 +56,11 @@
 #include "ui/equipment/ui_equipment_alerts.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_section_tabs.h"
+#include "ui/features/feature_views.h"
+#include "ui/features/menu_feature_unlock_presenter.h"
+#include "ui/features/ui_feature_unlock_target_registry.h"
+#include "ui/features/ui_feature_visibility.h"
+#include "ui/features/ui_features_unlock_popup.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/gameplay_entry.h"
@@ -60,6 +70,10 @@
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_project_holder.h"
+#include "ui/player/menu_player_level_up_controller.h"
+#include "ui/player/player_views.h"
+#include "ui/player/ui_player_level_up_popup.h"
+#include "ui/player/ui_player_upgrades_panel.h"
 #include "ui/review/ui_app_review_popup.h"
 #include "ui/rewards/ui_not_enough_coins_popup.h"
 #include "ui/rewards/ui_reward_floating.h"
@@ -68,6 +82,10 @@
 #include "ui/settings/ui_settings_button.h"
 #include "ui/talents/talent_views.h"
 #include "ui/talents/ui_talent_collection_panel.h"
+#include "ui/stages/stage_chest_views.h"
+#include "ui/stages/ui_selected_stage_chests.h"
+#include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_info_panel.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +101,7 @@ class MenuSceneModels : public Component {
         : cardPackCohort(cohort), navigationFeatures(features) {}
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
+    const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
 };
 
 template <class T>
@@ -138,6 +157,77 @@ EquipmentViewSystems EquipmentSystemsOf(di::Container& container) {
             &container.Resolve<StaticStatSystem>()};
 }
 constexpr std::size_t kArenaTab = 4;
+constexpr const char* kExperience = "item.experience";
+
+// Shows the view only while its feature is unlocked; the holder stays shown to hear the unlock.
+void GateByFeature(Node& holder, Node& view, INavigationFeatures& features, const char* guid) {
+    holder.AddComponent<UIFeatureVisibility>(view, features.GetFeatureItem(guid));
+}
+
+// The progression views of the menu: the level bar and its popup, the stage chests of the home page, the
+// upgrade track, and the feature unlock popup with the places it flies to.
+void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header, const HomePageParts& home,
+                           const MenuTabBarParts& tabs, MenuSceneModels& models,
+                           UIMenuSceneNavigation& navigation, di::Container& container) {
+    const Theme& theme = container.Resolve<Theme>();
+    UIRewardFloating& floating = container.Resolve<UIRewardFloating>();
+    PlayerLevelSystem& level = container.Resolve<PlayerLevelSystem>();
+    const auto rewardsFactory = [&container]() -> const UIRewardsFactory& {
+        return container.Resolve<UIRewardsFactory>();
+    };
+    BuildPlayerLevelSlider(*header.energyCounter.Parent(), theme, level, &floating, kExperience);
+
+    StageChestSystem& stageChests = container.Resolve<StageChestSystem>();
+    const StageChestRowSetup chestSetup{
+        stageChests, models.stageChestSprites,
+        [rewardsFactory](Node& parent, const ShownReward& reward) -> RectTransform& {
+            return rewardsFactory().CreateElement(reward, parent);
+        },
+        &navigation};
+    UIStageChestGroupElement& chestRow = BuildStageChestRow(home.chestsSlot, theme, chestSetup);
+    chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(),
+                                                           stageChests);
+    GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
+    navigation.SetPopup(MenuPopup::StageInfo,
+                        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>()));
+    RectTransform& chestsButton =
+        BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
+    GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
+                  "feature.stage_chests");
+
+    PlayerUpgradesSystem& upgrades = container.Resolve<PlayerUpgradesSystem>();
+    const ContentDatabase& content = container.Resolve<ContentDatabase>();
+    UIPlayerUpgradesPanel& upgradesPanel =
+        BuildPlayerUpgradesPanel(safe, theme,
+                                 {OnlyRecord<PlayerUpgradesConfig>(content, "PlayerUpgradesConfig"), upgrades,
+                                  level, [&content](const std::string& guid) {
+                                      const BaseModifier* modifier = content.Find<BaseModifier>(guid);
+                                      return modifier != nullptr ? modifier->GetDescription() : std::string();
+                                  }});
+    RectTransform& upgradesButton =
+        BuildPlayerUpgradesButton(home.upgradesSlot, theme, upgrades, upgradesPanel);
+    GateByFeature(home.upgradesSlot, upgradesButton.GetNode(), models.navigationFeatures,
+                  "feature.player_upgrades");
+
+    navigation.SetPopup(
+        MenuPopup::PlayerLevelUp,
+        BuildPlayerLevelUpPopup(safe, theme, {level, &header.header, &floating, rewardsFactory}));
+
+    auto& targets = root.AddComponent<UIFeatureUnlockTargetRegistry>();
+    const std::pair<const char*, const char*> tabTargets[] = {{"feature.shop", "Shop/Icon"},
+                                                              {"feature.heroes", "Cards/Icon"},
+                                                              {"feature.inventory", "Gear/Icon"},
+                                                              {"feature.pvp_arena", "Arena/Icon"}};
+    for (const auto& [guid, path] : tabTargets)
+        if (Node* icon = tabs.controller.GetNode().Find(path))
+            targets.AddTarget(guid, *icon->GetComponent<RectTransform>());
+    targets.AddTarget("feature.player_upgrades", upgradesButton);
+    targets.AddTarget("feature.stage_chests", chestsButton);
+    targets.AddTarget("feature.stage_chests", *chestRow.GetNode().GetComponent<RectTransform>());
+    UIFeaturesUnlockPopup& featurePopup = BuildFeaturesUnlockPopup(safe, theme);
+    featurePopup.Inject(container.Resolve<FeatureUnlockSystem>(), &targets);
+    navigation.SetFeatureUnlockPopup(featurePopup);
+}
 
 // The gear page holds the equipment and the talents, one section at a time; its tab and each section's
 // button carry the marks of what can be done there.
@@ -244,6 +334,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     AppReviewSystem& reviews = container.Resolve<AppReviewSystem>();
     navigation.SetPopup(MenuPopup::AppReview,
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
+
+    BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());

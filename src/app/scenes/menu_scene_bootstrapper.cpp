@@ -5,7 +5,9 @@
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "ui/ads/menu_interstitial_presenter.h"
+#include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/player/menu_player_level_up_controller.h"
 
 namespace quorvane {
 
@@ -20,6 +22,8 @@ Routine MenuSceneBootstrapper::StartMenu() {
     co_await NextFrame();
     ApplyPendingPage();
     _interstitialPresenter.Initialize();
+    _levelUpController.Initialize();
+    _featureUnlockPresenter.Initialize();
     // The later presenters' Initialize calls follow here, in the order the header lists.
     // The platform's own review prompt is never immediate in this game: a due request opens the popup.
     if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())

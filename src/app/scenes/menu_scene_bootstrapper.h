@@ -3,9 +3,10 @@
 // first the page the previous state asked for, then the presenters in a fixed order, and last the rating
 // request when one is due, which waits behind everything else in the menu's queue.
 //
-// Presenters still to come take their places in that order: the player level-up controller, the feature
-// unlock presenter, the hero unlock presenter, the menu tutorial, the unit-card unlock presenter, the
-// offer presenter and the endless presenter.
+// The presenters so far: the interstitial presenter, the player level-up controller and the feature
+// unlock presenter. Those still to come take their places after them in this order: the hero unlock
+// presenter, the menu tutorial, the unit-card unlock presenter, the offer presenter and the endless
+// presenter.
 
 #include "app/states/scene_states.h"
 #include "engine/loop/routine.h"
@@ -14,17 +15,24 @@
 namespace quorvane {
 
 class AppReviewSystem;
+class MenuFeatureUnlockPresenter;
 class MenuInterstitialPresenter;
+class MenuPlayerLevelUpController;
 class UIMenuSceneNavigation;
 
 class MenuSceneBootstrapper : public Component {
   public:
     // The pending page is the menu state's, read and reset here.
     MenuSceneBootstrapper(MenuNavigationPage& pendingPage, UIMenuSceneNavigation& navigation,
-                          MenuInterstitialPresenter& interstitialPresenter, AppReviewSystem& appReviewSystem)
+                          MenuInterstitialPresenter& interstitialPresenter,
+                          MenuPlayerLevelUpController& levelUpController,
+                          MenuFeatureUnlockPresenter& featureUnlockPresenter,
+                          AppReviewSystem& appReviewSystem)
         : _pendingPage(pendingPage),
           _navigation(navigation),
           _interstitialPresenter(interstitialPresenter),
+          _levelUpController(levelUpController),
+          _featureUnlockPresenter(featureUnlockPresenter),
           _appReviewSystem(appReviewSystem) {}
 
     void Start() override;
@@ -36,6 +44,8 @@ class MenuSceneBootstrapper : public Component {
     MenuNavigationPage& _pendingPage;
     UIMenuSceneNavigation& _navigation;
     MenuInterstitialPresenter& _interstitialPresenter;
+    MenuPlayerLevelUpController& _levelUpController;
+    MenuFeatureUnlockPresenter& _featureUnlockPresenter;
     AppReviewSystem& _appReviewSystem;
 };
 

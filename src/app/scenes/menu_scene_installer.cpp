@@ -19,13 +19,17 @@
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_level_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/equipment/ui_equipment_inventory_view.h"
 #include "ui/equipment/ui_equipment_slot.h"
+#include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_purchase_host.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/player/menu_player_level_up_controller.h"
 
 namespace quorvane {
 
@@ -52,8 +56,12 @@ void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(const_cast<PurchaseAlertCollection&>(_objects.purchaseAlertCollection));
     container.Instance(_objects.equipmentSlotView);
     container.Instance(_objects.equipmentInventoryView);
-    // The level-up, feature unlock, hero unlock and unit-card unlock presenters, the hero-cards tutorial
-    // and the debug container take their places here, in that order, as they land.
+    container.Single<MenuPlayerLevelUpController>();
+    container.Single<DisposeOnly<MenuPlayerLevelUpController>>().WithInterfaces();
+    container.Single<MenuFeatureUnlockPresenter>();
+    container.Single<DisposeOnly<MenuFeatureUnlockPresenter>>().WithInterfaces();
+    // The hero unlock and unit-card unlock presenters, the hero-cards tutorial and the debug container
+    // take their places here, in that order, as they land.
     container.Single<EventQueueSystem>();
 }
 

@@ -3,10 +3,10 @@
 // order that decides the order of their initialise and dispose hooks. The scene builder makes the views
 // first and hands this installer the objects and records it binds.
 //
-// Bound so far: the navigator, the purchase alert list, the gear page's lists, the event queue, the
-// purchases and their alerts.
-// The presenters of later features (level-up, feature unlocks, hero and card unlocks, the tutorial,
-// offers, the endless mode) join their places in the list as they are written.
+// Bound so far: the navigator, the purchase alert list, the gear page's lists, the level-up controller and
+// the feature unlock presenter, the event queue, the purchases and their alerts. The presenters of later
+// features (hero and card unlocks, the tutorial, offers, the endless mode) join their places in the list as
+// they are written.
 
 #include "engine/di/hooks.h"
 

@@ -27,11 +27,16 @@ std::function<void()> OnceWhileAlive(EventQueueSystem& queue, std::function<void
 }  // namespace
 
 bool EventQueueSystem::IsQueued(const IQueueEvent& event) const {
+    if (!Contains(event))
+        return false;
+    log::Warn("Event already in queue: {}", ShortTypeName(typeid(event)));
+    return true;
+}
+
+bool EventQueueSystem::Contains(const IQueueEvent& event) const {
     for (const auto& queued : _eventQueue)
-        if (queued.get() == &event) {
-            log::Warn("Event already in queue: {}", ShortTypeName(typeid(event)));
+        if (queued.get() == &event)
             return true;
-        }
     return false;
 }
 

@@ -31,6 +31,8 @@ class EventQueueSystem : public Trackable {
     void Resume();
 
     bool IsPaused() const { return _isPaused; }
+    // Waiting or running in the queue's order; events run at once are not counted.
+    bool Contains(const IQueueEvent& event) const;
     int RunningEvents() const { return _runningEvents; }
     std::size_t WaitingEvents() const { return _eventQueue.size(); }
 

@@ -62,8 +62,13 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     Text& stageName = kit::AddText(ribbon.GetNode(), "Name", theme, "", TextRole::Title);
     RectOf(stageName).Stretch(110, 44, 110, 20);
 
-    // The free gift stands at the island's right, where a player looks for presents.
+    // The free gift stands at the island's right, where a player looks for presents; the castle's own
+    // upgrades at its left.
     Node& gift = AddRectChild(page, "Gift").Place({1, 1}, {-110, -560}, {170, 200}).GetNode();
+    Node& upgrades = AddRectChild(page, "Upgrades").Place({0, 1}, {110, -560}, {170, 200}).GetNode();
+    Node& chestsButton = AddRectChild(page, "ChestsButton").Place({0, 1}, {110, -780}, {170, 200}).GetNode();
+    // The selected stage's chests, between the island and Play.
+    Node& chests = AddRectChild(page, "StageChests").Place({0.5f, 0}, {0, 640}, {900, 300}).GetNode();
 
     kit::ButtonParts play = kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {520, 216});
     play.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 370});
@@ -74,7 +79,7 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     Text& price = kit::AddText(play.face.GetNode(), "Price", theme, "", TextRole::Number);
     RectOf(price).Place({0.5f, 0}, {24, 44}, {70, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
-    return {stageNumber, stageName, click, price, gift};
+    return {stageNumber, stageName, click, price, gift, upgrades, chestsButton, chests};
 }
 
 }  // namespace quorvane

@@ -66,7 +66,10 @@ struct HomePageParts {
     Text& stageName;
     UIButtonClick& playButton;
     Text& playPrice;
-    Node& giftSlot;  // where the home page's free gift goes
+    Node& giftSlot;          // where the home page's free gift goes
+    Node& upgradesSlot;      // the upgrade track's button
+    Node& chestsButtonSlot;  // the stage chest panel's button
+    Node& chestsSlot;        // the selected stage's chests
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 

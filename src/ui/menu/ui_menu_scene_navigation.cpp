@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "meta/features/feature_item.h"
 #include "ui/menu/card_pack_cohort.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_navigation_controller.h"
@@ -51,9 +52,10 @@ void UIMenuSceneNavigation::SetPopup(MenuPopup which, UIBasePopup& popup) {
     const auto prepared = [&popup] {
         return std::make_shared<OpenPopupQueueEvent>(popup, EventPriority::Normal);
     };
-    if (which == MenuPopup::PlayerLevelUp)
+    if (which == MenuPopup::PlayerLevelUp) {
         _openLevelUpQueueEvent = prepared();
-    else if (which == MenuPopup::DailyRewards)
+        _openNextLevelUpQueueEvent = prepared();
+    } else if (which == MenuPopup::DailyRewards)
         _openDailyRewardQueueEvent = prepared();
     else if (which == MenuPopup::PatrolRewards)
         _openPatrolQueueEvent = prepared();
@@ -140,7 +142,29 @@ void UIMenuSceneNavigation::RunPrepared(const std::shared_ptr<IQueueEvent>& even
 }
 
 void UIMenuSceneNavigation::ShowLevelUp() {
-    RunPrepared(_openLevelUpQueueEvent, MenuPopup::PlayerLevelUp, false);
+    // The queue keeps a running event in its list, so the open popup's own event would be refused: the
+    // other one waits behind it.
+    const UIBasePopup* popup = _control[Index(MenuPopup::PlayerLevelUp)];
+    const bool open = popup != nullptr && popup->IsOpen();
+    const bool firstRuns = open && _eventQueueSystem != nullptr && _openLevelUpQueueEvent != nullptr &&
+                           _eventQueueSystem->Contains(*_openLevelUpQueueEvent);
+    RunPrepared(firstRuns ? _openNextLevelUpQueueEvent : _openLevelUpQueueEvent, MenuPopup::PlayerLevelUp,
+                false);
+}
+
+void UIMenuSceneNavigation::ShowFeatureUnlock(FeatureItem& featureItem) {
+    std::shared_ptr<IQueueEvent> event =
+        _makeFeatureUnlockEvent ? _makeFeatureUnlockEvent(featureItem) : nullptr;
+    if (event == nullptr) {
+        Require(MenuPopup::FeaturesUnlock);
+        return;
+    }
+    if (_eventQueueSystem == nullptr)
+        return;
+    if (featureItem.Data().ForceEventQueueInFront())
+        _eventQueueSystem->EnqueueFront(std::move(event));
+    else
+        _eventQueueSystem->Enqueue(std::move(event));
 }
 void UIMenuSceneNavigation::OpenDailyRewardPopup() {
     RunPrepared(_openDailyRewardQueueEvent, MenuPopup::DailyRewards, false);

@@ -12,6 +12,8 @@
 #include "ui/menu/ui_base_scene_navigation.h"
 
 #include "engine/base/event.h"
+#include "engine/base/handle.h"
+#include "ui/popups/unlock_queue_events.h"
 
 #include <glm/vec2.hpp>
 
@@ -22,6 +24,7 @@
 namespace quorvane {
 
 class EventQueueSystem;
+class FeatureItem;
 class ICardPackCohort;
 class IRewardOverlay;
 class Node;
@@ -79,6 +82,17 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     // The cohort-B copy is optional; without one every player sees the control copy.
     void SetPopup(MenuPopup which, UIBasePopup& popup);
     void SetCohortBPopup(MenuPopup which, UIBasePopup& popup);
+    // The feature unlock popup, which is given its feature as it opens.
+    template <class Popup>
+    void SetFeatureUnlockPopup(Popup& popup) {
+        SetPopup(MenuPopup::FeaturesUnlock, popup);
+        _makeFeatureUnlockEvent =
+            [popup = Handle<Popup>(&popup)](FeatureItem& feature) -> std::shared_ptr<IQueueEvent> {
+            if (Popup* alive = popup.Get())
+                return std::make_shared<OpenFeatureUnlockQueueEvent>(*alive, feature);
+            return nullptr;
+        };
+    }
     // The copy this player sees now, or null when none is registered.
     UIBasePopup* ResolvePopup(MenuPopup which) const;
 
@@ -105,7 +119,10 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void OpenActiveCardInfoPopup() { Enqueue(MenuPopup::ActiveCardInfo, EventPriority::Normal); }
     void OpenAppReviewPopup() { Enqueue(MenuPopup::AppReview, EventPriority::Low); }
     void OpenDailyRewardPopup();
+    // While the level-up popup is open, one more waits behind it: a level reward may level up again.
     void ShowLevelUp();
+    // At the head of the queue when the feature forces the front, otherwise by priority.
+    void ShowFeatureUnlock(FeatureItem& featureItem);
 
     // At once.
     // The target is the canvas position the drawn talent lands on.
@@ -136,6 +153,8 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     bool _isRewardOverlayShown = false;
     // Single events, reused, so that the queue's duplicate check keeps one of each waiting at most.
     std::shared_ptr<IQueueEvent> _openLevelUpQueueEvent, _openDailyRewardQueueEvent, _openPatrolQueueEvent;
+    std::shared_ptr<IQueueEvent> _openNextLevelUpQueueEvent;
+    std::function<std::shared_ptr<IQueueEvent>(FeatureItem&)> _makeFeatureUnlockEvent;
     Connections _overlayConnections;
 };
 

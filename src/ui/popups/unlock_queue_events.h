@@ -25,7 +25,7 @@ class IFeatureUnlockPopup {
   public:
     virtual ~IFeatureUnlockPopup() = default;
     // Shows the feature's icon and title.
-    virtual void SetFeature(const FeatureItem& featureItem) = 0;
+    virtual void SetFeature(FeatureItem& featureItem) = 0;
 };
 
 // A popup that announces one card; when it closes it calls onClosed with the card's guid.
@@ -41,7 +41,7 @@ class OpenFeatureUnlockQueueEvent : public IQueueEvent {
   public:
     template <class Popup>
     requires std::derived_from<Popup, UIBasePopup> && std::derived_from<Popup, IFeatureUnlockPopup>
-    OpenFeatureUnlockQueueEvent(Popup& popup, const FeatureItem& featureItem)
+    OpenFeatureUnlockQueueEvent(Popup& popup, FeatureItem& featureItem)
         : _popup(popup), _feature(popup), _featureItem(featureItem) {}
 
     void Execute(std::function<void()> onComplete) override;
@@ -49,7 +49,7 @@ class OpenFeatureUnlockQueueEvent : public IQueueEvent {
   private:
     Handle<UIBasePopup> _popup;
     IFeatureUnlockPopup& _feature;  // the same object as the popup
-    const FeatureItem& _featureItem;
+    FeatureItem& _featureItem;
 };
 
 template <class ItemData, EventPriority kPriority>

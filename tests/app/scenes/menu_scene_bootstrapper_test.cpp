@@ -10,6 +10,8 @@
 #include "core/fakes/recording_analytics.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/debug/debugger_config.h"
+#include "defs/debug/debugger_system.h"
 #include "engine/base/clock.h"
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/frame_time.h"
@@ -19,11 +21,16 @@
 #include "meta/economy/inventory_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/event_queue/queue_event.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_level_system.h"
+#include "meta/player/progression_world.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/player/menu_player_level_up_controller.h"
 #include "ui/popups/ui_base_popup.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +67,15 @@ class NoAds final : public IAdsService {
     void ShowInterstitial(const std::string&, std::function<void()>) override {}
 };
 
+class NoTutorials final : public PendingTutorials {
+  public:
+    void AddPendingTutorial(const std::string&) override {}
+};
+
 class MenuSceneBootstrapperTest : public ::testing::Test {
   protected:
     MenuSceneBootstrapperTest() {
+        features.Initialize();
         scene.Services().Set<RoutineRunner>(&routines);
         navigation.Inject(queue, nullptr, nullptr, nullptr);
         Node& popupNode = scene.CreateNode("UIAppReviewPopup");
@@ -84,7 +97,8 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     }
     MenuSceneBootstrapper& Add() {
         return scene.CreateNode("MenuSceneBootstrapper")
-            .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, reviews);
+            .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, levelUp,
+                                                 featureUnlocks, reviews);
     }
 
     FrameTime time;
@@ -123,7 +137,35 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
         scene.CreateNode("MenuInterstitialPresenter")
             .AddComponent<MenuInterstitialPresenter>(adsConfig, ads, inventory, install, tracker, stages,
                                                      queue, offers, offerPopups, choice);
+
+    // The level and the features over the progression's test world.
+    test::EconomyWorld world;
+    test::ProgressionContent progression{world.content};
+    Event<> background;
+    PlayerLevelSystem playerLevel{*progression.levels, world.rewards, background};
+    MenuPlayerLevelUpController levelUp{playerLevel, navigation};
+    DebuggerConfig debuggerConfig;
+    DebuggerSystem debugger{debuggerConfig, false};
+    NoTutorials tutorials;
+    FeatureUnlockSystem features{*progression.features, debugger, tutorials};
+    MenuFeatureUnlockPresenter featureUnlocks{navigation, features};
 };
+
+TEST_F(MenuSceneBootstrapperTest, TheLevelUpAndTheFeatureUnlocksStartOneFrameAfterTheScene) {
+    playerLevel.LoadData(0, 0);
+    playerLevel.AddExperience(100);
+    FeatureItem& silent = *features.GetFeatureItem("feature.stage0");  // announced without a popup
+    features.AddPendingUnlockFeature(silent);
+    Add();
+    Frame();
+    EXPECT_EQ(playerLevel.CurrentLevelIndex(), 0) << "the scene has only just started";
+    EXPECT_FALSE(silent.IsUnlocked());
+    Frame();
+    EXPECT_EQ(playerLevel.CurrentLevelIndex(), 1);
+    EXPECT_TRUE(silent.IsUnlocked());
+    levelUp.Dispose();
+    featureUnlocks.Dispose();
+}
 
 TEST_F(MenuSceneBootstrapperTest, APendingArenaPageIsAppliedOneFrameAfterTheStartAndOnlyOnce) {
     pendingPage = MenuNavigationPage::Arena;

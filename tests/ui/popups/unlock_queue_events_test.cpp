@@ -26,9 +26,7 @@ class UnlockPopup : public UIBasePopup,
     explicit UnlockPopup(UIButtonClick& close, std::vector<std::string>& calls)
         : UIBasePopup(close), _calls(calls) {}
 
-    void SetFeature(const FeatureItem& feature) override {
-        _calls.push_back("feature " + feature.Data().Guid());
-    }
+    void SetFeature(FeatureItem& feature) override { _calls.push_back("feature " + feature.Data().Guid()); }
     void SetItem(const HeroItemData& hero,
                  ICollectibleUnlockPopup<HeroItemData>::OnClosed onClosed) override {
         _calls.push_back("hero " + hero.Guid());
