@@ -95,10 +95,9 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 7> scenes = {
+    static constexpr std::array<std::string_view, 8> scenes = {
         "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene", "CardPackPreviewScene",
-        "KitShowcaseScene",       "MenuShellScene",          "GearScreensScene",
-        "PlayerProgressScene"};
+        "KitShowcaseScene",       "MenuShellScene",          "GearScreensScene",      "PlayerProgressScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 
