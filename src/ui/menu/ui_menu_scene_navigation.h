@@ -14,17 +14,22 @@
 #include "engine/base/event.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace quorvane {
 
+class BaseCollectibleItemData;
 class EventQueueSystem;
+class HeroItem;
 class ICardPackCohort;
 class IRewardOverlay;
 class Node;
 class UIBasePopup;
 class UIMenuHeader;
 class UINavigationController;
+class UnitCardItem;
 
 enum class MenuPopup {
     StageInfo,
@@ -91,6 +96,9 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void OpenDailyStreakQuestPopup() { OpenDirect(MenuPopup::DailyStreakQuest); }
     void OpenPurchaseEndlessTicketPopup() { OpenDirect(MenuPopup::PurchaseEndlessTicket); }
     void OpenEndlessLeaderboardPopup() { OpenDirect(MenuPopup::EndlessLeaderboard); }
+    // Bound to the card, then shown.
+    void OpenHeroControlPopup(HeroItem& collectibleItem);
+    void OpenUnitCardControlPopup(UnitCardItem& collectibleItem);
 
     // Queued.
     void OpenEndlessModePopup() { Enqueue(MenuPopup::EndlessMode, EventPriority::Normal); }
@@ -101,6 +109,11 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void OpenAppReviewPopup() { Enqueue(MenuPopup::AppReview, EventPriority::Low); }
     void OpenDailyRewardPopup();
     void ShowLevelUp();
+    // The unlock screens; onClosed receives the card's guid. A hero waits behind everything else (LOW);
+    // a unit card goes to the head of the queue. Data of another kind shows nothing.
+    using OnUnlockClosed = std::function<void(const std::string& guid)>;
+    void ShowHeroItemUnlock(const BaseCollectibleItemData& collectibleItemData, OnUnlockClosed onClosed);
+    void ShowUnitCardItemUnlock(const BaseCollectibleItemData& collectibleItemData, OnUnlockClosed onClosed);
 
     // At once.
     void OpenStageChestPanel() { Immediate(MenuPopup::StageInfo); }
