@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/card_screens_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
 #include "app/splash_scene.h"
@@ -14,6 +15,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("MenuScene", &BuildMenuScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
+    scenes.Register("CardScreensScene", &BuildCardScreensScene);
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "app/scenes/menu_scene.h"
 
+#include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/states/game_state_machine.h"
@@ -35,6 +36,7 @@
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -64,6 +66,7 @@ class MenuSceneModels : public Component {
         : cardPackCohort(cohort), navigationFeatures(features) {}
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
+    std::vector<HeroControlCardsTab*> heroControlPopups;
 };
 
 template <class T>
@@ -99,6 +102,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kArenaTab = 4;
 
@@ -134,10 +138,14 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     MenuSceneInstaller installer({navigation,
                                   OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
                                   OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
-                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice});
+                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice,
+                                  models.heroControlPopups});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
+
+    BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container, navigation,
+                   models.heroControlPopups);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);

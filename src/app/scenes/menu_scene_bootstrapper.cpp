@@ -5,6 +5,7 @@
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "ui/ads/menu_interstitial_presenter.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 
 namespace quorvane {
@@ -20,7 +21,9 @@ Routine MenuSceneBootstrapper::StartMenu() {
     co_await NextFrame();
     ApplyPendingPage();
     _interstitialPresenter.Initialize();
-    // The later presenters' Initialize calls follow here, in the order the header lists.
+    // The later presenters' Initialize calls take their places here, in the order the header lists.
+    _heroUnlockPresenter.Initialize();
+    _unitCardUnlockPresenter.Initialize();
     // The platform's own review prompt is never immediate in this game: a due request opens the popup.
     if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())
         _navigation.OpenAppReviewPopup();

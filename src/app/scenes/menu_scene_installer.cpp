@@ -6,9 +6,11 @@
 #include "app/states/scene_states.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
+#include "engine/platform/preferences.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
@@ -18,9 +20,11 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/cards/hero_cards_tutorial_processor.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_purchase_host.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
@@ -48,8 +52,19 @@ void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(_objects.uiMenuSceneNavigation);
     // The tutorial controller and the feature unlock targets come with the menu tutorials.
     container.Instance(const_cast<PurchaseAlertCollection&>(_objects.purchaseAlertCollection));
-    // The level-up, feature unlock, hero unlock and unit-card unlock presenters, the hero-cards tutorial
-    // and the debug container take their places here, in that order, as they land.
+    // The level-up and feature unlock presenters come before the card unlock presenters, and the debug
+    // container after the hero-cards tutorial, as they land.
+    container.Single<MenuHeroUnlockPresenter>();
+    container.Single<DisposeWithScene<MenuHeroUnlockPresenter>>().WithInterfaces();
+    container.Single<MenuUnitCardUnlockPresenter>();
+    container.Single<DisposeWithScene<MenuUnitCardUnlockPresenter>>().WithInterfaces();
+    container.Single<HeroCardsTutorialProcessor>().FromMethod([popups = &_objects.heroControlPopups](
+                                                                  di::Container& c) {
+        return std::make_unique<HeroCardsTutorialProcessor>(c.Resolve<FeatureUnlockConfig>(),
+                                                            c.Resolve<PendingTutorials>(), c.Resolve<Preferences>(),
+                                                            *popups);
+    });
+    container.Single<DisposeWithScene<HeroCardsTutorialProcessor>>().WithInterfaces();
     container.Single<EventQueueSystem>();
 }
 

@@ -3,14 +3,18 @@
 // order that decides the order of their initialise and dispose hooks. The scene builder makes the views
 // first and hands this installer the objects and records it binds.
 //
-// Bound so far: the navigator, the purchase alert list, the event queue, the purchases and their alerts.
-// The presenters of later features (level-up, feature unlocks, hero and card unlocks, the tutorial,
-// offers, the endless mode) join their places in the list as they are written.
+// Bound so far: the navigator, the purchase alert list, the hero and unit-card unlock presenters, the
+// hero cards tutorial, the event queue, the purchases and their alerts. The presenters of later features
+// (level-up, feature unlocks, the tutorial, offers, the endless mode) join their places in the list as
+// they are written.
 
 #include "engine/di/hooks.h"
 
+#include <vector>
+
 namespace quorvane {
 
+class HeroControlCardsTab;
 class IGameplayEntry;
 class MenuCardPackCohort;
 class MenuNavigationFeatures;
@@ -29,6 +33,8 @@ class MenuSceneInstaller final : public di::Installer {
         MenuCardPackCohort& cardPackCohort;
         MenuNavigationFeatures& navigationFeatures;
         UIInterstitialChoicePopup& interstitialChoicePopup;
+        // Filled once the views are built, before the container starts.
+        std::vector<HeroControlCardsTab*>& heroControlPopups;
     };
 
     explicit MenuSceneInstaller(SceneObjects objects) : _objects(objects) {}

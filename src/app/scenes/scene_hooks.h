@@ -18,4 +18,15 @@ class InitializeAndDispose final : public di::IInitializable, public di::IDispos
     System& _system;
 };
 
+// The same for a system that its bootstrapper initialises: only its disposal is the container's.
+template <class System>
+class DisposeWithScene final : public di::IDisposable {
+  public:
+    explicit DisposeWithScene(System& system) : _system(system) {}
+    void Dispose() override { _system.Dispose(); }
+
+  private:
+    System& _system;
+};
+
 }  // namespace quorvane

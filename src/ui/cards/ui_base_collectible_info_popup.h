@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/cards/card_frame.h"
 #include "ui/popups/ui_base_popup.h"
 
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ struct CollectibleInfoParts {
     Text& levelValue;
     std::string levelFormat = "{}";  // {} is the level number
     Text& descriptionValue;
+    Image* cardFrame = nullptr;  // the card art behind the icon, in the rarity's colours
 };
 
 template <class TSystem, class TItem, class TData>
@@ -57,6 +59,8 @@ class UIBaseCollectibleInfoPopup : public UIBasePopup {
         if (_info.rarityValue != nullptr)
             _info.rarityValue->SetText(rarity != nullptr ? rarity->Title() : "");
         _info.itemIcon.SetSprite(data.Icon().name);
+        if (_info.cardFrame != nullptr)
+            _info.cardFrame->SetSprite(CardFrameOf(_rarityConfig, data.Rarity()));
         _info.titleValue.SetText(GetTitleValue(data.Title()));
         _info.descriptionValue.SetText(data.Description());
     }

@@ -53,6 +53,8 @@ class UIBaseCollectibleInventoryElement : public Component {
         _materialItem = collectibleSystem.GetMaterialItem(item);
         _collectibleSystem = &collectibleSystem;
         _rarityConfig = &rarityConfig;
+        // Named for its card, so that a script or a tutorial finds the tile of one card.
+        GetNode().SetName(item.Data().Guid());
         Subscribe();
         _parts.itemIcon.SetSprite(item.Data().Icon().name);
         if (_parts.titleValue != nullptr)

@@ -127,26 +127,28 @@ class UINavigationUnitCardAlert final : public UICombinedAlert {
     UnitCardUpgradeAlertSystem& _unitCardUpgradeAlertSystem;
 };
 
-// A tile's mark while its card can be levelled now.
+// A tile's mark while its card can be levelled now. It hears of its card from its creation on, since a
+// list may bind its tiles while they are still hidden.
 template <class TItem, class TData>
 class UICollectibleItemUpgradeAlert final : public Component {
   public:
     UICollectibleItemUpgradeAlert(UIBaseCollectibleInventoryElement<TItem, TData>& collectibleElement, Node& alertMark)
-        : _collectibleElement(collectibleElement), _alertMark(alertMark) {}
-
-    void OnEnabled() override {
-        _constructed = _collectibleElement.OnConstructed.Connect([this](TItem& item) { Construct(item); });
+        : _alertMark(alertMark) {
+        _constructed = collectibleElement.OnConstructed.Connect([this](TItem& item) { Construct(item); });
     }
-    void OnDisabled() override { _constructed.Disconnect(); }
-    void OnDestroyed() override { _alertChanged.Disconnect(); }
+
+    void OnDestroyed() override { Unsubscribe(); }
 
   private:
     void Construct(TItem& item) {
         _alertChanged = item.OnAlertUpgradeChanged.Connect([this](bool set) { _alertMark.SetActive(set); });
         _alertMark.SetActive(item.AlertUpgrade());
     }
+    void Unsubscribe() {
+        _constructed.Disconnect();
+        _alertChanged.Disconnect();
+    }
 
-    UIBaseCollectibleInventoryElement<TItem, TData>& _collectibleElement;
     Node& _alertMark;
     Connection _constructed, _alertChanged;
 };

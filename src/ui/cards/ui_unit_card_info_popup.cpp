@@ -1,5 +1,6 @@
 #include "ui/cards/ui_unit_card_info_popup.h"
 
+#include "core/formats/number_format.h"
 #include "defs/cards/hero_item_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"

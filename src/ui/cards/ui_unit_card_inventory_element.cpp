@@ -1,14 +1,8 @@
 #include "ui/cards/ui_unit_card_inventory_element.h"
 
 #include "meta/cards/hero_system.h"
-#include "ui/kit/card_tile.h"
 
 namespace quorvane {
-
-std::string CardFrameOf(const RarityConfig& rarityConfig, RarityType rarity) {
-    const RarityData* data = rarityConfig.GetRarityData(rarity);
-    return data == nullptr ? "ui/card" : kit::CardFrameSprite(data->GetColor(), data->FillColor());
-}
 
 void UIUnitCardInventoryElement::Construct(UnitCardItem& item, System& collectibleSystem,
                                            const RarityConfig& rarityConfig) {

@@ -3,6 +3,7 @@
 // brings it stands in a slot, and "Watch Ad" as the reason of a locked card that a video unlocks.
 
 #include "meta/cards/unit_card_item.h"
+#include "ui/cards/card_frame.h"
 #include "ui/cards/ui_base_collectible_inventory_element.h"
 
 namespace quorvane {
@@ -34,8 +35,5 @@ class UIUnitCardInventoryElement final : public UIBaseCollectibleInventoryElemen
     Node& _activatedContainer;
     HeroSystem& _heroSystem;
 };
-
-// The card's rarity frame, for every card tile and popup of the card screens.
-std::string CardFrameOf(const RarityConfig& rarityConfig, RarityType rarity);
 
 }  // namespace quorvane

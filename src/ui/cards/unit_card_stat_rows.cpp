@@ -1,5 +1,6 @@
 #include "ui/cards/unit_card_stat_rows.h"
 
+#include "core/formats/number_format.h"
 #include "defs/abilities/ability_data.h"
 #include "defs/buildings/building_data.h"
 #include "defs/cards/unit_card_item_data.h"
@@ -7,9 +8,6 @@
 #include "meta/cards/unit_card_progression_resolver.h"
 
 #include <boost/describe/enum_to_string.hpp>
-#include <fmt/format.h>
-
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -17,14 +15,6 @@ namespace {
 float Get(const UnitStatValues& values, UnitStatType stat) {
     auto found = values.find(stat);
     return found != values.end() ? found->second : 0.0f;
-}
-
-// "0.5" and "12", as a player reads a stat.
-std::string Trimmed(float value) {
-    std::string text = fmt::format("{:.1f}", value);
-    if (text.ends_with(".0"))
-        text.resize(text.size() - 2);
-    return text;
 }
 
 }  // namespace
@@ -92,7 +82,7 @@ std::string GetAttackSpeedText(const AbilityData* ability) {
     if (ability != nullptr && ability->AbilitySpawnType() == AbilitySpawnType::AURA)
         return SINGLE_CAST_STAT_TEXT;
     const float speed = ability != nullptr ? ability->GetFloatStat(AbilityStatType::ATTACK_SPEED) : 0.0f;
-    return Trimmed(speed > 0 ? 1.0f / speed : 0.0f) + "s";
+    return FormatStat(speed > 0 ? 1.0f / speed : 0.0f) + "s";
 }
 
 std::string GetBuildingKindText(BuildingType type) {
@@ -119,10 +109,6 @@ std::string GetBuildingKindText(BuildingType type) {
         default:
             return boost::describe::enum_to_string(type, "?");
     }
-}
-
-std::string FormatStat(float value) {
-    return Trimmed(std::round(value * 10.0f) / 10.0f);
 }
 
 }  // namespace quorvane

@@ -36,7 +36,5 @@ UnitCardStatValues GetUnitCardStatValues(const UnitCardItemData& data, int level
 std::string GetAttackSpeedText(const AbilityData* ability);
 // What kind of card the player holds: "Tower", "Unit", "Buff", ...
 std::string GetBuildingKindText(BuildingType type);
-// A number as the stat rows write it, with no trailing zeros.
-std::string FormatStat(float value);
 
 }  // namespace quorvane

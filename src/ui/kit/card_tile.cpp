@@ -50,8 +50,11 @@ CardTileParts AddCardTile(Node& parent, std::string name, const Theme& theme, gl
 
     const float windowHeight = (kWindowTop - kWindowBottom) * cardHeight;
     Image& icon = AddPicture(card.GetNode(), "Icon", "");
-    RectOf(icon).Place({0.5f, kWindowBottom}, {0, windowHeight * 0.5f},
-                       {cardWidth * 0.72f, windowHeight * 0.8f});
+    RectOf(icon)
+        .SetAnchor({0.5f, 0})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({cardWidth * 0.72f, windowHeight * 0.8f})
+        .SetAnchoredPosition({0, kWindowBottom * cardHeight + windowHeight * 0.5f});
     Text& title = AddText(card.GetNode(), "Title", theme, "", TextRole::Label);
     RectOf(title)
         .SetAnchors({0.08f, kStripBottom}, {0.92f, kStripTop})
@@ -78,11 +81,13 @@ CardTileParts AddCardTile(Node& parent, std::string name, const Theme& theme, gl
     shadeImage.SetColor(Color::White().WithAlpha(0.62f));
     shadeImage.SetRaycastTarget(false);
     RectOf(AddPicture(shade.GetNode(), "Padlock", "icons/lock"))
-        .Place({0.5f, 0.62f}, {0, 0}, {cardWidth * 0.38f, cardWidth * 0.38f});
+        .SetAnchor({0.5f, 0.76f})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({cardWidth * 0.3f, cardWidth * 0.3f});
     TextStyle reason = theme.Style(TextRole::Label);
     reason.overflow = TextOverflow::ShrinkToFit;
     Text& lockedInfo = AddRectChild(shade.GetNode(), "Reason")
-                           .Place({0.5f, 0.27f}, {0, 0}, {cardWidth - 28, cardHeight * 0.26f})
+                           .Place({0.5f, 0.44f}, {0, 0}, {cardWidth - 28, cardHeight * 0.3f})
                            .GetNode()
                            .AddComponent<Text>("Locked", reason);
     lockedInfo.SetRaycastTarget(false);

@@ -1,0 +1,190 @@
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "meta/cards/unit_card_system.h"
+#include "ui/cards/card_views.h"
+#include "ui/cards/ui_collectible_modifiers_view.h"
+#include "ui/cards/ui_collectible_reward_button.h"
+#include "ui/cards/ui_unit_card_control_popup.h"
+#include "ui/cards/ui_unit_card_unlock_popup.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/popups/popup_frame.h"
+#include "ui/popups/ui_popup_appear_animation.h"
+#include "ui/rewards/ui_price_view.h"
+
+namespace quorvane {
+namespace {
+
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+TextStyle Sentence(const Theme& theme) {
+    TextStyle style = theme.Style(TextRole::Sentence);
+    style.color = theme.cream;
+    style.overflow = TextOverflow::ShrinkToFit;
+    return style;
+}
+
+// A number of the card: its icon and name on the left, the value on the right, on a dark band.
+UnitCardStatRow AddStatRow(Node& parent, const Theme& theme, const char* name, const char* icon, const char* label) {
+    Image& band = kit::AddPanel(parent, name, "ui/well");
+    band.SetRaycastTarget(false);
+    Node& row = band.GetNode();
+    row.AddComponent<LayoutElement>().preferredHeight = 76;
+    RectOf(kit::AddPicture(row, "Icon", icon)).Place({0, 0.5f}, {24, 0}, {56, 56});
+    TextStyle style = Sentence(theme);
+    style.align = TextAlign::Left;
+    AddRectChild(row, "Label").Stretch(100, 0, 300, 0).GetNode().AddComponent<Text>(label, style).SetRaycastTarget(false);
+    Text& value = kit::AddText(row, "Value", theme, "", TextRole::Number);
+    TextStyle number = value.Style();
+    number.align = TextAlign::Right;
+    value.SetStyle(number);
+    RectOf(value).Stretch(300, 0, 30, 0);
+    return {row, value};
+}
+
+struct UnitCardLayout {
+    PopupFrameParts frame;
+    CollectibleInfoParts info;
+    UIUnitCardInfoPopup::Parts card;
+    RectTransform& cardPicture;
+    Node& cardIcon;
+    Node& header;  // level, rarity, kind and hero
+    Node& rarityBadge;
+    Node& description;
+    Node& details;
+};
+
+// The layout both card popups share: the card's picture on the left with its level, rarity, kind and
+// hero beside it, the description under them, then the numbers and the runes.
+UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& theme, float height,
+                                   float detailsBottom) {
+    PopupFrameParts frame = AddPopupFrame(parent, name, theme, {960, height}, "");
+    Node& body = frame.body.GetNode();
+    Image& picture = kit::AddPicture(body, "Card", "ui/card");
+    RectTransform& pictureRect = RectOf(picture);
+    pictureRect.Place({0, 1}, {10, -10}, {252, 336});
+    Image& icon = kit::AddPicture(picture.GetNode(), "Icon", "");
+    RectOf(icon).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({180, 180}).SetAnchoredPosition({0, 205});
+
+    Node& header = AddRectChild(body, "Header").Place({0, 1}, {300, 0}, {564, 340}).GetNode();
+    Text& level = kit::AddText(header, "Level", theme, "", TextRole::Title);
+    RectOf(level).Place({0, 1}, {0, -6}, {300, 80});
+    TextStyle left = level.Style();
+    left.align = TextAlign::Left;
+    level.SetStyle(left);
+    // The rarity badge fills the card's foot strip.
+    RectTransform& badge = kit::AddPill(picture.GetNode(), "RarityBadge", theme, "", TextRole::Label);
+    badge.SetAnchors({0.07f, 24.0f / 320}, {0.93f, 82.0f / 320}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    Image& badgeImage = *badge.GetNode().GetComponent<Image>();
+    Text& badgeText = *badge.GetNode().Find("Text")->GetComponent<Text>();
+    TextStyle info = Sentence(theme);
+    info.align = TextAlign::Left;
+    Text& kind = AddRectChild(header, "BuildingType").Place({0, 1}, {0, -104}, {300, 50}).GetNode().AddComponent<Text>("", info);
+    Text& hero = AddRectChild(header, "HeroName").Place({0, 1}, {0, -160}, {330, 50}).GetNode().AddComponent<Text>("", info);
+
+    TextStyle sentence = Sentence(theme);
+    sentence.overflow = TextOverflow::Wrap;
+    Text& description = AddRectChild(body, "Description")
+                            .Place({0.5f, 1}, {0, -360}, {840, 120})
+                            .GetNode()
+                            .AddComponent<Text>("", sentence);
+    description.SetRaycastTarget(false);
+
+    RectTransform& details = AddRectChild(body, "Details");
+    details.Stretch(0, detailsBottom, 0, 500);
+    details.GetNode().AddComponent<Column>().SetSpacing(14).ControlChildSize(true, true).ExpandChildren(true, false);
+    Node& stats = AddRectChild(details.GetNode(), "Stats").GetNode();
+    stats.AddComponent<Column>().SetSpacing(8).ControlChildSize(true, true).ExpandChildren(true, false);
+    UnitCardStatRow health = AddStatRow(stats, theme, "Health", "icons/heart", "Health");
+    UnitCardStatRow damage = AddStatRow(stats, theme, "Damage", "icons/swords", "Damage");
+    UnitCardStatRow speed = AddStatRow(stats, theme, "AttackSpeed", "icons/hourglass", "Attack speed");
+    UnitCardStatRow heal = AddStatRow(stats, theme, "Heal", "icons/plus", "Healing");
+    UnitCardStatRow value = AddStatRow(stats, theme, "Value", "icons/star", "Bonus");
+    const auto placeholder = [&](const char* nodeName, const char* text) -> Node& {
+        RectTransform& holder = AddRectChild(details.GetNode(), nodeName);
+        holder.GetNode().AddComponent<LayoutElement>().preferredHeight = 90;
+        AddRectChild(holder.GetNode(), "Text").Stretch().GetNode().AddComponent<Text>(text, Sentence(theme));
+        return holder.GetNode();
+    };
+    Node& noModifiers = placeholder("NoModifiers", "Runes come with the card's later levels");
+    UICollectibleModifiersView& runes = AddModifierList(details.GetNode(), theme, 864);
+    Node& noUpgrades = placeholder("NoUpgrades", "This card is at its best already");
+
+    CollectibleInfoParts infoParts{frame.close, &frame.background, icon, nullptr, nullptr, frame.title,
+                                   level,       "Lv. {}",          description};
+    UIUnitCardInfoPopup::Parts cardParts{picture, badgeImage, badgeText, health, damage, speed, heal, value, stats};
+    cardParts.buildingTypeText = &kind;
+    cardParts.heroNameText = &hero;
+    cardParts.collectibleModifiersView = &runes;
+    cardParts.noModifiersInfo = &noModifiers;
+    cardParts.noUpgradesInfo = &noUpgrades;
+    return {frame,  infoParts,         cardParts,        pictureRect, icon.GetNode(), header,
+            badge.GetNode(), description.GetNode(), details.GetNode()};
+}
+
+}  // namespace
+
+UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreenSystems& systems,
+                                                  const UnitCardPopupSystems& popupSystems) {
+    const Theme& theme = systems.theme;
+    UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardControlPopup", theme, 1600, 330);
+    Node& body = layout.frame.body.GetNode();
+    UICollectibleRewardButton& reward = AddRewardButton(layout.header, theme);
+    RectOf(reward).Place({1, 1}, {0, -200}, {240, 120});
+
+    Node& footer = AddRectChild(body, "Footer").Place({0.5f, 0}, {0, 0}, {864, 310}).GetNode();
+    kit::BarParts bar = kit::AddBar(footer, "Amount", theme, "icons/cards", 0, "");
+    bar.rect.Place({0.5f, 1}, {30, -10}, {560, 66});
+    auto& amount = bar.rect.GetNode().AddComponent<UICollectibleAmountElement>(bar);
+    UIMultiPriceView& price = AddPriceLines(footer, theme, popupSystems.inventorySystem);
+    RectOf(price).Place({0.5f, 1}, {0, -92}, {800, 70});
+    UIButtonClick& upgradeClick = AddActionButton(footer, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
+    RectOf(upgradeClick).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 6});
+
+    UIUnitCardControlPopup::ControlParts control{upgradeClick, footer, price, &amount, reward};
+    control.levelScaleTarget = &layout.info.levelValue.GetNode();
+    UIUnitCardControlPopup::Systems controlSystems{popupSystems.unitCardConfig, popupSystems.inventorySystem,
+                                                   popupSystems.vantorAnalyticsEvents,
+                                                   popupSystems.notEnoughCoinsPopup};
+    layout.frame.root.AddComponent<UIPopupAppearAnimation>(layout.frame.background, layout.frame.frame.GetNode(),
+                                                           "tap");
+    return layout.frame.root.AddComponent<UIUnitCardControlPopup>(layout.info, layout.card, control,
+                                                                  systems.unitCardSystem, systems.rarityConfig,
+                                                                  controlSystems);
+}
+
+UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSystems& systems) {
+    const Theme& theme = systems.theme;
+    UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardUnlockPopup", theme, 1400, 200);
+    layout.frame.title.SetText("New Card!");
+    Node& body = layout.frame.body.GetNode();
+    // The title ribbon names the card; the close button is a plain "Continue".
+    kit::ButtonParts go = kit::AddButton(body, "ContinueButton", theme, Ramp::Green, {440, 140}, "CONTINUE",
+                                         TextRole::MainButton);
+    go.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 20});
+    layout.frame.close.GetNode().SetActive(false);
+    UIButtonClick& continueClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
+    const CollectibleInfoParts& shared = layout.info;
+    CollectibleInfoParts info{continueClick,      shared.background,  shared.itemIcon,
+                              shared.rarityIcon,  shared.rarityValue, shared.titleValue,
+                              shared.levelValue,  shared.levelFormat, shared.descriptionValue};
+    Node& confetti = AddRectChild(layout.frame.frame.GetNode(), "Confetti").Stretch().GetNode();
+    for (int i = 0; i < 10; ++i) {
+        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
+        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
+        // Down both sides of the frame, clear of the card and its numbers.
+        const float side = i % 2 == 0 ? 0.025f : 0.975f;
+        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
+    }
+    UIUnitCardUnlockPopup::AnimationParts animation{layout.cardPicture, layout.header, nullptr, layout.cardIcon,
+                                                    layout.rarityBadge, layout.description, layout.details, &confetti};
+    return layout.frame.root.AddComponent<UIUnitCardUnlockPopup>(info, layout.card, animation,
+                                                                 systems.unitCardSystem, systems.rarityConfig);
+}
+
+}  // namespace quorvane
