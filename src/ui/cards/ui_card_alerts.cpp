@@ -40,6 +40,14 @@ bool UIHeroCombinedAlert::Compute() const {
 
 namespace {
 
+// The aggregate alert is raised by the first card whose flag changes, while the flags of the cards after it
+// in the same change are still old: the deployed-card badges would read a card of a slot hero before its
+// flag is set and stay hidden. Every card's own change is heard as well.
+void WatchCardFlags(Connections& connections, UnitCardSystem& unitCardSystem, const std::function<void()>& refresh) {
+    for (const auto& [guid, card] : unitCardSystem.Items())
+        connections += card->OnAlertUpgradeChanged.Connect([refresh](bool) { refresh(); });
+}
+
 void WatchAll(Connections& connections, CardAlertSystems& systems, const std::function<void()>& refresh) {
     connections += systems.heroUpgradeAlertSystem.OnAlertUpgradeChanged.Connect(refresh);
     connections += systems.heroSelectionAlertSystem.OnAlertSelectionChanged.Connect(refresh);
@@ -66,6 +74,7 @@ bool UINavigationCombinedAlert::Compute() const {
 
 void UIHeroNavigationCombinedAlert::Watch(Connections& connections) {
     WatchAll(connections, _systems, [this] { Refresh(); });
+    WatchCardFlags(connections, _unitCardSystem, [this] { Refresh(); });
     connections += _heroSystem.OnActiveHeroesChanged.Connect([this] { Refresh(); });
 }
 
@@ -77,6 +86,7 @@ bool UIHeroNavigationCombinedAlert::Compute() const {
 void UIUnitCardCombinedAlert::Watch(Connections& connections) {
     connections += _unitCardUpgradeAlertSystem.OnAlertUpgradeChanged.Connect([this] { Refresh(); });
     connections += _unitCardNewAlertSystem.OnAlertNewChanged.Connect([this] { Refresh(); });
+    WatchCardFlags(connections, _unitCardSystem, [this] { Refresh(); });
 }
 
 bool UIUnitCardCombinedAlert::Compute() const {
