@@ -35,16 +35,15 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     const CardScreenSystems systems{theme, heroes, unitCards, container.Resolve<RarityConfig>(), navigation};
 
     CardsPageParts page = BuildCardsPage(cardsPage, systems, inventory, container.Resolve<UIProjectHolder>());
-    const CardAlertSystems alerts{container.Resolve<HeroUpgradeAlertSystem>(),
-                                  container.Resolve<HeroSelectionAlertSystem>(),
-                                  container.Resolve<HeroNewAlertSystem>(),
-                                  container.Resolve<UnitCardUpgradeAlertSystem>(),
-                                  container.Resolve<UnitCardNewAlertSystem>()};
+    const CardAlertSystems alerts{
+        container.Resolve<HeroUpgradeAlertSystem>(), container.Resolve<HeroSelectionAlertSystem>(),
+        container.Resolve<HeroNewAlertSystem>(), container.Resolve<UnitCardUpgradeAlertSystem>(),
+        container.Resolve<UnitCardNewAlertSystem>()};
     Node& heroesBadge = kit::AddBadge(page.heroesTabButton, theme).GetNode();
     page.heroesTabButton.AddComponent<UIHeroNavigationCombinedAlert>(heroesBadge, alerts, heroes, unitCards);
     Node& cardsBadge = kit::AddBadge(page.cardsTabButton, theme).GetNode();
-    page.cardsTabButton.AddComponent<UIUnitCardCombinedAlert>(cardsBadge, alerts.unitCardUpgradeAlertSystem,
-                                                              alerts.unitCardNewAlertSystem, heroes, unitCards);
+    page.cardsTabButton.AddComponent<UIUnitCardCombinedAlert>(
+        cardsBadge, alerts.unitCardUpgradeAlertSystem, alerts.unitCardNewAlertSystem, heroes, unitCards);
     if (cardsTabButton != nullptr) {
         RectTransform& badge = kit::AddBadge(*cardsTabButton, theme);
         badge.SetAnchoredPosition({-40, -30});

@@ -135,17 +135,16 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
-    MenuSceneInstaller installer({navigation,
-                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
-                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice,
-                                  models.heroControlPopups});
+    MenuSceneInstaller installer(
+        {navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+         OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.cardPackCohort,
+         models.navigationFeatures, interstitialChoice, models.heroControlPopups});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
 
-    BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container, navigation,
-                   models.heroControlPopups);
+    BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container,
+                   navigation, models.heroControlPopups);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);

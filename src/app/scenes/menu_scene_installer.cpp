@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/di/container.h"
 #include "engine/platform/preferences.h"
+#include "meta/cards/hero_cards_tutorial_processor.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
@@ -20,7 +21,6 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
-#include "meta/cards/hero_cards_tutorial_processor.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
@@ -58,12 +58,12 @@ void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
     container.Single<DisposeWithScene<MenuHeroUnlockPresenter>>().WithInterfaces();
     container.Single<MenuUnitCardUnlockPresenter>();
     container.Single<DisposeWithScene<MenuUnitCardUnlockPresenter>>().WithInterfaces();
-    container.Single<HeroCardsTutorialProcessor>().FromMethod([popups = &_objects.heroControlPopups](
-                                                                  di::Container& c) {
-        return std::make_unique<HeroCardsTutorialProcessor>(c.Resolve<FeatureUnlockConfig>(),
-                                                            c.Resolve<PendingTutorials>(), c.Resolve<Preferences>(),
-                                                            *popups);
-    });
+    container.Single<HeroCardsTutorialProcessor>().FromMethod(
+        [popups = &_objects.heroControlPopups](di::Container& c) {
+            return std::make_unique<HeroCardsTutorialProcessor>(c.Resolve<FeatureUnlockConfig>(),
+                                                                c.Resolve<PendingTutorials>(),
+                                                                c.Resolve<Preferences>(), *popups);
+        });
     container.Single<DisposeWithScene<HeroCardsTutorialProcessor>>().WithInterfaces();
     container.Single<EventQueueSystem>();
 }

@@ -18,7 +18,8 @@ void CardUnlockAnimation::Kill() {
 }
 
 void CardUnlockAnimation::Play(Component& owner, CardUnlockStages stages, glm::vec2 target,
-                               const CardUnlockTimings& timings, std::function<void(const char* clip)> playSound) {
+                               const CardUnlockTimings& timings,
+                               std::function<void(const char* clip)> playSound) {
     Kill();
     stages.titleCardContainer.SetAnchoredPosition({0, 0});
     stages.titleContainer.SetLocalScale(0.0f);
@@ -53,14 +54,16 @@ void CardUnlockAnimation::Play(Component& owner, CardUnlockStages stages, glm::v
     appear.Insert(timings.appearDelay,
                   tweens->Scale(stages.titleContainer, 1.0f, timings.appearDuration).SetEase(Ease::OutBack));
     if (Image* line = stages.titleLineImage)
-        appear.Insert(timings.lineFillDelay,
-                      tweens->Value(0.0f, 1.0f, timings.lineFillDuration, [line](const float& f) { line->SetFillAmount(f); })
-                          .SetEase(Ease::OutQuad));
+        appear.Insert(timings.lineFillDelay, tweens
+                                                 ->Value(0.0f, 1.0f, timings.lineFillDuration,
+                                                         [line](const float& f) { line->SetFillAmount(f); })
+                                                 .SetEase(Ease::OutQuad));
     appear.InsertCallback(timings.moveDelay, [playSound] { playSound("move"); });
     RectTransform& card = stages.titleCardContainer;
     appear.Insert(timings.moveDelay,
-                  tweens->Value(0.0f, 1.0f, timings.moveDuration,
-                                [&card, target](const float& t) { card.SetAnchoredPosition(target * t); })
+                  tweens
+                      ->Value(0.0f, 1.0f, timings.moveDuration,
+                              [&card, target](const float& t) { card.SetAnchoredPosition(target * t); })
                       .SetEase(Ease::OutBack));
     std::vector<Node*> details = stages.details;
     appear.OnComplete([this, tweens, details, timings, playSound, &owner] {

@@ -23,9 +23,10 @@ UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, 
     kit::CardTileParts tile = kit::AddCardTile(parent, "UIUnitCardInventoryElement", theme, kCardTileSize);
     Node& node = tile.rect.GetNode();
     auto& amount = node.AddComponent<UICollectibleAmountElement>(tile.bar);
-    CollectibleTileParts parts{tile.click,    &tile.frame,  tile.icon,     &tile.title,     tile.level, &amount,
-                               tile.lockedInfo, &tile.newMark, nullptr, tile.unlocked, tile.locked};
-    auto& element = node.AddComponent<UIUnitCardInventoryElement>(parts, tile.frame, tile.activeMark, heroSystem);
+    CollectibleTileParts parts{tile.click,      &tile.frame,   tile.icon, &tile.title,   tile.level, &amount,
+                               tile.lockedInfo, &tile.newMark, nullptr,   tile.unlocked, tile.locked};
+    auto& element =
+        node.AddComponent<UIUnitCardInventoryElement>(parts, tile.frame, tile.activeMark, heroSystem);
     node.AddComponent<UIUnitCardItemUpgradeAlert>(element, tile.alertMark);
     return element;
 }
@@ -51,18 +52,19 @@ RectTransform& AddCardGrid(Node& parent, std::string name, int columns) {
 UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory) {
     RectTransform& row = AddRectChild(parent, "UIMultiPriceView");
     row.GetNode().AddComponent<Row>().SetSpacing(26).SetAlignment(Align::Center, Align::Center);
-    return row.GetNode().AddComponent<UIMultiPriceView>(inventory, [&theme](RectTransform& line) -> UIPriceView& {
-        RectTransform& holder = AddRectChild(line.GetNode(), "UIPriceView");
-        holder.SetSize({320, 64});
-        Image& icon = kit::AddPicture(holder.GetNode(), "Icon", "");
-        RectOf(icon).Place({0, 0.5f}, {0, 0}, {60, 60});
-        Text& amount = kit::AddText(holder.GetNode(), "Amount", theme, "", TextRole::Number);
-        TextStyle left = amount.Style();
-        left.align = TextAlign::Left;
-        amount.SetStyle(left);
-        RectOf(amount).Stretch(70, 0, 0, 0);
-        return holder.GetNode().AddComponent<UIPriceView>(icon, amount);
-    });
+    return row.GetNode().AddComponent<UIMultiPriceView>(
+        inventory, [&theme](RectTransform& line) -> UIPriceView& {
+            RectTransform& holder = AddRectChild(line.GetNode(), "UIPriceView");
+            holder.SetSize({320, 64});
+            Image& icon = kit::AddPicture(holder.GetNode(), "Icon", "");
+            RectOf(icon).Place({0, 0.5f}, {0, 0}, {60, 60});
+            Text& amount = kit::AddText(holder.GetNode(), "Amount", theme, "", TextRole::Number);
+            TextStyle left = amount.Style();
+            left.align = TextAlign::Left;
+            amount.SetStyle(left);
+            RectOf(amount).Stretch(70, 0, 0, 0);
+            return holder.GetNode().AddComponent<UIPriceView>(icon, amount);
+        });
 }
 
 namespace {
@@ -103,10 +105,17 @@ UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenS
     Text& deployedTitle = AddSectionTitle(content.GetNode(), theme, "DeployedTitle", "Active Cards");
     RectTransform& deployed = AddCardGrid(content.GetNode(), "DeployedCards");
     RectTransform& sections = AddRectChild(content.GetNode(), "HeroSections");
-    sections.GetNode().AddComponent<Column>().SetSpacing(10).ControlChildSize(true, true).ExpandChildren(true, false);
+    sections.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(10)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     UnitCardElementFactory tiles = UnitCardTileFactory(theme, systems.heroSystem);
     UIGroupedUnitCardInventoryView::Parts parts{
-        deployed, sections, deployedTitle, tiles,
+        deployed,
+        sections,
+        deployedTitle,
+        tiles,
         [&theme](Node& parent) -> UIUnitCardSectionTitle& {
             Text& title = AddSectionTitle(parent, theme, "UIUnitCardSectionTitle", "");
             return title.GetNode().Parent()->Parent()->AddComponent<UIUnitCardSectionTitle>(title);
@@ -122,11 +131,12 @@ UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenS
                                                                systems.navigation);
 }
 
-UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScreenSystems& systems, int columns) {
+UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScreenSystems& systems,
+                                                   int columns) {
     RectTransform& grid = AddCardGrid(parent, "UIHeroUnitCardInventoryView", columns);
     auto& section = grid.GetNode().AddComponent<UIUnitCardSection>(
-        grid, UnitCardTileFactory(systems.theme, systems.heroSystem), systems.unitCardSystem, systems.rarityConfig,
-        systems.navigation);
+        grid, UnitCardTileFactory(systems.theme, systems.heroSystem), systems.unitCardSystem,
+        systems.rarityConfig, systems.navigation);
     return grid.GetNode().AddComponent<UIHeroUnitCardInventoryView>(section);
 }
 

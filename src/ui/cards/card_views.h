@@ -45,7 +45,8 @@ UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySyste
 UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenSystems& systems);
 
 // One hero's cards in a grid, for the hero popup's cards tab.
-UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScreenSystems& systems, int columns);
+UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScreenSystems& systems,
+                                                   int columns);
 
 struct UnitCardPopupSystems {
     const UnitCardConfig& unitCardConfig;

@@ -28,7 +28,8 @@ std::pair<Text&, Text&> AddRowLook(Node& row, const char* name, const Theme& the
     style.color = locked ? theme.cream.WithAlpha(0.55f) : theme.cream;
     style.overflow = TextOverflow::ShrinkToFit;
     style.align = TextAlign::Left;
-    Text& description = AddRectChild(look, "Description").Stretch(84, 0, 150, 0).GetNode().AddComponent<Text>("", style);
+    Text& description =
+        AddRectChild(look, "Description").Stretch(84, 0, 150, 0).GetNode().AddComponent<Text>("", style);
     description.SetRaycastTarget(false);
     Image& mark = kit::AddPicture(look, "Mark", locked ? "icons/lock" : "icons/check");
     RectOf(mark).Place({0, 0.5f}, {34, 0}, {48, 48});
@@ -43,23 +44,27 @@ std::pair<Text&, Text&> AddRowLook(Node& row, const char* name, const Theme& the
 
 UICollectibleModifiersView& AddModifierList(Node& parent, const Theme& theme, float width) {
     RectTransform& list = AddRectChild(parent, "UICollectibleModifiersView");
-    list.GetNode().AddComponent<Column>().SetSpacing(4).ControlChildSize(true, true).ExpandChildren(true, false);
+    list.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(4)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     return list.GetNode().AddComponent<UICollectibleModifiersView>(
         list, [&theme, width](Node& root) -> UICollectibleModifierElement& {
             RectTransform& row = AddRectChild(root, "UICollectibleModifierElement");
             row.SetSize({width, 72});
             row.GetNode().AddComponent<LayoutElement>().preferredHeight = 72;
             Image& divider = kit::AddPanel(row.GetNode(), "Divider", "ui/well");
-            RectOf(divider).SetAnchors({0.04f, 1}, {0.96f, 1}).SetSizeDelta({0, 4}).SetAnchoredPosition({0, 0});
+            RectOf(divider)
+                .SetAnchors({0.04f, 1}, {0.96f, 1})
+                .SetSizeDelta({0, 4})
+                .SetAnchoredPosition({0, 0});
             divider.SetRaycastTarget(false);
             auto [unlockedText, unlockedRequired] = AddRowLook(row.GetNode(), "Unlocked", theme, false);
             auto [lockedText, lockedRequired] = AddRowLook(row.GetNode(), "Locked", theme, true);
-            UICollectibleModifierElement::Parts parts{*unlockedText.GetNode().Parent(),
-                                                      unlockedText,
-                                                      &unlockedRequired,
-                                                      *lockedText.GetNode().Parent(),
-                                                      lockedText,
-                                                      lockedRequired};
+            UICollectibleModifierElement::Parts parts{
+                *unlockedText.GetNode().Parent(), unlockedText, &unlockedRequired,
+                *lockedText.GetNode().Parent(),   lockedText,   lockedRequired};
             parts.divider = &divider.GetNode();
             return row.GetNode().AddComponent<UICollectibleModifierElement>(parts);
         });
@@ -67,8 +72,8 @@ UICollectibleModifiersView& AddModifierList(Node& parent, const Theme& theme, fl
 
 UIButtonClick& AddActionButton(Node& parent, const Theme& theme, std::string name, Ramp ramp, glm::vec2 size,
                                std::string label) {
-    kit::ButtonParts button = kit::AddButton(parent, std::move(name), theme, ramp, size, std::move(label),
-                                             TextRole::MainButton);
+    kit::ButtonParts button =
+        kit::AddButton(parent, std::move(name), theme, ramp, size, std::move(label), TextRole::MainButton);
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
     click.UseStateSprites(button.face, theme.ButtonSprite(ramp), theme.ButtonSprite(Ramp::Grey));
     RectTransform& bubble = kit::AddPill(button.rect.GetNode(), "Message", theme, "", TextRole::Sentence);
@@ -76,8 +81,8 @@ UIButtonClick& AddActionButton(Node& parent, const Theme& theme, std::string nam
     bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({std::max(size.x, 460.0f), 76});
     bubble.SetAnchoredPosition({0, 8});
     bubble.SetDrawOrder(600);
-    auto& message = bubble.GetNode().AddComponent<UIButtonMessage>(*bubble.GetNode().Find("Text")->GetComponent<Text>(),
-                                                                   bubble.GetNode().AddComponent<CanvasGroup>());
+    auto& message = bubble.GetNode().AddComponent<UIButtonMessage>(
+        *bubble.GetNode().Find("Text")->GetComponent<Text>(), bubble.GetNode().AddComponent<CanvasGroup>());
     bubble.GetNode().SetActive(false);
     click.SetButtonMessage(&message);
     return click;
@@ -103,8 +108,8 @@ UICollectibleRewardButton& AddRewardButton(Node& parent, const Theme& theme) {
     Text& floatingText = kit::AddText(floating.GetNode(), "Amount", theme, "", TextRole::Number);
     RectOf(floatingText).Stretch(100, 0, 0, 0);
     floating.GetNode().SetActive(false);
-    return holder.GetNode().AddComponent<UICollectibleRewardButton>(UICollectibleRewardButton::Parts{
-        click, icon, amount, floating, group, floatingIcon, floatingText});
+    return holder.GetNode().AddComponent<UICollectibleRewardButton>(
+        UICollectibleRewardButton::Parts{click, icon, amount, floating, group, floatingIcon, floatingText});
 }
 
 }  // namespace quorvane

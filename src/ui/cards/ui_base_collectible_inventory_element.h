@@ -77,7 +77,8 @@ class UIBaseCollectibleInventoryElement : public Component {
     virtual void Subscribe() {
         _subscriptions += _parts.buttonClick.OnClick().Connect([this] { OnButtonClicked(*_item); });
         if (_materialItem != nullptr)
-            _subscriptions += _materialItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshAmount(); });
+            _subscriptions +=
+                _materialItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshAmount(); });
         _subscriptions += _item->OnLevelChanged.Connect([this](auto&) { RefreshLevel(); });
         _subscriptions += _item->OnUnlockedChanged.Connect([this] { RefreshUnlocked(); });
         _subscriptions += _item->OnIsNewChanged.Connect([this](bool) { RefreshNewMark(); });

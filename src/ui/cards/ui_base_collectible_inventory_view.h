@@ -54,8 +54,9 @@ class UIBaseCollectibleInventoryView : public Component {
         for (const auto& [guid, item] : _collectibleSystem.Items()) {
             Element& element = _elementPrefab(_parentLayout.GetNode());
             element.Construct(*item, _collectibleSystem, _rarityConfig);
-            _clicks.insert_or_assign(item.get(), element.OnButtonClicked.Connect(
-                                                     [this](TItem& clicked) { ElementButtonClicked(clicked); }));
+            _clicks.insert_or_assign(item.get(), element.OnButtonClicked.Connect([this](TItem& clicked) {
+                ElementButtonClicked(clicked);
+            }));
             ElementDictionary.insert_or_assign(item.get(), &element);
         }
     }

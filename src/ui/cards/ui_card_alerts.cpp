@@ -43,7 +43,8 @@ namespace {
 // The aggregate alert is raised by the first card whose flag changes, while the flags of the cards after it
 // in the same change are still old: the deployed-card badges would read a card of a slot hero before its
 // flag is set and stay hidden. Every card's own change is heard as well.
-void WatchCardFlags(Connections& connections, UnitCardSystem& unitCardSystem, const std::function<void()>& refresh) {
+void WatchCardFlags(Connections& connections, UnitCardSystem& unitCardSystem,
+                    const std::function<void()>& refresh) {
     for (const auto& [guid, card] : unitCardSystem.Items())
         connections += card->OnAlertUpgradeChanged.Connect([refresh](bool) { refresh(); });
 }
@@ -57,8 +58,8 @@ void WatchAll(Connections& connections, CardAlertSystems& systems, const std::fu
 }
 
 bool AnyHeroAlert(const CardAlertSystems& systems) {
-    return systems.heroUpgradeAlertSystem.AlertUpgrade() || systems.heroSelectionAlertSystem.AlertSelection() ||
-           systems.heroNewAlertSystem.AlertNew();
+    return systems.heroUpgradeAlertSystem.AlertUpgrade() ||
+           systems.heroSelectionAlertSystem.AlertSelection() || systems.heroNewAlertSystem.AlertNew();
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ UIHeroItemSelectionAlert::UIHeroItemSelectionAlert(
     _connections += heroInventoryElement.OnConstructed.Connect([this](HeroItem& hero) {
         _heroItem = &hero;
         _alertMark.SetActive(hero.AlertSelection());
-        _connections += hero.OnAlertSelectionChanged.Connect([this] { _alertMark.SetActive(_heroItem->AlertSelection()); });
+        _connections += hero.OnAlertSelectionChanged.Connect(
+            [this] { _alertMark.SetActive(_heroItem->AlertSelection()); });
     });
 }
 

@@ -38,7 +38,8 @@ class UICombinedAlert : public Component {
 class UIHeroCombinedAlert final : public UICombinedAlert {
   public:
     UIHeroCombinedAlert(Node& upgradeAlert, HeroUpgradeAlertSystem& heroUpgradeAlertSystem,
-                        HeroSelectionAlertSystem& heroSelectionAlertSystem, HeroNewAlertSystem& heroNewAlertSystem)
+                        HeroSelectionAlertSystem& heroSelectionAlertSystem,
+                        HeroNewAlertSystem& heroNewAlertSystem)
         : UICombinedAlert(upgradeAlert),
           _heroUpgradeAlertSystem(heroUpgradeAlertSystem),
           _heroSelectionAlertSystem(heroSelectionAlertSystem),
@@ -80,7 +81,10 @@ class UIHeroNavigationCombinedAlert final : public UICombinedAlert {
   public:
     UIHeroNavigationCombinedAlert(Node& upgradeAlert, CardAlertSystems systems, HeroSystem& heroSystem,
                                   UnitCardSystem& unitCardSystem)
-        : UICombinedAlert(upgradeAlert), _systems(systems), _heroSystem(heroSystem), _unitCardSystem(unitCardSystem) {}
+        : UICombinedAlert(upgradeAlert),
+          _systems(systems),
+          _heroSystem(heroSystem),
+          _unitCardSystem(unitCardSystem) {}
 
   protected:
     void Watch(Connections& connections) override;
@@ -132,7 +136,8 @@ class UINavigationUnitCardAlert final : public UICombinedAlert {
 template <class TItem, class TData>
 class UICollectibleItemUpgradeAlert final : public Component {
   public:
-    UICollectibleItemUpgradeAlert(UIBaseCollectibleInventoryElement<TItem, TData>& collectibleElement, Node& alertMark)
+    UICollectibleItemUpgradeAlert(UIBaseCollectibleInventoryElement<TItem, TData>& collectibleElement,
+                                  Node& alertMark)
         : _alertMark(alertMark) {
         _constructed = collectibleElement.OnConstructed.Connect([this](TItem& item) { Construct(item); });
     }

@@ -81,13 +81,15 @@ void UICollectibleModifiersView::Construct(const ModifierList& modifiers,
             continue;
         const int required = levelRequirements.GetRequiredLevelIndex(static_cast<int>(i));
         UICollectibleModifierElement& row = _modifierElementPrefab(_rootLayout.GetNode());
-        row.Construct(getDescription(*modifier), fmt::format("Lv.{}", required + 1), collectibleLevel < required);
+        row.Construct(getDescription(*modifier), fmt::format("Lv.{}", required + 1),
+                      collectibleLevel < required);
         row.SetDividerVisible(!_rows.empty());
         if (const auto* rune = dynamic_cast<const UnlockBossChestRuneModifier*>(modifier)) {
             row.SetRune(rune->IsRuneAssigned());
             if (rune->IsRuneAssigned()) {
                 _runeModifierPerLevel.insert_or_assign(required, rune);
-                _runeClicks += row.OnRuneClicked.Connect([this, rune, required] { OnRuneClicked(*rune, required); });
+                _runeClicks +=
+                    row.OnRuneClicked.Connect([this, rune, required] { OnRuneClicked(*rune, required); });
             }
         }
         _modifierElementPerLevel.insert_or_assign(required, &row);

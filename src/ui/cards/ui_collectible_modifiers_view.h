@@ -67,8 +67,9 @@ class UICollectibleModifiersView : public Component {
     Event<const UnlockBossChestRuneModifier&, int, RectTransform*> OnRuneUnlocked;
     Event<const UnlockBossChestRuneModifier&, int> OnRuneClicked;
 
-    void Construct(const ModifierList& modifiers, const CollectibleModifierLevelRequirements& levelRequirements,
-                   int collectibleLevel, const Describe& getDescription);
+    void Construct(const ModifierList& modifiers,
+                   const CollectibleModifierLevelRequirements& levelRequirements, int collectibleLevel,
+                   const Describe& getDescription);
     void RefreshLevel(int currentLevel);
     std::size_t RowCount() const { return _rows.size(); }
     UICollectibleModifierElement* RowAt(std::size_t index) const {

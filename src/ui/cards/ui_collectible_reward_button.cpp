@@ -18,7 +18,8 @@ namespace quorvane {
 void UICollectibleRewardButton::Construct(const RewardData& reward, std::function<void()> onClaimed) {
     _reward = reward;
     _onClaimed = std::move(onClaimed);
-    const std::string icon = reward.InventoryItemData() != nullptr ? reward.InventoryItemData()->Icon().name : "";
+    const std::string icon =
+        reward.InventoryItemData() != nullptr ? reward.InventoryItemData()->Icon().name : "";
     _parts.rewardIcon.SetSprite(icon);
     _parts.floatingIcon.SetSprite(icon);
     const std::string amount = fmt::format("+{}", reward.Amount());
@@ -53,12 +54,16 @@ void UICollectibleRewardButton::Claim() {
     _parts.floatingContainer.SetAlpha(1);
     if (auto* tweens = GetScene().Service<TweenRunner>()) {
         Sequence& sequence = tweens->CreateSequence();
-        sequence.Insert(0, tweens->Value(0.0f, kFloatDistance, kFloatDuration, [&floating](const float& y) {
-                                     floating.SetAnchoredPosition({0, y});
-                                 }).SetEase(Ease::OutCubic));
+        sequence.Insert(0, tweens
+                               ->Value(0.0f, kFloatDistance, kFloatDuration,
+                                       [&floating](const float& y) {
+                                           floating.SetAnchoredPosition({0, y});
+                                       })
+                               .SetEase(Ease::OutCubic));
         CanvasGroup& group = _parts.floatingContainer;
-        sequence.Insert(kFloatDuration - kFadeOutDuration,
-                        tweens->Value(1.0f, 0.0f, kFadeOutDuration, [&group](const float& a) { group.SetAlpha(a); }));
+        sequence.Insert(
+            kFloatDuration - kFadeOutDuration,
+            tweens->Value(1.0f, 0.0f, kFadeOutDuration, [&group](const float& a) { group.SetAlpha(a); }));
         sequence.OnComplete([this] {
             _parts.floatingRectTransform.GetNode().SetActive(false);
             GetNode().SetActive(false);

@@ -18,8 +18,8 @@
 namespace quorvane {
 
 UIUnitCardControlPopup::UIUnitCardControlPopup(CollectibleInfoParts info, Parts parts, ControlParts control,
-                                               UnitCardSystem& unitCardSystem, const RarityConfig& rarityConfig,
-                                               Systems systems)
+                                               UnitCardSystem& unitCardSystem,
+                                               const RarityConfig& rarityConfig, Systems systems)
     : UIUnitCardInfoPopup(info, parts, unitCardSystem, rarityConfig), _control(control), _systems(systems) {
     // The button stays silent: the popup plays the upgrade only when a level is bought.
     _control.upgradeButton.SetActionSoundData("");
@@ -41,8 +41,9 @@ void UIUnitCardControlPopup::RefreshLevel(UnitCardItem& collectibleItem, bool an
         if (auto* tweens = GetScene().Service<TweenRunner>()) {
             tweens->KillTweensOf(*_control.levelScaleTarget);
             _control.levelScaleTarget->SetLocalScale(1.0f);
-            tweens->PunchScale(*_control.levelScaleTarget, glm::vec3(LEVEL_SCALE_PUNCH - 1.0f),
-                               LEVEL_SCALE_DURATION * 2, 2, 0.5f)
+            tweens
+                ->PunchScale(*_control.levelScaleTarget, glm::vec3(LEVEL_SCALE_PUNCH - 1.0f),
+                             LEVEL_SCALE_DURATION * 2, 2, 0.5f)
                 .SetUnscaled();
         }
     const Price price = CollectibleSystem().GetLevelUpPriceList(collectibleItem);
@@ -67,24 +68,28 @@ void UIUnitCardControlPopup::RefreshAmount() {
         return;
     }
     const InventoryItem* material = CollectibleSystem().GetMaterialItem(*item);
-    amount->RefreshAmount(material != nullptr ? material->Amount() : 0,
-                          CollectibleSystem().GetRequiredAmountMaterialForLevelUp(item->Data().Rarity(), item->Level()));
+    amount->RefreshAmount(
+        material != nullptr ? material->Amount() : 0,
+        CollectibleSystem().GetRequiredAmountMaterialForLevelUp(item->Data().Rarity(), item->Level()));
 }
 
 void UIUnitCardControlPopup::OnShow() {
     UIUnitCardInfoPopup::OnShow();
     _systems.vantorAnalyticsEvents.TrackMonetisationImpression("unit_card");
     _listeners += _control.upgradeButton.OnClick().Connect([this] { OnUpgrade(); });
-    if (UICollectibleModifiersView* runes = CollectibleModifiersView(); runes != nullptr && _control.runeUnlockPopup) {
+    if (UICollectibleModifiersView* runes = CollectibleModifiersView();
+        runes != nullptr && _control.runeUnlockPopup) {
         _listeners += runes->OnRuneUnlocked.Connect(
             [this](const UnlockBossChestRuneModifier& rune, int required, RectTransform* badge) {
-                _control.runeUnlockPopup->ShowUnlock(rune, CollectibleItem()->Data().Title(), required + 1, badge);
+                _control.runeUnlockPopup->ShowUnlock(rune, CollectibleItem()->Data().Title(), required + 1,
+                                                     badge);
             });
-        _listeners += runes->OnRuneClicked.Connect([this](const UnlockBossChestRuneModifier& rune, int required) {
-            PlayCardSound(*this, kCardClickSound);
-            _control.runeUnlockPopup->ShowInfo(rune, CollectibleItem()->Data().Title(), CollectibleItem()->Level() + 1,
-                                               required + 1);
-        });
+        _listeners +=
+            runes->OnRuneClicked.Connect([this](const UnlockBossChestRuneModifier& rune, int required) {
+                PlayCardSound(*this, kCardClickSound);
+                _control.runeUnlockPopup->ShowInfo(rune, CollectibleItem()->Data().Title(),
+                                                   CollectibleItem()->Level() + 1, required + 1);
+            });
     }
     _materialItem = CollectibleSystem().GetMaterialItem(*CollectibleItem());
     if (_materialItem != nullptr)

@@ -28,11 +28,12 @@ class IRunePopup {
     virtual ~IRunePopup() = default;
     virtual void ShowUnlock(const UnlockBossChestRuneModifier& rune, const std::string& cardTitle,
                             int requiredLevel, RectTransform* target) = 0;
-    virtual void ShowInfo(const UnlockBossChestRuneModifier& rune, const std::string& cardTitle, int cardLevel,
-                          int requiredLevel) = 0;
+    virtual void ShowInfo(const UnlockBossChestRuneModifier& rune, const std::string& cardTitle,
+                          int cardLevel, int requiredLevel) = 0;
 };
 
-class UIUnitCardControlPopup final : public UIUnitCardInfoPopup, public ICollectibleControlPopup<UnitCardItem> {
+class UIUnitCardControlPopup final : public UIUnitCardInfoPopup,
+                                     public ICollectibleControlPopup<UnitCardItem> {
   public:
     struct ControlParts {
         UIButtonClick& upgradeButton;
@@ -52,8 +53,8 @@ class UIUnitCardControlPopup final : public UIUnitCardInfoPopup, public ICollect
     static constexpr float LEVEL_SCALE_PUNCH = 1.1f;
     static constexpr float LEVEL_SCALE_DURATION = 0.3f;
 
-    UIUnitCardControlPopup(CollectibleInfoParts info, Parts parts, ControlParts control, UnitCardSystem& unitCardSystem,
-                           const RarityConfig& rarityConfig, Systems systems);
+    UIUnitCardControlPopup(CollectibleInfoParts info, Parts parts, ControlParts control,
+                           UnitCardSystem& unitCardSystem, const RarityConfig& rarityConfig, Systems systems);
 
     void SetItem(UnitCardItem& item) override { UIUnitCardInfoPopup::SetItem(item); }
 

@@ -36,7 +36,8 @@ void UIUnitCardInfoPopup::SetupView() {
     _card.frameImage.SetSprite(CardFrameOf(GetRarityConfig(), data.Rarity()));
     const RarityData* rarity = GetRarityConfig().GetRarityData(data.Rarity());
     std::string title = rarity != nullptr ? rarity->Title() : "";
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     _card.rarityBadgeImage.SetColor(rarity != nullptr ? rarity->FillColor() : Color::White());
     _card.rarityBadgeText.SetText(title);
     SetupStatsVisibility();

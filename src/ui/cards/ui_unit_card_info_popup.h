@@ -16,7 +16,8 @@ struct UnitCardStatRow {
     Text& value;
 };
 
-class UIUnitCardInfoPopup : public UIBaseCollectibleInfoPopup<UnitCardSystem, UnitCardItem, UnitCardItemData> {
+class UIUnitCardInfoPopup
+    : public UIBaseCollectibleInfoPopup<UnitCardSystem, UnitCardItem, UnitCardItemData> {
   public:
     struct Parts {
         Image& frameImage;  // the card picture in its rarity's frame
@@ -27,8 +28,8 @@ class UIUnitCardInfoPopup : public UIBaseCollectibleInfoPopup<UnitCardSystem, Un
         Text* buildingTypeText = nullptr;
         Text* heroNameText = nullptr;
         UICollectibleModifiersView* collectibleModifiersView = nullptr;  // the runes
-        Node* noModifiersInfo = nullptr;                                  // for a card with numbers and no runes
-        Node* noUpgradesInfo = nullptr;                                   // for a card that never levels
+        Node* noModifiersInfo = nullptr;  // for a card with numbers and no runes
+        Node* noUpgradesInfo = nullptr;   // for a card that never levels
     };
 
     UIUnitCardInfoPopup(CollectibleInfoParts info, Parts parts, UnitCardSystem& unitCardSystem,

@@ -11,7 +11,8 @@ namespace quorvane {
 class HeroItem;
 class HeroSystem;
 
-class UIUnitCardInventoryElement final : public UIBaseCollectibleInventoryElement<UnitCardItem, UnitCardItemData> {
+class UIUnitCardInventoryElement final
+    : public UIBaseCollectibleInventoryElement<UnitCardItem, UnitCardItemData> {
   public:
     UIUnitCardInventoryElement(CollectibleTileParts parts, Image& outline, Node& activatedContainer,
                                HeroSystem& heroSystem)

@@ -65,7 +65,8 @@ void UIUnitCardSection::SetHero(const HeroItem& hero) {
             continue;
         UIUnitCardInventoryElement& element = _elementPrefab(_cardsContainer.GetNode());
         element.Construct(*item, _unitCardSystem, _rarityConfig);
-        _clicks += element.OnButtonClicked.Connect([this](UnitCardItem& clicked) { OnElementButtonClicked(clicked); });
+        _clicks += element.OnButtonClicked.Connect(
+            [this](UnitCardItem& clicked) { OnElementButtonClicked(clicked); });
         _elements.push_back(&element);
     }
 }
@@ -126,8 +127,8 @@ void UIGroupedUnitCardInventoryView::PopulateDeployedCards() {
     for (UnitCardItem* card : cards) {
         UIUnitCardInventoryElement& element = _parts.elementPrefab(_parts.deployedCardsContainer.GetNode());
         element.Construct(*card, _unitCardSystem, _rarityConfig);
-        _deployedClicks +=
-            element.OnButtonClicked.Connect([this](UnitCardItem& clicked) { OnDeployedCardClicked(clicked); });
+        _deployedClicks += element.OnButtonClicked.Connect(
+            [this](UnitCardItem& clicked) { OnDeployedCardClicked(clicked); });
         _deployedElements.push_back(&element);
     }
 }

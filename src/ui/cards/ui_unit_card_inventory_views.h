@@ -72,7 +72,8 @@ class UIGroupedUnitCardInventoryView : public Component {
     };
 
     UIGroupedUnitCardInventoryView(Parts parts, HeroSystem& heroSystem, UnitCardSystem& unitCardSystem,
-                                   const RarityConfig& rarityConfig, UIMenuSceneNavigation& menuSceneNavigation);
+                                   const RarityConfig& rarityConfig,
+                                   UIMenuSceneNavigation& menuSceneNavigation);
 
     // After every rebuild; the card upgrade tutorial finds its targets in the sections then.
     Event<> OnInitialized;

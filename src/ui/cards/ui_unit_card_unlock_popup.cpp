@@ -16,10 +16,13 @@ void UIUnitCardUnlockPopup::SetItem(const UnitCardItemData& itemData, OnClosed o
 void UIUnitCardUnlockPopup::PlayAppearAnimation() {
     if (!_titleCardTargetPosition)
         _titleCardTargetPosition = _animation.titleCardContainer.AnchoredPosition();
-    CardUnlockStages stages{_animation.titleCardContainer, _animation.titleContainer, _animation.titleLineImage,
-                            _animation.cardIconContainer, _animation.confettiContainer,
-                            {&_animation.descriptionContainer, &_animation.rarityBadgeContainer,
-                             &_animation.statsContainer}};
+    CardUnlockStages stages{
+        _animation.titleCardContainer,
+        _animation.titleContainer,
+        _animation.titleLineImage,
+        _animation.cardIconContainer,
+        _animation.confettiContainer,
+        {&_animation.descriptionContainer, &_animation.rarityBadgeContainer, &_animation.statsContainer}};
     CardUnlockTimings timings;
     timings.appearDelay = CARD_APPEAR_DELAY;
     timings.appearDuration = CARD_APPEAR_DURATION;

@@ -9,7 +9,8 @@
 
 namespace quorvane {
 
-class UIUnitCardUnlockPopup final : public UIUnitCardInfoPopup, public ICollectibleUnlockPopup<UnitCardItemData> {
+class UIUnitCardUnlockPopup final : public UIUnitCardInfoPopup,
+                                    public ICollectibleUnlockPopup<UnitCardItemData> {
   public:
     struct AnimationParts {
         RectTransform& titleCardContainer;

@@ -30,7 +30,8 @@ TextStyle Sentence(const Theme& theme) {
 }
 
 // A number of the card: its icon and name on the left, the value on the right, on a dark band.
-UnitCardStatRow AddStatRow(Node& parent, const Theme& theme, const char* name, const char* icon, const char* label) {
+UnitCardStatRow AddStatRow(Node& parent, const Theme& theme, const char* name, const char* icon,
+                           const char* label) {
     Image& band = kit::AddPanel(parent, name, "ui/well");
     band.SetRaycastTarget(false);
     Node& row = band.GetNode();
@@ -38,7 +39,11 @@ UnitCardStatRow AddStatRow(Node& parent, const Theme& theme, const char* name, c
     RectOf(kit::AddPicture(row, "Icon", icon)).Place({0, 0.5f}, {24, 0}, {56, 56});
     TextStyle style = Sentence(theme);
     style.align = TextAlign::Left;
-    AddRectChild(row, "Label").Stretch(100, 0, 300, 0).GetNode().AddComponent<Text>(label, style).SetRaycastTarget(false);
+    AddRectChild(row, "Label")
+        .Stretch(100, 0, 300, 0)
+        .GetNode()
+        .AddComponent<Text>(label, style)
+        .SetRaycastTarget(false);
     Text& value = kit::AddText(row, "Value", theme, "", TextRole::Number);
     TextStyle number = value.Style();
     number.align = TextAlign::Right;
@@ -69,7 +74,11 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
     RectTransform& pictureRect = RectOf(picture);
     pictureRect.Place({0, 1}, {10, -10}, {252, 336});
     Image& icon = kit::AddPicture(picture.GetNode(), "Icon", "");
-    RectOf(icon).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({180, 180}).SetAnchoredPosition({0, 205});
+    RectOf(icon)
+        .SetAnchor({0.5f, 0})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({180, 180})
+        .SetAnchoredPosition({0, 205});
 
     Node& header = AddRectChild(body, "Header").Place({0, 1}, {300, 0}, {564, 340}).GetNode();
     Text& level = kit::AddText(header, "Level", theme, "", TextRole::Title);
@@ -79,13 +88,21 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
     level.SetStyle(left);
     // The rarity badge fills the card's foot strip.
     RectTransform& badge = kit::AddPill(picture.GetNode(), "RarityBadge", theme, "", TextRole::Label);
-    badge.SetAnchors({0.07f, 24.0f / 320}, {0.93f, 82.0f / 320}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    badge.SetAnchors({0.07f, 24.0f / 320}, {0.93f, 82.0f / 320})
+        .SetSizeDelta({0, 0})
+        .SetAnchoredPosition({0, 0});
     Image& badgeImage = *badge.GetNode().GetComponent<Image>();
     Text& badgeText = *badge.GetNode().Find("Text")->GetComponent<Text>();
     TextStyle info = Sentence(theme);
     info.align = TextAlign::Left;
-    Text& kind = AddRectChild(header, "BuildingType").Place({0, 1}, {0, -104}, {300, 50}).GetNode().AddComponent<Text>("", info);
-    Text& hero = AddRectChild(header, "HeroName").Place({0, 1}, {0, -160}, {330, 50}).GetNode().AddComponent<Text>("", info);
+    Text& kind = AddRectChild(header, "BuildingType")
+                     .Place({0, 1}, {0, -104}, {300, 50})
+                     .GetNode()
+                     .AddComponent<Text>("", info);
+    Text& hero = AddRectChild(header, "HeroName")
+                     .Place({0, 1}, {0, -160}, {330, 50})
+                     .GetNode()
+                     .AddComponent<Text>("", info);
 
     TextStyle sentence = Sentence(theme);
     sentence.overflow = TextOverflow::Wrap;
@@ -97,7 +114,11 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
 
     RectTransform& details = AddRectChild(body, "Details");
     details.Stretch(0, detailsBottom, 0, 500);
-    details.GetNode().AddComponent<Column>().SetSpacing(14).ControlChildSize(true, true).ExpandChildren(true, false);
+    details.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(14)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     Node& stats = AddRectChild(details.GetNode(), "Stats").GetNode();
     stats.AddComponent<Column>().SetSpacing(8).ControlChildSize(true, true).ExpandChildren(true, false);
     UnitCardStatRow health = AddStatRow(stats, theme, "Health", "icons/heart", "Health");
@@ -115,16 +136,24 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
     UICollectibleModifiersView& runes = AddModifierList(details.GetNode(), theme, 864);
     Node& noUpgrades = placeholder("NoUpgrades", "This card is at its best already");
 
-    CollectibleInfoParts infoParts{frame.close, &frame.background, icon, nullptr, nullptr, frame.title,
+    CollectibleInfoParts infoParts{frame.close, &frame.background, icon,       nullptr, nullptr, frame.title,
                                    level,       "Lv. {}",          description};
-    UIUnitCardInfoPopup::Parts cardParts{picture, badgeImage, badgeText, health, damage, speed, heal, value, stats};
+    UIUnitCardInfoPopup::Parts cardParts{picture, badgeImage, badgeText, health, damage,
+                                         speed,   heal,       value,     stats};
     cardParts.buildingTypeText = &kind;
     cardParts.heroNameText = &hero;
     cardParts.collectibleModifiersView = &runes;
     cardParts.noModifiersInfo = &noModifiers;
     cardParts.noUpgradesInfo = &noUpgrades;
-    return {frame,  infoParts,         cardParts,        pictureRect, icon.GetNode(), header,
-            badge.GetNode(), description.GetNode(), details.GetNode()};
+    return {frame,
+            infoParts,
+            cardParts,
+            pictureRect,
+            icon.GetNode(),
+            header,
+            badge.GetNode(),
+            description.GetNode(),
+            details.GetNode()};
 }
 
 }  // namespace
@@ -143,7 +172,8 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
     auto& amount = bar.rect.GetNode().AddComponent<UICollectibleAmountElement>(bar);
     UIMultiPriceView& price = AddPriceLines(footer, theme, popupSystems.inventorySystem);
     RectOf(price).Place({0.5f, 1}, {0, -92}, {800, 70});
-    UIButtonClick& upgradeClick = AddActionButton(footer, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
+    UIButtonClick& upgradeClick =
+        AddActionButton(footer, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
     RectOf(upgradeClick).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 6});
 
     UIUnitCardControlPopup::ControlParts control{upgradeClick, footer, price, &amount, reward};
@@ -151,11 +181,10 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
     UIUnitCardControlPopup::Systems controlSystems{popupSystems.unitCardConfig, popupSystems.inventorySystem,
                                                    popupSystems.vantorAnalyticsEvents,
                                                    popupSystems.notEnoughCoinsPopup};
-    layout.frame.root.AddComponent<UIPopupAppearAnimation>(layout.frame.background, layout.frame.frame.GetNode(),
-                                                           "tap");
-    return layout.frame.root.AddComponent<UIUnitCardControlPopup>(layout.info, layout.card, control,
-                                                                  systems.unitCardSystem, systems.rarityConfig,
-                                                                  controlSystems);
+    layout.frame.root.AddComponent<UIPopupAppearAnimation>(layout.frame.background,
+                                                           layout.frame.frame.GetNode(), "tap");
+    return layout.frame.root.AddComponent<UIUnitCardControlPopup>(
+        layout.info, layout.card, control, systems.unitCardSystem, systems.rarityConfig, controlSystems);
 }
 
 UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSystems& systems) {
@@ -170,9 +199,9 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
     layout.frame.close.GetNode().SetActive(false);
     UIButtonClick& continueClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
     const CollectibleInfoParts& shared = layout.info;
-    CollectibleInfoParts info{continueClick,      shared.background,  shared.itemIcon,
-                              shared.rarityIcon,  shared.rarityValue, shared.titleValue,
-                              shared.levelValue,  shared.levelFormat, shared.descriptionValue};
+    CollectibleInfoParts info{continueClick,     shared.background,  shared.itemIcon,
+                              shared.rarityIcon, shared.rarityValue, shared.titleValue,
+                              shared.levelValue, shared.levelFormat, shared.descriptionValue};
     Node& confetti = AddRectChild(layout.frame.frame.GetNode(), "Confetti").Stretch().GetNode();
     for (int i = 0; i < 10; ++i) {
         static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
@@ -181,10 +210,11 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
         const float side = i % 2 == 0 ? 0.025f : 0.975f;
         RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
     }
-    UIUnitCardUnlockPopup::AnimationParts animation{layout.cardPicture, layout.header, nullptr, layout.cardIcon,
-                                                    layout.rarityBadge, layout.description, layout.details, &confetti};
-    return layout.frame.root.AddComponent<UIUnitCardUnlockPopup>(info, layout.card, animation,
-                                                                 systems.unitCardSystem, systems.rarityConfig);
+    UIUnitCardUnlockPopup::AnimationParts animation{
+        layout.cardPicture, layout.header,      nullptr,        layout.cardIcon,
+        layout.rarityBadge, layout.description, layout.details, &confetti};
+    return layout.frame.root.AddComponent<UIUnitCardUnlockPopup>(
+        info, layout.card, animation, systems.unitCardSystem, systems.rarityConfig);
 }
 
 }  // namespace quorvane

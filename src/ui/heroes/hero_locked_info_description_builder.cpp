@@ -14,11 +14,13 @@ std::pair<std::string, std::string> HeroLockedInfoDescriptionBuilder::Build(cons
     std::string description;
     switch (data.UnlockType()) {
         case CollectibleUnlockType::DAILY_REWARD:
-            description = fmt::format("Collect Daily Rewards {} Days in a row", data.DailyRewardDayRequirement());
+            description =
+                fmt::format("Collect Daily Rewards {} Days in a row", data.DailyRewardDayRequirement());
             break;
         case CollectibleUnlockType::INVENTORY_ITEM_AMOUNT: {
             const InventoryItemData* item = data.UnlockInventoryItem();
-            const std::string* format = item == nullptr ? nullptr : _heroConfig.GetUnlockItemDescriptionFormat(*item);
+            const std::string* format =
+                item == nullptr ? nullptr : _heroConfig.GetUnlockItemDescriptionFormat(*item);
             const InventoryItem* held = item == nullptr ? nullptr : _inventorySystem.GetItem(item->Guid());
             // Content must give every unlock item its text; a gap still says what is needed.
             const std::string shown = format != nullptr ? *format : "Collect {0}/{1}";

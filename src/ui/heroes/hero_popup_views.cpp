@@ -39,16 +39,24 @@ std::pair<Image&, Image&> AddHeroPicture(Node& body) {
     Image& picture = kit::AddPicture(body, "Card", "ui/card");
     RectOf(picture).Place({0, 1}, {10, -10}, {252, 336});
     Image& icon = kit::AddPicture(picture.GetNode(), "Icon", "");
-    RectOf(icon).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({170, 170}).SetAnchoredPosition({0, 205});
+    RectOf(icon)
+        .SetAnchor({0.5f, 0})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({170, 170})
+        .SetAnchoredPosition({0, 205});
     return {picture, icon};
 }
 
-Text& AddBonusRow(Node& parent, const Theme& theme, const char* name, const char* icon, const char* label, float y) {
+Text& AddBonusRow(Node& parent, const Theme& theme, const char* name, const char* icon, const char* label,
+                  float y) {
     Image& band = kit::AddPanel(parent, name, "ui/well");
     band.SetRaycastTarget(false);
     RectOf(band).Place({0, 1}, {0, y}, {540, 70});
     RectOf(kit::AddPicture(band.GetNode(), "Icon", icon)).Place({0, 0.5f}, {14, 0}, {50, 50});
-    AddRectChild(band.GetNode(), "Label").Stretch(76, 0, 180, 0).GetNode().AddComponent<Text>(label, Cream(theme, TextAlign::Left));
+    AddRectChild(band.GetNode(), "Label")
+        .Stretch(76, 0, 180, 0)
+        .GetNode()
+        .AddComponent<Text>(label, Cream(theme, TextAlign::Left));
     Text& value = kit::AddText(band.GetNode(), "Value", theme, "", TextRole::Number);
     RectOf(value).Stretch(360, 0, 20, 0);
     return value;
@@ -66,7 +74,10 @@ TabParts AddTab(Node& parent, const Theme& theme, ToggleGroup& group, const char
     tab.GetNode().AddComponent<Image>(theme.ButtonSprite(Ramp::Grey), ImageType::Sliced);
     Node& on = AddRectChild(tab.GetNode(), "On").Stretch().GetNode();
     on.AddComponent<Image>(theme.ButtonSprite(Ramp::Blue), ImageType::Sliced).SetRaycastTarget(false);
-    kit::AddText(tab.GetNode(), "Label", theme, name, TextRole::Heading).GetNode().GetComponent<RectTransform>()->Stretch(16, 18, 16, 6);
+    kit::AddText(tab.GetNode(), "Label", theme, name, TextRole::Heading)
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Stretch(16, 18, 16, 6);
     Toggle& toggle = tab.GetNode().AddComponent<Toggle>();
     toggle.SetGroup(&group);
     toggle.SetCheckmark(&on);
@@ -95,7 +106,9 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
     RectOf(reward).Place({1, 1}, {-4, -272}, {240, 120});
     TextStyle sentence = Cream(theme);
     sentence.overflow = TextOverflow::Wrap;
-    Text& description = AddRectChild(body, "Description").Place({0.5f, 1}, {0, -362}, {840, 110}).GetNode()
+    Text& description = AddRectChild(body, "Description")
+                            .Place({0.5f, 1}, {0, -362}, {840, 110})
+                            .GetNode()
                             .AddComponent<Text>("", sentence);
     description.SetRaycastTarget(false);
     RectTransform& bonuses = AddRectChild(body, "Bonuses").Place({0.5f, 1}, {0, -486}, {864, 300});
@@ -106,32 +119,36 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
     ToggleGroup& group = tabs.AddComponent<ToggleGroup>();
     TabParts upgradeTab = AddTab(tabs, theme, group, "Upgrade", -212);
     TabParts cardsTab = AddTab(tabs, theme, group, "Cards", 212);
-    kit::ButtonParts lockedTab = kit::AddButton(tabs, "UpgradeLocked", theme, Ramp::Grey, {400, 100}, "Upgrade",
-                                                TextRole::Heading);
+    kit::ButtonParts lockedTab =
+        kit::AddButton(tabs, "UpgradeLocked", theme, Ramp::Grey, {400, 100}, "Upgrade", TextRole::Heading);
     lockedTab.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-212, 0});
-    RectOf(kit::AddPicture(lockedTab.rect.GetNode(), "Padlock", "icons/lock")).Place({0, 0.5f}, {20, 4}, {56, 56});
+    RectOf(kit::AddPicture(lockedTab.rect.GetNode(), "Padlock", "icons/lock"))
+        .Place({0, 0.5f}, {20, 4}, {56, 56});
     UIButtonClick& lockedClick = lockedTab.rect.GetNode().AddComponent<UIButtonClick>(lockedTab.button);
     RectTransform& bubble = kit::AddPill(lockedTab.rect.GetNode(), "Message", theme, "", TextRole::Sentence);
     bubble.GetNode().GetComponent<Image>()->SetSprite("ui/well");
     bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({420, 76}).SetAnchoredPosition({0, 8});
     bubble.SetDrawOrder(600);
-    auto& message = bubble.GetNode().AddComponent<UIButtonMessage>(*bubble.GetNode().Find("Text")->GetComponent<Text>(),
-                                                                   bubble.GetNode().AddComponent<CanvasGroup>());
+    auto& message = bubble.GetNode().AddComponent<UIButtonMessage>(
+        *bubble.GetNode().Find("Text")->GetComponent<Text>(), bubble.GetNode().AddComponent<CanvasGroup>());
     bubble.GetNode().SetActive(false);
     lockedClick.SetButtonMessage(&message);
     RectTransform& cardsAlert = kit::AddBadge(cardsTab.node, theme);
     auto& newCards = cardsAlert.GetNode().AddComponent<UIHeroUnitCardNewAlert>(&cardsAlert.GetNode(),
-                                                                                systems.unitCardSystem);
+                                                                               systems.unitCardSystem);
 
     // Below the tabs: their two contents, then the select button, which both share.
     Node& upgrade = AddRectChild(body, "UpgradeContainer").Stretch(0, 170, 0, 920).GetNode();
     UIMultiPriceView& price = AddPriceLines(upgrade, theme, popupSystems.inventorySystem);
     RectOf(price).Place({0.5f, 1}, {0, -40}, {800, 80});
-    UIButtonClick& upgradeClick = AddActionButton(upgrade, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
+    UIButtonClick& upgradeClick =
+        AddActionButton(upgrade, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
     RectOf(upgradeClick).SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -150});
     Node& cards = AddRectChild(body, "CardsContainer").Stretch(0, 170, 0, 920).GetNode();
-    Text& unlockedCount =
-        AddRectChild(cards, "Unlocked").Place({0.5f, 1}, {0, -6}, {600, 50}).GetNode().AddComponent<Text>("", Cream(theme));
+    Text& unlockedCount = AddRectChild(cards, "Unlocked")
+                              .Place({0.5f, 1}, {0, -6}, {600, 50})
+                              .GetNode()
+                              .AddComponent<Text>("", Cream(theme));
     RectTransform& listHolder = AddRectChild(cards, "List").Stretch(0, 0, 0, 60);
     UIHeroUnitCardInventoryView& list = BuildHeroUnitCardList(listHolder.GetNode(), systems, 3);
     RectOf(list).Stretch();
@@ -140,12 +157,12 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
     select.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 8});
     UIButtonClick& selectClick = select.rect.GetNode().AddComponent<UIButtonClick>(select.button);
 
-    CollectibleInfoParts info{frame.close, &frame.background, icon, nullptr, &rarity, frame.title, level,
-                              "Lv. {}", description};
+    CollectibleInfoParts info{frame.close, &frame.background, icon,       nullptr, &rarity, frame.title,
+                              level,       "Lv. {}",          description};
     info.cardFrame = &picture;
-    UIHeroControlPopup::Parts parts{health,      damage,        upgradeTab.toggle, cardsTab.toggle, lockedClick,
-                                    upgrade,     cards,         list,              newCards,        unlockedCount,
-                                    selectClick, upgradeClick,  price,             modifiers,       reward};
+    UIHeroControlPopup::Parts parts{
+        health,   damage,        upgradeTab.toggle, cardsTab.toggle, lockedClick, upgrade,   cards, list,
+        newCards, unlockedCount, selectClick,       upgradeClick,    price,       modifiers, reward};
     UIHeroControlPopup::Systems popup{systems.heroSystem,
                                       systems.rarityConfig,
                                       popupSystems.featureUnlockSystem,
@@ -169,11 +186,16 @@ UIHeroUnlockPopup& BuildHeroUnlockPopup(Node& parent, const CardScreenSystems& s
     RectTransform& titleHero = AddRectChild(body, "TitleHero");
     titleHero.Place({0.5f, 0.5f}, {0, 0}, {700, 460});
     titleHero.SetPivot({0.5f, 0.5f});
-    Node& heroIcon = AddRectChild(titleHero.GetNode(), "HeroIcon").Place({0.5f, 1}, {0, 0}, {252, 336}).GetNode();
+    Node& heroIcon =
+        AddRectChild(titleHero.GetNode(), "HeroIcon").Place({0.5f, 1}, {0, 0}, {252, 336}).GetNode();
     Image& picture = kit::AddPicture(heroIcon, "Card", "ui/card");
     RectOf(picture).Stretch();
     Image& icon = kit::AddPicture(picture.GetNode(), "Icon", "");
-    RectOf(icon).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({170, 170}).SetAnchoredPosition({0, 205});
+    RectOf(icon)
+        .SetAnchor({0.5f, 0})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({170, 170})
+        .SetAnchoredPosition({0, 205});
     Node& title = AddRectChild(titleHero.GetNode(), "Title").Place({0.5f, 0}, {0, 0}, {700, 110}).GetNode();
     Text& name = kit::AddText(title, "Name", theme, "", TextRole::Title);
     RectOf(name).Stretch(0, 24, 0, 0);
@@ -187,7 +209,10 @@ UIHeroUnlockPopup& BuildHeroUnlockPopup(Node& parent, const CardScreenSystems& s
     description.GetNode().SetActive(false);
 
     Node& newCards = AddRectChild(body, "NewCardsTitle").Place({0.5f, 0.5f}, {0, -120}, {700, 70}).GetNode();
-    kit::AddText(newCards, "Text", theme, "New cards", TextRole::Heading).GetNode().GetComponent<RectTransform>()->Stretch();
+    kit::AddText(newCards, "Text", theme, "New cards", TextRole::Heading)
+        .GetNode()
+        .GetComponent<RectTransform>()
+        ->Stretch();
     Node& row = AddRectChild(body, "Cards").Place({0.5f, 0}, {0, 170}, {864, 300}).GetNode();
     row.AddComponent<Row>().SetSpacing(24).SetAlignment(Align::Center, Align::Center);
     std::vector<UIUnlockedUnitCardElement*> elements;
@@ -197,14 +222,18 @@ UIHeroUnlockPopup& BuildHeroUnlockPopup(Node& parent, const CardScreenSystems& s
         Image& outline = card.GetNode().AddComponent<Image>("ui/card");
         outline.SetRaycastTarget(false);
         Image& cardIcon = kit::AddPicture(card.GetNode(), "Icon", "");
-        RectOf(cardIcon).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({140, 140}).SetAnchoredPosition({0, 160});
+        RectOf(cardIcon)
+            .SetAnchor({0.5f, 0})
+            .SetPivot({0.5f, 0.5f})
+            .SetSizeDelta({140, 140})
+            .SetAnchoredPosition({0, 160});
         Text& cardTitle = kit::AddText(card.GetNode(), "Title", theme, "", TextRole::Label);
         RectOf(cardTitle).SetAnchors({0.08f, 28.0f / 320}, {0.92f, 78.0f / 320}).SetSizeDelta({0, 0});
-        elements.push_back(&card.GetNode().AddComponent<UIUnlockedUnitCardElement>(cardIcon, cardTitle, outline,
-                                                                                    systems.rarityConfig));
+        elements.push_back(&card.GetNode().AddComponent<UIUnlockedUnitCardElement>(
+            cardIcon, cardTitle, outline, systems.rarityConfig));
     }
-    kit::ButtonParts go =
-        kit::AddButton(body, "ContinueButton", theme, Ramp::Green, {440, 140}, "CONTINUE", TextRole::MainButton);
+    kit::ButtonParts go = kit::AddButton(body, "ContinueButton", theme, Ramp::Green, {440, 140}, "CONTINUE",
+                                         TextRole::MainButton);
     go.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 10});
     UIButtonClick& continueClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
     Node& confetti = AddRectChild(frame.frame.GetNode(), "Confetti").Stretch().GetNode();
@@ -216,13 +245,13 @@ UIHeroUnlockPopup& BuildHeroUnlockPopup(Node& parent, const CardScreenSystems& s
         RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
     }
 
-    CollectibleInfoParts info{continueClick, &frame.background, icon, nullptr, nullptr, name, level, "Lv. {}",
-                              description};
-    UIHeroUnlockPopup::AnimationParts animation{std::move(elements), titleHero, title, &line, heroIcon, newCards,
-                                                &confetti};
+    CollectibleInfoParts info{continueClick, &frame.background, icon,       nullptr, nullptr, name,
+                              level,         "Lv. {}",          description};
+    UIHeroUnlockPopup::AnimationParts animation{
+        std::move(elements), titleHero, title, &line, heroIcon, newCards, &confetti};
     info.cardFrame = &picture;
     return frame.root.AddComponent<UIHeroUnlockPopup>(info, std::move(animation), systems.heroSystem,
-                                                     systems.rarityConfig);
+                                                      systems.rarityConfig);
 }
 
 }  // namespace quorvane

@@ -35,20 +35,27 @@ Node& AddNewCardsMark(Node& card, const Theme& theme) {
     return mark.GetNode();
 }
 
-UIHeroInventoryElement& BuildHeroTile(Node& parent, const CardScreenSystems& systems, InventorySystem& inventory) {
+UIHeroInventoryElement& BuildHeroTile(Node& parent, const CardScreenSystems& systems,
+                                      InventorySystem& inventory) {
     const Theme& theme = systems.theme;
     kit::CardTileParts tile = kit::AddCardTile(parent, "UIHeroInventoryElement", theme, kCardTileSize);
     Node& node = tile.rect.GetNode();
     Node& card = *node.Find("Card");
     auto& amount = node.AddComponent<UICollectibleAmountElement>(tile.bar);
     Image& resource = kit::AddPicture(*tile.lockedInfo.GetNode().Parent(), "UnlockResource", "");
-    RectOf(resource).SetAnchor({0.5f, 0.44f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({50, 50}).SetAnchoredPosition({-64, 0});
+    RectOf(resource)
+        .SetAnchor({0.5f, 0.44f})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({50, 50})
+        .SetAnchoredPosition({-64, 0});
     resource.GetNode().SetActive(false);
-    auto& newCards = node.AddComponent<UIHeroUnitCardNewAlert>(&AddNewCardsMark(card, theme), systems.unitCardSystem);
+    auto& newCards =
+        node.AddComponent<UIHeroUnitCardNewAlert>(&AddNewCardsMark(card, theme), systems.unitCardSystem);
     CollectibleTileParts parts{tile.click,      &tile.frame,   tile.icon, &tile.title,   tile.level, &amount,
                                tile.lockedInfo, &tile.newMark, nullptr,   tile.unlocked, tile.locked};
     auto& element = node.AddComponent<UIHeroInventoryElement>(
-        parts, UIHeroInventoryElement::HeroParts{tile.frame, tile.activeMark, newCards, &resource}, inventory);
+        parts, UIHeroInventoryElement::HeroParts{tile.frame, tile.activeMark, newCards, &resource},
+        inventory);
     node.AddComponent<UIHeroItemUpgradeAlert>(element, tile.alertMark);
     // A hero that could fill a free slot carries a green plus on its corner.
     RectTransform& selection = kit::AddBadge(card, theme);
@@ -66,7 +73,10 @@ Node& AddSlotOverlay(Node& slot, const Theme& theme, const char* name, const cha
     overlay.AddComponent<Image>(sprite, ImageType::Sliced).SetRaycastTarget(false);
     TextStyle style = theme.Style(TextRole::Label);
     style.overflow = TextOverflow::ShrinkToFit;
-    AddRectChild(overlay, "Text").Place({0.5f, 0.5f}, {0, -70}, {190, 90}).GetNode().AddComponent<Text>(text, style)
+    AddRectChild(overlay, "Text")
+        .Place({0.5f, 0.5f}, {0, -70}, {190, 90})
+        .GetNode()
+        .AddComponent<Text>(text, style)
         .SetRaycastTarget(false);
     return overlay;
 }
@@ -114,8 +124,8 @@ UIHeroSlot& BuildHeroSlot(Node& row, int index, const CardScreenSystems& systems
                             tile.alertMark,
                             newCards};
     return slot.GetNode().AddComponent<UIHeroSlot>(
-        parts, UIHeroSlot::Systems{systems.heroSystem, systems.heroSystem.HeroSettings(), systems.rarityConfig,
-                                   systems.navigation});
+        parts, UIHeroSlot::Systems{systems.heroSystem, systems.heroSystem.HeroSettings(),
+                                   systems.rarityConfig, systems.navigation});
 }
 
 struct SegmentParts {
@@ -125,11 +135,13 @@ struct SegmentParts {
 };
 
 SegmentParts AddSegment(Node& bar, const Theme& theme, const char* name, const char* icon, float x) {
-    kit::ButtonParts button = kit::AddButton(bar, name, theme, Ramp::Blue, {440, kTabsHeight}, name, TextRole::Heading);
+    kit::ButtonParts button =
+        kit::AddButton(bar, name, theme, Ramp::Blue, {440, kTabsHeight}, name, TextRole::Heading);
     button.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({x, 0});
     RectOf(*button.label).Stretch(110, kTabsHeight * 0.16f, 20, 6);
     RectOf(kit::AddPicture(button.face.GetNode(), "Icon", icon)).Place({0, 0.58f}, {60, 0}, {76, 76});
-    return {button.rect.GetNode().AddComponent<UIButtonClick>(button.button), button.face, button.rect.GetNode()};
+    return {button.rect.GetNode().AddComponent<UIButtonClick>(button.button), button.face,
+            button.rect.GetNode()};
 }
 
 }  // namespace
@@ -145,7 +157,8 @@ CardsPageParts BuildCardsPage(Node& page, const CardScreenSystems& systems, Inve
     Image& panel = kit::AddPanel(heroesPage, "SlotPanel");
     RectOf(panel).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-40, kSlotPanelHeight});
     RectOf(panel).SetAnchoredPosition({0, 0});
-    RectTransform& title = kit::AddPill(panel.GetNode(), "Title", theme, "Heroes in battle", TextRole::Heading);
+    RectTransform& title =
+        kit::AddPill(panel.GetNode(), "Title", theme, "Heroes in battle", TextRole::Heading);
     title.Place({0.5f, 1}, {0, -22}, {560, 76});
     Node& slotRow = AddRectChild(panel.GetNode(), "Slots").Stretch(20, 30, 20, 110).GetNode();
     slotRow.AddComponent<Row>().SetSpacing(60).SetAlignment(Align::Center, Align::Center);
@@ -176,15 +189,16 @@ CardsPageParts BuildCardsPage(Node& page, const CardScreenSystems& systems, Inve
             return BuildHeroTile(parent, systems, inventory);
         },
         cancelClick,
-        UIHeroInventoryView::Systems{systems.heroSystem, systems.rarityConfig, systems.navigation, projectHolder,
-                                     inventory});
+        UIHeroInventoryView::Systems{systems.heroSystem, systems.rarityConfig, systems.navigation,
+                                     projectHolder, inventory});
 
     Node& cardsPage = AddRectChild(page, "UnitCardsView").Stretch(0, 186, 0, kBodyTop).GetNode();
     UIGroupedUnitCardInventoryView& unitCards = BuildUnitCardPanel(cardsPage, systems);
     cardsPage.SetActive(false);
-    auto& tabs = page.AddComponent<UICardsPageTabs>(UICardsPageTabs::Tab{heroesTab.click, heroesTab.face, heroesPage},
-                                                    UICardsPageTabs::Tab{cardsTab.click, cardsTab.face, cardsPage},
-                                                    theme.ButtonSprite(Ramp::Gold), theme.ButtonSprite(Ramp::Blue));
+    auto& tabs =
+        page.AddComponent<UICardsPageTabs>(UICardsPageTabs::Tab{heroesTab.click, heroesTab.face, heroesPage},
+                                           UICardsPageTabs::Tab{cardsTab.click, cardsTab.face, cardsPage},
+                                           theme.ButtonSprite(Ramp::Gold), theme.ButtonSprite(Ramp::Blue));
     return {tabs, slotView, heroes, unitCards, heroesTab.node, cardsTab.node};
 }
 

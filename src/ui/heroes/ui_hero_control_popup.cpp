@@ -23,7 +23,9 @@
 namespace quorvane {
 
 UIHeroControlPopup::UIHeroControlPopup(CollectibleInfoParts info, Parts parts, Systems systems)
-    : UIBaseCollectibleInfoPopup(info, systems.heroSystem, systems.rarityConfig), _parts(parts), _systems(systems) {
+    : UIBaseCollectibleInfoPopup(info, systems.heroSystem, systems.rarityConfig),
+      _parts(parts),
+      _systems(systems) {
     if (const FeatureItemData* feature = systems.featureUnlockConfig.HeroUpgrades().Get())
         _heroUpgradeFeatureItem = systems.featureUnlockSystem.GetFeatureItem(feature->Guid());
     // The button stays silent: the popup plays the upgrade only when a level is bought.
@@ -40,8 +42,8 @@ bool UIHeroControlPopup::IsHeroUpgradeUnlocked() const {
 }
 
 void UIHeroControlPopup::RefreshLevel(HeroItem& collectibleItem, bool animated) {
-    Info().levelValue.SetText(CollectibleSystem().IsMaxLevel(collectibleItem) ? "Max"
-                                                                              : GetLevelText(collectibleItem.Level()));
+    Info().levelValue.SetText(
+        CollectibleSystem().IsMaxLevel(collectibleItem) ? "Max" : GetLevelText(collectibleItem.Level()));
     _parts.multiPriceView.Construct(CollectibleSystem().GetLevelUpPriceList(collectibleItem));
     RefreshLevelControls();
     RefreshStats();
@@ -60,7 +62,8 @@ void UIHeroControlPopup::RefreshLevelControls() {
     if (!shown)
         return;
     const Price price = CollectibleSystem().GetLevelUpPriceList(*hero);
-    const bool coinsOnly = _systems.notEnoughCoinsPopup != nullptr && _systems.notEnoughCoinsPopup->CanOpen(price);
+    const bool coinsOnly =
+        _systems.notEnoughCoinsPopup != nullptr && _systems.notEnoughCoinsPopup->CanOpen(price);
     _parts.upgradeButton.SetActionable(CollectibleSystem().CanUpgrade(*hero) || coinsOnly);
 }
 
@@ -107,8 +110,8 @@ void UIHeroControlPopup::OnShow() {
     RefreshTabLock();
     RefreshContainers();
     _parts.collectibleModifiersView.Construct(
-        _systems.heroModifierResolver.GetModifiers(hero.Data()), hero.Data().LevelRequirements(), hero.Level(),
-        [](const BaseModifier& modifier) { return modifier.GetDescription(); });
+        _systems.heroModifierResolver.GetModifiers(hero.Data()), hero.Data().LevelRequirements(),
+        hero.Level(), [](const BaseModifier& modifier) { return modifier.GetDescription(); });
     _parts.unitCardNewAlert.Init(hero);
     _hasNewCards = _parts.unitCardNewAlert.IsVisible();
     RefreshAlertVisibility();

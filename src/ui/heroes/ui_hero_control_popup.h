@@ -60,7 +60,8 @@ class UIHeroControlPopup final : public UIBaseCollectibleInfoPopup<HeroSystem, H
         VantorAnalyticsEvents& vantorAnalyticsEvents;
         const HeroModifierResolver& heroModifierResolver;
         UIMenuSceneNavigation& uiMenuSceneNavigation;
-        UINotEnoughCoinsPopup* notEnoughCoinsPopup = nullptr;  // without one, only what can be paid is offered
+        UINotEnoughCoinsPopup* notEnoughCoinsPopup =
+            nullptr;  // without one, only what can be paid is offered
     };
 
     UIHeroControlPopup(CollectibleInfoParts info, Parts parts, Systems systems);

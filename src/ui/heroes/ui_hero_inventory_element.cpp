@@ -21,7 +21,8 @@ void UIHeroInventoryElement::Subscribe() {
     UIBaseCollectibleInventoryElement::Subscribe();
     _subscriptions += Item()->OnActiveStatusChanged.Connect([this](HeroItem&) { RefreshActive(); });
     const HeroItemData& data = Item()->Data();
-    if (data.UnlockType() == CollectibleUnlockType::INVENTORY_ITEM_AMOUNT && data.UnlockInventoryItem() != nullptr) {
+    if (data.UnlockType() == CollectibleUnlockType::INVENTORY_ITEM_AMOUNT &&
+        data.UnlockInventoryItem() != nullptr) {
         _unlockInventoryItem = _inventorySystem.GetItem(data.UnlockInventoryItem()->Guid());
         if (_unlockInventoryItem != nullptr)
             _subscriptions += _unlockInventoryItem->OnAmountChanged.Connect([this](InventoryItem&) {

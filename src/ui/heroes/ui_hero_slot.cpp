@@ -29,7 +29,8 @@ void UIHeroSlot::OnEnabled() {
     _connections += _parts.heroOpenButton.OnClick().Connect([this] { OnOpen(); });
     _connections += _systems.heroSystem.OnSelectingSlot.Connect([this] { OnSelectingSlot(); });
     _connections += _systems.heroSystem.OnSelectingCanceled.Connect([this] { OnSelectingCanceled(); });
-    _connections += _systems.heroSystem.OnCollectibleItemUnlocked.Connect([this](HeroItem&) { RefreshView(); });
+    _connections +=
+        _systems.heroSystem.OnCollectibleItemUnlocked.Connect([this](HeroItem&) { RefreshView(); });
     SubscribeHero();
 }
 
@@ -93,7 +94,8 @@ void UIHeroSlot::SubscribeHero() {
         _heroItem->OnAlertUpgradeChanged.Connect([this](bool set) { _parts.alertMark.SetActive(set); });
     _heroConnections += _heroItem->OnLevelChanged.Connect([this](auto&) { RefreshLevel(); });
     if (_materialItem != nullptr)
-        _heroConnections += _materialItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshAmount(); });
+        _heroConnections +=
+            _materialItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshAmount(); });
 }
 
 void UIHeroSlot::UnsubscribeHero() {
@@ -102,9 +104,8 @@ void UIHeroSlot::UnsubscribeHero() {
 }
 
 void UIHeroSlot::RefreshLevel() {
-    _parts.levelValue.SetText(_systems.heroSystem.IsMaxLevel(*_heroItem)
-                                  ? "Max"
-                                  : fmt::format("Lv.{}", _heroItem->Level() + 1));
+    _parts.levelValue.SetText(
+        _systems.heroSystem.IsMaxLevel(*_heroItem) ? "Max" : fmt::format("Lv.{}", _heroItem->Level() + 1));
     RefreshAmount();
 }
 
@@ -115,9 +116,9 @@ void UIHeroSlot::RefreshAmount() {
         _parts.collectibleAmount.SetMaxLevel();
         return;
     }
-    _parts.collectibleAmount.RefreshAmount(
-        _materialItem != nullptr ? _materialItem->Amount() : 0,
-        _systems.heroSystem.GetRequiredAmountMaterialForLevelUp(_heroItem->Data().Rarity(), _heroItem->Level()));
+    _parts.collectibleAmount.RefreshAmount(_materialItem != nullptr ? _materialItem->Amount() : 0,
+                                           _systems.heroSystem.GetRequiredAmountMaterialForLevelUp(
+                                               _heroItem->Data().Rarity(), _heroItem->Level()));
 }
 
 void UIHeroSlot::OnSelectingSlot() {

@@ -30,8 +30,9 @@ void UIHeroUnlockPopup::SetItem(const HeroItemData& itemData, OnClosed onClosed)
             element.Hide();
         }
     }
-    CardUnlockStages stages{_animation.titleHeroContainer, _animation.titleContainer, _animation.titleLineImage,
-                            _animation.heroIconContainer, _animation.confettiContainer, std::move(shown)};
+    CardUnlockStages stages{_animation.titleHeroContainer, _animation.titleContainer,
+                            _animation.titleLineImage,     _animation.heroIconContainer,
+                            _animation.confettiContainer,  std::move(shown)};
     CardUnlockTimings timings;
     timings.appearDelay = HERO_APPEAR_DELAY;
     timings.appearDuration = HERO_APPEAR_DURATION;

@@ -16,7 +16,8 @@ namespace quorvane {
 // One new card of the hero's unlock screen.
 class UIUnlockedUnitCardElement : public Component {
   public:
-    UIUnlockedUnitCardElement(Image& iconImage, Text& titleText, Image& outline, const RarityConfig& rarityConfig)
+    UIUnlockedUnitCardElement(Image& iconImage, Text& titleText, Image& outline,
+                              const RarityConfig& rarityConfig)
         : _iconImage(iconImage), _titleText(titleText), _outline(outline), _rarityConfig(rarityConfig) {}
     void SetData(const UnitCardItemData& cardData);
     void Hide() { GetNode().SetActive(false); }

@@ -63,10 +63,8 @@ CardTileParts AddCardTile(Node& parent, std::string name, const Theme& theme, gl
 
     Node& unlocked = AddRectChild(node, "Unlocked").Stretch().GetNode();
     RectTransform& pill = AddPill(unlocked, "Level", theme, "", TextRole::Label);
-    pill.SetAnchor({0.5f, 1})
-        .SetPivot({0, 1})
-        .SetSizeDelta({118, 50})
-        .SetAnchoredPosition({-cardWidth * 0.5f + 8, -8});
+    pill.SetAnchor({0.5f, 1}).SetPivot({0, 1}).SetSizeDelta({118, 50}).SetAnchoredPosition(
+        {-cardWidth * 0.5f + 8, -8});
     Text& level = *pill.GetNode().Find("Text")->GetComponent<Text>();
     RectOf(level).Stretch(10, 2, 10, 2);
     BarParts bar = AddBar(unlocked, "Amount", theme, "", 0, "");
@@ -95,8 +93,9 @@ CardTileParts AddCardTile(Node& parent, std::string name, const Theme& theme, gl
 
     RectTransform& newMark = AddPill(node, "New", theme, "NEW", TextRole::Label);
     newMark.GetNode().GetComponent<Image>()->SetSprite(theme.ButtonSprite(Ramp::Red));
-    newMark.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({110, 50});
-    newMark.SetAnchoredPosition({0, -2});
+    // Over the card's top edge, clear of the level pill inside it.
+    newMark.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({104, 44});
+    newMark.SetAnchoredPosition({0, 16});
     newMark.GetNode().SetActive(false);
     RectTransform& alertMark = AddBadge(card.GetNode(), theme);
     alertMark.SetAnchoredPosition({-4, -4});
@@ -114,13 +113,24 @@ CardTileParts AddCardTile(Node& parent, std::string name, const Theme& theme, gl
     bubble.SetAnchoredPosition({0, 6});
     bubble.SetDrawOrder(500);
     Text& bubbleText = *bubble.GetNode().Find("Text")->GetComponent<Text>();
-    UIButtonMessage& message =
-        bubble.GetNode().AddComponent<UIButtonMessage>(bubbleText, bubble.GetNode().AddComponent<CanvasGroup>());
+    UIButtonMessage& message = bubble.GetNode().AddComponent<UIButtonMessage>(
+        bubbleText, bubble.GetNode().AddComponent<CanvasGroup>());
     bubble.GetNode().SetActive(false);
     click.SetButtonMessage(&message);
 
-    return {rect,   click, frame, icon,      title,           unlocked,       level,
-            bar,    locked, lockedInfo, newMark.GetNode(), alertMark.GetNode(), active.GetNode()};
+    return {rect,
+            click,
+            frame,
+            icon,
+            title,
+            unlocked,
+            level,
+            bar,
+            locked,
+            lockedInfo,
+            newMark.GetNode(),
+            alertMark.GetNode(),
+            active.GetNode()};
 }
 
 }  // namespace quorvane::kit

@@ -2,8 +2,8 @@
 #include "ui/cards/card_screens_world.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
-#include "ui/kit/card_tile.h"
 #include "ui/heroes/ui_hero_unit_card_new_alert.h"
+#include "ui/kit/card_tile.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_F(CardAlerts, ADeployedCardCountsOnlyOnceItsHeroStandsInASlot) {
     heroes.LoadActiveHeroes({&Hero("a"), &Hero("b")});
     Start();
     auto& cards = AddBadge<UIUnitCardCombinedAlert>("Cards", unitCardUpgradeAlerts, unitCardNewAlerts, heroes,
-                                                     unitCards);
+                                                    unitCards);
     auto& page = AddBadge<UIHeroNavigationCombinedAlert>("Page", Alerts(), heroes, unitCards);
     auto& unitCardTab = AddBadge<UINavigationUnitCardAlert>("Tab", unitCardUpgradeAlerts);
     for (const auto& [guid, card] : unitCards.Items())
@@ -73,7 +73,8 @@ TEST_F(CardAlerts, TheHeroPopupsBadgeFollowsTheNewMarksOfTheHerosCards) {
     Node& mark = Canvas().AddChild("Mark");
     auto& alert = Canvas().AddComponent<UIHeroUnitCardNewAlert>(&mark, unitCards);
     std::vector<bool> reported;
-    Connection changed = alert.OnAlertVisibilityChanged.Connect([&](bool visible) { reported.push_back(visible); });
+    Connection changed =
+        alert.OnAlertVisibilityChanged.Connect([&](bool visible) { reported.push_back(visible); });
     alert.Init(Hero("ranger"));
     EXPECT_TRUE(mark.IsActiveSelf());
     unitCards.ClearIsNew(Card("t1"));
@@ -94,10 +95,12 @@ TEST_F(CardAlerts, AHeroTileOfAnActiveHeroShowsNoSelectionMarkWhileASlotIsFree) 
     for (const char* name : {"a", "b"}) {
         kit::CardTileParts tile = kit::AddCardTile(Canvas(), name, theme, kCardTileSize);
         auto& amount = tile.rect.GetNode().AddComponent<UICollectibleAmountElement>(tile.bar);
-        CollectibleTileParts parts{tile.click,      &tile.frame,   tile.icon, &tile.title,   tile.level, &amount,
-                                   tile.lockedInfo, &tile.newMark, nullptr,   tile.unlocked, tile.locked};
+        CollectibleTileParts parts{tile.click, &tile.frame,   tile.icon,       &tile.title,
+                                   tile.level, &amount,       tile.lockedInfo, &tile.newMark,
+                                   nullptr,    tile.unlocked, tile.locked};
         auto& element =
-            tile.rect.GetNode().AddComponent<UIBaseCollectibleInventoryElement<HeroItem, HeroItemData>>(parts);
+            tile.rect.GetNode().AddComponent<UIBaseCollectibleInventoryElement<HeroItem, HeroItemData>>(
+                parts);
         Node& mark = tile.rect.GetNode().AddChild("Selection");
         tile.rect.GetNode().AddComponent<UIHeroItemSelectionAlert>(element, mark);
         element.Construct(Hero(name), heroes, rarities);

@@ -31,13 +31,13 @@ class NoTutorials final : public PendingTutorials {
 class CardPopups : public CardScreensTest {
   protected:
     CardPopups() {
-        heroControl = &BuildHeroControlPopup(Canvas(), Systems(),
-                                             HeroPopupSystems{features, featureConfig, inventory, vantor, modifiers});
+        heroControl = &BuildHeroControlPopup(
+            Canvas(), Systems(), HeroPopupSystems{features, featureConfig, inventory, vantor, modifiers});
         navigation.SetPopup(MenuPopup::HeroControl, *heroControl);
         heroUnlock = &BuildHeroUnlockPopup(Canvas(), Systems());
         navigation.SetPopup(MenuPopup::HeroUnlock, *heroUnlock);
-        unitCardControl = &BuildUnitCardControlPopup(
-            Canvas(), Systems(), UnitCardPopupSystems{unitCardConfig, inventory, vantor});
+        unitCardControl = &BuildUnitCardControlPopup(Canvas(), Systems(),
+                                                     UnitCardPopupSystems{unitCardConfig, inventory, vantor});
         navigation.SetPopup(MenuPopup::UnitCardControl, *unitCardControl);
         unitCardUnlock = &BuildUnitCardUnlockPopup(Canvas(), Systems());
         navigation.SetPopup(MenuPopup::UnitCardUnlock, *unitCardUnlock);
@@ -47,7 +47,9 @@ class CardPopups : public CardScreensTest {
         return *heroControl->GetNode().Find("Frame/Body/" + path)->GetComponent<Text>();
     }
     Node& HeroNode(const std::string& path) { return *heroControl->GetNode().Find("Frame/Body/" + path); }
-    UIButtonClick& HeroButton(const std::string& path) { return *HeroNode(path).GetComponent<UIButtonClick>(); }
+    UIButtonClick& HeroButton(const std::string& path) {
+        return *HeroNode(path).GetComponent<UIButtonClick>();
+    }
     Node& CardNode(const std::string& path) { return *unitCardControl->GetNode().Find("Frame/Body/" + path); }
     void Afford(const Price& price) {
         for (const PriceData& line : price)
@@ -119,7 +121,8 @@ TEST_F(CardPopups, TheUpgradeButtonBuysALevelAndTheLastLevelShowsMaxWithoutAPric
     ASSERT_TRUE(upgrade.IsActionable());
     Click(upgrade);
     EXPECT_EQ(hero.Level(), 1);
-    EXPECT_EQ(Text::StripTags(heroControl->GetNode().Find("Frame/Body/Header/Level")->GetComponent<Text>()->GetText()),
+    EXPECT_EQ(Text::StripTags(
+                  heroControl->GetNode().Find("Frame/Body/Header/Level")->GetComponent<Text>()->GetText()),
               "Lv. 2");
     // Hero a's damage row grows by 0.1 a level.
     EXPECT_EQ(HeroText("Header/Damage/Value").GetText(), "+10%");
@@ -171,7 +174,8 @@ TEST_F(CardPopups, AUnitCardsPopupLevelsTheCardAndShowsItsNumbersAtEachLevel) {
     ASSERT_TRUE(upgrade.IsActionable());
     Click(upgrade);
     EXPECT_EQ(card.Level(), 1);
-    EXPECT_EQ(unitCardControl->GetNode().Find("Frame/Body/Header/Level")->GetComponent<Text>()->GetText(), "Lv. 2");
+    EXPECT_EQ(unitCardControl->GetNode().Find("Frame/Body/Header/Level")->GetComponent<Text>()->GetText(),
+              "Lv. 2");
     EXPECT_FALSE(upgrade.IsActionable());
 }
 
@@ -212,8 +216,9 @@ TEST_F(CardPopups, AHeroWithoutNewCardsPlaysItsScreenWithOnlyTheTitleOfTheCards)
     EXPECT_EQ(heroUnlock->ShownCardCount(), 0u);
     StepSeconds(3);
     EXPECT_EQ(heroUnlock->GetNode().Find("Frame/Body/NewCardsTitle")->LocalScale().x, 1.0f);
-    EXPECT_EQ(heroUnlock->GetNode().Find("Frame/Body/TitleHero")->GetComponent<RectTransform>()->AnchoredPosition(),
-              UIHeroUnlockPopup::TITLE_HERO_TARGET_POSITION);
+    EXPECT_EQ(
+        heroUnlock->GetNode().Find("Frame/Body/TitleHero")->GetComponent<RectTransform>()->AnchoredPosition(),
+        UIHeroUnlockPopup::TITLE_HERO_TARGET_POSITION);
     heroUnlock->ClosePopup();
     heroUnlock->GetNode().SetActive(true);
     heroUnlock->GetNode().SetActive(false);

@@ -11,6 +11,7 @@
 #include "defs/cards/unit_card_config.h"
 #include "engine/base/event.h"
 #include "engine/platform/temp_folder.h"
+#include "engine/widgets/button.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_world.h"
 #include "meta/cards/unit_card_alert_systems.h"
@@ -20,7 +21,6 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
-#include "engine/widgets/button.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
@@ -34,7 +34,8 @@ namespace quorvane::testing {
 class LinkedHeroes final : public IUnitCardHeroes {
   public:
     explicit LinkedHeroes(HeroSystem& heroes) : _heroes(heroes) {
-        _forward = heroes.OnCollectibleItemUnlocked.Connect([this](HeroItem& hero) { _unlocked(hero.Data()); });
+        _forward =
+            heroes.OnCollectibleItemUnlocked.Connect([this](HeroItem& hero) { _unlocked(hero.Data()); });
     }
     std::vector<const HeroItemData*> Heroes() const override {
         std::vector<const HeroItemData*> all;
@@ -85,7 +86,8 @@ class CardScreensTest : public UITest, public test::HeroWorld {
     UnitCardItem& Card(const std::string& name) { return *unitCards.GetItemByGuid("unit_card." + name); }
     void Click(UIButtonClick& button) { button.GetButton().onClick.Raise(); }
     CardAlertSystems Alerts() {
-        return {heroUpgradeAlerts, heroSelectionAlerts, heroNewAlerts, unitCardUpgradeAlerts, unitCardNewAlerts};
+        return {heroUpgradeAlerts, heroSelectionAlerts, heroNewAlerts, unitCardUpgradeAlerts,
+                unitCardNewAlerts};
     }
     CardScreenSystems Systems() { return {theme, heroes, unitCards, rarities, navigation}; }
 

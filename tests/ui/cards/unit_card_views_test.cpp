@@ -1,9 +1,9 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/text.h"
+#include "ui/cards/card_screens_world.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
 #include "ui/cards/unit_card_stat_rows.h"
-#include "ui/cards/card_screens_world.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ TEST_F(UnitCardViews, TheActiveCardsAreTheUnlockedCardsOfTheHeroesInTheSlotsByRa
     Canvas().Find("Page")->SetActive(true);
     // The ranger brings t1, still locked, and r2; heroes a and b bring none of the collection's cards.
     EXPECT_THAT(CardGuids(panel.DeployedElements()), ElementsAre("r2"));
-    EXPECT_EQ(Canvas().Find("Page/UIGroupedUnitCardInventoryView/Content/DeployedTitle/Pill/Text")
+    EXPECT_EQ(Canvas()
+                  .Find("Page/UIGroupedUnitCardInventoryView/Content/DeployedTitle/Pill/Text")
                   ->GetComponent<Text>()
                   ->GetText(),
               "Active Cards");

@@ -24,7 +24,8 @@ class HeroScreens : public CardScreensTest {
     HeroScreens() {
         PopupFrameParts frame = AddPopupFrame(Canvas(), "UIInfoPopup", theme, {800, 600}, "");
         Text& description = kit::AddText(frame.body.GetNode(), "Description", theme, "", TextRole::Sentence);
-        info = &frame.root.AddComponent<UIInfoPopup>(frame.close, &frame.background, frame.title, description);
+        info =
+            &frame.root.AddComponent<UIInfoPopup>(frame.close, &frame.background, frame.title, description);
         UIProjectHolder::Parts parts;
         parts.infoPopup = info;
         holder = &Canvas().AddChild("Holder").AddComponent<UIProjectHolder>(parts);
@@ -120,7 +121,8 @@ TEST_F(HeroScreens, ASlotPickedFirstOffersTheCandidatesAndLeavingThePageEndsTheS
     Click(SlotButton(1, "Pending/ChooseButton"));
     Click(Tile("b").Parts().buttonClick);
     EXPECT_EQ(test::HeroWorld::Guids(heroes.ActiveHeroes()), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(Canvas().Find("CardsPage/HeroesView/SlotPanel/Slots/UIHeroSlot1/Hero/Card/Title")
+    EXPECT_EQ(Canvas()
+                  .Find("CardsPage/HeroesView/SlotPanel/Slots/UIHeroSlot1/Hero/Card/Title")
                   ->GetComponent<Text>()
                   ->GetText(),
               Hero("b").Data().Title());
@@ -131,14 +133,16 @@ TEST_F(HeroScreens, ATapOnALockedHeroTellsItsUnlockConditionInsteadOfOpeningIt) 
     Page();
     Click(Tile("d").Parts().buttonClick);
     ASSERT_TRUE(info->IsOpen());
-    EXPECT_EQ(info->GetNode().Find("Frame/Ribbon/Title")->GetComponent<Text>()->GetText(), "Unlock Condition");
+    EXPECT_EQ(info->GetNode().Find("Frame/Ribbon/Title")->GetComponent<Text>()->GetText(),
+              "Unlock Condition");
     EXPECT_EQ(Tile("d").Parts().lockedInfo.GetText(), "Complete\nStage 1");
 }
 
 TEST_F(HeroScreens, TheUnlockConditionNamesWhatTheHeroWaitsFor) {
     inventory.AddAmount("item.key", 4);
     HeroLockedInfoDescriptionBuilder builder(inventory, content.Config());
-    EXPECT_EQ(builder.Build(Hero("d")), std::make_pair(std::string("Unlock Condition"), std::string("Complete Stage 1")));
+    EXPECT_EQ(builder.Build(Hero("d")),
+              std::make_pair(std::string("Unlock Condition"), std::string("Complete Stage 1")));
     EXPECT_EQ(builder.Build(Hero("g")).second, "4/10 keys");
     EXPECT_EQ(builder.Build(Hero("c")).second, "Purchase Shaman Offer");
 }
