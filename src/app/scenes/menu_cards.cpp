@@ -13,6 +13,7 @@
 #include "meta/features/feature_unlock_system.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
+#include "ui/cards/ui_rune_unlock_popup.h"
 #include "ui/cards/ui_unit_card_control_popup.h"
 #include "ui/cards/ui_unit_card_unlock_popup.h"
 #include "ui/heroes/hero_views.h"
@@ -58,8 +59,12 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     navigation.SetPopup(MenuPopup::HeroUnlock, BuildHeroUnlockPopup(safe, systems));
     heroControlPopups.push_back(&heroControl);
     // Over the hero popup, whose cards tab opens it.
+    UIRuneUnlockPopup& runePopup = BuildRuneUnlockPopup(safe, theme);
     UIUnitCardControlPopup& unitCardControl = BuildUnitCardControlPopup(
-        safe, systems, UnitCardPopupSystems{container.Resolve<UnitCardConfig>(), inventory, analytics});
+        safe, systems, UnitCardPopupSystems{container.Resolve<UnitCardConfig>(), inventory, analytics},
+        &runePopup);
+    // The rune popup opens over the card's page.
+    runePopup.GetNode().SetAsLastSibling();
     navigation.SetPopup(MenuPopup::UnitCardControl, unitCardControl);
     navigation.SetPopup(MenuPopup::UnitCardUnlock, BuildUnitCardUnlockPopup(safe, systems));
 }

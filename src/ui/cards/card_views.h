@@ -14,6 +14,7 @@ class HeroSystem;
 class InventorySystem;
 class RectTransform;
 class UIMultiPriceView;
+class UIRuneUnlockPopup;
 class UINotEnoughCoinsPopup;
 class UIUnitCardControlPopup;
 class UIUnitCardUnlockPopup;
@@ -55,8 +56,11 @@ struct UnitCardPopupSystems {
     UINotEnoughCoinsPopup* notEnoughCoinsPopup = nullptr;
 };
 
+// The rune popup is the control popup's, over it.
 UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreenSystems& systems,
-                                                  const UnitCardPopupSystems& popupSystems);
+                                                  const UnitCardPopupSystems& popupSystems,
+                                                  UIRuneUnlockPopup* runeUnlockPopup = nullptr);
+UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme);
 UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSystems& systems);
 
 }  // namespace quorvane

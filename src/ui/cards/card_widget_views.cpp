@@ -29,7 +29,7 @@ std::pair<Text&, Text&> AddRowLook(Node& row, const char* name, const Theme& the
     style.overflow = TextOverflow::ShrinkToFit;
     style.align = TextAlign::Left;
     Text& description =
-        AddRectChild(look, "Description").Stretch(84, 0, 150, 0).GetNode().AddComponent<Text>("", style);
+        AddRectChild(look, "Description").Stretch(84, 0, 250, 0).GetNode().AddComponent<Text>("", style);
     description.SetRaycastTarget(false);
     Image& mark = kit::AddPicture(look, "Mark", locked ? "icons/lock" : "icons/check");
     RectOf(mark).Place({0, 0.5f}, {34, 0}, {48, 48});
@@ -66,6 +66,15 @@ UICollectibleModifiersView& AddModifierList(Node& parent, const Theme& theme, fl
                 *unlockedText.GetNode().Parent(), unlockedText, &unlockedRequired,
                 *lockedText.GetNode().Parent(),   lockedText,   lockedRequired};
             parts.divider = &divider.GetNode();
+            // The rune's badge, left of the level; a tap on it tells about the rune.
+            kit::ButtonParts rune = kit::AddButton(row.GetNode(), "Rune", theme, Ramp::Purple, {66, 66});
+            rune.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-200, 0});
+            Image& runeIcon = kit::AddPicture(rune.face.GetNode(), "Icon", "");
+            RectOf(runeIcon).Stretch(8);
+            parts.runeContainer = &rune.rect.GetNode();
+            parts.runeIcon = &RectOf(runeIcon);
+            parts.runeButton = &rune.rect.GetNode().AddComponent<UIButtonClick>(rune.button);
+            rune.rect.GetNode().SetActive(false);
             return row.GetNode().AddComponent<UICollectibleModifierElement>(parts);
         });
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/stats/unlock_modifiers.h"
@@ -25,9 +26,13 @@ void UICollectibleModifierElement::Construct(const std::string& description, con
         _parts.unlockedRequiredValue->SetText(requirement);
 }
 
-void UICollectibleModifierElement::SetRune(bool hasIcon) {
-    if (_parts.runeContainer != nullptr)
-        _parts.runeContainer->SetActive(hasIcon);
+void UICollectibleModifierElement::SetRune(const std::string& icon) {
+    if (_parts.runeContainer == nullptr)
+        return;
+    _parts.runeContainer->SetActive(!icon.empty());
+    if (_parts.runeIcon != nullptr && !icon.empty())
+        if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
+            image->SetSprite(icon);
 }
 
 void UICollectibleModifierElement::SetDividerVisible(bool isVisible) {
@@ -85,7 +90,7 @@ void UICollectibleModifiersView::Construct(const ModifierList& modifiers,
                       collectibleLevel < required);
         row.SetDividerVisible(!_rows.empty());
         if (const auto* rune = dynamic_cast<const UnlockBossChestRuneModifier*>(modifier)) {
-            row.SetRune(rune->IsRuneAssigned());
+            row.SetRune(rune->IsRuneAssigned() ? rune->Icon().name : std::string());
             if (rune->IsRuneAssigned()) {
                 _runeModifierPerLevel.insert_or_assign(required, rune);
                 _runeClicks +=

@@ -31,7 +31,7 @@ class UICollectibleModifierElement : public Component {
         Text& lockedValue;
         Text& requiredValue;
         Node* runeContainer = nullptr;
-        RectTransform* runeIcon = nullptr;
+        RectTransform* runeIcon = nullptr;  // an image
         UIButtonClick* runeButton = nullptr;
         Node* divider = nullptr;
     };
@@ -40,7 +40,8 @@ class UICollectibleModifierElement : public Component {
     Event<> OnRuneClicked;
 
     void Construct(const std::string& description, const std::string& requirement, bool isLock);
-    void SetRune(bool hasIcon);
+    // The badge shows while a rune is assigned, with the rune's icon.
+    void SetRune(const std::string& icon);
     void SetDividerVisible(bool isVisible);
     void Unlock();
     bool IsLocked() const;

@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
@@ -7,6 +8,7 @@
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_collectible_modifiers_view.h"
 #include "ui/cards/ui_collectible_reward_button.h"
+#include "ui/cards/ui_rune_unlock_popup.h"
 #include "ui/cards/ui_unit_card_control_popup.h"
 #include "ui/cards/ui_unit_card_unlock_popup.h"
 #include "ui/kit/kit.h"
@@ -159,7 +161,8 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
 }  // namespace
 
 UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreenSystems& systems,
-                                                  const UnitCardPopupSystems& popupSystems) {
+                                                  const UnitCardPopupSystems& popupSystems,
+                                                  UIRuneUnlockPopup* runeUnlockPopup) {
     const Theme& theme = systems.theme;
     UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardControlPopup", theme, 1600, 330);
     Node& body = layout.frame.body.GetNode();
@@ -178,6 +181,7 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
 
     UIUnitCardControlPopup::ControlParts control{upgradeClick, footer, price, &amount, reward};
     control.levelScaleTarget = &layout.info.levelValue.GetNode();
+    control.runeUnlockPopup = runeUnlockPopup;
     UIUnitCardControlPopup::Systems controlSystems{popupSystems.unitCardConfig, popupSystems.inventorySystem,
                                                    popupSystems.vantorAnalyticsEvents,
                                                    popupSystems.notEnoughCoinsPopup};
@@ -215,6 +219,88 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
         layout.rarityBadge, layout.description, layout.details, &confetti};
     return layout.frame.root.AddComponent<UIUnitCardUnlockPopup>(
         info, layout.card, animation, systems.unitCardSystem, systems.rarityConfig);
+}
+
+UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
+    PopupFrameParts frame = AddPopupFrame(parent, "UIRuneUnlockPopup", theme, {860, 1060}, "");
+    frame.close.GetNode().SetActive(false);
+    frame.background.SetColor(theme.ink.WithAlpha(UIRuneUnlockPopup::kBackgroundAlpha));
+    Node& frameNode = frame.frame.GetNode();
+    CanvasGroup& frameGroup = frameNode.AddComponent<CanvasGroup>();
+    Node& body = frame.body.GetNode();
+    Node& content = AddRectChild(body, "Content").Stretch().GetNode();
+    CanvasGroup& contentGroup = content.AddComponent<CanvasGroup>();
+
+    // The rune in a purple well: the container flies, the stamp lands, the icon fades in.
+    RectTransform& iconContainer = AddRectChild(body, "IconContainer").Place({0.5f, 1}, {0, -10}, {240, 240});
+    iconContainer.SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -130});
+    Node& stamp = AddRectChild(iconContainer.GetNode(), "Stamp").Stretch().GetNode();
+    stamp.AddComponent<Image>(theme.ButtonSprite(Ramp::Purple), ImageType::Sliced).SetRaycastTarget(false);
+    Image& icon = kit::AddPicture(stamp, "Icon", "");
+    RectOf(icon).Stretch(34);
+    Image& lock = kit::AddPicture(iconContainer.GetNode(), "Lock", "icons/lock");
+    RectOf(lock).Place({1, 0}, {10, -10}, {90, 90});
+
+    Text& title = kit::AddText(content, "Title", theme, "", TextRole::Heading);
+    RectOf(title).Place({0.5f, 1}, {0, -270}, {740, 70});
+    TextStyle sentence = Sentence(theme);
+    sentence.overflow = TextOverflow::Wrap;
+    Text& description = AddRectChild(content, "Description")
+                            .Place({0.5f, 1}, {0, -350}, {720, 170})
+                            .GetNode()
+                            .AddComponent<Text>("", sentence);
+    description.SetRaycastTarget(false);
+    Node& progress = AddRectChild(content, "Progress").Place({0.5f, 1}, {0, -540}, {720, 150}).GetNode();
+    TextStyle left = Sentence(theme);
+    left.align = TextAlign::Left;
+    Text& cardText = AddRectChild(progress, "Card")
+                         .Place({0, 1}, {0, 0}, {420, 56})
+                         .GetNode()
+                         .AddComponent<Text>("", left);
+    Text& levelText = kit::AddText(progress, "Level", theme, "", TextRole::Number);
+    TextStyle right = levelText.Style();
+    right.align = TextAlign::Right;
+    levelText.SetStyle(right);
+    RectOf(levelText).Place({1, 1}, {0, 0}, {300, 56});
+    kit::BarParts bar = kit::AddBar(progress, "Slider", theme, "", 0, "");
+    bar.rect.Place({0.5f, 0}, {0, 10}, {720, 56});
+
+    kit::ButtonParts button =
+        kit::AddButton(body, "Button", theme, Ramp::Green, {420, 140}, " ", TextRole::MainButton);
+    button.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 90});
+    CanvasGroup& buttonGroup = button.rect.GetNode().AddComponent<CanvasGroup>();
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    Node& confetti = AddRectChild(frameNode, "Confetti").Stretch().GetNode();
+    for (int i = 0; i < 10; ++i) {
+        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
+        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
+        const float side = i % 2 == 0 ? 0.04f : 0.96f;
+        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
+    }
+    confetti.SetActive(false);
+
+    UIRuneUnlockPopup::Parts parts{click,
+                                   &frame.background,
+                                   icon,
+                                   title,
+                                   description,
+                                   frame.title,
+                                   *button.label,
+                                   lock.GetNode(),
+                                   progress,
+                                   cardText,
+                                   levelText,
+                                   bar,
+                                   frameNode,
+                                   frameGroup,
+                                   contentGroup,
+                                   content,
+                                   iconContainer.GetNode(),
+                                   stamp,
+                                   button.rect.GetNode(),
+                                   buttonGroup,
+                                   &confetti};
+    return frame.root.AddComponent<UIRuneUnlockPopup>(parts);
 }
 
 }  // namespace quorvane

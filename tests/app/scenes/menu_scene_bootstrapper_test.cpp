@@ -16,12 +16,15 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "meta/cards/card_world.h"
+#include "meta/cards/hero_world.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/event_queue/queue_event.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/popups/ui_base_popup.h"
@@ -84,7 +87,8 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     }
     MenuSceneBootstrapper& Add() {
         return scene.CreateNode("MenuSceneBootstrapper")
-            .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, reviews);
+            .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, reviews, heroUnlocks,
+                                                 unitCardUnlocks);
     }
 
     FrameTime time;
@@ -123,6 +127,12 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
         scene.CreateNode("MenuInterstitialPresenter")
             .AddComponent<MenuInterstitialPresenter>(adsConfig, ads, inventory, install, tracker, stages,
                                                      queue, offers, offerPopups, choice);
+
+    // The card unlock presenters, over collections with nothing earned.
+    test::HeroWorld heroWorld;
+    test::CardWorld cardWorld;
+    MenuHeroUnlockPresenter heroUnlocks{heroWorld.heroes, navigation};
+    MenuUnitCardUnlockPresenter unitCardUnlocks{cardWorld.cards, navigation};
 };
 
 TEST_F(MenuSceneBootstrapperTest, APendingArenaPageIsAppliedOneFrameAfterTheStartAndOnlyOnce) {

@@ -208,6 +208,11 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
     EXPECT_EQ(menu.PendingPage, MenuNavigationPage::Default);
     EXPECT_TRUE(Find("UINavigationController/Battle/Button")) << "the arena page is focused, locked or not";
     EXPECT_FALSE(Find("BattlePage/PlayButton"));
+    // Stage 4 earned a hero, whose screen went into the queue before the review.
+    Wait(1.5);
+    EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
+    ASSERT_TRUE(Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"));
+    Tap("UIHeroUnlockPopup/Frame/Body/ContinueButton");
     Wait(1.5);
     EXPECT_TRUE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
 }
