@@ -11,6 +11,7 @@
 #include "meta/cards/unit_card_alert_systems.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/stats/static_stat_system.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
 #include "ui/cards/ui_rune_unlock_popup.h"
@@ -61,7 +62,9 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     // Over the hero popup, whose cards tab opens it.
     UIRuneUnlockPopup& runePopup = BuildRuneUnlockPopup(safe, theme);
     UIUnitCardControlPopup& unitCardControl = BuildUnitCardControlPopup(
-        safe, systems, UnitCardPopupSystems{container.Resolve<UnitCardConfig>(), inventory, analytics},
+        safe, systems,
+        UnitCardPopupSystems{container.Resolve<UnitCardConfig>(), inventory, analytics, nullptr,
+                             &container.Resolve<StaticStatSystem>()},
         &runePopup);
     // The rune popup opens over the card's page.
     runePopup.GetNode().SetAsLastSibling();

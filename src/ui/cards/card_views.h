@@ -13,6 +13,7 @@ namespace quorvane {
 class HeroSystem;
 class InventorySystem;
 class RectTransform;
+class StaticStatSystem;
 class UIMultiPriceView;
 class UIRuneUnlockPopup;
 class UINotEnoughCoinsPopup;
@@ -54,6 +55,7 @@ struct UnitCardPopupSystems {
     InventorySystem& inventorySystem;
     VantorAnalyticsEvents& vantorAnalyticsEvents;
     UINotEnoughCoinsPopup* notEnoughCoinsPopup = nullptr;
+    StaticStatSystem* staticStatSystem = nullptr;  // for what the player's bonuses add to the card's numbers
 };
 
 // The rune popup is the control popup's, over it.

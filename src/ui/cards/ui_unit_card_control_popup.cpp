@@ -1,17 +1,23 @@
 #include "ui/cards/ui_unit_card_control_popup.h"
 
 #include "core/analytics/vantor_analytics_events.h"
+#include "core/formats/number_format.h"
 #include "defs/cards/unit_card_config.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/text.h"
 #include "meta/economy/inventory_item.h"
+#include "meta/stats/static_stat_system.h"
 #include "ui/cards/card_sounds.h"
 #include "ui/cards/ui_collectible_amount_element.h"
 #include "ui/cards/ui_collectible_modifiers_view.h"
 #include "ui/cards/ui_collectible_reward_button.h"
+#include "ui/cards/unit_card_stat_rows.h"
 #include "ui/kit/ui_button_click.h"
+
+#include <cmath>
 #include "ui/rewards/ui_not_enough_coins_popup.h"
 #include "ui/rewards/ui_price_view.h"
 
@@ -58,6 +64,30 @@ void UIUnitCardControlPopup::RefreshLevel(UnitCardItem& collectibleItem, bool an
     RefreshAmount();
 }
 
+void UIUnitCardControlPopup::RefreshStatsView(bool animated) {
+    UIUnitCardInfoPopup::RefreshStatsView(animated);
+    if (_systems.staticStatSystem == nullptr || CollectibleItem() == nullptr)
+        return;
+    const UnitCardItem& item = *CollectibleItem();
+    const UnitCardStatChanges changes = GetUnitCardStatChanges(
+        item.Data(), item.Level(), CollectibleSystem().ProgressionResolver(), *_systems.staticStatSystem);
+    const auto show = [](const UnitCardStatRow& row, StatChange change) {
+        if (!row.row.IsActiveSelf() || row.change == nullptr)
+            return;
+        row.value.SetText(FormatStat(change.base));
+        const float delta = change.final - change.base;
+        // A change that rounds away is not shown.
+        const bool shown = std::abs(delta) >= 0.05f;
+        row.change->GetNode().SetActive(shown);
+        if (shown)
+            row.change->SetText((delta > 0 ? "+" : "-") + FormatStat(std::abs(delta)));
+    };
+    show(CardParts().health, changes.health);
+    show(CardParts().damage, changes.damage);
+    show(CardParts().heal, changes.heal);
+    show(CardParts().value, changes.value);
+}
+
 void UIUnitCardControlPopup::RefreshAmount() {
     UICollectibleAmountElement* amount = _control.collectibleAmountElement;
     const UnitCardItem* item = CollectibleItem();
@@ -75,8 +105,13 @@ void UIUnitCardControlPopup::RefreshAmount() {
 
 void UIUnitCardControlPopup::OnShow() {
     UIUnitCardInfoPopup::OnShow();
+    // Shown without a card (never by the navigator), it has nothing to show but its way out.
+    if (CollectibleItem() == nullptr)
+        return;
     _systems.vantorAnalyticsEvents.TrackMonetisationImpression("unit_card");
     _listeners += _control.upgradeButton.OnClick().Connect([this] { OnUpgrade(); });
+    if (_systems.staticStatSystem != nullptr)
+        _statsRefreshed = _systems.staticStatSystem->OnRefreshed.Connect([this] { RefreshStatsView(true); });
     if (UICollectibleModifiersView* runes = CollectibleModifiersView();
         runes != nullptr && _control.runeUnlockPopup) {
         _listeners += runes->OnRuneUnlocked.Connect(
@@ -103,6 +138,7 @@ void UIUnitCardControlPopup::OnHide() {
             tweens->KillTweensOf(*_control.levelScaleTarget, true);
     UIUnitCardInfoPopup::OnHide();
     _listeners.Clear();
+    _statsRefreshed.Disconnect();
     if (UnitCardItem* item = CollectibleItem())
         CollectibleSystem().ClearIsNew(*item);
 }

@@ -12,6 +12,7 @@
 namespace quorvane {
 
 class InventoryItem;
+class StaticStatSystem;
 class InventorySystem;
 class UICollectibleAmountElement;
 class UICollectibleRewardButton;
@@ -49,6 +50,7 @@ class UIUnitCardControlPopup final : public UIUnitCardInfoPopup,
         InventorySystem& inventorySystem;
         VantorAnalyticsEvents& vantorAnalyticsEvents;
         UINotEnoughCoinsPopup* notEnoughCoinsPopup = nullptr;
+        StaticStatSystem* staticStatSystem = nullptr;  // without it the rows show no change
     };
     static constexpr float LEVEL_SCALE_PUNCH = 1.1f;
     static constexpr float LEVEL_SCALE_DURATION = 0.3f;
@@ -61,6 +63,7 @@ class UIUnitCardControlPopup final : public UIUnitCardInfoPopup,
   protected:
     void SetupView() override;
     void RefreshLevel(UnitCardItem& collectibleItem, bool animated) override;
+    void RefreshStatsView(bool animated) override;
     void OnShow() override;
     void OnHide() override;
 
@@ -74,6 +77,7 @@ class UIUnitCardControlPopup final : public UIUnitCardInfoPopup,
     Systems _systems;
     InventoryItem* _materialItem = nullptr;
     Connections _listeners;
+    Connection _statsRefreshed;
 };
 
 }  // namespace quorvane

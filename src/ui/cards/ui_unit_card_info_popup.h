@@ -14,6 +14,7 @@ class UICollectibleModifiersView;
 struct UnitCardStatRow {
     Node& row;
     Text& value;
+    Text* change = nullptr;  // what the card's level and the player's bonuses add, on the card's page
 };
 
 class UIUnitCardInfoPopup

@@ -31,9 +31,10 @@ TextStyle Sentence(const Theme& theme) {
     return style;
 }
 
-// A number of the card: its icon and name on the left, the value on the right, on a dark band.
+// A number of the card: its icon and name on the left, the value on the right, on a dark band. On the
+// card's page a row also shows what the level and the bonuses add, right of its base.
 UnitCardStatRow AddStatRow(Node& parent, const Theme& theme, const char* name, const char* icon,
-                           const char* label) {
+                           const char* label, bool withChange) {
     Image& band = kit::AddPanel(parent, name, "ui/well");
     band.SetRaycastTarget(false);
     Node& row = band.GetNode();
@@ -50,8 +51,17 @@ UnitCardStatRow AddStatRow(Node& parent, const Theme& theme, const char* name, c
     TextStyle number = value.Style();
     number.align = TextAlign::Right;
     value.SetStyle(number);
-    RectOf(value).Stretch(300, 0, 30, 0);
-    return {row, value};
+    RectOf(value).Stretch(300, 0, withChange ? 190 : 30, 0);
+    if (!withChange)
+        return {row, value};
+    Text& change = kit::AddText(row, "Change", theme, "", TextRole::Number);
+    TextStyle green = change.Style();
+    green.align = TextAlign::Right;
+    green.color = theme.GetRamp(Ramp::Green).light;
+    change.SetStyle(green);
+    RectOf(change).Stretch(680, 0, 30, 0);
+    change.GetNode().SetActive(false);
+    return {row, value, &change};
 }
 
 struct UnitCardLayout {
@@ -69,7 +79,7 @@ struct UnitCardLayout {
 // The layout both card popups share: the card's picture on the left with its level, rarity, kind and
 // hero beside it, the description under them, then the numbers and the runes.
 UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& theme, float height,
-                                   float detailsBottom) {
+                                   float detailsBottom, bool withChanges) {
     PopupFrameParts frame = AddPopupFrame(parent, name, theme, {960, height}, "");
     Node& body = frame.body.GetNode();
     Image& picture = kit::AddPicture(body, "Card", "ui/card");
@@ -123,11 +133,12 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
         .ExpandChildren(true, false);
     Node& stats = AddRectChild(details.GetNode(), "Stats").GetNode();
     stats.AddComponent<Column>().SetSpacing(8).ControlChildSize(true, true).ExpandChildren(true, false);
-    UnitCardStatRow health = AddStatRow(stats, theme, "Health", "icons/heart", "Health");
-    UnitCardStatRow damage = AddStatRow(stats, theme, "Damage", "icons/swords", "Damage");
-    UnitCardStatRow speed = AddStatRow(stats, theme, "AttackSpeed", "icons/hourglass", "Attack speed");
-    UnitCardStatRow heal = AddStatRow(stats, theme, "Heal", "icons/plus", "Healing");
-    UnitCardStatRow value = AddStatRow(stats, theme, "Value", "icons/star", "Bonus");
+    UnitCardStatRow health = AddStatRow(stats, theme, "Health", "icons/heart", "Health", withChanges);
+    UnitCardStatRow damage = AddStatRow(stats, theme, "Damage", "icons/swords", "Damage", withChanges);
+    UnitCardStatRow speed =
+        AddStatRow(stats, theme, "AttackSpeed", "icons/hourglass", "Attack speed", withChanges);
+    UnitCardStatRow heal = AddStatRow(stats, theme, "Heal", "icons/plus", "Healing", withChanges);
+    UnitCardStatRow value = AddStatRow(stats, theme, "Value", "icons/star", "Bonus", withChanges);
     const auto placeholder = [&](const char* nodeName, const char* text) -> Node& {
         RectTransform& holder = AddRectChild(details.GetNode(), nodeName);
         holder.GetNode().AddComponent<LayoutElement>().preferredHeight = 90;
@@ -164,7 +175,7 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
                                                   const UnitCardPopupSystems& popupSystems,
                                                   UIRuneUnlockPopup* runeUnlockPopup) {
     const Theme& theme = systems.theme;
-    UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardControlPopup", theme, 1600, 330);
+    UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardControlPopup", theme, 1600, 330, true);
     Node& body = layout.frame.body.GetNode();
     UICollectibleRewardButton& reward = AddRewardButton(layout.header, theme);
     RectOf(reward).Place({1, 1}, {0, -200}, {240, 120});
@@ -182,9 +193,9 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
     UIUnitCardControlPopup::ControlParts control{upgradeClick, footer, price, &amount, reward};
     control.levelScaleTarget = &layout.info.levelValue.GetNode();
     control.runeUnlockPopup = runeUnlockPopup;
-    UIUnitCardControlPopup::Systems controlSystems{popupSystems.unitCardConfig, popupSystems.inventorySystem,
-                                                   popupSystems.vantorAnalyticsEvents,
-                                                   popupSystems.notEnoughCoinsPopup};
+    UIUnitCardControlPopup::Systems controlSystems{
+        popupSystems.unitCardConfig, popupSystems.inventorySystem, popupSystems.vantorAnalyticsEvents,
+        popupSystems.notEnoughCoinsPopup, popupSystems.staticStatSystem};
     layout.frame.root.AddComponent<UIPopupAppearAnimation>(layout.frame.background,
                                                            layout.frame.frame.GetNode(), "tap");
     return layout.frame.root.AddComponent<UIUnitCardControlPopup>(
@@ -193,7 +204,7 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
 
 UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSystems& systems) {
     const Theme& theme = systems.theme;
-    UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardUnlockPopup", theme, 1400, 200);
+    UnitCardLayout layout = BuildUnitCardLayout(parent, "UIUnitCardUnlockPopup", theme, 1400, 200, false);
     layout.frame.title.SetText("New Card!");
     Node& body = layout.frame.body.GetNode();
     // The title ribbon names the card; the close button is a plain "Continue".

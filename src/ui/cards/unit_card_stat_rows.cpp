@@ -3,9 +3,14 @@
 #include "core/formats/number_format.h"
 #include "defs/abilities/ability_data.h"
 #include "defs/buildings/building_data.h"
+#include "defs/buildings/tower_data.h"
 #include "defs/cards/unit_card_item_data.h"
+#include "defs/units/unit_data.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "meta/cards/unit_card_progression_resolver.h"
+#include "meta/stats/static_stat_system.h"
+#include "meta/stats/tower_static_stats_repository.h"
+#include "meta/stats/unit_static_stats_repository.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -76,6 +81,54 @@ UnitCardStatValues GetUnitCardStatValues(const UnitCardItemData& data, int level
             break;
     }
     return values;
+}
+
+namespace {
+
+const BaseBuildingData* BuildingOf(const UnitCardItemData& data) {
+    const AddBuildingUpgrade* upgrade = data.AddBuildingUpgrade();
+    return upgrade != nullptr ? upgrade->BaseBuildingData() : nullptr;
+}
+
+template <class Repository, class Definition>
+StatChange Change(const Repository& repository, const Definition* definition, const UnitStatValues& atLevel,
+                  UnitStatType stat) {
+    const UnitStatValues multipliers = repository.GetModifiedMultipliers(definition);
+    const UnitStatValues additives = repository.GetModifiedStats(definition);
+    return {Get(definition->Stats(), stat),
+            Get(atLevel, stat) * (1 + Get(multipliers, stat)) + Get(additives, stat)};
+}
+
+}  // namespace
+
+UnitCardStatChanges GetUnitCardStatChanges(const UnitCardItemData& data, int level,
+                                           const UnitCardProgressionResolver& resolver,
+                                           const StaticStatSystem& staticStats) {
+    UnitCardStatChanges changes;
+    const BaseBuildingData* building = BuildingOf(data);
+    const UnitData* unit = nullptr;
+    if (const auto* spawn = dynamic_cast<const UnitSpawnBuildingData*>(building))
+        unit = spawn->SpawnUnit();
+    else if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(building))
+        unit = graveyard->SpawnUnit();
+    const TowerData* tower = nullptr;
+    if (const auto* towerBuilding = dynamic_cast<const TowerBuildingData*>(building))
+        tower = towerBuilding->TowerData();
+    else if (const auto* cast = dynamic_cast<const AbilityCastBuildingData*>(building))
+        tower = cast->TowerData();
+    if (unit != nullptr) {
+        const UnitStatValues atLevel = resolver.GetUnitStats(data, level);
+        changes.health = Change(staticStats.UnitStats(), unit, atLevel, UnitStatType::HP);
+        changes.damage = Change(staticStats.UnitStats(), unit, atLevel, UnitStatType::DAMAGE);
+    } else if (tower != nullptr) {
+        const UnitStatValues atLevel = resolver.GetTowerStats(data, level);
+        changes.damage = Change(staticStats.TowerStats(), tower, atLevel, UnitStatType::DAMAGE);
+        changes.heal = Change(staticStats.TowerStats(), tower, atLevel, UnitStatType::HEAL_AMOUNT);
+    } else if (data.BuildingType() == BuildingType::BUFF) {
+        const BuffValue buff = resolver.GetBuffValue(data, level);
+        changes.value = {buff.base, buff.scaled};
+    }
+    return changes;
 }
 
 std::string GetAttackSpeedText(const AbilityData* ability) {

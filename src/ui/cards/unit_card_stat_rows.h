@@ -11,6 +11,7 @@
 namespace quorvane {
 
 class AbilityData;
+class StaticStatSystem;
 class UnitCardItemData;
 class UnitCardProgressionResolver;
 
@@ -25,6 +26,17 @@ struct UnitCardStatValues {
 };
 
 inline constexpr const char* SINGLE_CAST_STAT_TEXT = "Once";
+
+// A number's authored base and its value with the card's level and every bonus the player holds.
+struct StatChange {
+    float base = 0, final = 0;
+};
+struct UnitCardStatChanges {
+    StatChange health, damage, heal, value;
+};
+UnitCardStatChanges GetUnitCardStatChanges(const UnitCardItemData& data, int level,
+                                           const UnitCardProgressionResolver& resolver,
+                                           const StaticStatSystem& staticStats);
 
 // A cast whose main ability heals.
 bool IsHealCast(const UnitCardItemData& data);

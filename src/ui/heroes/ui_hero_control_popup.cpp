@@ -82,6 +82,9 @@ void UIHeroControlPopup::RefreshStats() {
 
 void UIHeroControlPopup::OnShow() {
     UIBaseCollectibleInfoPopup::OnShow();
+    // Shown without a hero (never by the navigator), it has nothing to show but its way out.
+    if (CollectibleItem() == nullptr)
+        return;
     HeroItem& hero = *CollectibleItem();
     _parts.selectButton.GetNode().SetActive(!hero.IsActive());
     RefreshStats();
