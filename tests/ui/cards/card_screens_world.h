@@ -66,6 +66,8 @@ class CardScreensTest : public UITest, public test::HeroWorld {
             unitCards.AddItem(std::make_unique<UnitCardItem>(*data));
         navigation.Inject(queue, nullptr, nullptr, nullptr);
     }
+    // The views hide while the collections still live: hidden popups clear their cards' new marks.
+    ~CardScreensTest() override { Canvas().SetActive(false); }
 
     template <class T>
     const T& Get(const std::string& guid) const {
