@@ -134,10 +134,10 @@ class UINavigationUnitCardAlert final : public UICombinedAlert {
 // A tile's mark while its card can be levelled now. It hears of its card from its creation on, since a
 // list may bind its tiles while they are still hidden.
 template <class TItem, class TData>
-class UICollectibleItemUpgradeAlert final : public Component {
+class UIBaseCollectibleItemUpgradeAlert final : public Component {
   public:
-    UICollectibleItemUpgradeAlert(UIBaseCollectibleInventoryElement<TItem, TData>& collectibleElement,
-                                  Node& alertMark)
+    UIBaseCollectibleItemUpgradeAlert(UIBaseCollectibleInventoryElement<TItem, TData>& collectibleElement,
+                                      Node& alertMark)
         : _alertMark(alertMark) {
         _constructed = collectibleElement.OnConstructed.Connect([this](TItem& item) { Construct(item); });
     }
@@ -146,9 +146,10 @@ class UICollectibleItemUpgradeAlert final : public Component {
 
   private:
     void Construct(TItem& item) {
-        _alertChanged = item.OnAlertUpgradeChanged.Connect([this](bool set) { _alertMark.SetActive(set); });
-        _alertMark.SetActive(item.AlertUpgrade());
+        _alertChanged = item.OnAlertUpgradeChanged.Connect([this](bool set) { RefreshAlert(set); });
+        RefreshAlert(item.AlertUpgrade());
     }
+    void RefreshAlert(bool isShown) { _alertMark.SetActive(isShown); }
     void Unsubscribe() {
         _constructed.Disconnect();
         _alertChanged.Disconnect();
@@ -158,8 +159,8 @@ class UICollectibleItemUpgradeAlert final : public Component {
     Connection _constructed, _alertChanged;
 };
 
-using UIHeroItemUpgradeAlert = UICollectibleItemUpgradeAlert<HeroItem, HeroItemData>;
-using UIUnitCardItemUpgradeAlert = UICollectibleItemUpgradeAlert<UnitCardItem, UnitCardItemData>;
+using UIHeroItemUpgradeAlert = UIBaseCollectibleItemUpgradeAlert<HeroItem, HeroItemData>;
+using UIUnitCardItemUpgradeAlert = UIBaseCollectibleItemUpgradeAlert<UnitCardItem, UnitCardItemData>;
 
 // A hero tile's mark while the hero is offered for a free slot.
 class UIHeroItemSelectionAlert final : public Component {

@@ -1,8 +1,10 @@
 #include "engine/scene/node.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "ui/cards/card_screens_world.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
+#include "ui/cards/ui_unit_card_element.h"
 #include "ui/cards/unit_card_stat_rows.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +140,28 @@ TEST_F(UnitCardViews, ATileFollowsItsCardsLevelAndMaterialAndItsUpgradeMark) {
     ASSERT_TRUE(unitCards.LevelUp(card));
     EXPECT_EQ(tile.Parts().levelValue.GetText(), "Lv.2");
     EXPECT_FALSE(alert.IsActiveSelf());
+}
+
+TEST_F(UnitCardViews, AShownCardIsDimmedWhileLockedFollowsItsNewMarkAndShowsANoteOnlyWhenGiven) {
+    Start();
+    Node& node = Canvas().AddChild("UIUnitCardElement");
+    Image& icon = node.AddChild("Icon").AddComponent<Image>();
+    Node& mark = node.AddChild("New");
+    Text& note = node.AddChild("Info").AddComponent<Text>();
+    auto& element = node.AddComponent<UIUnitCardElement>(
+        CollectibleElementParts{nullptr, nullptr, icon, &mark}, nullptr, nullptr, &note);
+    element.Construct(Card("s1"), rarities);
+    EXPECT_FLOAT_EQ(icon.GetColor().a, UIUnitCardElement::LOCKED_ALPHA);
+    EXPECT_FALSE(mark.IsActiveSelf());
+    element.SetInfoText("");
+    EXPECT_FALSE(note.GetNode().IsActiveSelf());
+    element.SetInfoText("x2");
+    EXPECT_TRUE(note.GetNode().IsActiveSelf());
+
+    unitCards.UnlockItem("unit_card.s1");
+    EXPECT_TRUE(mark.IsActiveSelf());
+    element.Construct(Card("s1"), rarities);
+    EXPECT_FLOAT_EQ(icon.GetColor().a, 1.0f);
 }
 
 }  // namespace
