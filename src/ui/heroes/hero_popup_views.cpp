@@ -133,9 +133,11 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
         *bubble.GetNode().Find("Text")->GetComponent<Text>(), bubble.GetNode().AddComponent<CanvasGroup>());
     bubble.GetNode().SetActive(false);
     lockedClick.SetButtonMessage(&message);
-    RectTransform& cardsAlert = kit::AddBadge(cardsTab.node, theme);
-    auto& newCards = cardsAlert.GetNode().AddComponent<UIHeroUnitCardNewAlert>(&cardsAlert.GetNode(),
-                                                                               systems.unitCardSystem);
+    // The popup shows the alert while the cards tab is off; the alert shows its badge while a card is new.
+    Node& cardsAlert = AddRectChild(cardsTab.node, "NewCardsAlert").Stretch().GetNode();
+    RectTransform& cardsBadge = kit::AddBadge(cardsAlert, theme);
+    auto& newCards =
+        cardsAlert.AddComponent<UIHeroUnitCardNewAlert>(&cardsBadge.GetNode(), systems.unitCardSystem);
 
     // Below the tabs: their two contents, then the select button, which both share.
     Node& upgrade = AddRectChild(body, "UpgradeContainer").Stretch(0, 170, 0, 920).GetNode();

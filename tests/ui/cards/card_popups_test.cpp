@@ -225,5 +225,22 @@ TEST_F(CardPopups, AHeroWithoutNewCardsPlaysItsScreenWithOnlyTheTitleOfTheCards)
     EXPECT_EQ(closed, std::vector<std::string>{"hero.d"});
 }
 
+TEST_F(CardPopups, TheCardsTabIsMarkedWhileAHerosCardIsNewAndTheTabIsOff) {
+    Hero("ranger").SetIsUnlocked(true);
+    heroes.LoadActiveHeroes({&Hero("ranger")});
+    heroes.SetIsUpgradeUnlocked(true);
+    Start();
+    Card("r2").SetIsNew(true);
+    navigation.OpenHeroControlPopup(Hero("ranger"));
+    Node& alert = HeroNode("Tabs/Cards/NewCardsAlert");
+    EXPECT_TRUE(alert.IsActiveSelf());
+    EXPECT_TRUE(alert.Find("Badge")->IsActiveSelf());
+    heroControl->GetNode().Find("Frame/Body/Tabs/Cards")->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_FALSE(alert.IsActiveSelf());
+    EXPECT_EQ(cardsTabActivations, 1);
+    heroControl->GetNode().Find("Frame/Body/Tabs/Upgrade")->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(alert.IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace quorvane::testing
