@@ -141,11 +141,14 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
 
     // Below the tabs: their two contents, then the select button, which both share.
     Node& upgrade = AddRectChild(body, "UpgradeContainer").Stretch(0, 170, 0, 920).GetNode();
+    kit::BarParts bar = kit::AddBar(upgrade, "Amount", theme, "icons/scroll", 0, "");
+    bar.rect.Place({0.5f, 1}, {30, -16}, {520, 62});
+    auto& amount = bar.rect.GetNode().AddComponent<UICollectibleAmountElement>(bar);
     UIMultiPriceView& price = AddPriceLines(upgrade, theme, popupSystems.inventorySystem);
-    RectOf(price).Place({0.5f, 1}, {0, -40}, {800, 80});
+    RectOf(price).Place({0.5f, 1}, {0, -100}, {800, 80});
     UIButtonClick& upgradeClick =
         AddActionButton(upgrade, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
-    RectOf(upgradeClick).SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -150});
+    RectOf(upgradeClick).SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -200});
     Node& cards = AddRectChild(body, "CardsContainer").Stretch(0, 170, 0, 920).GetNode();
     Text& unlockedCount = AddRectChild(cards, "Unlocked")
                               .Place({0.5f, 1}, {0, -6}, {600, 50})
@@ -163,8 +166,8 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
                               level,       "Lv. {}",          description};
     info.cardFrame = &picture;
     UIHeroControlPopup::Parts parts{
-        health,   damage,        upgradeTab.toggle, cardsTab.toggle, lockedClick, upgrade,   cards, list,
-        newCards, unlockedCount, selectClick,       upgradeClick,    price,       modifiers, reward};
+        health,   damage,        upgradeTab.toggle, cardsTab.toggle, lockedClick, upgrade,   cards,  list,
+        newCards, unlockedCount, selectClick,       upgradeClick,    price,       modifiers, reward, &amount};
     UIHeroControlPopup::Systems popup{systems.heroSystem,
                                       systems.rarityConfig,
                                       popupSystems.featureUnlockSystem,

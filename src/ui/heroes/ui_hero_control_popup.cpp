@@ -8,8 +8,10 @@
 #include "engine/widgets/toggle.h"
 #include "meta/cards/hero_modifier_resolver.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/economy/inventory_item.h"
 #include "meta/features/feature_unlock_system.h"
 #include "ui/cards/card_sounds.h"
+#include "ui/cards/ui_collectible_amount_element.h"
 #include "ui/cards/ui_collectible_modifiers_view.h"
 #include "ui/cards/ui_collectible_reward_button.h"
 #include "ui/cards/ui_unit_card_inventory_views.h"
@@ -59,6 +61,16 @@ void UIHeroControlPopup::RefreshLevelControls() {
     const bool shown = unlocked && !CollectibleSystem().IsMaxLevel(*hero);
     _parts.multiPriceView.GetNode().SetActive(shown);
     _parts.upgradeButton.GetNode().SetActive(shown);
+    if (UICollectibleAmountElement* amount = _parts.collectibleAmount) {
+        if (CollectibleSystem().IsMaxLevel(*hero)) {
+            amount->SetMaxLevel();
+        } else {
+            const InventoryItem* material = CollectibleSystem().GetMaterialItem(*hero);
+            amount->RefreshAmount(material != nullptr ? material->Amount() : 0,
+                                  CollectibleSystem().GetRequiredAmountMaterialForLevelUp(
+                                      hero->Data().Rarity(), hero->Level()));
+        }
+    }
     if (!shown)
         return;
     const Price price = CollectibleSystem().GetLevelUpPriceList(*hero);

@@ -19,6 +19,7 @@ class HeroModifierResolver;
 class InventorySystem;
 class Node;
 class Toggle;
+class UICollectibleAmountElement;
 class UICollectibleModifiersView;
 class UICollectibleRewardButton;
 class UIHeroUnitCardInventoryView;
@@ -49,6 +50,7 @@ class UIHeroControlPopup final : public UIBaseCollectibleInfoPopup<HeroSystem, H
         UIMultiPriceView& multiPriceView;
         UICollectibleModifiersView& collectibleModifiersView;
         UICollectibleRewardButton& rewardButton;
+        UICollectibleAmountElement* collectibleAmount = nullptr;  // the tomes gathered for the next level
     };
     struct Systems {
         HeroSystem& heroSystem;
