@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/card_screens_scene.h"
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
@@ -18,6 +19,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
+    scenes.Register("CardScreensScene", &BuildCardScreensScene);
 }
 
 }  // namespace quorvane

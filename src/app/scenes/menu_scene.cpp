@@ -1,5 +1,6 @@
 #include "app/scenes/menu_scene.h"
 
+#include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/states/game_state_machine.h"
@@ -15,9 +16,9 @@
 #include "core/review/app_review_system.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
-#include "defs/stats/player_stat_config.h"
 #include "defs/player/player_upgrades_config.h"
 #include "defs/stats/base_modifier.h"
+#include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/di/component_injection.h"
 #include "engine/di/container.h"
@@ -51,16 +52,17 @@
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/equipment/equipment_views.h"
 #include "ui/equipment/ui_equipment_alerts.h"
-#include "ui/kit/kit.h"
-#include "ui/kit/kit_section_tabs.h"
 #include "ui/features/feature_views.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/features/ui_feature_unlock_target_registry.h"
 #include "ui/features/ui_feature_visibility.h"
 #include "ui/features/ui_features_unlock_popup.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/kit_section_tabs.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/gameplay_entry.h"
@@ -80,12 +82,12 @@
 #include "ui/rewards/ui_reward_overlay.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
-#include "ui/talents/talent_views.h"
-#include "ui/talents/ui_talent_collection_panel.h"
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
 #include "ui/stages/ui_stage_info_panel.h"
+#include "ui/talents/talent_views.h"
+#include "ui/talents/ui_talent_collection_panel.h"
 
 #include <fmt/format.h>
 
@@ -102,6 +104,7 @@ class MenuSceneModels : public Component {
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
+    std::vector<HeroControlCardsTab*> heroControlPopups;
 };
 
 template <class T>
@@ -137,6 +140,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
 
@@ -303,13 +307,17 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     const GearPageParts gear = BuildGear(*tabs.pages[kGearTab], safe, theme, container, navigation);
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
-    MenuSceneInstaller installer(
-        {navigation, OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
-         OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"), models.cardPackCohort,
-         models.navigationFeatures, interstitialChoice, gear.slots, gear.inventory});
+    MenuSceneInstaller installer({navigation,
+                                  OnlyRecord<PurchaseAlertCollection>(content, "PurchaseAlertCollection"),
+                                  OnlyRecord<PurchaseCollection>(content, "PurchaseCollection"),
+                                  models.cardPackCohort, models.navigationFeatures, interstitialChoice,
+                                  gear.slots, gear.inventory, models.heroControlPopups});
     container.Install(installer);
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
+
+    BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container,
+                   navigation, models.heroControlPopups);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);

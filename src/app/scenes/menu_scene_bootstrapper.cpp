@@ -5,6 +5,7 @@
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "ui/ads/menu_interstitial_presenter.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/player/menu_player_level_up_controller.h"
@@ -24,7 +25,10 @@ Routine MenuSceneBootstrapper::StartMenu() {
     _interstitialPresenter.Initialize();
     _levelUpController.Initialize();
     _featureUnlockPresenter.Initialize();
-    // The later presenters' Initialize calls follow here, in the order the header lists.
+    _heroUnlockPresenter.Initialize();
+    // The menu tutorial starts here as it lands.
+    _unitCardUnlockPresenter.Initialize();
+    // The offer and endless presenters start here as they land.
     // The platform's own review prompt is never immediate in this game: a due request opens the popup.
     if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())
         _navigation.OpenAppReviewPopup();

@@ -3,10 +3,9 @@
 // first the page the previous state asked for, then the presenters in a fixed order, and last the rating
 // request when one is due, which waits behind everything else in the menu's queue.
 //
-// The presenters so far: the interstitial presenter, the player level-up controller and the feature
-// unlock presenter. Those still to come take their places after them in this order: the hero unlock
-// presenter, the menu tutorial, the unit-card unlock presenter, the offer presenter and the endless
-// presenter.
+// The presenters run in this order: the interstitial presenter, the player level-up controller, the
+// feature unlock presenter, the hero unlock presenter, the menu tutorial, the unit-card unlock presenter,
+// the offer presenter and the endless presenter. Those still to come take their places in it.
 
 #include "app/states/scene_states.h"
 #include "engine/loop/routine.h"
@@ -16,8 +15,10 @@ namespace quorvane {
 
 class AppReviewSystem;
 class MenuFeatureUnlockPresenter;
+class MenuHeroUnlockPresenter;
 class MenuInterstitialPresenter;
 class MenuPlayerLevelUpController;
+class MenuUnitCardUnlockPresenter;
 class UIMenuSceneNavigation;
 
 class MenuSceneBootstrapper : public Component {
@@ -27,12 +28,16 @@ class MenuSceneBootstrapper : public Component {
                           MenuInterstitialPresenter& interstitialPresenter,
                           MenuPlayerLevelUpController& levelUpController,
                           MenuFeatureUnlockPresenter& featureUnlockPresenter,
+                          MenuHeroUnlockPresenter& heroUnlockPresenter,
+                          MenuUnitCardUnlockPresenter& unitCardUnlockPresenter,
                           AppReviewSystem& appReviewSystem)
         : _pendingPage(pendingPage),
           _navigation(navigation),
           _interstitialPresenter(interstitialPresenter),
           _levelUpController(levelUpController),
           _featureUnlockPresenter(featureUnlockPresenter),
+          _heroUnlockPresenter(heroUnlockPresenter),
+          _unitCardUnlockPresenter(unitCardUnlockPresenter),
           _appReviewSystem(appReviewSystem) {}
 
     void Start() override;
@@ -46,6 +51,8 @@ class MenuSceneBootstrapper : public Component {
     MenuInterstitialPresenter& _interstitialPresenter;
     MenuPlayerLevelUpController& _levelUpController;
     MenuFeatureUnlockPresenter& _featureUnlockPresenter;
+    MenuHeroUnlockPresenter& _heroUnlockPresenter;
+    MenuUnitCardUnlockPresenter& _unitCardUnlockPresenter;
     AppReviewSystem& _appReviewSystem;
 };
 

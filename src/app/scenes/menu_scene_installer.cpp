@@ -6,9 +6,12 @@
 #include "app/states/scene_states.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
+#include "engine/platform/preferences.h"
+#include "meta/cards/hero_cards_tutorial_processor.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/inventory_system.h"
@@ -23,6 +26,7 @@
 #include "meta/player/player_level_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/equipment/ui_equipment_inventory_view.h"
 #include "ui/equipment/ui_equipment_slot.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
@@ -60,8 +64,18 @@ void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
     container.Single<DisposeOnly<MenuPlayerLevelUpController>>().WithInterfaces();
     container.Single<MenuFeatureUnlockPresenter>();
     container.Single<DisposeOnly<MenuFeatureUnlockPresenter>>().WithInterfaces();
-    // The hero unlock and unit-card unlock presenters, the hero-cards tutorial and the debug container
-    // take their places here, in that order, as they land.
+    container.Single<MenuHeroUnlockPresenter>();
+    container.Single<DisposeOnly<MenuHeroUnlockPresenter>>().WithInterfaces();
+    container.Single<MenuUnitCardUnlockPresenter>();
+    container.Single<DisposeOnly<MenuUnitCardUnlockPresenter>>().WithInterfaces();
+    container.Single<HeroCardsTutorialProcessor>().FromMethod(
+        [popups = &_objects.heroControlPopups](di::Container& c) {
+            return std::make_unique<HeroCardsTutorialProcessor>(c.Resolve<FeatureUnlockConfig>(),
+                                                                c.Resolve<PendingTutorials>(),
+                                                                c.Resolve<Preferences>(), *popups);
+        });
+    container.Single<DisposeOnly<HeroCardsTutorialProcessor>>().WithInterfaces();
+    // The debug container takes its place here as it lands.
     container.Single<EventQueueSystem>();
 }
 

@@ -3,15 +3,19 @@
 // order that decides the order of their initialise and dispose hooks. The scene builder makes the views
 // first and hands this installer the objects and records it binds.
 //
-// Bound so far: the navigator, the purchase alert list, the gear page's lists, the level-up controller and
-// the feature unlock presenter, the event queue, the purchases and their alerts. The presenters of later
-// features (hero and card unlocks, the tutorial, offers, the endless mode) join their places in the list as
+// Bound so far: the navigator, the purchase alert list, the gear page's lists, the level-up controller, the
+// feature unlock presenter, the hero and unit-card unlock presenters, the hero cards tutorial, the event
+// queue, the purchases and their alerts. The presenters of later features (the tutorial, offers, the endless
+// mode) join their places in the list as
 // they are written.
 
 #include "engine/di/hooks.h"
 
+#include <vector>
+
 namespace quorvane {
 
+class HeroControlCardsTab;
 class IGameplayEntry;
 class MenuCardPackCohort;
 class MenuNavigationFeatures;
@@ -35,6 +39,8 @@ class MenuSceneInstaller final : public di::Installer {
         // The gear page's lists, which the equipment tutorial waits for.
         UIEquipmentSlotView& equipmentSlotView;
         UIEquipmentInventoryView& equipmentInventoryView;
+        // Filled once the views are built, before the container starts.
+        std::vector<HeroControlCardsTab*>& heroControlPopups;
     };
 
     explicit MenuSceneInstaller(SceneObjects objects) : _objects(objects) {}

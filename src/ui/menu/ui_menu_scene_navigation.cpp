@@ -2,13 +2,17 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "meta/cards/hero_item.h"
+#include "meta/cards/unit_card_item.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_item.h"
 #include "ui/menu/card_pack_cohort.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_navigation_controller.h"
+#include "ui/popups/collectible_control_popup.h"
 #include "ui/popups/open_popup_queue_event.h"
 #include "ui/popups/ui_base_popup.h"
+#include "ui/popups/unlock_queue_events.h"
 #include "ui/rewards/reward_overlay.h"
 #include "ui/talents/ui_talent_draw_popup.h"
 #include "ui/talents/ui_talent_info_popup.h"
@@ -174,6 +178,53 @@ void UIMenuSceneNavigation::OpenDailyRewardPopupImmediate() {
 }
 void UIMenuSceneNavigation::OpenPatrolRewardPopupImmediate() {
     RunPrepared(_openPatrolQueueEvent, MenuPopup::PatrolRewards, true);
+}
+
+namespace {
+
+template <class TItem>
+void OpenControl(UIBasePopup* popup, TItem& item) {
+    auto* control = dynamic_cast<ICollectibleControlPopup<TItem>*>(popup);
+    if (control == nullptr)
+        return;
+    control->SetItem(item);
+    popup->GetNode().SetActive(true);
+}
+
+template <class TEvent, class TData>
+std::shared_ptr<IQueueEvent> MakeUnlockEvent(UIBasePopup* popup, const BaseCollectibleItemData& data,
+                                             UIMenuSceneNavigation::OnUnlockClosed onClosed) {
+    const auto* typed = dynamic_cast<const TData*>(&data);
+    auto* unlock = dynamic_cast<ICollectibleUnlockPopup<TData>*>(popup);
+    if (typed == nullptr || unlock == nullptr)
+        return nullptr;
+    return std::make_shared<TEvent>(*popup, *unlock, *typed, std::move(onClosed));
+}
+
+}  // namespace
+
+void UIMenuSceneNavigation::OpenHeroControlPopup(HeroItem& collectibleItem) {
+    OpenControl(Require(MenuPopup::HeroControl), collectibleItem);
+}
+
+void UIMenuSceneNavigation::OpenUnitCardControlPopup(UnitCardItem& collectibleItem) {
+    OpenControl(Require(MenuPopup::UnitCardControl), collectibleItem);
+}
+
+void UIMenuSceneNavigation::ShowHeroItemUnlock(const BaseCollectibleItemData& collectibleItemData,
+                                               OnUnlockClosed onClosed) {
+    auto event = MakeUnlockEvent<OpenHeroUnlockQueueEvent, HeroItemData>(
+        Require(MenuPopup::HeroUnlock), collectibleItemData, std::move(onClosed));
+    if (event != nullptr && _eventQueueSystem != nullptr)
+        _eventQueueSystem->Enqueue(std::move(event));
+}
+
+void UIMenuSceneNavigation::ShowUnitCardItemUnlock(const BaseCollectibleItemData& collectibleItemData,
+                                                   OnUnlockClosed onClosed) {
+    auto event = MakeUnlockEvent<OpenUnitCardUnlockQueueEvent, UnitCardItemData>(
+        Require(MenuPopup::UnitCardUnlock), collectibleItemData, std::move(onClosed));
+    if (event != nullptr && _eventQueueSystem != nullptr)
+        _eventQueueSystem->EnqueueFront(std::move(event));
 }
 
 void UIMenuSceneNavigation::OnRewardOverlayShown() {

@@ -20,11 +20,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace quorvane {
 
+class BaseCollectibleItemData;
 class EventQueueSystem;
 class FeatureItem;
+class HeroItem;
 class ICardPackCohort;
 class IRewardOverlay;
 class Node;
@@ -32,6 +35,7 @@ class TalentRuntime;
 class UIBasePopup;
 class UIMenuHeader;
 class UINavigationController;
+class UnitCardItem;
 
 enum class MenuPopup {
     StageInfo,
@@ -110,6 +114,9 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void OpenDailyStreakQuestPopup() { OpenDirect(MenuPopup::DailyStreakQuest); }
     void OpenPurchaseEndlessTicketPopup() { OpenDirect(MenuPopup::PurchaseEndlessTicket); }
     void OpenEndlessLeaderboardPopup() { OpenDirect(MenuPopup::EndlessLeaderboard); }
+    // Bound to the card, then shown.
+    void OpenHeroControlPopup(HeroItem& collectibleItem);
+    void OpenUnitCardControlPopup(UnitCardItem& collectibleItem);
 
     // Queued.
     void OpenEndlessModePopup() { Enqueue(MenuPopup::EndlessMode, EventPriority::Normal); }
@@ -123,6 +130,11 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void ShowLevelUp();
     // At the head of the queue when the feature forces the front, otherwise by priority.
     void ShowFeatureUnlock(FeatureItem& featureItem);
+    // The unlock screens; onClosed receives the card's guid. A hero waits behind everything else (LOW);
+    // a unit card goes to the head of the queue. Data of another kind shows nothing.
+    using OnUnlockClosed = std::function<void(const std::string& guid)>;
+    void ShowHeroItemUnlock(const BaseCollectibleItemData& collectibleItemData, OnUnlockClosed onClosed);
+    void ShowUnitCardItemUnlock(const BaseCollectibleItemData& collectibleItemData, OnUnlockClosed onClosed);
 
     // At once.
     // The target is the canvas position the drawn talent lands on.

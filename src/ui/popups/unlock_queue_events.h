@@ -62,6 +62,10 @@ class CollectibleUnlockQueueEvent : public IQueueEvent {
         std::derived_from<Popup, ICollectibleUnlockPopup<ItemData>>
         CollectibleUnlockQueueEvent(Popup& popup, const ItemData& itemData, OnClosed onClosed)
         : _popup(popup), _unlock(popup), _itemData(itemData), _onClosed(std::move(onClosed)) {}
+    // For a popup reached through its base, with its unlock side found by the caller.
+    CollectibleUnlockQueueEvent(UIBasePopup& popup, ICollectibleUnlockPopup<ItemData>& unlock,
+                                const ItemData& itemData, OnClosed onClosed)
+        : _popup(popup), _unlock(unlock), _itemData(itemData), _onClosed(std::move(onClosed)) {}
 
     int Priority() const override { return static_cast<int>(kPriority); }
 

@@ -18,6 +18,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "meta/cards/card_world.h"
+#include "meta/cards/hero_world.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/event_queue/queue_event.h"
@@ -27,6 +29,7 @@
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
@@ -98,7 +101,7 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     MenuSceneBootstrapper& Add() {
         return scene.CreateNode("MenuSceneBootstrapper")
             .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, levelUp,
-                                                 featureUnlocks, reviews);
+                                                 featureUnlocks, heroUnlocks, unitCardUnlocks, reviews);
     }
 
     FrameTime time;
@@ -149,6 +152,11 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     NoTutorials tutorials;
     FeatureUnlockSystem features{*progression.features, debugger, tutorials};
     MenuFeatureUnlockPresenter featureUnlocks{navigation, features};
+    // The card unlock presenters, over collections with nothing earned.
+    test::HeroWorld heroWorld;
+    test::CardWorld cardWorld;
+    MenuHeroUnlockPresenter heroUnlocks{heroWorld.heroes, navigation};
+    MenuUnitCardUnlockPresenter unitCardUnlocks{cardWorld.cards, navigation};
 };
 
 TEST_F(MenuSceneBootstrapperTest, TheLevelUpAndTheFeatureUnlocksStartOneFrameAfterTheScene) {

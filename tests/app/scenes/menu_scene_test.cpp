@@ -208,10 +208,16 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
     EXPECT_EQ(menu.PendingPage, MenuNavigationPage::Default);
     EXPECT_TRUE(Find("UINavigationController/Battle/Button")) << "the arena page is focused, locked or not";
     EXPECT_FALSE(Find("BattlePage/PlayButton"));
-    // The features those stages unlock are announced first, one after another; the rating comes last.
+    // The features those stages unlock are announced first, one after another; the hero that stage 4 earned
+    // waits behind them, and the rating comes last.
     EXPECT_TRUE(Find("UIFeaturesUnlockPopup/Content/Title"));
     EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
-    for (int second = 0; second < 20 && !Find("UIAppReviewPopup/Frame/Body/RateButton"); ++second)
+    for (int second = 0; second < 20 && !Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"); ++second)
+        Wait(1);
+    EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
+    ASSERT_TRUE(Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"));
+    Tap("UIHeroUnlockPopup/Frame/Body/ContinueButton");
+    for (int second = 0; second < 5 && !Find("UIAppReviewPopup/Frame/Body/RateButton"); ++second)
         Wait(1);
     EXPECT_TRUE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
     EXPECT_FALSE(Find("UIFeaturesUnlockPopup/Content/Title"));

@@ -1,0 +1,22 @@
+#pragma once
+// Puts the card screens into the menu: the cards page with its hero slots, hero grid and unit card
+// panel, the hero and unit card popups registered with the navigator, and the badges of the cards tab
+// and the page's two halves. Made once the scene's container has its bindings.
+
+#include <vector>
+
+namespace quorvane {
+
+class HeroControlCardsTab;
+class Node;
+class UIMenuSceneNavigation;
+namespace di {
+class Container;
+}
+
+// The cards tab's page and its button on the tab bar; the hero control popups are handed back for the
+// hero cards tutorial.
+void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Container& container,
+                    UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups);
+
+}  // namespace quorvane

@@ -1,0 +1,143 @@
+#include "ui/cards/card_views.h"
+
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "ui/cards/ui_card_alerts.h"
+#include "ui/kit/card_tile.h"
+#include "ui/rewards/ui_price_view.h"
+
+namespace quorvane {
+namespace {
+
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+}  // namespace
+
+UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem) {
+    kit::CardTileParts tile = kit::AddCardTile(parent, "UIUnitCardInventoryElement", theme, kCardTileSize);
+    Node& node = tile.rect.GetNode();
+    auto& amount = node.AddComponent<UICollectibleAmountElement>(tile.bar);
+    CollectibleTileParts parts{tile.click,      &tile.frame,   tile.icon, &tile.title,   tile.level, &amount,
+                               tile.lockedInfo, &tile.newMark, nullptr,   tile.unlocked, tile.locked};
+    auto& element =
+        node.AddComponent<UIUnitCardInventoryElement>(parts, tile.frame, tile.activeMark, heroSystem);
+    node.AddComponent<UIUnitCardItemUpgradeAlert>(element, tile.alertMark);
+    return element;
+}
+
+UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroSystem) {
+    return [&theme, &heroSystem](Node& parent) -> UIUnitCardInventoryElement& {
+        return BuildUnitCardTile(parent, theme, heroSystem);
+    };
+}
+
+RectTransform& AddCardGrid(Node& parent, std::string name, int columns) {
+    RectTransform& grid = AddRectChild(parent, std::move(name));
+    grid.GetNode()
+        .AddComponent<Grid>()
+        .SetCellSize(kCardTileSize)
+        .SetSpacing({22, 30})
+        .SetColumns(columns)
+        .SetAlignment(Align::Center, Align::Start)
+        .SetPadding({0, 0, 16, 8});
+    return grid;
+}
+
+UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory) {
+    RectTransform& row = AddRectChild(parent, "UIMultiPriceView");
+    row.GetNode().AddComponent<Row>().SetSpacing(26).SetAlignment(Align::Center, Align::Center);
+    return row.GetNode().AddComponent<UIMultiPriceView>(
+        inventory, [&theme](RectTransform& line) -> UIPriceView& {
+            RectTransform& holder = AddRectChild(line.GetNode(), "UIPriceView");
+            holder.SetSize({320, 64});
+            Image& icon = kit::AddPicture(holder.GetNode(), "Icon", "");
+            RectOf(icon).Place({0, 0.5f}, {0, 0}, {60, 60});
+            Text& amount = kit::AddText(holder.GetNode(), "Amount", theme, "", TextRole::Number);
+            TextStyle left = amount.Style();
+            left.align = TextAlign::Left;
+            amount.SetStyle(left);
+            RectOf(amount).Stretch(70, 0, 0, 0);
+            return holder.GetNode().AddComponent<UIPriceView>(icon, amount);
+        });
+}
+
+namespace {
+
+// The card panel's scrolling column; its content takes the height its sections need.
+RectTransform& AddScrollColumn(Node& page, const char* name, float top, float bottom) {
+    RectTransform& view = AddRectChild(page, name);
+    view.Stretch(0, bottom, 0, top);
+    view.GetNode().AddComponent<Image>().SetColor(Color::Clear());
+    ScrollView& scroll = view.GetNode().AddComponent<ScrollView>();
+    scroll.SetAxes(false, true);
+    RectTransform& content = AddRectChild(view.GetNode(), "Content");
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    content.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(10)
+        .SetPadding({30, 30, 20, 60})
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
+    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
+    scroll.SetContent(&content);
+    return content;
+}
+
+Text& AddSectionTitle(Node& parent, const Theme& theme, std::string name, std::string text) {
+    RectTransform& holder = AddRectChild(parent, std::move(name));
+    holder.GetNode().AddComponent<LayoutElement>().preferredHeight = 86;
+    RectTransform& pill = kit::AddPill(holder.GetNode(), "Pill", theme, std::move(text), TextRole::Heading);
+    pill.Place({0.5f, 0.5f}, {0, 0}, {640, 80});
+    return *pill.GetNode().Find("Text")->GetComponent<Text>();
+}
+
+}  // namespace
+
+UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenSystems& systems) {
+    const Theme& theme = systems.theme;
+    RectTransform& content = AddScrollColumn(page, "UIGroupedUnitCardInventoryView", 0, 0);
+    Text& deployedTitle = AddSectionTitle(content.GetNode(), theme, "DeployedTitle", "Active Cards");
+    RectTransform& deployed = AddCardGrid(content.GetNode(), "DeployedCards");
+    RectTransform& sections = AddRectChild(content.GetNode(), "HeroSections");
+    sections.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(10)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
+    UnitCardElementFactory tiles = UnitCardTileFactory(theme, systems.heroSystem);
+    UIGroupedUnitCardInventoryView::Parts parts{
+        deployed,
+        sections,
+        deployedTitle,
+        tiles,
+        [&theme](Node& parent) -> UIUnitCardSectionTitle& {
+            Text& title = AddSectionTitle(parent, theme, "UIUnitCardSectionTitle", "");
+            return title.GetNode().Parent()->Parent()->AddComponent<UIUnitCardSectionTitle>(title);
+        },
+        [systems, tiles](Node& parent) -> UIUnitCardSection& {
+            RectTransform& grid = AddCardGrid(parent, "UIUnitCardSection");
+            return grid.GetNode().AddComponent<UIUnitCardSection>(grid, tiles, systems.unitCardSystem,
+                                                                  systems.rarityConfig, systems.navigation);
+        }};
+    Node& holder = *content.GetNode().Parent();
+    return holder.AddComponent<UIGroupedUnitCardInventoryView>(std::move(parts), systems.heroSystem,
+                                                               systems.unitCardSystem, systems.rarityConfig,
+                                                               systems.navigation);
+}
+
+UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScreenSystems& systems,
+                                                   int columns) {
+    RectTransform& grid = AddCardGrid(parent, "UIHeroUnitCardInventoryView", columns);
+    auto& section = grid.GetNode().AddComponent<UIUnitCardSection>(
+        grid, UnitCardTileFactory(systems.theme, systems.heroSystem), systems.unitCardSystem,
+        systems.rarityConfig, systems.navigation);
+    return grid.GetNode().AddComponent<UIHeroUnitCardInventoryView>(section);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,84 @@
+#pragma once
+// The unit card screens built in code from the kit: the card tile, the menu's card panel grouped by the
+// heroes, a hero's own card list, and the card's control and unlock popups. Each returns the component
+// that the scene wires to its systems.
+
+#include "ui/cards/ui_unit_card_inventory_views.h"
+#include "ui/kit/theme.h"
+
+#include <glm/vec2.hpp>
+
+namespace quorvane {
+
+class HeroSystem;
+class InventorySystem;
+class RectTransform;
+class StaticStatSystem;
+class UIMultiPriceView;
+class UIRuneUnlockPopup;
+class UINotEnoughCoinsPopup;
+class UIUnitCardControlPopup;
+class UIUnitCardUnlockPopup;
+class UnitCardConfig;
+class UnitCardSystem;
+class VantorAnalyticsEvents;
+
+inline constexpr glm::vec2 kCardTileSize{230, 360};
+
+struct CardScreenSystems {
+    const Theme& theme;
+    HeroSystem& heroSystem;
+    UnitCardSystem& unitCardSystem;
+    const RarityConfig& rarityConfig;
+    UIMenuSceneNavigation& navigation;
+};
+
+// A unit card's tile, with its upgrade mark.
+UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem);
+UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroSystem);
+
+// A grid of card tiles, four a row, that takes the height its tiles need.
+RectTransform& AddCardGrid(Node& parent, std::string name, int columns = 4);
+
+// The price of a level-up, one line per item, centred.
+UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory);
+
+// The card panel: a scrolling column of the active cards, then each hero's title and cards.
+UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenSystems& systems);
+
+// One hero's cards in a grid, for the hero popup's cards tab.
+UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScreenSystems& systems,
+                                                   int columns);
+
+struct UnitCardPopupSystems {
+    const UnitCardConfig& unitCardConfig;
+    InventorySystem& inventorySystem;
+    VantorAnalyticsEvents& vantorAnalyticsEvents;
+    UINotEnoughCoinsPopup* notEnoughCoinsPopup = nullptr;
+    StaticStatSystem* staticStatSystem = nullptr;  // for what the player's bonuses add to the card's numbers
+};
+
+// The rune popup is the control popup's, over it.
+UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreenSystems& systems,
+                                                  const UnitCardPopupSystems& popupSystems,
+                                                  UIRuneUnlockPopup* runeUnlockPopup = nullptr);
+UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme);
+UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSystems& systems);
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+class UICollectibleModifiersView;
+class UIButtonClick;
+class UICollectibleRewardButton;
+
+// A card's bonuses as rows, each with the level that opens it.
+UICollectibleModifiersView& AddModifierList(Node& parent, const Theme& theme, float width);
+// A main action that greys out while it cannot act, and then answers a tap with its message.
+UIButtonClick& AddActionButton(Node& parent, const Theme& theme, std::string name, Ramp ramp, glm::vec2 size,
+                               std::string label);
+// A green claim with the reward's icon and amount.
+UICollectibleRewardButton& AddRewardButton(Node& parent, const Theme& theme);
+
+}  // namespace quorvane

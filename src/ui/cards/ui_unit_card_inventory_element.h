@@ -1,0 +1,40 @@
+#pragma once
+// A unit card's tile in the card lists: the card in its rarity's frame, a check while the hero that
+// brings it stands in a slot, and "Watch Ad" as the reason of a locked card that a video unlocks.
+
+#include "meta/cards/unit_card_item.h"
+#include "ui/cards/card_frame.h"
+#include "ui/cards/ui_base_collectible_inventory_element.h"
+
+namespace quorvane {
+
+class HeroItem;
+class HeroSystem;
+
+class UIUnitCardInventoryElement final
+    : public UIBaseCollectibleInventoryElement<UnitCardItem, UnitCardItemData> {
+  public:
+    UIUnitCardInventoryElement(CollectibleTileParts parts, Image& outline, Node& activatedContainer,
+                               HeroSystem& heroSystem)
+        : UIBaseCollectibleInventoryElement(parts),
+          _outline(outline),
+          _activatedContainer(activatedContainer),
+          _heroSystem(heroSystem) {}
+
+    void Construct(UnitCardItem& item, System& collectibleSystem, const RarityConfig& rarityConfig) override;
+
+  protected:
+    void Subscribe() override;
+    std::string GetLockedInfo() const override;
+
+  private:
+    void SetupOutlineColor();
+    void RefreshActiveStatus();
+    HeroItem* CardHero() const;
+
+    Image& _outline;
+    Node& _activatedContainer;
+    HeroSystem& _heroSystem;
+};
+
+}  // namespace quorvane
