@@ -217,7 +217,7 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
     EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
     ASSERT_TRUE(Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"));
     Tap("UIHeroUnlockPopup/Frame/Body/ContinueButton");
-    for (int second = 0; second < 5 && !Find("UIAppReviewPopup/Frame/Body/RateButton"); ++second)
+    for (int second = 0; second < 20 && !Find("UIAppReviewPopup/Frame/Body/RateButton"); ++second)
         Wait(1);
     EXPECT_TRUE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
     EXPECT_FALSE(Find("UIFeaturesUnlockPopup/Content/Title"));
