@@ -87,6 +87,7 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
                                                              *_clock)),
       _playerHealth(std::make_unique<PlayerUnitsHealthTracker>(
           *_repositories->GetRepository(UnitType::PLAYER), *_roundEvents)) {
+    _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
     _retargeting->Initialize();
     _root->AddComponent<BattleTicker>(*_retargeting);

@@ -48,6 +48,8 @@ class UnitStaticStatsRepository;
 class UnitTargetHolderFactory;
 class UnitTargetHolderUpdater;
 
+struct WorldBounds;
+
 struct BattleSetup {
     // The stat sheet's additions for the player's units and abilities; none: the authored stats.
     const UnitStaticStatsRepository* unitStats = nullptr;
@@ -61,6 +63,10 @@ struct BattleSetup {
     // The board's healing count and the play field's random points; none without them.
     IBuildingHealingTracker* healingTracker = nullptr;
     IRandomFieldPoint* randomFieldPoint = nullptr;
+    // The play field's authored box and the box the camera sees, which free-flying ability objects keep
+    // to; none: they fly until something else releases them.
+    const WorldBounds* environmentBounds = nullptr;
+    const WorldBounds* screenBounds = nullptr;
 };
 
 class Battle {

@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 
+#include "battle/abilities/ability_components.h"
 #include "battle/combat/target_layers.h"
 #include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
@@ -25,6 +26,7 @@ const ContentDatabase& GameContent() {
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
             RegisterWavesKinds(kinds);
+            RegisterAbilityObjectTemplates(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

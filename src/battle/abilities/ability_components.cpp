@@ -1,9 +1,23 @@
 #include "battle/abilities/ability_components.h"
 
+#include "battle/abilities/components/ability_visuals.h"
+#include "battle/abilities/components/arrows_rain.h"
+#include "battle/abilities/components/ballistic_explosive.h"
+#include "battle/abilities/components/ballistic_movement.h"
 #include "battle/abilities/components/cleave.h"
+#include "battle/abilities/components/destination_reactions.h"
 #include "battle/abilities/components/flying_components.h"
 #include "battle/abilities/components/hit_components.h"
+#include "battle/abilities/components/ice_rain.h"
+#include "battle/abilities/components/impact_explosion.h"
+#include "battle/abilities/components/meteor.h"
+#include "battle/abilities/components/release_components.h"
+#include "battle/abilities/components/scaling_components.h"
+#include "battle/abilities/components/shuriken.h"
+#include "battle/abilities/components/side_visual_swapper.h"
+#include "battle/abilities/components/straight_flyers.h"
 #include "battle/abilities/components/timed_components.h"
+#include "battle/abilities/components/wall_bounce.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
@@ -13,6 +27,12 @@
 #include "engine/content/node_template.h"
 
 namespace quorvane {
+
+void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
+    RegisterNodeTemplates(kinds, "templates");
+    ComponentRegistry components(kinds);
+    RegisterAbilityComponents(components);
+}
 
 void RegisterAbilityComponents(ComponentRegistry& components) {
     components.Register<AbilityObject>()
@@ -29,6 +49,35 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<Cleave>()
         .Register<BouncingCard>()
         .Register<DeathScythe>()
+        .Register<AbilitySprite>()
+        .Register<AbilityParticles>()
+        .Register<SideVisualSwapper>()
+        .Register<BallisticMovement>()
+        .Register<BallisticExplosive>()
+        .Register<ForwardMovement>()
+        .Register<DisableColliderOnDestinationReached>()
+        .Register<ReleaseOnDestinationReached>()
+        .Register<ExplodeOnDestinationReached>()
+        .Register<FadeInOnDestinationReached>()
+        .Register<ArrowsRain>()
+        .Register<ArrowsRainParticle>()
+        .Register<IceRain>()
+        .Register<IceRainPiece>()
+        .Register<ImpactExplosion>()
+        .Register<KillOwnerAbility>()
+        .Register<ReleaseAfterDistance>()
+        .Register<ReleaseAfterDuration>()
+        .Register<ReleaseByTime>()
+        .Register<ReleaseOnHit>()
+        .Register<OnParticleCallbackRelease>()
+        .Register<ScaleByRadius>()
+        .Register<ScaleByStat>()
+        .Register<AbilityParticleRadius>()
+        .Register<WallBounce>()
+        .Register<Meteor>()
+        .Register<ShotgunBullet>()
+        .Register<Shuriken>()
+        .Register<SineWaveMovement>()
         .Register<UnitLookDirection>()
         .Register<FreezeGlobalRotation>()
         .Register<UnitHealthPointIndicator>();

@@ -2,6 +2,7 @@
 // Wave content for the tests: a fresh folder of hand-written files, or the game's own content, loaded
 // with every kind that waves, stages and units need.
 
+#include "battle/abilities/ability_components.h"
 #include "battle/waves/waves_kinds.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/units_kinds.h"
@@ -18,6 +19,7 @@ inline void RegisterWaveTestKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
+    RegisterAbilityObjectTemplates(kinds);
 }
 
 // An enemy unit file of the given theme, for rosters and theme groups.

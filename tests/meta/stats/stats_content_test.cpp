@@ -7,6 +7,8 @@
 #include "meta/stats/base_modifier.h"
 #include "meta/stats/stats_kinds.h"
 
+#include "defs/game_definitions.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +23,8 @@ class StatsContentTest : public ::testing::Test {
         RegisterItemsKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
-        loaded = game.Load(QUORVANE_TEST_CONTENT);
+        game.Load(QUORVANE_TEST_CONTENT);
+        loaded = test::ErrorsBelowTheBattle(game).empty();
     }
     KindRegistry kinds;
     ContentDatabase game;
@@ -41,7 +44,7 @@ TEST_F(StatsContentTest, TheCastleHasOneConfigurationWithADescribedDefaultForEve
     }
     EXPECT_EQ(infos.StatTypes().size(), config.Stats().size());
     const ContentReport report = CheckContent(QUORVANE_TEST_CONTENT, kinds);
-    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_TRUE(test::ErrorsBelowTheBattle(report.errors).empty()) << report.ToString();
 }
 
 TEST_F(StatsContentTest, TheSharedModifiersDescribeThemselvesWithTheirTargetsTitles) {

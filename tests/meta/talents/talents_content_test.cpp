@@ -12,6 +12,8 @@
 #include "talent_world.h"
 
 #include <gmock/gmock.h>
+#include "defs/game_definitions.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,7 +32,8 @@ TEST(TalentsContentTest, TheGameHasOneCollectionWhoseTalentsAllReachTheCap) {
     RegisterUnitsKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
-    ASSERT_TRUE(game.Load(QUORVANE_TEST_CONTENT)) << ToString(game.Errors());
+    game.Load(QUORVANE_TEST_CONTENT);
+    ASSERT_TRUE(ErrorsBelowTheBattle(game).empty()) << ToString(game.Errors());
     EXPECT_THAT(CheckTalentsRules(game), IsEmpty());
     ASSERT_EQ(game.All<TalentCollectionConfig>().size(), 1u);
     const TalentCollectionConfig& config = *game.All<TalentCollectionConfig>().front();

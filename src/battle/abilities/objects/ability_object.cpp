@@ -1,6 +1,7 @@
 #include "battle/abilities/objects/ability_object.h"
 
 #include "battle/abilities/ability.h"
+#include "battle/abilities/components/side_visual_swapper.h"
 #include "battle/abilities/objects/ability_object_component.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/combat/battle_clock.h"
@@ -40,11 +41,14 @@ void AbilityObject::Init(quorvane::AbilityObjectPoolContainer& container) {
     for (std::size_t i = 0; i < GetNode().ComponentCount(); ++i)
         if (auto* listener = dynamic_cast<IAbilityObjectHitListener*>(&GetNode().ComponentAt(i)))
             _hitListeners.push_back(listener);
+    _sideVisualSwapper = GetNode().GetComponent<SideVisualSwapper>();
 }
 
 void AbilityObject::SetAbility(quorvane::Ability& ability) {
     _ability = Handle<quorvane::Ability>(&ability);
     const AbilityOwner& owner = ability.Owner();
+    if (_sideVisualSwapper != nullptr)
+        _sideVisualSwapper->SetSide(owner.Side);
     if (PhysicsWorld* physics = GetScene().Service<PhysicsWorld>()) {
         EnemyLayerMask = TargetLayerService::GetEnemyLayerMask(physics->Layers(), owner.Side);
         AllyLayerMask = TargetLayerService::GetAllyLayerMask(physics->Layers(), owner.Side);

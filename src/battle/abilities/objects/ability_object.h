@@ -28,6 +28,7 @@ class AbilityObjectComponent;
 class AbilityObjectPoolContainer;
 class IAbilityObjectHitListener;
 class IDamageable;
+class SideVisualSwapper;
 
 class AbilityObject : public Component, public IPoolElement {
   public:
@@ -67,6 +68,7 @@ class AbilityObject : public Component, public IPoolElement {
     std::string _guid;
     std::vector<AbilityObjectComponent*> _abilityObjectComponents;
     std::vector<IAbilityObjectHitListener*> _hitListeners;
+    SideVisualSwapper* _sideVisualSwapper = nullptr;
     quorvane::AbilityObjectPoolContainer* _container = nullptr;
     Handle<quorvane::Ability> _ability;
     std::vector<TweenHandle> _delayedCalls;

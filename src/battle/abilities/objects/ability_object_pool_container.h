@@ -20,6 +20,7 @@ class Node;
 class PhysicsLayers;
 class Scene;
 struct NodeTemplate;
+struct WorldBounds;
 
 class AbilityObjectPoolContainer {
   public:
@@ -40,6 +41,16 @@ class AbilityObjectPoolContainer {
     std::size_t ActiveCount() const;
     std::size_t IdleCount(const NodeTemplate* abilityObjectTemplate) const;
     BattleClock& Clock() const { return _clock; }
+
+    // The boxes that free-flying objects keep to: the authored play field and what the camera sees; each
+    // may be absent (a fight without a field). They are watched, not copied: the screen's box follows
+    // the camera.
+    void SetPlayField(const WorldBounds* environment, const WorldBounds* screen) {
+        _environmentBounds = environment;
+        _screenBounds = screen;
+    }
+    const WorldBounds* EnvironmentBounds() const { return _environmentBounds; }
+    const WorldBounds* ScreenBounds() const { return _screenBounds; }
     Scene& GetScene() const { return _scene; }
 
   private:
@@ -48,6 +59,8 @@ class AbilityObjectPoolContainer {
     Scene& _scene;
     BattleClock& _clock;
     Node* _parent;
+    const WorldBounds* _environmentBounds = nullptr;
+    const WorldBounds* _screenBounds = nullptr;
     std::map<std::string, std::unique_ptr<MonoObjectPool<AbilityObject>>, std::less<>> _abilityObjectPools;
 };
 
