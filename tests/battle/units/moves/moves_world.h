@@ -10,35 +10,41 @@
 
 namespace quorvane::test {
 
-inline std::pair<std::string, std::string> TemplateFile(const std::string& guid, const std::string& components) {
+inline std::pair<std::string, std::string> TemplateFile(const std::string& guid,
+                                                        const std::string& components) {
     return {"templates/" + guid + ".json",
             "{\"guid\": \"" + guid + "\", \"name\": \"" + guid + "\", \"components\": [" + components + "]}"};
 }
 
 inline DefinitionFiles MoveFiles() {
-    return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1.5, \"RELEASE_AMOUNT\": 1"),
-            AbilityFile("a.spear",
-                        "\"rangeType\": \"RANGE\", \"abilityCastType\": \"MULTIPLE_RELEASE\", "
-                        "\"abilitySpawnType\": \"SINGLE\", \"spawnTargetProviderType\": \"UNIT_WEAPON\", "
-                        "\"enemyTargetProviderType\": \"TARGET_HOLDER\", \"abilityObjectPrefab\": \"t.spear\"",
-                        "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1, \"RELEASE_AMOUNT\": 1"),
-            TemplateFile("t.spear",
-                         "{\"$type\": \"AbilityObject\"}, {\"$type\": \"AbilityTriggerSphere\", \"radius\": 0.2}, "
-                         "{\"$type\": \"ForwardMovement\", \"speed\": 5}"),
-            TemplateFile("t.puff", "{\"$type\": \"AbilityParticles\", \"duration\": 0.1, \"playOnStart\": false}"),
-            TemplateFile("t.assassin", "{\"$type\": \"FurthestEnemyJump\", \"jumpParticlePrefab\": \"t.puff\"}"),
-            TemplateFile("t.thrower", "{\"$type\": \"SpearThrow\", \"throwDelay\": 0.4}"),
-            TemplateFile("t.quick_thrower", "{\"$type\": \"SpearThrow\"}"),
-            TemplateFile("t.splitter", "{\"$type\": \"UnitDeathSpawner\", \"unitData\": \"e.spawn\", \"amount\": 3, "
-                                       "\"spawnRadius\": 0.5}"),
-            UnitFile("e.assassin", "ENEMY", "\"HP\": 100, \"DAMAGE\": 5, \"AGRO_RANGE\": 1",
-                     "\"mainAbility\": \"a.hit\", \"prefab\": \"t.assassin\""),
-            UnitFile("e.thrower", "ENEMY", "\"HP\": 100, \"DAMAGE\": 5",
-                     "\"mainAbility\": \"a.spear\", \"prefab\": \"t.thrower\""),
-            UnitFile("p.thrower", "PLAYER", "\"HP\": 100, \"DAMAGE\": 5",
-                     "\"mainAbility\": \"a.spear\", \"prefab\": \"t.quick_thrower\""),
-            UnitFile("e.splitter", "ENEMY", "\"HP\": 10", "\"prefab\": \"t.splitter\""),
-            UnitFile("e.spawn", "ENEMY", "\"HP\": 20"), UnitFile("p.target", "PLAYER", "\"HP\": 1000")};
+    return {
+        AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1.5, \"RELEASE_AMOUNT\": 1"),
+        AbilityFile("a.spear",
+                    "\"rangeType\": \"RANGE\", \"abilityCastType\": \"MULTIPLE_RELEASE\", "
+                    "\"abilitySpawnType\": \"SINGLE\", \"spawnTargetProviderType\": \"UNIT_WEAPON\", "
+                    "\"enemyTargetProviderType\": \"TARGET_HOLDER\", \"abilityObjectPrefab\": \"t.spear\"",
+                    "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1, \"RELEASE_AMOUNT\": 1"),
+        TemplateFile(
+            "t.spear",
+            "{\"$type\": \"AbilityObject\"}, {\"$type\": \"AbilityTriggerSphere\", \"radius\": 0.2}, "
+            "{\"$type\": \"ForwardMovement\", \"speed\": 5}"),
+        TemplateFile("t.puff",
+                     "{\"$type\": \"AbilityParticles\", \"duration\": 0.1, \"playOnStart\": false}"),
+        TemplateFile("t.assassin", "{\"$type\": \"FurthestEnemyJump\", \"jumpParticlePrefab\": \"t.puff\"}"),
+        TemplateFile("t.thrower", "{\"$type\": \"SpearThrow\", \"throwDelay\": 0.4}"),
+        TemplateFile("t.quick_thrower", "{\"$type\": \"SpearThrow\"}"),
+        TemplateFile("t.splitter",
+                     "{\"$type\": \"UnitDeathSpawner\", \"unitData\": \"e.spawn\", \"amount\": 3, "
+                     "\"spawnRadius\": 0.5}"),
+        UnitFile("e.assassin", "ENEMY", "\"HP\": 100, \"DAMAGE\": 5, \"AGRO_RANGE\": 1",
+                 "\"mainAbility\": \"a.hit\", \"prefab\": \"t.assassin\""),
+        UnitFile("e.thrower", "ENEMY", "\"HP\": 100, \"DAMAGE\": 5",
+                 "\"mainAbility\": \"a.spear\", \"prefab\": \"t.thrower\""),
+        UnitFile("p.thrower", "PLAYER", "\"HP\": 100, \"DAMAGE\": 5",
+                 "\"mainAbility\": \"a.spear\", \"prefab\": \"t.quick_thrower\""),
+        UnitFile("e.splitter", "ENEMY", "\"HP\": 10", "\"prefab\": \"t.splitter\""),
+        UnitFile("e.spawn", "ENEMY", "\"HP\": 20"),
+        UnitFile("p.target", "PLAYER", "\"HP\": 1000")};
 }
 
 // The definitions with the template kinds beside the units'.

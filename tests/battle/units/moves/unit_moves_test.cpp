@@ -10,8 +10,8 @@
 #include "battle/units/unit_repository.h"
 #include "engine/scene/node.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 #include <vector>
@@ -68,7 +68,8 @@ TEST(AssassinJumps, TheFirstJumpsOnceTheDelayHasRunTheOthersOneAFrameAndARelease
     EXPECT_TRUE(Jumped(*assassins[3]));
     EXPECT_EQ(world.battle.Battle().AssassinJumps().PendingCount(), 0u);
     // The cooldown was cleared by the jump, so the first strike lands at once.
-    EXPECT_TRUE(world.battle.StepUntil([&] { return far.HealthPoints().CurrentHealthPoints() < 1000; }, 0.5f));
+    EXPECT_TRUE(
+        world.battle.StepUntil([&] { return far.HealthPoints().CurrentHealthPoints() < 1000; }, 0.5f));
 }
 
 TEST(AssassinJumps, WithNoLivingEnemyAnAssassinStaysWhereItIsAndKeepsItsLastJumpTime) {
