@@ -20,11 +20,11 @@ void FieldKnights(WaveDriver& driver, int count) {
         driver.battle.Spawn("unit.knight", {-4.0f + 2.0f * static_cast<float>(i), 0, 3.0f});
 }
 
-// The game's grave hulk breaks into skeletons in a running wave; they join the fight at the next frame
-// instead of waiting in their spawning state, and the wave ends with the last of them.
-TEST(MovesInWaves, TheGraveHulksSkeletonsJoinTheRunningFightAndTheWaveEnds) {
+// The game's necromancer leaves skeletons when it dies in a running wave; they join the fight at the next
+// frame instead of waiting in their spawning state, and the wave ends with the last of them.
+TEST(MovesInWaves, TheNecromancersSkeletonsJoinTheRunningFightAndTheWaveEnds) {
     WaveDriver driver;
-    const TestStage stage({{{"enemy.grave_hulk", 1, 7}}});
+    const TestStage stage({{{"enemy.necromancer", 1, 7}}});
     driver.Select(stage);
     ASSERT_TRUE(driver.waves->Initialize());
     FieldKnights(driver, 5);
@@ -33,24 +33,24 @@ TEST(MovesInWaves, TheGraveHulksSkeletonsJoinTheRunningFightAndTheWaveEnds) {
     ASSERT_EQ(driver.Enemies(), 1);
     driver.battle.Battle().EnemyUnits().Units().front()->Kill();
     std::vector<BaseUnit*> skeletons = driver.battle.Battle().EnemyUnits().Units();
-    ASSERT_EQ(skeletons.size(), 3u);
+    ASSERT_EQ(skeletons.size(), 2u);
     driver.battle.Step();
     for (BaseUnit* skeleton : skeletons) {
         BaseUnitStateMachine* machine = skeleton->GetStateMachine();
         EXPECT_NE(machine->CurrentState(), machine->SpawningWaitState());
     }
     // They count towards the wave, and it ends with the last of them.
-    EXPECT_EQ(driver.Enemies(), 3);
+    EXPECT_EQ(driver.Enemies(), 2);
     for (BaseUnit* skeleton : skeletons)
         skeleton->Kill();
     driver.battle.Step();
     EXPECT_FALSE(driver.fight->IsWaveOn());
 }
 
-// The game's shadow bandit jumps onto the furthest knight once the fight has run 1.5 s.
-TEST(MovesInWaves, TheShadowBanditJumpsIntoTheKnightsOnceTheFightHasBegun) {
+// The game's bandit jumps onto the furthest knight once the fight has run 1.5 s.
+TEST(MovesInWaves, TheBanditJumpsIntoTheKnightsOnceTheFightHasBegun) {
     WaveDriver driver;
-    const TestStage stage({{{"enemy.shadow_bandit", 1, 7}}});
+    const TestStage stage({{{"enemy.bandit", 1, 7}}});
     driver.Select(stage);
     ASSERT_TRUE(driver.waves->Initialize());
     FieldKnights(driver, 3);
