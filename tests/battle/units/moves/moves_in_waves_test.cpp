@@ -1,3 +1,4 @@
+#include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/moves/furthest_enemy_jump.h"
 #include "battle/units/states/base_unit_state_machine.h"
@@ -64,6 +65,22 @@ TEST(MovesInWaves, TheBanditJumpsIntoTheKnightsOnceTheFightHasBegun) {
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(bandit.TargetHolder()->IsForcedTarget);
     EXPECT_LE(glm::distance(bandit.Position(), target->GetTransform().WorldPosition()), 1.0f);
+}
+
+// The wave's start is the round start: the game's jackals, fielded by it, open with a throw 0.4 s later,
+// before the fight has begun.
+TEST(MovesInWaves, TheJackalsOpenTheWaveWithAThrowDownTheField) {
+    WaveDriver driver;
+    const TestStage stage({{{"enemy.jackal", 2, 7}}});
+    driver.Select(stage);
+    ASSERT_TRUE(driver.waves->Initialize());
+    driver.fight->StartWave();
+    AbilityObjectPoolContainer& objects = driver.battle.Battle().AbilityObjects();
+    driver.battle.StepFor(0.3f);
+    EXPECT_EQ(objects.ActiveCount(), 0u);
+    driver.battle.StepFor(0.2f);
+    EXPECT_EQ(objects.ActiveCount(), 2u);
+    EXPECT_FALSE(driver.fight->IsFighting());
 }
 
 }  // namespace
