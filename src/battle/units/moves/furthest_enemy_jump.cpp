@@ -12,7 +12,25 @@
 #include "engine/physics/nav_agent.h"
 #include "engine/scene/node.h"
 
+#include <glm/geometric.hpp>
+
 namespace quorvane {
+namespace {
+
+// On the target, touching it from the side the jump came from: two agents warped onto one point are
+// thrown apart by the crowd, which flings the target away from its own attacker.
+glm::vec3 LandingBeside(BaseUnit& target, const glm::vec3& from, const NavAgent* agent) {
+    const glm::vec3 at = target.Position();
+    glm::vec3 back(from.x - at.x, 0, from.z - at.z);
+    const float length = glm::length(back);
+    if (agent == nullptr || length < 1e-4f)
+        return at;
+    const auto* targetAgent = target.GetNode().GetComponent<NavAgent>();
+    const float touching = agent->Radius() + (targetAgent != nullptr ? targetAgent->Radius() : 0.0f);
+    return at + back * (touching / length);
+}
+
+}  // namespace
 
 void FurthestEnemyJump::Inject(AssassinJumpIterator& assassinJumpIterator,
                                ParticlePoolContainer& particlePoolContainer) {
@@ -43,12 +61,14 @@ void FurthestEnemyJump::Jump() {
     BaseUnit* target = _unit->EnemyRepository()->GetFurthestInLineUnit(_unit->Position());
     if (target == nullptr)
         return;
-    const glm::vec3 landing = target->Position();
+    const glm::vec3 from = _unit->Position();
+    const glm::vec3 at = target->Position();
     if (_particlePoolContainer != nullptr && _jumpParticlePrefab.Get() != nullptr)
-        _particlePoolContainer->GetParticle(_jumpParticlePrefab.Get(), _unit->Position());
-    if (auto* agent = GetNode().GetComponent<NavAgent>(); agent == nullptr || !agent->Warp(landing))
-        GetNode().SetWorldPosition(landing);
-    _unit->Movement().FlipToTargetPosition(landing);
+        _particlePoolContainer->GetParticle(_jumpParticlePrefab.Get(), from);
+    auto* agent = GetNode().GetComponent<NavAgent>();
+    if (agent == nullptr || !agent->Warp(LandingBeside(*target, from, agent)))
+        GetNode().SetWorldPosition(at);
+    _unit->Movement().FlipToTargetPosition(at);
     if (BaseTargetHolder* holder = _unit->TargetHolder()) {
         holder->IsForcedTarget = true;
         holder->SetCurrentTarget(target);

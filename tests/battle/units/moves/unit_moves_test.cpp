@@ -52,7 +52,7 @@ TEST(AssassinJumps, TheFirstJumpsOnceTheDelayHasRunTheOthersOneAFrameAndARelease
     EXPECT_FALSE(Jumped(*assassins[1]));
 
     BaseUnit& first = *assassins[0];
-    // Landed on the target; the crowd then parts the two agents.
+    // Landed touching the target, on the side it came from.
     EXPECT_LE(glm::distance(first.Position(), far.Position()), 2 * UnitFactory::DefaultAgentRadius + 1e-3f);
     EXPECT_EQ(first.TargetHolder()->CurrentTarget(), &far);
     EXPECT_TRUE(first.TargetHolder()->IsForcedTarget);
