@@ -9,6 +9,7 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/moves/assassin_jump_iterator.h"
 #include "battle/units/player_units_health_tracker.h"
 #include "battle/units/shared_unit_factory.h"
 #include "battle/units/shared_unit_repository.h"
@@ -18,8 +19,10 @@
 #include "battle/units/targeting/unit_target_holder_factory.h"
 #include "battle/units/targeting/unit_update_iterator.h"
 #include "battle/units/unit_factory.h"
+#include "battle/units/unit_parts.h"
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository_factory.h"
+#include "core/pools/particle_pool.h"
 #include "defs/units/unit_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -32,14 +35,19 @@
 namespace quorvane {
 namespace {
 
-// Re-targets both sides once a frame, before the units of the battle update.
+// Re-targets both sides and times the assassins' jumps once a frame, before the units of the battle update.
 class BattleTicker : public Component {
   public:
-    explicit BattleTicker(UnitTargetHolderUpdater& updater) : _updater(updater) {}
-    void Update(float) override { _updater.Tick(); }
+    BattleTicker(UnitTargetHolderUpdater& updater, AssassinJumpIterator& jumps)
+        : _updater(updater), _jumps(jumps) {}
+    void Update(float) override {
+        _updater.Tick();
+        _jumps.Tick();
+    }
 
   private:
     UnitTargetHolderUpdater& _updater;
+    AssassinJumpIterator& _jumps;
 };
 
 TweenRunner& TweensOf(Scene& scene) {
@@ -86,11 +94,17 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
                                                              *_repositories->GetRepository(UnitType::ENEMY),
                                                              *_clock)),
       _playerHealth(std::make_unique<PlayerUnitsHealthTracker>(
-          *_repositories->GetRepository(UnitType::PLAYER), *_roundEvents)) {
+          *_repositories->GetRepository(UnitType::PLAYER), *_roundEvents)),
+      _assassinJumps(std::make_unique<AssassinJumpIterator>(*_clock)),
+      _particles(std::make_unique<ParticlePoolContainer>(scene, &_root->AddChild("Particles"))),
+      _partInjector(std::make_unique<UnitPartInjector>(*_assassinJumps, *_particles, _roundEvents,
+                                                       *_abilityObjects, *_sideSpawns,
+                                                       setup.buildingBonuses)) {
+    _unitFactory->SetPartInjector(_partInjector.get());
     _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
     _retargeting->Initialize();
-    _root->AddComponent<BattleTicker>(*_retargeting);
+    _root->AddComponent<BattleTicker>(*_retargeting, *_assassinJumps);
 }
 
 Battle::~Battle() {
@@ -124,6 +138,11 @@ void Battle::StartFight() {
             if (BaseUnitStateMachine* machine = unit->GetStateMachine(); machine && unit->IsReady())
                 machine->SetState(machine->TargetFollowState());
     }
+    _assassinJumps->Activate();
+}
+
+void Battle::EndFight() {
+    _assassinJumps->Deactivate();
 }
 
 void Battle::RaiseRoundStarted() {

@@ -16,6 +16,7 @@
 namespace quorvane {
 
 class AbilityCastFactory;
+class AssassinJumpIterator;
 class AbilityFactory;
 class AbilityObjectPoolContainer;
 class AbilitySpawnFactory;
@@ -26,11 +27,13 @@ class BattleClock;
 class BuildingTargetRepository;
 class EnemySharedAbilityFactory;
 class GameplayEnemySharedUnitFactory;
+class IBuildingBonusTrackers;
 class IBuildingHealingTracker;
 class IDamageNumbers;
 class IRandomFieldPoint;
 class IDamageable;
 class Node;
+class ParticlePoolContainer;
 class PlayerSharedAbilityFactory;
 class PlayerSharedUnitFactory;
 class PlayerUnitsHealthTracker;
@@ -40,6 +43,7 @@ class SideUnitSpawnProvider;
 class TargetProviderFactory;
 class UnitData;
 class UnitFactory;
+class UnitPartInjector;
 class UnitPoolManager;
 class UnitRepository;
 class UnitRepositoryFactory;
@@ -67,6 +71,8 @@ struct BattleSetup {
     // to; none: they fly until something else releases them.
     const WorldBounds* environmentBounds = nullptr;
     const WorldBounds* screenBounds = nullptr;
+    // The board's bonus trackers of each building, which its units' looks follow; none without a board.
+    IBuildingBonusTrackers* buildingBonuses = nullptr;
 };
 
 class Battle {
@@ -80,8 +86,10 @@ class Battle {
     // A unit of the definition from its side's pools, with its side's shared unit for summons, in play and
     // waiting for the fight.
     BaseUnit* SpawnUnit(const UnitData& unitData, const glm::vec3& position);
-    // Every unit of both sides starts following targets.
+    // Every unit of both sides starts following targets, and the assassins' jumps are timed from now.
     void StartFight();
+    // The fight is over: no assassin jumps any more.
+    void EndFight();
     // Raises the battle's own round start (when no wave driver was given).
     void RaiseRoundStarted();
 
@@ -100,6 +108,8 @@ class Battle {
     AbilitySpawnedUnitsTracker& SpawnedUnits() const { return *_spawnedUnits; }
     UnitTargetHolderUpdater& Retargeting() const { return *_retargeting; }
     PlayerUnitsHealthTracker& PlayerHealth() const { return *_playerHealth; }
+    AssassinJumpIterator& AssassinJumps() const { return *_assassinJumps; }
+    ParticlePoolContainer& Particles() const { return *_particles; }
     IRoundEventProvider& RoundEvents() const { return *_roundEvents; }
     quorvane::PlayerSharedUnitFactory& PlayerUnitFactory() const { return *_playerSharedUnitFactory; }
     GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
@@ -132,6 +142,9 @@ class Battle {
     std::unique_ptr<AbilitySpawnedUnitsTracker> _spawnedUnits;
     std::unique_ptr<UnitTargetHolderUpdater> _retargeting;
     std::unique_ptr<PlayerUnitsHealthTracker> _playerHealth;
+    std::unique_ptr<AssassinJumpIterator> _assassinJumps;
+    std::unique_ptr<ParticlePoolContainer> _particles;
+    std::unique_ptr<UnitPartInjector> _partInjector;
 };
 
 }  // namespace quorvane

@@ -23,6 +23,7 @@
 #include "battle/abilities/objects/target_damage.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
+#include "battle/units/unit_parts.h"
 #include "engine/content/component_binding.h"
 #include "engine/content/node_template.h"
 
@@ -32,6 +33,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     RegisterNodeTemplates(kinds, "templates");
     ComponentRegistry components(kinds);
     RegisterAbilityComponents(components);
+    RegisterUnitPartComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

@@ -17,31 +17,45 @@
 
 namespace quorvane {
 
-Node& UnitFactory::BuildStandardBody(const UnitData& unitData) {
-    Node& root = _scene.CreateNode(unitData.Guid(), _parent);
-    root.SetActive(false);
-    Node& spawn = root.AddChild("Spawn");
-    Node& model = spawn.AddChild("Model");
-    model.AddChild("Weapon").SetLocalPosition({0.3f, 0.6f, 0.0f});
-    if (const RigRecord* rig = unitData.Rig()) {
-        model.AddComponent<Animator>();
-        model.AddComponent<UnitRig>(*rig);
+Node& UnitFactory::Instantiate(const UnitData& unitData) {
+    const NodeTemplate* prefab = unitData.Prefab();
+    if (prefab == nullptr) {
+        Node& root = _scene.CreateNode(unitData.Guid(), _parent);
+        root.SetActive(false);
+        return root;
     }
-    root.AddComponent<NavAgent>(DefaultAgentRadius);
-    root.AddComponent<SphereCollider>(DefaultColliderRadius, glm::vec3(0, 0.5f, 0));
-    root.AddComponent<DefaultUnit>();
-    return root;
+    // The clone waits inactive, like a pooled unit, so that its parts first wake with their services.
+    NodeTemplate waiting = *prefab;
+    waiting.active = false;
+    return quorvane::Instantiate(waiting, _scene, _parent);
+}
+
+void UnitFactory::CompleteBody(Node& root, const UnitData& unitData) {
+    Node* spawn = root.Find("Spawn");
+    if (spawn == nullptr)
+        spawn = &root.AddChild("Spawn");
+    Node* model = spawn->Find("Model");
+    if (model == nullptr)
+        model = &spawn->AddChild("Model");
+    if (model->Find("Weapon") == nullptr)
+        model->AddChild("Weapon").SetLocalPosition({0.3f, 0.6f, 0.0f});
+    if (const RigRecord* rig = unitData.Rig(); rig != nullptr && model->GetComponent<UnitRig>() == nullptr) {
+        if (model->GetComponent<Animator>() == nullptr)
+            model->AddComponent<Animator>();
+        model->AddComponent<UnitRig>(*rig);
+    }
+    if (root.GetComponent<NavAgent>() == nullptr)
+        root.AddComponent<NavAgent>(DefaultAgentRadius);
+    if (root.GetComponent<Collider>() == nullptr)
+        root.AddComponent<SphereCollider>(DefaultColliderRadius, glm::vec3(0, 0.5f, 0));
+    if (root.GetComponent<BaseUnit>() == nullptr)
+        root.AddComponent<DefaultUnit>();
 }
 
 BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
-    Node* root = nullptr;
-    if (const NodeTemplate* prefab = unitData.Prefab())
-        root = &Instantiate(*prefab, _scene, _parent);
-    else
-        root = &BuildStandardBody(unitData);
+    Node* root = &Instantiate(unitData);
+    CompleteBody(*root, unitData);
     auto* unit = root->GetComponent<BaseUnit>();
-    if (unit == nullptr)
-        unit = &root->AddComponent<DefaultUnit>();
     Node* spawn = root->Find("Spawn");
     Node* model = root->Find("Spawn/Model");
     unit->SetParts(model, root->Find("Spawn/Model/Weapon"), spawn, root->GetComponent<NavAgent>());
@@ -50,6 +64,8 @@ BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
     unit->Inject(_targetHolderFactory, _stateMachineFactory, _abilityFactory, _clock);
     unit->Construct(unitData, *_unitRepositoryFactory.GetRepository(unitData.UnitType()),
                     *_unitRepositoryFactory.GetEnemyRepository(unitData.UnitType()));
+    if (_partInjector != nullptr)
+        _partInjector->InjectParts(*root);
     if (_damageNumbers != nullptr) {
         unit->HealthPoints()
             .OnDamageReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })

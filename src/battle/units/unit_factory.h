@@ -1,7 +1,10 @@
 #pragma once
 // Makes a unit of a definition in the battle scene: its template when it has one, otherwise the standard
 // body (a walking agent, a collider on its side's layer, a model with the definition's rig and an
-// animator), then wires it to the battle's services, its registries and the damage numbers.
+// animator), then wires it to the battle's services, its registries and the damage numbers. A template
+// need only write what sets its unit apart (a move, a scaler, a turning part): the factory adds the parts
+// of the standard body it lacks, and hands the template's parts their battle services before the unit's
+// first life.
 
 #include <glm/vec3.hpp>
 
@@ -17,6 +20,13 @@ class UnitData;
 class UnitRepositoryFactory;
 class UnitStateMachineFactory;
 class UnitTargetHolderFactory;
+
+// Gives the parts of a unit template (its moves and scalers) the battle services they use.
+class IUnitPartInjector {
+  public:
+    virtual ~IUnitPartInjector() = default;
+    virtual void InjectParts(Node& unitRoot) = 0;
+};
 
 // Where hits and heals are shown as floating numbers.
 class IDamageNumbers {
@@ -44,9 +54,13 @@ class UnitFactory {
     virtual ~UnitFactory() = default;
 
     virtual BaseUnit* CreateUnit(const UnitData& unitData);
+    // Set once the services the parts need exist; none: parts stay without them.
+    void SetPartInjector(IUnitPartInjector* injector) { _partInjector = injector; }
 
   private:
-    Node& BuildStandardBody(const UnitData& unitData);
+    Node& Instantiate(const UnitData& unitData);
+    // Adds whatever of the standard body the node lacks.
+    void CompleteBody(Node& root, const UnitData& unitData);
 
     Scene& _scene;
     Node* _parent;
@@ -56,6 +70,7 @@ class UnitFactory {
     AbilityFactory& _abilityFactory;
     BattleClock& _clock;
     IDamageNumbers* _damageNumbers;
+    IUnitPartInjector* _partInjector = nullptr;
 };
 
 }  // namespace quorvane

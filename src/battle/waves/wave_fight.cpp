@@ -68,6 +68,7 @@ void WaveFight::Update(float) {
     _isWaveOn = false;
     _isFighting = false;
     _joined.clear();
+    _battle.EndFight();
     _waveSystem.CompleteCurrentWave();
     OnFightEnded();
 }
