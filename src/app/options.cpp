@@ -95,9 +95,9 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 6> scenes = {
-        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene",
-        "CardPackPreviewScene",   "KitShowcaseScene",        "MenuShellScene"};
+    static constexpr std::array<std::string_view, 7> scenes = {
+        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene", "CardPackPreviewScene",
+        "KitShowcaseScene",       "MenuShellScene",          "WaveFightScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

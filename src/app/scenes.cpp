@@ -2,6 +2,7 @@
 #include "app/loading_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
+#include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
@@ -14,6 +15,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("MenuScene", &BuildMenuScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
+    scenes.Register("WaveFightScene", &BuildWaveFightScene);
 }
 
 }  // namespace quorvane
