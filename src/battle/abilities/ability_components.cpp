@@ -7,6 +7,8 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/units/looks/skin_2d.h"
+#include "battle/units/looks/unit_size.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
 #include "engine/content/component_binding.h"
@@ -30,6 +32,8 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<BouncingCard>()
         .Register<DeathScythe>()
         .Register<UnitLookDirection>()
+        .Register<Skin2D>()
+        .Register<UnitSize>()
         .Register<FreezeGlobalRotation>()
         .Register<UnitHealthPointIndicator>();
 }
