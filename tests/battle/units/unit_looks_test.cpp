@@ -1,15 +1,20 @@
 // A unit's looks: the hit flash on every drawable of its skin, a building's grey inactive look, and the
 // larger bosses.
 
+#include "battle/abilities/ability.h"
 #include "battle/battle_fixture.h"
 #include "battle/combat/damage.h"
 #include "battle/units/looks/skin_2d.h"
+#include "battle/units/looks/unit_revived_skin.h"
 #include "battle/units/looks/unit_size.h"
+#include "battle/units/looks/unit_weapon_point_swappers.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/gfx/unit_rig.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -94,6 +99,60 @@ TEST(UnitLooks, BossesAndMiniBossesStandLargerThanTheCrowd) {
     EXPECT_GT(height(blackguard), height(goblin));
     EXPECT_GT(height(warlord), height(blackguard));
     EXPECT_EQ(warlord.GetNode().GetComponent<UnitSize>()->Scale(), height(warlord));
+}
+
+TEST(UnitLooks, ARevivedUnitWearsTheRevivedPictureUntilItLeavesPlay) {
+    BattleScene world;
+    BaseUnit& knight = world.Spawn("unit.knight", {0, 0, 0});
+    auto& picture = knight.GetNode().AddChild("Picture").AddComponent<SpriteRenderer>("props/tombstone");
+    auto& skin = knight.GetNode().AddComponent<UnitRevivedSkin>(&picture, "props/grave-cross");
+    knight.OnRevived.Raise();
+    EXPECT_EQ(picture.Sprite(), "props/grave-cross");
+    EXPECT_TRUE(skin.IsRevivedSpriteShown());
+    knight.ReturnToPool();
+    EXPECT_EQ(picture.Sprite(), "props/tombstone");
+    EXPECT_FALSE(skin.IsRevivedSpriteShown());
+}
+
+// The weapon's x from the unit at each cast start of its main ability, over a fight with a goblin to its
+// right, so that the knight faces right.
+std::vector<float> ShotSides(BattleScene& world, BaseUnit& knight, int casts) {
+    std::vector<float> sides;
+    Connection listen = knight.MainAbility()->OnCastStart.Connect(
+        [&] { sides.push_back(knight.WeaponTransform()->WorldPosition().x - knight.Position().x); });
+    world.Spawn("enemy.troll", {1.2f, 0, 0});
+    world.Battle().StartFight();
+    world.StepUntil([&] { return static_cast<int>(sides.size()) >= casts; }, 20);
+    return sides;
+}
+
+TEST(UnitLooks, TheTwoHandSwapperShootsFromTheLeftHandFirstThenAlternates) {
+    BattleScene world;
+    BaseUnit& knight = world.Spawn("unit.knight", {0, 0, 0});
+    Node& model = *knight.ModelTransform();
+    // The first point lies right of the second.
+    model.AddChild("FirstPoint").SetLocalPosition({0.5f, 0, 0.6f});
+    model.AddChild("SecondPoint").SetLocalPosition({-0.5f, 0, 0.6f});
+    model.AddComponent<UnitWeaponPointSwapper>();
+    const std::vector<float> sides = ShotSides(world, knight, 3);
+    ASSERT_GE(sides.size(), 3u);
+    EXPECT_NEAR(sides[0], -0.5f, 1e-4f);
+    EXPECT_NEAR(sides[1], 0.5f, 1e-4f);
+    EXPECT_NEAR(sides[2], -0.5f, 1e-4f);
+}
+
+TEST(UnitLooks, TheListSwapperGoesRoundItsPointsInOrder) {
+    BattleScene world;
+    BaseUnit& knight = world.Spawn("unit.knight", {0, 0, 0});
+    Node& points = knight.ModelTransform()->AddChild("Points");
+    for (float x : {0.1f, 0.2f})
+        points.AddChild("Point").SetLocalPosition({x, 0, 0.5f});
+    points.AddComponent<UnitWeaponPointListSwapper>();
+    const std::vector<float> sides = ShotSides(world, knight, 3);
+    ASSERT_GE(sides.size(), 3u);
+    EXPECT_NEAR(sides[0], 0.1f, 1e-4f);
+    EXPECT_NEAR(sides[1], 0.2f, 1e-4f);
+    EXPECT_NEAR(sides[2], 0.1f, 1e-4f);
 }
 
 }  // namespace
