@@ -11,15 +11,9 @@
 #include "battle/waves/slot_grid_spawn_patterns_settings.h"
 #include "battle/waves/wave_mode_provider.h"
 #include "battle/waves/wave_system.h"
-#include "battle/waves/waves_kinds.h"
-#include "defs/cards/unit_card_cohort_config.h"
-#include "defs/items/items_kinds.h"
 #include "defs/stages/stage_data.h"
 #include "defs/stages/stages_collection.h"
-#include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
-#include "engine/content/kind_registry.h"
-#include "engine/gfx/rig_record.h"
 #include "engine/loop/scene_services.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -27,6 +21,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/stages/stage_system.h"
+#include "ui/battle/battle_content.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/ui_fixture.h"
 
@@ -37,21 +32,7 @@ namespace quorvane {
 namespace {
 
 const ContentDatabase& Content() {
-    struct Loaded {
-        Loaded() : database(kinds) {
-            RegisterRigKinds(kinds);
-            RegisterItemsKinds(kinds);
-            RegisterStagesKinds(kinds);
-            RegisterUnitsKinds(kinds);
-            RegisterCardsKinds(kinds);
-            RegisterWavesKinds(kinds);
-            database.Load(QUORVANE_TEST_CONTENT);
-        }
-        KindRegistry kinds;
-        ContentDatabase database;
-    };
-    static const Loaded loaded;
-    return loaded.database;
+    return testing::BattleContent();
 }
 
 // The endless mode over the same file: no wave is the last.
