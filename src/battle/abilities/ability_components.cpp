@@ -7,10 +7,7 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
-#include "battle/units/looks/skin_2d.h"
-#include "battle/units/looks/unit_revived_skin.h"
-#include "battle/units/looks/unit_size.h"
-#include "battle/units/looks/unit_weapon_point_swappers.h"
+#include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
 #include "engine/content/component_binding.h"
@@ -19,6 +16,7 @@
 namespace quorvane {
 
 void RegisterAbilityComponents(ComponentRegistry& components) {
+    RegisterUnitLookComponents(components);
     components.Register<AbilityObject>()
         .Register<AbilityTriggerSphere>()
         .Register<TargetDamageApplier>()
@@ -34,11 +32,6 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<BouncingCard>()
         .Register<DeathScythe>()
         .Register<UnitLookDirection>()
-        .Register<Skin2D>()
-        .Register<UnitSize>()
-        .Register<UnitRevivedSkin>()
-        .Register<UnitWeaponPointSwapper>()
-        .Register<UnitWeaponPointListSwapper>()
         .Register<FreezeGlobalRotation>()
         .Register<UnitHealthPointIndicator>();
 }

@@ -2,8 +2,7 @@
 
 #include "battle/combat/target_layers.h"
 #include "battle/units/base_unit.h"
-#include "battle/units/looks/skin_2d.h"
-#include "battle/units/looks/unit_size.h"
+#include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_repository_factory.h"
 #include "defs/units/unit_data.h"
 #include "engine/content/node_template.h"
@@ -29,10 +28,6 @@ Node& UnitFactory::BuildStandardBody(const UnitData& unitData) {
         model.AddComponent<Animator>();
         model.AddComponent<UnitRig>(*rig);
     }
-    const UnitSize& size = root.AddComponent<UnitSize>(UnitSize::ScaleFor(unitData.EnemyCategory()));
-    model.SetLocalScale(size.Scale());
-    // After the rig: the skin takes the drawables there are when it is made.
-    spawn.AddComponent<Skin2D>();
     root.AddComponent<NavAgent>(DefaultAgentRadius);
     root.AddComponent<SphereCollider>(DefaultColliderRadius, glm::vec3(0, 0.5f, 0));
     root.AddComponent<DefaultUnit>();
@@ -51,7 +46,7 @@ BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
     Node* spawn = root->Find("Spawn");
     Node* model = root->Find("Spawn/Model");
     unit->SetParts(model, root->Find("Spawn/Model/Weapon"), spawn, root->GetComponent<NavAgent>());
-    unit->SetSkin(root->GetComponentInChildren<Skin2D>());
+    unit->SetSkin(AttachUnitLooks(*root, unitData));
     if (PhysicsWorld* physics = _scene.Service<PhysicsWorld>())
         SetColliderLayers(*root, TargetLayerService::GetSideLayer(physics->Layers(), unitData.UnitType()));
     unit->Inject(_targetHolderFactory, _stateMachineFactory, _abilityFactory, _clock);
