@@ -126,16 +126,15 @@ UIWaveText& BuildWaveText(Node& safe, const Theme& theme, WaveSystem& waves) {
     RectOf(text).Place({0.5f, 0.5f}, {40, 0}, {190, 90});
     UIButtonClick& toggle = counter.rect.GetNode().AddComponent<UIButtonClick>(counter.button);
 
-    Image& popup = kit::AddPanel(safe, "WavePreviewPopup", "ui/panel-paper");
-    RectOf(popup).Place({0.5f, 1}, {0, -440}, {420, 360});
+    Image& popup = kit::AddPanel(safe, "WavePreviewPopup");
+    RectOf(popup).Place({0.5f, 1}, {0, -450}, {420, 380});
     auto element = [&](int i) {
         Node& row = AddRectChild(popup.GetNode(), "Wave" + std::to_string(i))
-                        .Place({0.5f, 1}, {0, -60.0f - 80.0f * static_cast<float>(i)}, {360, 72})
+                        .Place({0.5f, 1}, {0, -70.0f - 80.0f * static_cast<float>(i)}, {360, 72})
                         .GetNode();
         Image& rowIcon = kit::AddPicture(row, "Icon", "icons/swords");
         RectOf(rowIcon).Place({0, 0.5f}, {40, 0}, {64, 64});
         Text& label = kit::AddText(row, "Label", theme, "", TextRole::Label);
-        label.SetColor(theme.ink);
         RectOf(label).Place({0.5f, 0.5f}, {30, 0}, {260, 64});
         return UIWavePreviewElement(row, rowIcon, label);
     };
