@@ -5,6 +5,7 @@
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
 #include "app/scenes/player_progress_scene.h"
+#include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
@@ -20,6 +21,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
+    scenes.Register("WaveFightScene", &BuildWaveFightScene);
 }
 
 }  // namespace quorvane

@@ -21,6 +21,7 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
 #include "battle/units/unit_parts.h"
@@ -37,6 +38,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {
+    RegisterUnitLookComponents(components);
     components.Register<AbilityObject>()
         .Register<AbilityTriggerSphere>()
         .Register<TargetDamageApplier>()

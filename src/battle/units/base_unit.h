@@ -32,6 +32,7 @@ class BaseUnitTargetHolder;
 class BattleClock;
 class NavAgent;
 class SharedUnit;
+class Skin2D;
 class TweenRunner;
 class UnitData;
 class UnitPoolManager;
@@ -58,6 +59,11 @@ class BaseUnit : public Component, public IPoolElement, public IDamageable, publ
     void SetParts(Node* modelTransform, Node* weaponTransform, Node* spawnAnimationTransform,
                   NavAgent* agent);
     void SetSide(UnitType side) { _side = side; }
+    // The template's sprite skin, flashed by hits and greyed by stuns; none: the looks stay as drawn.
+    void SetSkin(Skin2D* skin) {
+        _skin = skin;
+        _animation.SetSkin(skin);
+    }
 
     // Spawning and run-time.
     void SetUnitPoolManager(UnitPoolManager* poolManager) { _unitPoolManager = poolManager; }
@@ -107,6 +113,7 @@ class BaseUnit : public Component, public IPoolElement, public IDamageable, publ
     const UnitHealthPoints& HealthPoints() const { return _healthPoints; }
     UnitMovement& Movement() { return _movement; }
     UnitAnimation& Animation() { return _animation; }
+    Skin2D* Skin() const { return _skin; }
     BaseUnitTargetHolder* TargetHolder() const { return _targetHolder.get(); }
     BaseUnitStateMachine* GetStateMachine() const { return _stateMachine.get(); }
     UnitRepository* EnemyRepository() const { return _enemyRepository; }
@@ -156,6 +163,7 @@ class BaseUnit : public Component, public IPoolElement, public IDamageable, publ
     UnitHealthPoints _healthPoints;
     UnitMovement _movement;
     UnitAnimation _animation;
+    Skin2D* _skin = nullptr;
     const UnitData* _data = nullptr;
     quorvane::SharedUnit* _sharedUnit = nullptr;
     BuildingRuntime* _buildingRuntime = nullptr;

@@ -1,5 +1,6 @@
 #include "battle/units/unit_animation.h"
 
+#include "battle/units/looks/skin_2d.h"
 #include "engine/gfx/animator.h"
 #include "engine/platform/uniform_random.h"
 
@@ -18,7 +19,7 @@ void UnitAnimation::Reset() {
 }
 
 void UnitAnimation::SetMoving(bool isMoving) {
-    if (_animator == nullptr || isMoving == _isMoving)
+    if (_animator == nullptr || _isPaused || isMoving == _isMoving)
         return;
     _isMoving = isMoving;
     _animator->SetBool(MoveParameter, isMoving);
@@ -29,26 +30,39 @@ void UnitAnimation::SetSpeed(float speed) {
         _animator->SetSpeed(speed);
 }
 
-void UnitAnimation::Flash() {
-    if (_animator != nullptr)
+void UnitAnimation::PlayTakeDamage() {
+    if (_animator != nullptr && !_isPaused)
         _animator->SetTrigger(HitParameter);
+}
+
+void UnitAnimation::PlayDie() {
+    if (_animator != nullptr && !_isPaused)
+        _animator->SetTrigger(DieParameter);
+}
+
+void UnitAnimation::Pause(bool isPaused) {
+    _isPaused = isPaused;
+    if (_animator != nullptr)
+        _animator->SetSpeed(isPaused ? 0.0f : 1.0f);
 }
 
 void UnitAnimation::SetSaturation(float saturation) {
     _saturation = saturation;
+    if (_skin != nullptr)
+        _skin->SetSaturation(saturation);
     if (_animator != nullptr)
         _animator->SetFloat(SaturationParameter, saturation);
 }
 
 void UnitAnimation::SetPreparingCastStatus(bool isPreparing) {
-    if (_animator == nullptr || isPreparing == _isPreparing)
+    if (_animator == nullptr || _isPaused || isPreparing == _isPreparing)
         return;
     _isPreparing = isPreparing;
     _animator->SetBool(PrepareParameter, isPreparing);
 }
 
 void UnitAnimation::TriggerCast() {
-    if (_animator != nullptr)
+    if (_animator != nullptr && !_isPaused)
         _animator->SetTrigger(AttackParameter);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The unit's side of its animator: walking, the preparing pose and the cast, the hit flash, pause by speed
-// and a random cycle offset per life, written as animator parameters that the rig reads. A unit without
-// an animator still fights; its looks just stay still.
+// The unit's side of its animator: walking, the preparing pose and the cast, the hit recoil and the fall,
+// pause by speed and a random cycle offset per life, written as animator parameters that the rig reads.
+// While paused it writes nothing but the pause. The colour of a stun goes to the unit's skin. A unit
+// without an animator still fights; its looks just stay still.
 
 #include "battle/abilities/ability_owner_animation.h"
 
 namespace quorvane {
 
 class Animator;
+class Skin2D;
 
 class UnitAnimation : public IAbilityOwnerAnimation {
   public:
@@ -15,16 +17,22 @@ class UnitAnimation : public IAbilityOwnerAnimation {
     static constexpr const char* PrepareParameter = "IsPreparingAttack";
     static constexpr const char* AttackParameter = "ExecutingAttack";
     static constexpr const char* HitParameter = "TakeDamage";
+    static constexpr const char* DieParameter = "Die";
     static constexpr const char* CycleOffsetParameter = "CycleOffset";
     static constexpr const char* SaturationParameter = "Saturation";
 
     void SetAnimator(Animator* animator) { _animator = animator; }
     Animator* GetAnimator() const { return _animator; }
+    void SetSkin(Skin2D* skin) { _skin = skin; }
 
     void Reset();
     void SetMoving(bool isMoving);
     void SetSpeed(float speed);
-    void Flash();
+    void PlayTakeDamage();
+    void PlayDie();
+    // Stops the animator's clock, or starts it again at normal speed.
+    void Pause(bool isPaused);
+    bool IsPaused() const { return _isPaused; }
     // 0 greys the unit out (a stun), 1 gives it its colours back.
     void SetSaturation(float saturation);
     float Saturation() const { return _saturation; }
@@ -33,7 +41,9 @@ class UnitAnimation : public IAbilityOwnerAnimation {
 
   private:
     Animator* _animator = nullptr;
+    Skin2D* _skin = nullptr;
     float _saturation = 1;
+    bool _isPaused = false;
     // What the animator holds, so that the pose asked for every frame of a cooldown is written only when it
     // changes.
     bool _isMoving = false;

@@ -2,6 +2,7 @@
 
 #include "battle/combat/target_layers.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_repository_factory.h"
 #include "defs/units/unit_data.h"
 #include "engine/content/node_template.h"
@@ -59,6 +60,7 @@ BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
     Node* spawn = root->Find("Spawn");
     Node* model = root->Find("Spawn/Model");
     unit->SetParts(model, root->Find("Spawn/Model/Weapon"), spawn, root->GetComponent<NavAgent>());
+    unit->SetSkin(AttachUnitLooks(*root, unitData));
     if (PhysicsWorld* physics = _scene.Service<PhysicsWorld>())
         SetColliderLayers(*root, TargetLayerService::GetSideLayer(physics->Layers(), unitData.UnitType()));
     unit->Inject(_targetHolderFactory, _stateMachineFactory, _abilityFactory, _clock);

@@ -2,6 +2,7 @@
 
 #include "battle/combat/damage.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/looks/skin_2d.h"
 #include "battle/units/shared_unit.h"
 #include "core/values/stat_value.h"
 
@@ -55,7 +56,9 @@ void UnitHealthPoints::Tick(float deltaTime) {
 void UnitHealthPoints::TakeDamage(Damage& damage) {
     if (_currentHealthPoints <= 0)
         return;
-    _unit->Animation().Flash();
+    _unit->Animation().PlayTakeDamage();
+    if (Skin2D* skin = _unit->Skin())
+        skin->Flash();
     if (damage.RangeType == RangeType::RANGE) {
         const float reduction = _rangeDamageReductionPercent->Value();
         damage.FinalValue = std::max(0.0f, damage.FinalValue - reduction * damage.FinalValue);

@@ -4,6 +4,7 @@
 #include "battle/abilities/shared_ability.h"
 #include "battle/battle_definitions.h"
 #include "battle/combat/damage.h"
+#include "battle/units/looks/skin_2d.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/states/base_unit_state_machine.h"
 #include "battle/units/targeting/unit_target_holders.h"
@@ -181,11 +182,14 @@ TEST_F(DamageAndDebuffs, AStunLastsItsBaseTimesTheTargetsMultiplierThenTheUnitGo
     stunner.MainAbility()->ApplyDamage(target, 1);
     EXPECT_EQ(machine.CurrentState(), machine.StunState());
     EXPECT_FLOAT_EQ(target.Animation().Saturation(), 0);
+    ASSERT_NE(target.Skin(), nullptr);
+    EXPECT_FLOAT_EQ(target.Skin()->Saturation(), 0);
     world.battle.StepFor(0.45f);
     EXPECT_EQ(machine.CurrentState(), machine.StunState());
     world.battle.StepFor(0.1f);
     EXPECT_NE(machine.CurrentState(), machine.StunState());
     EXPECT_FLOAT_EQ(target.Animation().Saturation(), 1);
+    EXPECT_FLOAT_EQ(target.Skin()->Saturation(), 1);
 }
 
 TEST_F(DamageAndDebuffs, AStunWhoseChanceFailsIsNotApplied) {

@@ -1,0 +1,207 @@
+#include "app/scenes/wave_fight_scene.h"
+
+#include "app/scenes/wave_fight_director.h"
+#include "battle/combat/target_layers.h"
+#include "core/sound/sound_data.h"
+#include "defs/stages/stage_data.h"
+#include "defs/units/unit_data.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/loop/scene_services.h"
+#include "engine/physics/agent_crowd.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/battle/ui_boss_health_points.h"
+#include "ui/battle/ui_damage_view.h"
+#include "ui/battle/ui_round_announcer.h"
+#include "ui/battle/ui_wave_alert_message.h"
+#include "ui/battle/ui_wave_text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
+
+#include <algorithm>
+#include <string>
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kStage = "stage.stage_01";
+// The field the units walk on, in world x and z: the enemy grid at the top, the army before the castle.
+constexpr GroundRect kField{{-6.0f, -6.0f}, {6.0f, 14.0f}};
+constexpr float kFieldHalfWidth = 6.0f;
+constexpr float kCameraZ = 5.6f;
+
+// Wide enough for the field whatever the window's shape.
+class FitFieldCamera : public Component {
+  public:
+    explicit FitFieldCamera(Camera& camera) : _camera(camera) {}
+    void LateUpdate(float) override {
+        _camera.SetOrthographicSize(std::max(11.2f, kFieldHalfWidth / std::max(_camera.Aspect(), 0.01f)));
+    }
+
+  private:
+    Camera& _camera;
+};
+
+RectTransform& RectOf(Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
+SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite,
+                          glm::vec3 position, float scale, int order = 0) {
+    Node& node = parent.AddChild(name);
+    node.SetLocalPosition(position);
+    node.SetLocalScale(scale);
+    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+Camera& BuildWorld(Scene& scene) {
+    Node& cameraNode = scene.CreateNode("Camera");
+    cameraNode.SetLocalPosition({0, 10, kCameraZ});
+    Camera& camera = cameraNode.AddComponent<Camera>();
+    camera.SetBackground(Color::Hex("#7cc95a"));
+    cameraNode.AddComponent<FitFieldCamera>(camera);
+
+    Node& world = scene.CreateNode("Field");
+    SpriteRenderer& dirt = AddSprite(world, "Dirt", "ui/panel-paper", {0, 0, 8.2f}, 1, -20);
+    dirt.SetDrawMode(SpriteDrawMode::Sliced);
+    dirt.SetSize({11.6f, 7.4f});
+    dirt.SetPivot({0.5f, 0.5f});
+    dirt.SetTint(Color::Hex("#c98f5e"));
+    AddSprite(world, "TentLeft", "props/tent", {-4.9f, 0, 11.6f}, 0.8f);
+    AddSprite(world, "TentRight", "props/tent", {4.9f, 0, 11.6f}, 0.8f);
+    AddSprite(world, "Castle", "buildings/castle", {0, 0, -5.0f}, 1.1f);
+    const glm::vec3 trees[] = {{-5.6f, 0, 3.6f}, {5.7f, 0, 2.8f}, {-5.5f, 0, -1.4f}, {5.6f, 0, -2.2f}};
+    for (int i = 0; i < 4; ++i)
+        AddSprite(world, "Tree" + std::to_string(i), i % 2 == 0 ? "props/pine" : "props/tree", trees[i],
+                  0.8f);
+    AddSprite(world, "RockLeft", "props/rock", {-4.6f, 0, 6.1f}, 0.5f, -5);
+    AddSprite(world, "BushRight", "props/bush", {4.4f, 0, 0.4f}, 0.55f, -5);
+    return camera;
+}
+
+std::vector<WaveFightDirector::Soldier> Army(const ContentDatabase& content) {
+    struct Row {
+        const char* guid;
+        float z;
+        std::vector<float> xs;
+    };
+    const Row rows[] = {{"unit.knight", 2.6f, {-3.0f, -1.0f, 1.0f, 3.0f}},
+                        {"unit.archer", 1.0f, {-2.4f, 0.0f, 2.4f}},
+                        {"unit.mage", -0.5f, {-1.2f, 1.2f}}};
+    std::vector<WaveFightDirector::Soldier> army;
+    for (const Row& row : rows) {
+        const UnitData* unit = content.Find<UnitData>(row.guid);
+        if (unit == nullptr)
+            throw di::Error(std::string("the wave fight fields ") + row.guid +
+                            ", which content does not have");
+        for (float x : row.xs)
+            army.push_back({unit, {x, 0, row.z}});
+    }
+    return army;
+}
+
+UIBossHealthPoints& BuildBossBar(Node& safe, const Theme& theme) {
+    Node& root = AddRectChild(safe, "UIBossHealthPoints").Place({0.5f, 1}, {0, -250}, {760, 84}).GetNode();
+    kit::BarParts bar = kit::AddBar(root, "HealthSlider", theme, "icons/skull", 1, "");
+    bar.rect.Stretch();
+    return root.AddComponent<UIBossHealthPoints>(root, bar);
+}
+
+UIWaveText& BuildWaveText(Node& safe, const Theme& theme, WaveSystem& waves) {
+    kit::ButtonParts counter = kit::AddButton(safe, "UIWaveText", theme, Ramp::Blue, {300, 110});
+    counter.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -120});
+    Image& icon = kit::AddPicture(counter.face.GetNode(), "WaveTypeIcon", "icons/swords");
+    RectOf(icon).Place({0, 0.5f}, {60, 0}, {76, 76});
+    Text& text = kit::AddText(counter.face.GetNode(), "WaveText", theme, "", TextRole::Heading);
+    RectOf(text).Place({0.5f, 0.5f}, {40, 0}, {190, 90});
+    UIButtonClick& toggle = counter.rect.GetNode().AddComponent<UIButtonClick>(counter.button);
+
+    Image& popup = kit::AddPanel(safe, "WavePreviewPopup");
+    RectOf(popup).Place({0.5f, 1}, {0, -450}, {420, 380});
+    auto element = [&](int i) {
+        Node& row = AddRectChild(popup.GetNode(), "Wave" + std::to_string(i))
+                        .Place({0.5f, 1}, {0, -70.0f - 80.0f * static_cast<float>(i)}, {360, 72})
+                        .GetNode();
+        Image& rowIcon = kit::AddPicture(row, "Icon", "icons/swords");
+        RectOf(rowIcon).Place({0, 0.5f}, {40, 0}, {64, 64});
+        Text& label = kit::AddText(row, "Label", theme, "", TextRole::Label);
+        RectOf(label).Place({0.5f, 0.5f}, {30, 0}, {260, 64});
+        return UIWavePreviewElement(row, rowIcon, label);
+    };
+    return counter.rect.GetNode().AddComponent<UIWaveText>(
+        UIWaveText::Parts{
+            text, icon, popup.GetNode(), {element(0), element(1), element(2), element(3)}, toggle},
+        waves);
+}
+
+UIRoundAnnouncer& BuildRoundAnnouncer(Node& safe, const Theme& theme) {
+    Image& ribbon = kit::AddPicture(safe, "UIRoundAnnouncer", "ui/ribbon");
+    RectOf(ribbon).Place({0.5f, 0.5f}, {0, 380}, {640, 200});
+    CanvasGroup& group = ribbon.GetNode().AddComponent<CanvasGroup>();
+    Text& text = kit::AddText(ribbon.GetNode(), "RoundText", theme, "", TextRole::Title);
+    RectOf(text).Place({0.5f, 0.5f}, {0, 18}, {520, 120});
+    return ribbon.GetNode().AddComponent<UIRoundAnnouncer>(ribbon.GetNode(), text, group);
+}
+
+UIWaveAlertMessage& BuildWaveAlert(Node& safe, const Theme& theme) {
+    Image& panel = kit::AddPanel(safe, "UIWaveAlertMessage");
+    RectOf(panel).Place({0.5f, 0.5f}, {0, 380}, {760, 170});
+    Image& icon = kit::AddPicture(panel.GetNode(), "AlertIcon", "icons/skull");
+    RectOf(icon).Place({0, 0.5f}, {100, 0}, {110, 110});
+    Text& message = kit::AddText(panel.GetNode(), "MessageText", theme, "", TextRole::Heading);
+    RectOf(message).Place({0.5f, 0.5f}, {60, 0}, {540, 130});
+    return panel.GetNode().AddComponent<UIWaveAlertMessage>(panel.GetNode(), icon, message);
+}
+
+}  // namespace
+
+void BuildWaveFightScene(Scene& scene, di::Container& container) {
+    SceneServices& services = SceneServices::AddTo(scene);
+    services.AddPhysics(TargetLayerService::BattleLayers());
+    services.AddCrowd(kField);
+    // First after the services, so that the fight ends before the world and interface it draws on.
+    Node& fight = scene.CreateNode("WaveFight");
+
+    const Theme& theme = container.Resolve<Theme>();
+    const ContentDatabase& content = container.Resolve<ContentDatabase>();
+    const StageData* stage = content.Find<StageData>(kStage);
+    if (stage == nullptr)
+        throw di::Error(std::string("the wave fight plays ") + kStage + ", which content does not have");
+    Camera& camera = BuildWorld(scene);
+
+    Node& root = scene.CreateNode("UIWaveFightScene");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    Node& numbers = AddRectChild(root, "UIDamageView").Stretch().GetNode();
+    UIDamageView& damageView = numbers.AddComponent<UIDamageView>(camera);
+    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
+    safe.AddComponent<SafeArea>();
+
+    UIBossHealthPoints& bossBar = BuildBossBar(safe, theme);
+    UIRoundAnnouncer& announcer = BuildRoundAnnouncer(safe, theme);
+    UIWaveAlertMessage& alert = BuildWaveAlert(safe, theme);
+    RectTransform& cleared =
+        kit::AddPill(safe, "WaveClearedBanner", theme, "Wave cleared!", TextRole::Heading);
+    cleared.Place({0.5f, 0.5f}, {0, 380}, {480, 110});
+    kit::ButtonParts boss = kit::AddButton(safe, "BossWaveButton", theme, Ramp::Red, {300, 110}, "BOSS WAVE");
+    boss.rect.SetAnchor({1, 0}).SetPivot({1, 0}).SetAnchoredPosition({-30, 40});
+    UIButtonClick& bossButton = boss.rect.GetNode().AddComponent<UIButtonClick>(boss.button);
+
+    auto& director = fight.AddComponent<WaveFightDirector>(
+        content, *stage, container.Resolve<SoundsConfig>(),
+        WaveFightDirector::Views{damageView, bossBar, announcer, alert, cleared.GetNode(), bossButton},
+        Army(content));
+    BuildWaveText(safe, theme, director.Waves());
+}
+
+}  // namespace quorvane
