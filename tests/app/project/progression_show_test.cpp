@@ -187,6 +187,10 @@ TEST_P(ProgressionShow, AFreshProfileGrowsByTheContentsFiguresAndARestartKeepsIt
         EXPECT_TRUE(heroes.ClaimUnlockReward(*heroes.GetItemByGuid("hero.king")));
         EXPECT_FALSE(heroes.ClaimUnlockReward(*heroes.GetItemByGuid("hero.king")));
         EXPECT_EQ(Held(*app, "item.gems"), gemsBeforeKing + 30);
+        // He brings his keep, unlocked with him, whose own reward its screen claims once.
+        UnitCardItem& keep = *cards.GetItemByGuid("unit_card.king_keep");
+        ASSERT_TRUE(keep.IsUnlocked());
+        EXPECT_TRUE(cards.ClaimUnlockReward(keep));
 
         // The first talent drawn is the castle walls: 150 castle health, ten power a point.
         TalentCollectionSystem& talents = Get<TalentCollectionSystem>(*app);
