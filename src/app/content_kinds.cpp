@@ -2,6 +2,7 @@
 
 #include "app/project/upgrade_track_stats.h"
 
+#include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
@@ -41,6 +42,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterCardsKinds(kinds);
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
+    RegisterWavesKinds(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
@@ -51,10 +53,10 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules, &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,  &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules, &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules};
+    return {&CheckEconomyRules,  &CheckStageRules,     &CheckUnitsRules,
+            &CheckPlayerRules,   &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,  &CheckEquipmentRules, &CheckCardsRules,
+            &CheckUnitCardRules, &CheckWavesRules};
 }
 
 }  // namespace quorvane

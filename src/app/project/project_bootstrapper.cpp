@@ -27,6 +27,7 @@
 #include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_alert_systems.h"
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
@@ -56,6 +57,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<StageSystem>(),
         container.Resolve<UnitCardSystem>(),
         container.Resolve<ChestAvailableUnitCardProvider>(),
+        container.Resolve<UnitCardUpgradeAlertSystem>(),
+        container.Resolve<UnitCardNewAlertSystem>(),
         container.Resolve<StaticStatSystem>(),
         container.Resolve<StageChestSystem>(),
         container.Resolve<IAdsService>(),
@@ -129,7 +132,8 @@ void ProjectBootstrapper::Initialize() {
     _c.heroSelectionAlertSystem.Initialize();
     _c.unitCardSystem.Initialize();
     _c.chestAvailableUnitCardProvider.Initialize();
-    // The unit cards' upgrade and new alerts start here as they land.
+    _c.unitCardUpgradeAlertSystem.Initialize();
+    _c.unitCardNewAlertSystem.Initialize();
     _c.equipmentMergeSystem.Initialize();
     _c.playerUpgradesSystem.Initialize();
     _c.adsService.Initialize();

@@ -49,7 +49,9 @@ class SceneManager;
 class SettingService;
 class StageChestSystem;
 class StageSystem;
+class UnitCardNewAlertSystem;
 class UnitCardSystem;
+class UnitCardUpgradeAlertSystem;
 class ChestAvailableUnitCardProvider;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
@@ -74,6 +76,8 @@ class ProjectBootstrapper : public Component {
         StageSystem& stageSystem;
         UnitCardSystem& unitCardSystem;
         ChestAvailableUnitCardProvider& chestAvailableUnitCardProvider;
+        UnitCardUpgradeAlertSystem& unitCardUpgradeAlertSystem;
+        UnitCardNewAlertSystem& unitCardNewAlertSystem;
         StaticStatSystem& staticStatSystem;
         StageChestSystem& stageChestSystem;
         IAdsService& adsService;

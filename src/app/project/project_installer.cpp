@@ -2,6 +2,7 @@
 
 #include "app/project/analytics_bridges.h"
 #include "app/project/catalogue_cohort_look.h"
+#include "app/project/feature_unlock_bridges.h"
 #include "app/project/hero_unit_card_heroes.h"
 #include "app/project/pending_systems.h"
 #include "app/project/progress_sources.h"
@@ -45,6 +46,7 @@
 #include "core/time/time_tick_service.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
 #include "defs/debug/debugger_system.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
@@ -67,6 +69,7 @@
 #include "meta/cards/hero_stat_collectibles.h"
 #include "meta/cards/hero_system.h"
 #include "meta/cards/hero_unlock_processors.h"
+#include "meta/cards/unit_card_alert_systems.h"
 #include "meta/cards/unit_card_bundle_reward_generator.h"
 #include "meta/cards/unit_card_chest_cards.h"
 #include "meta/cards/unit_card_progression_resolver.h"
@@ -74,6 +77,7 @@
 #include "meta/cards/unit_card_received_material_calculator.h"
 #include "meta/cards/unit_card_stat_source.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/cards/unit_card_unlock_by_chest_processor.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
@@ -91,6 +95,7 @@
 #include "meta/equipment/equipment_system.h"
 #include "meta/equipment/equipment_upgrade_alert_system.h"
 #include "meta/equipment/equipment_upgrade_refund_system.h"
+#include "meta/features/collection_feature_unlock_processors.h"
 #include "meta/features/feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
@@ -263,7 +268,15 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
 void ProjectInstaller::BindSystems(di::Container& container) {
     const ContentDatabase& content = _setup.content;
     container.Lazy<PendingTutorials, NoMenuTutorials>();
-    container.Single<FeatureUnlockSystem>();
+    container.Single<FeatureUnlockSystem>().FromMethod([](di::Container& c) {
+        const FeatureUnlockConfig& config = c.Resolve<FeatureUnlockConfig>();
+        auto features = std::make_unique<FeatureUnlockSystem>(config, c.Resolve<DebuggerSystem>(),
+                                                              c.Resolve<PendingTutorials>());
+        // In linking order: daily rewards, patrol rewards and the daily streak quest link before the
+        // heroes, the arena and the endless mode after them, each as it lands.
+        features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
+        return features;
+    });
     container.Single<CooldownSystem>().FromMethod(
         [](di::Container& c) { return std::make_unique<CooldownSystem>(c.Resolve<GameClock>()); });
     container.Single<RewardSystem>();
@@ -294,8 +307,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     // The sheet reads heroes, unit cards, talents, the upgrade track and equipment; each binds its own
     // source in place of the empty one as it lands.
     container.Lazy<IStatCollectibles, HeroStatCollectibles>().FromMethod([](di::Container& c) {
-        return std::make_unique<HeroStatCollectibles>(c.Resolve<HeroSystem>(),
-                                                      c.Resolve<HeroModifierResolver>());
+        return std::make_unique<HeroStatCollectibles>(
+            c.Resolve<HeroSystem>(), c.Resolve<HeroModifierResolver>(), &c.Resolve<UnitCardStatSource>());
     });
     container.Lazy<IStatTalents, TalentStatSource>();
     container.Lazy<IStatUpgradeTrack, UpgradeTrackStats>();
@@ -343,11 +356,11 @@ void ProjectInstaller::BindSystems(di::Container& container) {
 }
 
 void ProjectInstaller::BindCollectibles(di::Container& container) {
-    // The hero table of the modifiers cohort joins the hero system when the unit cards' cohort config lands.
+    // Cohort B levels heroes by the modifiers cohort's own table.
     container.Single<HeroSystem>().FromMethod([](di::Container& c) {
-        auto heroes =
-            std::make_unique<HeroSystem>(c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(),
-                                         c.Resolve<EconomyAnalytics>(), c.Resolve<CardPackVariantProvider>());
+        auto heroes = std::make_unique<HeroSystem>(
+            c.Resolve<HeroConfig>(), c.Resolve<InventorySystem>(), c.Resolve<EconomyAnalytics>(),
+            c.Resolve<CardPackVariantProvider>(), &c.Resolve<ModifiersCohortConfig>().HeroLevelUp());
         AddHeroRewardApplier(c.Resolve<RewardSystem>(), *heroes);
         return heroes;
     });
@@ -363,6 +376,8 @@ void ProjectInstaller::BindCollectibles(di::Container& container) {
     container.Single<UnitCardSystem>();
     container.Single<UnitCardReceivedMaterialCalculator>();
     container.Single<ChestAvailableUnitCardProvider>();
+    container.Single<UnitCardUpgradeAlertSystem>();
+    container.Single<UnitCardNewAlertSystem>();
     container.Single<UnitCardRarityDropResolver>();
     container.Single<UnitCardBundleRewardGenerator>().FromMethod([](di::Container& c) {
         auto generator = std::make_unique<UnitCardBundleRewardGenerator>(
@@ -375,14 +390,30 @@ void ProjectInstaller::BindCollectibles(di::Container& container) {
     container.Single<UnitCardStatSource>();
     container.Single<ChestSystem>();
     container.Single<UnitCardChestCards>();
+    container.Single<UnitCardUnlockByChestProcessor>();
 }
 
 void ProjectInstaller::BindFeatures(di::Container& container) {
     container.Single<LevelFeatureUnlockProcessor>();
     container.Single<StageFeatureUnlockProcessor>();
+    // The offers' processor belongs to the menu scene, which starts it with its offers.
     container.Single<StageChestFeatureUnlockProcessor>();
-    // The hero, hero upgrade, hero selection, unit-card upgrade and equipment upgrade processors bind here,
-    // each with a bridge to what it watches, when the hero collection and the upgrade alerts land.
+    container.Lazy<HeroFeatureSource, HeroCollectionFeatureSource>();
+    container.Lazy<UnitCardUpgradeAlert>();
+    container.Lazy<EquipmentUpgradeAlert>();
+    container.Single<HeroFeatureUnlockProcessor>();
+    container.Single<HeroSelectionFeatureUnlockProcessor>();
+    container.Single<UnitCardUpgradeFeatureUnlockProcessor>().FromMethod([](di::Container& c) {
+        return std::make_unique<UnitCardUpgradeFeatureUnlockProcessor>(c.Resolve<FeatureUnlockSystem>(),
+                                                                       c.Resolve<FeatureUnlockConfig>(),
+                                                                       c.Resolve<UnitCardUpgradeAlert>());
+    });
+    container.Single<EquipmentUpgradeFeatureUnlockProcessor>().FromMethod([](di::Container& c) {
+        return std::make_unique<EquipmentUpgradeFeatureUnlockProcessor>(c.Resolve<FeatureUnlockSystem>(),
+                                                                        c.Resolve<FeatureUnlockConfig>(),
+                                                                        c.Resolve<EquipmentUpgradeAlert>());
+    });
+    container.Single<HeroUpgradeFeatureUnlockProcessor>();
 }
 
 void ProjectInstaller::BindSaveLoad(di::Container& container) {

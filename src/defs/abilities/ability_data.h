@@ -73,29 +73,30 @@ class AbilityData {
     Ref<NodeTemplate> _sourceEffectObjectPrefab;
     quorvane::DamageType _damageType = DamageType::DEFAULT;
     quorvane::RangeType _rangeType = RangeType::RANGE;
-    // Main cast.
+    // MAIN CAST
     quorvane::AbilityCastType _abilityCastType = AbilityCastType::NONE;
     std::vector<Ref<UnitData>> _allyDeathActivationUnits;
     bool _keepCastingWhileMoving = false;
     bool _keepCooldownWhileMoving = false;
     float _minCastDelayAfterMove = 0;
     bool _castOncePerActivation = false;
-    // Spawn target.
+    // SPAWN TARGET
     quorvane::AbilitySpawnType _abilitySpawnType = AbilitySpawnType::SINGLE;
     quorvane::AngleOffsetSpreadType _angleOffsetSpreadType = AngleOffsetSpreadType::KEEP_FORWARD;
     TargetProviderType _spawnTargetProviderType = TargetProviderType::NONE;
     float _randomizeRadius = 0;
-    // Enemy target.
+    // ENEMY TARGET
     TargetProviderType _enemyTargetProviderType = TargetProviderType::NONE;
-    // Secondary cast.
+    // SECONDARY CAST
     Ref<AbilityData> _castOnHit;
+    // DEBUFFS
     std::vector<Ref<BaseDebuffData>> _debuffs;
-    // Base stats.
+    // BASE STATS
     AbilityStatMap _floatStats;
-    // Animation.
+    // ANIMATION
     bool _showAnimation = true;
     float _preparingCastTime = 0;
-    // Audio.
+    // AUDIO
     std::optional<SoundBundleData> _castSound;
     std::optional<SoundBundleData> _hitSound;
     BOOST_DESCRIBE_CLASS(AbilityData, (), (), (),

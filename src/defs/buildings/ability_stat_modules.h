@@ -16,6 +16,8 @@ class AddDebuffAbilityBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     AbilityTargetType TargetAbility() const { return _targetAbility; }
     const BaseDebuffData* DebuffData() const { return _debuffData.Get(); }
     std::string GetDescription() const override { return _description; }
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return _description; }
+    std::string GetLongDescription(const IPlacedBuilding&) const override { return _description; }
 
   private:
     AbilityTargetType _targetAbility = AbilityTargetType::MAIN;
@@ -32,6 +34,9 @@ class AddStatAbilityBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     AbilityStatType StatType() const { return _statType; }
     float Value() const { return _value; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    // Without the ability, the plain text.
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:
@@ -50,6 +55,9 @@ class GlobalAddCurrentStatAbilityBuildingUpgradeModule : public BaseBuildingUpgr
     AbilityStatType StatType() const { return _statType; }
     float Multiplier() const { return _multiplier; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return GetDescription(); }
+    // Without the ability, the plain text.
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:
@@ -75,6 +83,9 @@ class MultiplyStatAbilityBuildingUpgradeModule : public BaseBuildingUpgradeModul
     float Percent() const { return _percent; }
     StatMultiplierSourceType SourceType() const { return _sourceType; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    // Without the ability, the plain text.
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:

@@ -2,8 +2,8 @@
 // The building cards that place nothing and act on a building that stands: buffs, random buffs and
 // resource buffs apply modules to it, a level-up raises its level, a reforge turns it into another kind,
 // a deconstruct trades it for cards, and a destroy-expand removes it and opens the slots around it. Which
-// standing buildings a card accepts is decided here as far as its data decides it; the battle adds what a
-// placed building alone can tell (its level, what a module would change).
+// standing buildings a card accepts is decided here as far as its data and a building's level decide it;
+// the battle adds what a module would change on a placed building.
 
 #include "core/sound/sound_data.h"
 #include "defs/buildings/base_building_data.h"
@@ -15,6 +15,7 @@
 
 namespace quorvane {
 
+class IPlacedBuilding;
 class InventoryItemData;
 
 // The cards that place nothing, so have no template.
@@ -58,9 +59,12 @@ class LevelUpBuildingData : public ActionCardData {
     quorvane::BuildingType BuildingType() const override { return BuildingType::LEVEL_UP; }
     UpgradeBuildingTargetType TargetType() const { return _targetType; }
     const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
-    // The filter's half of the targeting; the battle adds that the building is below its maximum level.
     bool AcceptsBuildingData(const BaseBuildingData* data) const;
+    // A standing building of a kind the filter accepts, below its maximum level.
+    bool CanTargetBuilding(const IPlacedBuilding& building) const;
     std::vector<std::string> GetDescription() const { return {"Level Up"}; }
+    // "Level Up to Lv. 3" on a building at level 2.
+    std::vector<std::string> GetUpgradeDescription(const IPlacedBuilding& building) const;
 
   private:
     UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_AND_TOWERS;

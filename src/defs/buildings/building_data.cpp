@@ -2,6 +2,7 @@
 
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/building_data_collection.h"
+#include "defs/buildings/placed_building.h"
 #include "defs/buildings/tower_data.h"
 
 #include <fmt/core.h>
@@ -34,6 +35,15 @@ bool BuffBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {
 
 bool LevelUpBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {
     return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+bool LevelUpBuildingData::CanTargetBuilding(const IPlacedBuilding& building) const {
+    return AcceptsBuildingData(&building.BuildingData()) &&
+           building.LevelIndex() < building.BuildingData().MaxLevelIndex();
+}
+
+std::vector<std::string> LevelUpBuildingData::GetUpgradeDescription(const IPlacedBuilding& building) const {
+    return {fmt::format("Level Up to Lv. {}", building.LevelIndex() + 2)};
 }
 
 bool ResourceBuffBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {

@@ -79,6 +79,10 @@ class PowerUpBuildingData : public PlacedBuildingData {
     bool WouldHaveEffect(const BaseBuildingData& data) const;
     // Each module's text, in order, leaving out empty ones.
     std::vector<std::string> GetDescription() const { return DescribeModules(_upgradeModuleHolder); }
+    // Each module's current and next value on a standing building, in order, leaving out empty ones.
+    std::vector<std::string> GetUpgradeDescription(const IPlacedBuilding& building) const {
+        return DescribeModulesLong(_upgradeModuleHolder, building);
+    }
 
   private:
     PowerUpActivationType _activationType = PowerUpActivationType::PLACEMENT_PROCESSING;

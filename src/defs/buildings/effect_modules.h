@@ -21,12 +21,14 @@ class FightStartBuffBuildingUpgradeModule : public BaseBuildingUpgradeModule,
     const SpriteName& Icon() const { return _icon; }
     const std::optional<SoundData>& StartSound() const { return _startSound; }
     float Duration() const { return _duration; }
-    // Added to the buff multipliers while active: 1 is +100% of the base.
+    // Base stat multiplier added while active: 1 = +100% of base.
     float StatMultiplier() const { return _statMultiplier; }
     const std::vector<UnitStatType>& UnitStats() const { return _unitStats; }
     AbilityTargetType TargetAbility() const { return _targetAbility; }
     const std::vector<AbilityStatType>& AbilityStats() const { return _abilityStats; }
     std::string GetDescription() const override { return _description; }
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return _description; }
+    std::string GetLongDescription(const IPlacedBuilding&) const override { return _description; }
 
   private:
     std::string _title;
@@ -47,6 +49,10 @@ class FightStartBuffBuildingUpgradeModule : public BaseBuildingUpgradeModule,
 class LevelUpBuildingUpgradeModule : public BaseBuildingUpgradeModule {
   public:
     std::string GetDescription() const override { return "Level Up"; }
+    // "Lv. 3" on a building at level 2: the level it would reach.
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    // "Level Up: Lv. 2 -> Lv. 3"
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     BOOST_DESCRIBE_CLASS(LevelUpBuildingUpgradeModule, (BaseBuildingUpgradeModule), (), (), ())
 };
 
@@ -58,6 +64,9 @@ class UnitsAmountRangeBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     // "2-4"
     std::string RangeText() const;
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return GetDescription(); }
+    // With a random count: its range now, and the range after the module with the same bonus.
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:

@@ -16,6 +16,9 @@ class ModularBuildingLevelUp {
     const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
     // Each module's text, in order, leaving out empty ones.
     std::vector<std::string> GetDescription() const { return DescribeModules(_upgradeModuleHolder); }
+    // The preview on a standing building: the description when there is one, then each module's short
+    // text, in order, leaving out empty ones.
+    std::vector<std::string> GetUpgradeDescription(const IPlacedBuilding& building) const;
 
   private:
     std::string _description;

@@ -14,6 +14,8 @@ class AddStatBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     UnitStatType StatType() const { return _statType; }
     float Value() const { return _value; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
 
   private:
     UnitStatType _statType = UnitStatType::HP;
@@ -31,6 +33,14 @@ class AddStatUnitBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     std::optional<UnitStatType> LevelMultiplierStatType() const override { return _statType; }
     std::string GetDescription() const override { return GetDescriptionScaled(0); }
     std::string GetDescriptionScaled(float levelMultiplier) const override;
+    // Unscaled.
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    std::string GetLongDescription(const IPlacedBuilding& building) const override {
+        return GetLongDescriptionScaled(building, 0);
+    }
+    // A units count after the module stays within the unit's maximum.
+    std::string GetLongDescriptionScaled(const IPlacedBuilding& building,
+                                         float levelMultiplier) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:
@@ -48,6 +58,9 @@ class GlobalAddCurrentStatUnitBuildingUpgradeModule : public BaseBuildingUpgrade
     UnitStatType StatType() const { return _statType; }
     float Multiplier() const { return _multiplier; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return GetDescription(); }
+    // Without units, the plain text.
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:
@@ -70,6 +83,8 @@ class MultiplyStatBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     float Multiplier() const { return _multiplier; }
     StatMultiplierSourceType SourceType() const { return _sourceType; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
 
   private:
     UnitStatType _statType = UnitStatType::HP;
@@ -86,6 +101,8 @@ class MultiplyStatUnitBuildingUpgradeModule : public BaseBuildingUpgradeModule {
     float Multiplier() const { return _multiplier; }
     StatMultiplierSourceType SourceType() const { return _sourceType; }
     std::string GetDescription() const override;
+    std::string GetShortDescription(const IPlacedBuilding& building) const override;
+    std::string GetLongDescription(const IPlacedBuilding& building) const override;
     bool WouldHaveEffect(const BaseBuildingData& card) const override;
 
   private:
@@ -101,6 +118,9 @@ class GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule : public Multiply
                                                                  public IGlobalBuildingUpgradeModule {
   public:
     std::string GetDescription() const override;
+    // The count changes as neighbours come and go, so every text is the plain one.
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return GetDescription(); }
+    std::string GetLongDescription(const IPlacedBuilding&) const override { return GetDescription(); }
     BOOST_DESCRIBE_CLASS(GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule,
                          (MultiplyStatUnitBuildingUpgradeModule), (), (), ())
 };
@@ -111,6 +131,9 @@ class GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule
       public IGlobalBuildingUpgradeModule {
   public:
     std::string GetDescription() const override;
+    // The count changes as neighbours come and go, so every text is the plain one.
+    std::string GetShortDescription(const IPlacedBuilding&) const override { return GetDescription(); }
+    std::string GetLongDescription(const IPlacedBuilding&) const override { return GetDescription(); }
     BOOST_DESCRIBE_CLASS(GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule,
                          (MultiplyStatUnitBuildingUpgradeModule), (), (), ())
 };

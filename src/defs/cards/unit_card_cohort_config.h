@@ -83,6 +83,11 @@ class UnitCardCohortConfig {
 
     // Drops weigh each rarity by its weight per card times the cards of it that can still level up.
     // The rarities of the bundle weights, in list order.
+    //
+    // Whether the weights per card are authored under both of their names, which content must not do.
+    bool HasRarityWeightsUnderBothNames() const {
+        return !_rarityWeightsPerCard.empty() && !_bundleRarityWeights.empty();
+    }
     std::vector<RarityType> WeightedRarities() const;
     // 0 for a rarity without a row.
     float GetRarityWeightPerCard(RarityType rarity) const;
@@ -143,22 +148,52 @@ class UnitCardCohortConfig {
     void ApplyHeroCardReplacements() const;
 
   private:
+    // The steps of a stage chest's rewards: the legendary card of every interval-th stage, then, in normal
+    // mode from the first overridden stage on, rare card materials in place of the removed rewards, in the
+    // authored order of items.
+    Rewards GetLegendaryCardStageRewards(Rewards rewards, float castleHPPercent, int stageIndex) const;
+    Rewards GetNormalStageChestRewards(const Rewards& rewards, int tierIndex) const;
+    // Whether an entry of the removed rewards has the reward's item and amount both.
+    bool IsRemovedStageChestReward(const Reward& reward) const;
+    // The item's place in the reward order; items not listed come after every listed one.
+    int GetStageChestRewardOrder(const Reward& reward) const;
+    // The reward itself, or for the card bundle a clone with the stage's amount, or its own plus the bonus.
+    std::shared_ptr<Reward> GetStageRunCardBundleReward(const std::shared_ptr<Reward>& reward,
+                                                        const StageRunCardBundleOverride* entry,
+                                                        bool isVictory) const;
+    // The weights per card, under either of their names.
+    const std::vector<RarityItemWeightData>& RarityWeightsPerCard() const {
+        return _rarityWeightsPerCard.empty() ? _bundleRarityWeights : _rarityWeightsPerCard;
+    }
+
     std::string _guid;
+    // Level Up
     Ref<CollectibleLevelUpCollection> _levelUp;
+    // Stat Curves
     OrderedMap<RarityType, std::vector<UpgradableUnitStatData>> _upgradeStatsByRarity;
+    // Modifiers
     OrderedMap<RarityType, CollectibleModifierLevelRequirements> _modifierRequirementsByRarity;
+    // Inventory Display
     std::vector<InventoryItemDisplayOverride> _inventoryDisplayOverrides;
+    // Rarity
     std::vector<UnitCardRarityOverride> _rarityOverrides;
     std::vector<RarityColorOverride> _rarityColorOverrides;
     float _legendaryUpgradeWeight = 0.75f;
+    // Hero Unit Cards
     std::vector<HeroUnitCardReplacement> _heroUnitCardReplacements;
+    // Card Material Drops
     std::vector<RarityItemWeightData> _rarityWeightsPerCard;
+    // The same rows as content written before they got their name stores them; read only when the rows
+    // above are empty.
+    std::vector<RarityItemWeightData> _bundleRarityWeights;
     std::vector<RarityItemWeightData> _rareChestRarityWeightsPerCard;
     std::vector<RarityItemWeightData> _epicChestRarityWeightsPerCard;
     int _bundleMaxCardTypes = 6;
     float _lowestReceivedCardChance = 0.25f;
+    // Card Packs
     std::vector<Ref<ChestData>> _cardPacks;
     std::vector<ChestDataAmount> _adsCardPackAmounts;
+    // Normal Stage Chests
     Ref<InventoryItemData> _stageChestRareCardItem;
     std::vector<Ref<InventoryItemData>> _stageChestRemovedItems;
     std::vector<RewardData> _stageChestRemovedRewards;
@@ -172,21 +207,25 @@ class UnitCardCohortConfig {
     int _stageChestLegendaryCardStageInterval = 10;
     int _stageChestLegendaryCardStageEpicCardAmount = 1;
     float _stageChestLegendaryCardStageEpicCardHPPercent = 0.5f;
+    // Normal Stage Victory And Defeat Rewards
     Ref<InventoryItemData> _stageRunCardBundleItem;
     int _stageRunBonusCardMaterials = 0;
     int _stageRunBonusFirstStageIndex = 0;
     std::vector<StageRunCardBundleOverride> _stageRunCardBundleOverrides;
+    // Daily Rewards
     std::vector<DailyRewardOverride> _dailyRewardOverrides;
+    // Daily Streak Milestones
     std::vector<DailyStreakMilestoneOverride> _dailyStreakMilestoneOverrides;
+    // Endless Mode
     std::vector<EndlessMilestoneData> _endlessMilestoneBonusRewards;
     std::vector<EndlessPlacementRewardData> _endlessPlacementRewardOverrides;
     BOOST_DESCRIBE_CLASS(
         UnitCardCohortConfig, (), (), (),
         (_guid, _levelUp, _upgradeStatsByRarity, _modifierRequirementsByRarity, _inventoryDisplayOverrides,
          _rarityOverrides, _rarityColorOverrides, _legendaryUpgradeWeight, _heroUnitCardReplacements,
-         _rarityWeightsPerCard, _rareChestRarityWeightsPerCard, _epicChestRarityWeightsPerCard,
-         _bundleMaxCardTypes, _lowestReceivedCardChance, _cardPacks, _adsCardPackAmounts,
-         _stageChestRareCardItem, _stageChestRemovedItems, _stageChestRemovedRewards,
+         _rarityWeightsPerCard, _bundleRarityWeights, _rareChestRarityWeightsPerCard,
+         _epicChestRarityWeightsPerCard, _bundleMaxCardTypes, _lowestReceivedCardChance, _cardPacks,
+         _adsCardPackAmounts, _stageChestRareCardItem, _stageChestRemovedItems, _stageChestRemovedRewards,
          _stageChestRareCardAmountsByTier, _stageChestEpicCardItem,
          _stageChestRareCardAmountsByTierWithEpicCards, _stageChestOverrideFirstStageIndex,
          _stageChestRewardOrder, _stageChestLegendaryCardItem, _stageChestLegendaryCardAmount,

@@ -36,14 +36,14 @@ const CollectibleModifierLevelRequirements* UnitCardCohortConfig::GetModifierReq
 
 std::vector<RarityType> UnitCardCohortConfig::WeightedRarities() const {
     std::vector<RarityType> rarities;
-    rarities.reserve(_rarityWeightsPerCard.size());
-    for (const RarityItemWeightData& row : _rarityWeightsPerCard)
+    rarities.reserve(RarityWeightsPerCard().size());
+    for (const RarityItemWeightData& row : RarityWeightsPerCard())
         rarities.push_back(row.rarityType);
     return rarities;
 }
 
 float UnitCardCohortConfig::GetRarityWeightPerCard(RarityType rarity) const {
-    const RarityItemWeightData* row = FindRow(_rarityWeightsPerCard, rarity);
+    const RarityItemWeightData* row = FindRow(RarityWeightsPerCard(), rarity);
     return row ? row->weight : 0.0f;
 }
 
@@ -58,15 +58,15 @@ float UnitCardCohortConfig::GetChestRarityWeightPerCard(RarityType rarity,
 
 RarityType UnitCardCohortConfig::GetRandomBundleRarity() const {
     float sum = 0;
-    for (const RarityItemWeightData& row : _rarityWeightsPerCard)
+    for (const RarityItemWeightData& row : RarityWeightsPerCard())
         sum += row.weight;
     float roll = RandomService::GetFloat(0, sum);
-    for (const RarityItemWeightData& row : _rarityWeightsPerCard) {
+    for (const RarityItemWeightData& row : RarityWeightsPerCard()) {
         if (roll < row.weight)
             return row.rarityType;
         roll -= row.weight;
     }
-    return _rarityWeightsPerCard.back().rarityType;
+    return RarityWeightsPerCard().back().rarityType;
 }
 
 }  // namespace quorvane

@@ -43,7 +43,14 @@ bool UnitCardCohortConfig::GrantsLegendaryCardStageEpicCard(float castleHPPercen
 Rewards UnitCardCohortConfig::GetStageChestRewards(const std::vector<RewardData>& authored,
                                                    float castleHPPercent, bool isNormalMode, int stageIndex,
                                                    int tierIndex) const {
-    Rewards rewards = ToRewards(authored);
+    Rewards rewards = GetLegendaryCardStageRewards(ToRewards(authored), castleHPPercent, stageIndex);
+    if (!isNormalMode || stageIndex < _stageChestOverrideFirstStageIndex)
+        return rewards;
+    return GetNormalStageChestRewards(rewards, tierIndex);
+}
+
+Rewards UnitCardCohortConfig::GetLegendaryCardStageRewards(Rewards rewards, float castleHPPercent,
+                                                           int stageIndex) const {
     if (GrantsLegendaryCard(castleHPPercent, stageIndex)) {
         std::erase_if(rewards, [this](const auto& reward) { return Is(*reward, _stageChestEpicCardItem); });
         rewards.push_back(
@@ -52,21 +59,18 @@ Rewards UnitCardCohortConfig::GetStageChestRewards(const std::vector<RewardData>
         rewards.push_back(std::make_shared<Reward>(_stageChestEpicCardItem.Get(),
                                                    _stageChestLegendaryCardStageEpicCardAmount));
     }
-    if (!isNormalMode || stageIndex < _stageChestOverrideFirstStageIndex)
-        return rewards;
+    return rewards;
+}
 
+Rewards UnitCardCohortConfig::GetNormalStageChestRewards(const Rewards& rewards, int tierIndex) const {
     Rewards kept;
     for (const auto& reward : rewards) {
         const bool removedItem = std::any_of(_stageChestRemovedItems.begin(), _stageChestRemovedItems.end(),
                                              [&](const auto& item) { return Is(*reward, item); });
-        const bool removedReward = std::any_of(
-            _stageChestRemovedRewards.begin(), _stageChestRemovedRewards.end(), [&](const RewardData& data) {
-                return data.InventoryItemData() == reward->InventoryItemData() &&
-                       data.Amount() == reward->Amount();
-            });
-        if (!Is(*reward, _stageChestRareCardItem) && !removedItem && !removedReward)
+        if (!Is(*reward, _stageChestRareCardItem) && !removedItem && !IsRemovedStageChestReward(*reward))
             kept.push_back(reward);
     }
+    // A chest that still gives epic cards takes fewer rare ones.
     const bool withEpicCards = std::any_of(kept.begin(), kept.end(), [this](const auto& reward) {
         return Is(*reward, _stageChestEpicCardItem);
     });
@@ -75,36 +79,46 @@ Rewards UnitCardCohortConfig::GetStageChestRewards(const std::vector<RewardData>
         tierIndex);
     if (amount > 0)
         kept.push_back(std::make_shared<Reward>(_stageChestRareCardItem.Get(), amount));
-
-    const auto order = [this](const Reward& reward) {
-        const auto it = std::find_if(_stageChestRewardOrder.begin(), _stageChestRewardOrder.end(),
-                                     [&](const auto& item) { return Is(reward, item); });
-        return static_cast<int>(it - _stageChestRewardOrder.begin());
-    };
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&](const auto& a, const auto& b) { return order(*a) < order(*b); });
+    std::stable_sort(kept.begin(), kept.end(), [this](const auto& a, const auto& b) {
+        return GetStageChestRewardOrder(*a) < GetStageChestRewardOrder(*b);
+    });
     return kept;
+}
+
+bool UnitCardCohortConfig::IsRemovedStageChestReward(const Reward& reward) const {
+    return std::any_of(
+        _stageChestRemovedRewards.begin(), _stageChestRemovedRewards.end(), [&](const RewardData& data) {
+            return data.InventoryItemData() == reward.InventoryItemData() && data.Amount() == reward.Amount();
+        });
+}
+
+int UnitCardCohortConfig::GetStageChestRewardOrder(const Reward& reward) const {
+    const auto it = std::find_if(_stageChestRewardOrder.begin(), _stageChestRewardOrder.end(),
+                                 [&](const auto& item) { return Is(reward, item); });
+    return static_cast<int>(it - _stageChestRewardOrder.begin());
 }
 
 Rewards UnitCardCohortConfig::GetNormalStageRunRewards(const Rewards& rewards, int stageIndex,
                                                        bool isVictory) const {
     const auto entry = std::find_if(_stageRunCardBundleOverrides.begin(), _stageRunCardBundleOverrides.end(),
                                     [stageIndex](const auto& row) { return row.StageIndex() == stageIndex; });
-    const bool hasEntry = entry != _stageRunCardBundleOverrides.end();
-    if (!hasEntry && stageIndex < _stageRunBonusFirstStageIndex)
+    const StageRunCardBundleOverride* row = entry == _stageRunCardBundleOverrides.end() ? nullptr : &*entry;
+    if (row == nullptr && stageIndex < _stageRunBonusFirstStageIndex)
         return rewards;
     Rewards mapped;
-    for (const auto& reward : rewards) {
-        if (!Is(*reward, _stageRunCardBundleItem)) {
-            mapped.push_back(reward);
-            continue;
-        }
-        std::shared_ptr<Reward> clone = reward->Clone();
-        clone->SetAmount(hasEntry ? entry->GetAmount(isVictory)
-                                  : reward->Amount() + _stageRunBonusCardMaterials);
-        mapped.push_back(std::move(clone));
-    }
+    for (const auto& reward : rewards)
+        mapped.push_back(GetStageRunCardBundleReward(reward, row, isVictory));
     return mapped;
+}
+
+std::shared_ptr<Reward> UnitCardCohortConfig::GetStageRunCardBundleReward(
+    const std::shared_ptr<Reward>& reward, const StageRunCardBundleOverride* entry, bool isVictory) const {
+    if (!Is(*reward, _stageRunCardBundleItem))
+        return reward;
+    std::shared_ptr<Reward> clone = reward->Clone();
+    clone->SetAmount(entry != nullptr ? entry->GetAmount(isVictory)
+                                      : reward->Amount() + _stageRunBonusCardMaterials);
+    return clone;
 }
 
 std::optional<Rewards> UnitCardCohortConfig::TryGetDailyRewardOverride(int weekIndex, int dayIndex) const {

@@ -19,6 +19,7 @@ class UnitCardConfig : public BaseCollectibleConfig<UnitCardItemData> {
     const RewardData& UnlockReward() const { return _unlockReward; }
 
   private:
+    // Unlock Reward
     RewardData _unlockReward;
     BOOST_DESCRIBE_CLASS(UnitCardConfig, (BaseCollectibleConfig<UnitCardItemData>), (), (), (_unlockReward))
 };
@@ -31,7 +32,9 @@ class ModifiersCohortConfig {
 
   private:
     std::string _guid;
+    // Unit Cards
     Ref<CollectibleLevelUpCollection> _unitCardLevelUp;
+    // Heroes
     Ref<CollectibleLevelUpCollection> _heroLevelUp;
     BOOST_DESCRIBE_CLASS(ModifiersCohortConfig, (), (), (), (_guid, _unitCardLevelUp, _heroLevelUp))
 };

@@ -61,9 +61,11 @@ class UnitCardItemData : public BaseCollectibleItemData {
   private:
     const BaseBuildingData* BuildingData() const;
 
+    // Unit Stats
     std::vector<UpgradableUnitStatData> _upgradeUnitStats;
     Ref<quorvane::AddBuildingUpgrade> _addBuildingUpgrade;
     Ref<UnitCardMaterialItemData> _cardMaterial;
+    // Flags
     bool _isFake = false;
     BOOST_DESCRIBE_CLASS(UnitCardItemData, (BaseCollectibleItemData), (), (),
                          (_upgradeUnitStats, _addBuildingUpgrade, _cardMaterial, _isFake))

@@ -28,7 +28,10 @@ std::vector<ContentError> CheckUnitCardRules(const ContentDatabase& content) {
         if (config->BundleMaxCardTypes() < 1)
             fail(config, "unit_card_cohort_configs", "bundleMaxCardTypes",
                  fmt::format("expected at least 1, found {}", config->BundleMaxCardTypes()));
-        if (config->WeightedRarities().empty())
+        if (config->HasRarityWeightsUnderBothNames())
+            fail(config, "unit_card_cohort_configs", "bundleRarityWeights",
+                 "expected the weights per card under one name, found them under rarityWeightsPerCard too");
+        else if (config->WeightedRarities().empty())
             fail(config, "unit_card_cohort_configs", "rarityWeightsPerCard", "expected at least one row");
     }
     return errors;

@@ -5,15 +5,18 @@
 namespace quorvane {
 
 const std::vector<RarityProbabilityItem>& ChestData::RarityProbabilityItems() const {
-    if (!_probabilities) {
-        std::vector<RarityProbabilityItem> rows = _rarityProbabilityItems;
-        std::vector<WeightPercentItem*> items;
-        for (RarityProbabilityItem& row : rows)
-            items.push_back(&row.probability);
-        RecalculatePercent(items);
-        _probabilities = std::move(rows);
-    }
+    if (!_probabilities)
+        RecalculateProbability();
     return *_probabilities;
+}
+
+void ChestData::RecalculateProbability() const {
+    std::vector<RarityProbabilityItem> rows = _rarityProbabilityItems;
+    std::vector<WeightPercentItem*> items;
+    for (RarityProbabilityItem& row : rows)
+        items.push_back(&row.probability);
+    RecalculatePercent(items);
+    _probabilities = std::move(rows);
 }
 
 std::vector<ChestGuaranteeLayer> ChestData::GetGuaranteeLayers() const {

@@ -77,6 +77,10 @@ class ChestData {
     int GetRandomAmount(RarityType rarity) const;
 
   private:
+    // Works out each row's share and running share from the weights, once: content stores the weights
+    // alone. Leaves every share at 0 when the weights add up to 0.
+    void RecalculateProbability() const;
+
     std::string _guid;
     std::string _title;
     ChestOpenType _openType = ChestOpenType::CHEST_UNLOCK;
@@ -86,16 +90,20 @@ class ChestData {
     int _defaultTimesToGuaranteedItem = 0;
     RarityType _rarityOfGuaranteedItem = RarityType::COMMON;
     std::vector<ChestGuaranteeLayer> _extraGuaranteeLayers;
+    // Purchase Data
     Ref<PurchaseData> _primaryMultiplePurchase;
     Ref<PurchaseData> _primaryOnePurchase;
     Ref<PurchaseData> _secondaryPurchase;
     Ref<PurchaseData> _secondaryMultiplePurchase;
     Ref<PurchaseData> _adsPurchase;
+    // Rarity Probability
     std::vector<RarityProbabilityItem> _rarityProbabilityItems;
+    // Rarity Amount
     OrderedMap<RarityType, IntRangeValue> _itemRangeByRarity;
+    // Hardcoded Rewards
     std::vector<Ref<UnitCardItemData>> _hardcodedRewards;
+    // Guaranteed Item Priority
     std::vector<Ref<UnitCardItemData>> _prioritizedTenthItems;
-    // The shares are worked out on first use, since content stores the weights alone.
     mutable std::optional<std::vector<RarityProbabilityItem>> _probabilities;
     BOOST_DESCRIBE_CLASS(ChestData, (), (), (),
                          (_guid, _title, _openType, _cardPackRarity, _closedIcon, _openIcon,

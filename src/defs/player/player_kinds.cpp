@@ -73,9 +73,50 @@ void PlayerUpgradesConfig::SortElements() {
 }
 
 void PlayerUpgradesConfig::ReconfigureRequiredLevels() {
+    if (_upgrades.empty()) {
+        log::Error("PlayerUpgradesConfig or its Upgrades list is null.");
+        return;
+    }
     for (std::size_t i = 0; i < _upgrades.size(); ++i)
         _upgrades[i]._requiredLevel = 3 + static_cast<int>(i / 3);
     log::Info("Reconfigured Required Levels successfully.");
+}
+
+int PlayerUpgradesConfig::SetupIcons(
+    const std::function<const SpriteName*(const std::string& modifier)>& iconForModifier) {
+    int updated = 0;
+    for (PlayerUpgradeData& step : _upgrades) {
+        if (step._modifier.empty())
+            continue;
+        if (const SpriteName* icon = iconForModifier(step._modifier)) {
+            step._icon = *icon;
+            ++updated;
+        }
+    }
+    log::Info("Setup Icons completed. Updated {} upgrade(s).", updated);
+    return updated;
+}
+
+const SpriteName* PlayerUpgradesConfig::GetPlayerAddStatIcon(PlayerStatType statType) const {
+    switch (statType) {
+        case PlayerStatType::HEALTH_POINT:
+            return &_playerHealthPointIcon;
+        case PlayerStatType::ARMOR:
+            return &_playerArmorIcon;
+        default:
+            return nullptr;
+    }
+}
+
+const SpriteName* PlayerUpgradesConfig::GetUnitMultiplyStatIcon(UnitStatType statType) const {
+    switch (statType) {
+        case UnitStatType::HP:
+            return &_unitHpIcon;
+        case UnitStatType::DAMAGE:
+            return &_unitDamageIcon;
+        default:
+            return nullptr;
+    }
 }
 
 void RegisterPlayerKinds(KindRegistry& kinds) {

@@ -6,10 +6,12 @@
 // it. The authoring operations keep the track in level order; the running game never calls them.
 
 #include "defs/items/price_data.h"
+#include "defs/stats/stat_types.h"
 #include "engine/content/asset_names.h"
 
 #include <boost/describe/class.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,13 @@ class PlayerUpgradesConfig {
     void SortElements();
     // Authoring: levels 3, 3, 3, 4, 4, 4, 5, ... in track order.
     void ReconfigureRequiredLevels();
+    // Authoring: gives every step the icon that `iconForModifier` finds for its modifier's guid, where it
+    // finds one, and returns how many steps got one.
+    int SetupIcons(const std::function<const SpriteName*(const std::string& modifier)>& iconForModifier);
+
+    // The track's icons for the stats its steps raise; none for any other stat.
+    const SpriteName* GetPlayerAddStatIcon(PlayerStatType statType) const;
+    const SpriteName* GetUnitMultiplyStatIcon(UnitStatType statType) const;
 
   private:
     std::string _guid;

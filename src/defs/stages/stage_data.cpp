@@ -3,7 +3,7 @@
 namespace quorvane {
 
 int StageData::GetWavesCount() const {
-    const quorvane::WaveSpawnPatterns* waves = _waveSpawnPatternsJson.Get();
+    const quorvane::WaveSpawnPatternsJsonData* waves = _waveSpawnPatternsJson.Get();
     return waves ? waves->WavesCount() : 0;
 }
 

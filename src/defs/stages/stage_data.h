@@ -35,9 +35,11 @@ class StageData {
     const NodeTemplate* LevelLayout() const { return _levelLayout.Get(); }
 
     // Null while the wave file is unset or unresolved.
-    const quorvane::WaveSpawnPatterns* WaveSpawnPatternsJson() const { return _waveSpawnPatternsJson.Get(); }
+    const quorvane::WaveSpawnPatternsJsonData* WaveSpawnPatternsJson() const {
+        return _waveSpawnPatternsJson.Get();
+    }
     // For authoring tools only; the game never changes a stage.
-    void SetWaveSpawnPatternsJson(Ref<quorvane::WaveSpawnPatterns> waves) {
+    void SetWaveSpawnPatternsJson(Ref<quorvane::WaveSpawnPatternsJsonData> waves) {
         _waveSpawnPatternsJson = std::move(waves);
     }
     int GetWavesCount() const;
@@ -71,7 +73,7 @@ class StageData {
     SpriteName _icon;
     quorvane::WaveLevelProgressionData _waveLevelProgressionData;
     Ref<NodeTemplate> _levelLayout;
-    Ref<quorvane::WaveSpawnPatterns> _waveSpawnPatternsJson;
+    Ref<quorvane::WaveSpawnPatternsJsonData> _waveSpawnPatternsJson;
     std::vector<RewardData> _defeatRewardsData;
     std::vector<RewardData> _victoryRewardsData;
     std::vector<StageChestData> _stageChests;

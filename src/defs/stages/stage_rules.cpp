@@ -16,14 +16,19 @@ void Add(std::vector<ContentError>& errors, std::string_view guid, std::string p
     errors.push_back({ContentErrorKind::OutOfRange, std::string(guid), std::move(path), std::move(message)});
 }
 
-void CheckWaves(const WaveSpawnPatterns& waves, std::vector<ContentError>& errors) {
+// A wave file is edited by hand or made by the stage tools; its errors name the file to open.
+void CheckWaves(const WaveSpawnPatternsJsonData& waves, std::string_view file,
+                std::vector<ContentError>& errors) {
+    if (waves.waves.empty())
+        Add(errors, file, "waves", "a wave file needs a wave");
     for (std::size_t i = 0; i < waves.waves.size(); ++i) {
-        const WaveSpawnPattern& wave = waves.waves[i];
-        if (wave.size() > static_cast<std::size_t>(WaveSpawnPatterns::GridCells))
-            Add(errors, waves.guid, fmt::format("waves[{}]", i),
-                fmt::format("{} cells, the enemy grid has {}", wave.size(), WaveSpawnPatterns::GridCells));
+        const WaveSpawnJsonWave& wave = waves.waves[i];
+        if (wave.size() > static_cast<std::size_t>(WaveSpawnPatternsJsonData::GridCellsCount))
+            Add(errors, file, fmt::format("waves[{}]", i),
+                fmt::format("{} cells, the enemy grid has {}", wave.size(),
+                            WaveSpawnPatternsJsonData::GridCellsCount));
         if (std::none_of(wave.begin(), wave.end(), [](const auto& cell) { return cell && cell->a > 0; }))
-            Add(errors, waves.guid, fmt::format("waves[{}]", i), "a wave without enemies");
+            Add(errors, file, fmt::format("waves[{}]", i), "a wave without enemies");
     }
 }
 
@@ -57,8 +62,8 @@ void CheckLoops(std::string_view guid, const StageList& authored, const StageLis
 
 std::vector<ContentError> CheckStageRules(const ContentDatabase& database) {
     std::vector<ContentError> errors;
-    for (const WaveSpawnPatterns* waves : database.All<WaveSpawnPatterns>())
-        CheckWaves(*waves, errors);
+    for (const WaveSpawnPatternsJsonData* waves : database.All<WaveSpawnPatternsJsonData>())
+        CheckWaves(*waves, database.FileOf(waves), errors);
     for (const StageData* stage : database.All<StageData>()) {
         CheckLevels(*stage, errors);
         if (!stage->WaveSpawnPatternsJson())

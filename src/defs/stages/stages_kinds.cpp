@@ -5,8 +5,8 @@
 namespace quorvane {
 
 void RegisterStagesKinds(KindRegistry& kinds) {
-    kinds.Register<WaveSpawnPatterns>();
-    kinds.AddFolder<WaveSpawnPatterns>("waves");
+    kinds.Register<WaveSpawnPatternsJsonData>();
+    kinds.AddFolder<WaveSpawnPatternsJsonData>("waves");
     kinds.Register<StageData>();
     kinds.AddFolder<StageData>("stages");
     kinds.Register<StagesCollection>();
@@ -17,4 +17,4 @@ void RegisterStagesKinds(KindRegistry& kinds) {
 
 QUORVANE_BIND_RECORD(quorvane::StageData);
 QUORVANE_BIND_RECORD(quorvane::StagesCollection);
-QUORVANE_BIND_RECORD(quorvane::WaveSpawnPatterns);
+QUORVANE_BIND_RECORD(quorvane::WaveSpawnPatternsJsonData);

@@ -12,7 +12,8 @@ namespace quorvane {
 std::string StatLabel(UnitStatType stat);
 std::string StatLabel(AbilityStatType stat);
 
-// "+3" for 2.6, "-2" for -1.5, and "0" for any value that rounds to zero.
+// The signed whole format "+#;-#;0": "+3" for 2.6, "-2" for -1.5, and "0" for any value that rounds to
+// zero.
 std::string SignedWhole(float value);
 
 // "Label: +10%" for 0.1: a signed whole percentage of a fraction.

@@ -84,40 +84,40 @@ class UnitData {
     std::string _title;
     SpriteName _icon;
     Ref<NodeTemplate> _prefab;
-    // Abilities.
+    // Abilities
     Ref<AbilityData> _mainAbility;
     Ref<AbilityData> _secondaryAbility;
     Ref<AbilityData> _deathAbility;
     Ref<AbilityData> _onDamageReceivedAbility;
     Ref<StunDebuffData> _reflectionStunDebuff;
-    // Stats.
+    // Stats
     std::int32_t _experience = 1;
     std::int32_t _power = 100;
     UnitStatMap _stats;
-    // Priority order.
+    // Priority Order
     std::vector<Ref<UnitData>> _targetPriorityOrder;
-    // Enemy category.
+    // Enemy Category
     quorvane::EnemyCategory _enemyCategory = EnemyCategory::REGULAR;
     UnitTheme _theme = UnitTheme::DEFAULT;
-    // Unit groups.
+    // Unit Groups
     bool _isSkeleton = false;
-    // Castle damage.
+    // Castle Damage
     float _castleDamage = 10;
-    // Pull resistance.
+    // Pull Resistance
     float _pullStrengthMultiplier = 1;
     float _maxPullSpeedRatio = 0;
-    // Spawn limits.
+    // Spawn Limits
     std::int32_t _minUnitsAmount = 1;
     std::int32_t _maxUnitsAmount = 16;
     quorvane::UnitsAmountType _unitsAmountType = UnitsAmountType::DEFAULT;
-    // Passive behaviour.
+    // Passive Behavior
     bool _isPassive = false;
     bool _isStationary = false;
-    // Target holder.
+    // Target Holder
     quorvane::TargetHolderType _targetHolderType = TargetHolderType::DEFAULT_MELEE;
-    // State machine.
+    // State Machine
     UnitStateMachineType _stateMachineType = UnitStateMachineType::DEFAULT;
-    // Stage generation.
+    // AI Generation
     std::string _aiDescription;
     // Looks.
     Ref<RigRecord> _rig;

@@ -4,6 +4,7 @@
 // battle's.
 
 #include "defs/stats/stat_types.h"
+#include "defs/upgrades/asset_module_holder.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class BaseAbilityUpgradeModule {
     BOOST_DESCRIBE_CLASS(BaseAbilityUpgradeModule, (), (), (), ())
 };
 
-using AbilityUpgradeModules = std::vector<std::shared_ptr<BaseAbilityUpgradeModule>>;
+using AbilityUpgradeModules = AssetModuleHolder<BaseAbilityUpgradeModule>;
 
 class AddStatAbilityUpgradeModule : public BaseAbilityUpgradeModule {
   public:

@@ -109,6 +109,13 @@ std::string_view ContentDatabase::GuidOf(const void* object, std::type_index typ
     return {};
 }
 
+std::string_view ContentDatabase::FileOf(const void* object, std::type_index type) const {
+    for (const Entry& entry : _entries)
+        if (object != nullptr && entry.kind->As(type, entry.object.get()) == object)
+            return entry.file;
+    return {};
+}
+
 void ContentDatabase::Resolve(ReadContext& context) const {
     for (const PendingReference& reference : context.References()) {
         const std::string& guid = reference.ref->Guid();

@@ -44,11 +44,18 @@ class ContentDatabase {
     std::string_view GuidOf(const T* object) const {
         return GuidOf(object, typeid(T));
     }
+    // The file a loaded thing was read from, relative to the content folder ("units/knight.json"); empty
+    // for anything else. Rules over loaded content name it in their errors.
+    template <class T>
+    std::string_view FileOf(const T* object) const {
+        return FileOf(object, typeid(T));
+    }
     std::size_t Size() const { return _entries.size(); }
 
     const void* Find(std::string_view guid, std::type_index type) const;
     std::vector<const void*> All(std::type_index type) const;
     std::string_view GuidOf(const void* object, std::type_index type) const;
+    std::string_view FileOf(const void* object, std::type_index type) const;
 
     // Fills in the references that a reading pass collected (a save's, for example), with an error in
     // that context for each that does not resolve.

@@ -60,7 +60,7 @@ void ChestAvailableUnitCardProvider::Initialize() {
     _connections += _unitCardSystem.OnCollectibleItemUnlocked.Connect(
         [this](UnitCardItem& item) { OnUnitCardItemUnlocked(item); });
     _connections +=
-        _heroSystem.OnHeroUnlocked().Connect([this](const HeroItemData&) { UpdateChestTenthItems(); });
+        _heroSystem.OnHeroUnlocked().Connect([this](const HeroItemData& hero) { OnHeroItemUnlocked(hero); });
     _connections += _cardPackVariantProvider.OnVariantChanged.Connect([this] { UpdateRarityCollections(); });
 }
 
@@ -83,20 +83,26 @@ void ChestAvailableUnitCardProvider::UpdatePrioritizedCollections() {
         const auto cards = _allUnitCardesByStage.find(stage);
         if (cards == _allUnitCardesByStage.end())
             continue;
-        for (UnitCardItem* item : cards->second) {
-            if (_unitCardSystem.IsUnlockedOrPendingUnlock(*item))
-                continue;
-            std::vector<UnitCardItem*>& queue = _prioritizedUnitCardesByRarity[item->Data().Rarity()];
-            if (std::find(queue.begin(), queue.end(), item) == queue.end())
-                queue.push_back(item);
-        }
+        for (UnitCardItem* item : cards->second)
+            if (!_unitCardSystem.IsUnlockedOrPendingUnlock(*item))
+                AddToPrioritizedUnitCardsByRarity(item);
     }
+}
+
+void ChestAvailableUnitCardProvider::AddToPrioritizedUnitCardsByRarity(UnitCardItem* item) {
+    std::vector<UnitCardItem*>& queue = _prioritizedUnitCardesByRarity[item->Data().Rarity()];
+    if (std::find(queue.begin(), queue.end(), item) == queue.end())
+        queue.push_back(item);
 }
 
 void ChestAvailableUnitCardProvider::UpdateUnlockedCollections() {
     _unlockedUnitCardesByRarity.clear();
     for (UnitCardItem* item : _unitCardSystem.UnlockedItems())
-        _unlockedUnitCardesByRarity[item->Data().Rarity()].push_back(item);
+        AddToUnlockedUnitCardesByRarity(item);
+}
+
+void ChestAvailableUnitCardProvider::AddToUnlockedUnitCardesByRarity(UnitCardItem* item) {
+    _unlockedUnitCardesByRarity[item->Data().Rarity()].push_back(item);
 }
 
 bool ChestAvailableUnitCardProvider::IsChestTenthItem(const UnitCardItem& item) const {
@@ -120,6 +126,11 @@ void ChestAvailableUnitCardProvider::UpdateChestTenthItems() {
 void ChestAvailableUnitCardProvider::OnUnitCardItemUnlocked(UnitCardItem& item) {
     UpdateUnlockedCollections();
     RemoveFromPool(_chestTenthItemsByRarity, &item);
+}
+
+// The hero's chest cards become available.
+void ChestAvailableUnitCardProvider::OnHeroItemUnlocked(const HeroItemData&) {
+    UpdateChestTenthItems();
 }
 
 void ChestAvailableUnitCardProvider::RemoveFromPool(Pool& pool, UnitCardItem* item) {

@@ -18,6 +18,7 @@
 namespace quorvane {
 
 class CardPackVariantProvider;
+class HeroItemData;
 class IUnitCardHeroes;
 class StageSystem;
 class UnitCardCohortConfig;
@@ -66,9 +67,12 @@ class ChestAvailableUnitCardProvider {
     void SetupCollectiblesByStage();
     void UpdateRarityCollections();
     void UpdatePrioritizedCollections();
+    void AddToPrioritizedUnitCardsByRarity(UnitCardItem* item);
     void UpdateUnlockedCollections();
+    void AddToUnlockedUnitCardesByRarity(UnitCardItem* item);
     void UpdateChestTenthItems();
     void OnUnitCardItemUnlocked(UnitCardItem& item);
+    void OnHeroItemUnlocked(const HeroItemData& hero);
     bool IsChestTenthItem(const UnitCardItem& item) const;
     bool IsEligibleTenthItem(const UnitCardItem* item) const;
     static void RemoveFromPool(Pool& pool, UnitCardItem* item);

@@ -4,6 +4,7 @@
 // runes unlocked at that level. The heroes' stat source asks it for each card a hero brings, and
 // recalculates when a card's level changes or a card is unlocked.
 
+#include "meta/cards/hero_stat_collectibles.h"
 #include "meta/stats/stat_sources.h"
 
 #include "engine/base/event.h"
@@ -13,13 +14,13 @@ namespace quorvane {
 class UnitCardItemData;
 class UnitCardSystem;
 
-class UnitCardStatSource {
+class UnitCardStatSource final : public IHeroUnitCardStats {
   public:
     explicit UnitCardStatSource(UnitCardSystem& unitCardSystem);
 
     // A card that the collection lacks counts as not collected.
-    CardStats GetCardStats(const UnitCardItemData& card) const;
-    Event<>& OnCardsChanged() { return _changed; }
+    CardStats GetCardStats(const UnitCardItemData& card) const override;
+    Event<>& OnCardsChanged() override { return _changed; }
 
   private:
     UnitCardSystem& _unitCardSystem;

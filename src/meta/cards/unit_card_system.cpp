@@ -17,6 +17,7 @@ UnitCardSystem::UnitCardSystem(const UnitCardConfig& config, InventorySystem& in
                                const UnitCardProgressionResolver& progressionResolver,
                                const UnitCardCohortConfig& unitCardCohortConfig, EconomyAnalytics& analytics)
     : BaseCollectibleSystem(config, inventory, analytics),
+      _unitCardConfig(config),
       _heroSystem(heroSystem),
       _progressionResolver(progressionResolver),
       _unitCardCohortConfig(unitCardCohortConfig) {}
@@ -32,6 +33,14 @@ void UnitCardSystem::Initialize() {
     _connections +=
         _heroSystem.OnHeroUnlocked().Connect([this](const HeroItemData& hero) { UnlockHeroCards(hero); });
     _connections += OnItemLevelChanged.Connect([this](UnitCardItem& item) { MarkUnlockedRunesAsNew(item); });
+}
+
+bool UnitCardSystem::ClaimUnlockReward(UnitCardItem& item) {
+    const RewardData& reward = _unitCardConfig.UnlockReward();
+    if (reward.InventoryItemData() == nullptr || !CollectUnlockReward(item))
+        return false;
+    Inventory().AddAmount(reward.InventoryItemData()->Guid(), reward.Amount());
+    return true;
 }
 
 void UnitCardSystem::LinkHeroesToUnitCards() {

@@ -39,6 +39,9 @@ class UnitCardSystem final : public BaseCollectibleSystem<UnitCardItem, UnitCard
 
     // The card behind an in-run building card; null when none, and never a placeholder card.
     UnitCardItem* GetItemByUpgrade(const AddBuildingUpgrade& upgrade) const;
+    // The card popup's claim: the config's unlock reward goes straight into the inventory, once, and the
+    // claim is saved with it. False, with nothing granted, when the card has no reward to offer.
+    bool ClaimUnlockReward(UnitCardItem& item);
     // The card's building card was played in a run.
     void ClearIsNewGameplay(UnitCardItem& item);
     bool IsNewRune(const BaseGameplayUpgrade& rune) const;
@@ -51,6 +54,7 @@ class UnitCardSystem final : public BaseCollectibleSystem<UnitCardItem, UnitCard
     void UnlockHeroCards(const HeroItemData& hero);
     void MarkUnlockedRunesAsNew(UnitCardItem& item);
 
+    const UnitCardConfig& _unitCardConfig;
     IUnitCardHeroes& _heroSystem;
     const UnitCardProgressionResolver& _progressionResolver;
     const UnitCardCohortConfig& _unitCardCohortConfig;

@@ -44,54 +44,41 @@ void HeroFeatureUnlockProcessor::Check() {
         _features.AddPendingUnlockFeature(*_feature);
 }
 
+HeroGatedFeatureUnlockProcessor::HeroGatedFeatureUnlockProcessor(FeatureUnlockSystem& features,
+                                                                 const FeatureUnlockConfig& config,
+                                                                 Slot feature)
+    : _features(features) {
+    _initialized = _features.OnInitialized.Connect([this, &config, feature] {
+        _watches.Clear();
+        _feature = LockedManual(_features, (config.*feature)());
+        _heroFeature = _features.GetFeatureItem(config.HeroFeature().Guid());
+        if (!_feature || !_heroFeature)
+            return;
+        _watches += _heroFeature->OnFeatureItemStatusChanged.Connect([this](const FeatureItem& hero) {
+            if (hero.IsUnlocked())
+                Check();
+        });
+        _watches += Trigger().Connect([this] { Check(); });
+        StopOnUnlock(*_feature, _watches);
+        Check();
+    });
+}
+
+void HeroGatedFeatureUnlockProcessor::Check() {
+    if (!_feature->IsUnlocked() && _heroFeature->IsUnlocked() && IsTriggerMet())
+        _features.AddPendingUnlockFeature(*_feature);
+}
+
 HeroSelectionFeatureUnlockProcessor::HeroSelectionFeatureUnlockProcessor(FeatureUnlockSystem& features,
                                                                          const FeatureUnlockConfig& config,
                                                                          HeroFeatureSource& heroes)
-    : _features(features), _heroes(heroes) {
-    _initialized = _features.OnInitialized.Connect([this, &config] {
-        _watches.Clear();
-        _feature = LockedManual(_features, config.HeroSelection());
-        _heroFeature = _features.GetFeatureItem(config.HeroFeature().Guid());
-        if (!_feature || !_heroFeature)
-            return;
-        _watches += _heroFeature->OnFeatureItemStatusChanged.Connect([this](const FeatureItem& hero) {
-            if (hero.IsUnlocked())
-                Check();
-        });
-        _watches += _heroes.OnSelectionTriggerHeroUnlockedChanged().Connect([this] { Check(); });
-        StopOnUnlock(*_feature, _watches);
-        Check();
-    });
-}
-
-void HeroSelectionFeatureUnlockProcessor::Check() {
-    if (!_feature->IsUnlocked() && _heroFeature->IsUnlocked() && _heroes.IsSelectionTriggerHeroUnlocked())
-        _features.AddPendingUnlockFeature(*_feature);
-}
+    : HeroGatedFeatureUnlockProcessor(features, config, &FeatureUnlockConfig::HeroSelection),
+      _heroes(heroes) {}
 
 UnitCardUpgradeFeatureUnlockProcessor::UnitCardUpgradeFeatureUnlockProcessor(
     FeatureUnlockSystem& features, const FeatureUnlockConfig& config, UpgradeAlert& unitCardUpgradeAlert)
-    : _features(features), _alert(unitCardUpgradeAlert) {
-    _initialized = _features.OnInitialized.Connect([this, &config] {
-        _watches.Clear();
-        _feature = LockedManual(_features, config.UnitCardUpgrades());
-        _heroFeature = _features.GetFeatureItem(config.HeroFeature().Guid());
-        if (!_feature || !_heroFeature)
-            return;
-        _watches += _heroFeature->OnFeatureItemStatusChanged.Connect([this](const FeatureItem& hero) {
-            if (hero.IsUnlocked())
-                Check();
-        });
-        _watches += _alert.OnAlertUpgradeChanged().Connect([this] { Check(); });
-        StopOnUnlock(*_feature, _watches);
-        Check();
-    });
-}
-
-void UnitCardUpgradeFeatureUnlockProcessor::Check() {
-    if (!_feature->IsUnlocked() && _heroFeature->IsUnlocked() && _alert.IsAlertActive())
-        _features.AddPendingUnlockFeature(*_feature);
-}
+    : HeroGatedFeatureUnlockProcessor(features, config, &FeatureUnlockConfig::UnitCardUpgrades),
+      _alert(unitCardUpgradeAlert) {}
 
 EquipmentUpgradeFeatureUnlockProcessor::EquipmentUpgradeFeatureUnlockProcessor(
     FeatureUnlockSystem& features, const FeatureUnlockConfig& config, UpgradeAlert& equipmentUpgradeAlert)

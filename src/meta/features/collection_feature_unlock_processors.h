@@ -14,8 +14,11 @@
 namespace quorvane {
 
 class FeatureItem;
+class FeatureItemData;
 class FeatureUnlockConfig;
 class FeatureUnlockSystem;
+template <class T>
+class Ref;
 
 // What the rules need of the hero collection and its configuration.
 class HeroFeatureSource {
@@ -53,36 +56,56 @@ class HeroFeatureUnlockProcessor {
     Connections _watches;
 };
 
-class HeroSelectionFeatureUnlockProcessor {
+// A MANUAL feature that waits for the hero feature and for a trigger of its own: checked at start, on
+// the hero feature's unlock and on every raise of the trigger, until the feature itself unlocks.
+class HeroGatedFeatureUnlockProcessor {
   public:
-    HeroSelectionFeatureUnlockProcessor(FeatureUnlockSystem& features, const FeatureUnlockConfig& config,
-                                        HeroFeatureSource& heroes);
+    HeroGatedFeatureUnlockProcessor(const HeroGatedFeatureUnlockProcessor&) = delete;
+    HeroGatedFeatureUnlockProcessor& operator=(const HeroGatedFeatureUnlockProcessor&) = delete;
+    virtual ~HeroGatedFeatureUnlockProcessor() = default;
+
+  protected:
+    using Slot = const Ref<FeatureItemData>& (FeatureUnlockConfig::*)() const;
+    HeroGatedFeatureUnlockProcessor(FeatureUnlockSystem& features, const FeatureUnlockConfig& config,
+                                    Slot feature);
+
+    virtual bool IsTriggerMet() const = 0;
+    virtual Event<>& Trigger() = 0;
 
   private:
     void Check();
 
     FeatureUnlockSystem& _features;
-    HeroFeatureSource& _heroes;
     FeatureItem* _feature = nullptr;
     FeatureItem* _heroFeature = nullptr;
     Connection _initialized;
     Connections _watches;
 };
 
-class UnitCardUpgradeFeatureUnlockProcessor {
+// Its trigger: the selection's trigger hero is unlocked.
+class HeroSelectionFeatureUnlockProcessor final : public HeroGatedFeatureUnlockProcessor {
+  public:
+    HeroSelectionFeatureUnlockProcessor(FeatureUnlockSystem& features, const FeatureUnlockConfig& config,
+                                        HeroFeatureSource& heroes);
+
+  private:
+    bool IsTriggerMet() const override { return _heroes.IsSelectionTriggerHeroUnlocked(); }
+    Event<>& Trigger() override { return _heroes.OnSelectionTriggerHeroUnlockedChanged(); }
+
+    HeroFeatureSource& _heroes;
+};
+
+// Its trigger: some unit card can be upgraded.
+class UnitCardUpgradeFeatureUnlockProcessor final : public HeroGatedFeatureUnlockProcessor {
   public:
     UnitCardUpgradeFeatureUnlockProcessor(FeatureUnlockSystem& features, const FeatureUnlockConfig& config,
                                           UpgradeAlert& unitCardUpgradeAlert);
 
   private:
-    void Check();
+    bool IsTriggerMet() const override { return _alert.IsAlertActive(); }
+    Event<>& Trigger() override { return _alert.OnAlertUpgradeChanged(); }
 
-    FeatureUnlockSystem& _features;
     UpgradeAlert& _alert;
-    FeatureItem* _feature = nullptr;
-    FeatureItem* _heroFeature = nullptr;
-    Connection _initialized;
-    Connections _watches;
 };
 
 class EquipmentUpgradeFeatureUnlockProcessor {

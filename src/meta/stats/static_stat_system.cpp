@@ -81,7 +81,7 @@ void StaticStatSystem::ApplyNow(const std::vector<const BaseModifier*>& modifier
 }
 
 void StaticStatSystem::UnlockRune(const BaseGameplayUpgrade* rune) {
-    _unlockedRunes.Add(rune);
+    _unlockedRuneSet.Add(rune);
 }
 
 void StaticStatSystem::Reset() {
@@ -90,18 +90,18 @@ void StaticStatSystem::Reset() {
     _abilityStats.Reset();
     _towerStats.Reset();
     _statModifiers.clear();
-    _unlockedRunes.Clear();
-    _activeTowers.Clear();
-    _activeUnits.Clear();
+    _unlockedRuneSet.Clear();
+    _activeTowerSet.Clear();
+    _activeUnitSet.Clear();
 }
 
 void StaticStatSystem::ApplyCard(const CardStats& card) {
     if (card.spawnedUnit != nullptr) {
-        _activeUnits.Add(card.spawnedUnit);
+        _activeUnitSet.Add(card.spawnedUnit);
         for (const auto& [stat, value] : card.unitStats)
             _unitStats.SetupBaseValue(card.spawnedUnit, stat, value);
     } else if (card.tower != nullptr) {
-        _activeTowers.Add(card.tower);
+        _activeTowerSet.Add(card.tower);
         for (const auto& [stat, value] : card.towerStats)
             _towerStats.SetupBaseValue(card.tower, stat, value);
     }

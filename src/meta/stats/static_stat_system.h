@@ -69,9 +69,9 @@ class StaticStatSystem {
 
     // Collected by the current recalculation, in the order they applied.
     const std::vector<const BaseModifier*>& StatModifiers() const { return _statModifiers; }
-    const InsertionSet<BaseGameplayUpgrade>& UnlockedRunes() const { return _unlockedRunes; }
-    const InsertionSet<UnitData>& ActiveUnits() const { return _activeUnits; }
-    const InsertionSet<TowerData>& ActiveTowers() const { return _activeTowers; }
+    const InsertionSet<BaseGameplayUpgrade>& UnlockedRunes() const { return _unlockedRuneSet; }
+    const InsertionSet<UnitData>& ActiveUnits() const { return _activeUnitSet; }
+    const InsertionSet<TowerData>& ActiveTowers() const { return _activeTowerSet; }
 
     Event<> OnRefreshed;
 
@@ -93,9 +93,9 @@ class StaticStatSystem {
     CardPackVariantProvider& _cardPackVariantProvider;
 
     std::vector<const BaseModifier*> _statModifiers;
-    InsertionSet<BaseGameplayUpgrade> _unlockedRunes;
-    InsertionSet<UnitData> _activeUnits;
-    InsertionSet<TowerData> _activeTowers;
+    InsertionSet<BaseGameplayUpgrade> _unlockedRuneSet;
+    InsertionSet<UnitData> _activeUnitSet;
+    InsertionSet<TowerData> _activeTowerSet;
     Connections _connections;
 };
 

@@ -3,6 +3,7 @@
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/building_data_collection.h"
 #include "defs/buildings/building_data_stat_resolver.h"
+#include "defs/buildings/standing_building.h"
 #include "defs/units/definitions_fixture.h"
 #include "defs/units/unit_data.h"
 
@@ -39,6 +40,10 @@ class BuildingCards : public ::testing::Test {
               {"buildings/power.json",
                R"({"guid": "power", "$type": "PowerUpBuildingData", "activationType": "INSTANT",
                   "targetType": "RANDOM_UPGRADABLE"})"},
+              {"buildings/level_up.json", R"({"guid": "level_up", "$type": "LevelUpBuildingData"})"},
+              {"buildings/boost.json", R"({"guid": "boost", "$type": "PowerUpBuildingData",
+                  "upgradeModuleHolder": [{"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE",
+                      "value": 2}, {"$type": "AddDebuffAbilityBuildingUpgradeModule"}]})"},
               {"building_collections/all.json",
                R"({"guid": "all", "buildingDataList": ["tower", "spawn", "tower"]})"},
               {"upgrades/card.json",
@@ -135,6 +140,28 @@ TEST_F(BuildingCards, APowerUpWithoutModulesAffectsNothing) {
     EXPECT_FALSE(power.CanAffectBuildingType(*Card("tower")));
     EXPECT_THAT(power.GetDescription(), ::testing::IsEmpty());
     EXPECT_TRUE(Card("tower")->RequiresAdjacencyToAffect());
+}
+
+TEST_F(BuildingCards, PreviewWhatTheyWouldDoToAStandingBuilding) {
+    StandingBuilding spawn(*Card("spawn"));
+    spawn.unitFinal = {{UnitStatType::DAMAGE, 10}};
+    const auto& levelUp = defs.Get<LevelUpBuildingData>("level_up");
+    // The level-3 asset alone makes level index 2 the maximum.
+    for (int levelIndex : {0, 1, 2}) {
+        spawn.levelIndex = levelIndex;
+        EXPECT_EQ(levelUp.CanTargetBuilding(spawn), levelIndex < 2) << levelIndex;
+    }
+    EXPECT_FALSE(levelUp.CanTargetBuilding(StandingBuilding(*Card("cast"))));   // not a unit or tower
+    EXPECT_FALSE(levelUp.CanTargetBuilding(StandingBuilding(*Card("tower"))));  // no levels to reach
+    spawn.levelIndex = 1;
+    EXPECT_THAT(levelUp.GetUpgradeDescription(spawn), ::testing::ElementsAre("Level Up to Lv. 3"));
+
+    // A level-up's preview: its own line first, then the modules' short lines, the empty ones left out.
+    EXPECT_THAT(Card("spawn")->GetLevelUp(2)->GetUpgradeDescription(spawn), ::testing::ElementsAre("Lv. 3"));
+    EXPECT_THAT(Card("grave")->GetLevelUp(1)->GetUpgradeDescription(StandingBuilding(*Card("grave"))),
+                ::testing::ElementsAre("More"));
+    EXPECT_THAT(defs.Get<PowerUpBuildingData>("boost").GetUpgradeDescription(spawn),
+                ::testing::ElementsAre("ATK: 10 -> 12"));
 }
 
 TEST_F(BuildingCards, TheCollectionFindsCardsByGuid) {

@@ -1,6 +1,7 @@
 #include "defs/buildings/ability_stat_modules.h"
 #include "defs/buildings/building_data.h"
 #include "defs/buildings/effect_modules.h"
+#include "defs/buildings/standing_building.h"
 #include "defs/buildings/unit_stat_modules.h"
 #include "defs/stats/stat_texts.h"
 #include "defs/units/definitions_fixture.h"
@@ -146,6 +147,96 @@ TEST(BuildingUpgradeModules, AFightStartBuffBuffsHpDamageSpeedAndAttackSpeedUnle
     EXPECT_THAT(told.UnitStats(), ::testing::IsEmpty());
     EXPECT_THAT(told.AbilityStats(),
                 ::testing::ElementsAre(AbilityStatType::RADIUS, AbilityStatType::DAMAGE));
+}
+
+// The texts of the modules on a standing building: a level-up preview line and the current value with the
+// value after the module.
+TEST(BuildingUpgradeModules, DescribeWhatTheyWouldDoToAStandingBuilding) {
+    const Definitions defs =
+        WithModules(R"(
+        {"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE", "value": 2},
+        {"$type": "AddStatUnitBuildingUpgradeModule", "statType": "UNITS_AMOUNT", "value": 2},
+        {"$type": "AddStatBuildingUpgradeModule", "statType": "DAMAGE", "value": 1.6},
+        {"$type": "MultiplyStatBuildingUpgradeModule", "statType": "DAMAGE", "multiplier": 0.125},
+        {"$type": "MultiplyStatBuildingUpgradeModule", "statType": "DAMAGE", "sourceType": "CURRENT_STAT"},
+        {"$type": "MultiplyStatUnitBuildingUpgradeModule", "statType": "HP", "multiplier": -0.2},
+        {"$type": "GlobalAddCurrentStatUnitBuildingUpgradeModule", "multiplier": 1},
+        {"$type": "GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule", "statType": "DAMAGE"},
+        {"$type": "AddStatAbilityBuildingUpgradeModule", "statType": "DAMAGE_CRIT_CHANCE", "value": 0.1},
+        {"$type": "MultiplyStatAbilityBuildingUpgradeModule", "statType": "ATTACK_SPEED", "percent": 0.125,
+         "sourceType": "CURRENT_STAT"},
+        {"$type": "GlobalAddCurrentStatAbilityBuildingUpgradeModule", "statType": "RADIUS", "multiplier": 0.25},
+        {"$type": "LevelUpBuildingUpgradeModule"},
+        {"$type": "UnitsAmountRangeBuildingUpgradeModule", "minUnitsAmount": 2, "maxUnitsAmount": 4},
+        {"$type": "FightStartBuffBuildingUpgradeModule", "description": "Fury"})",
+                    {{"buildings/b.json", R"({"guid": "b", "$type": "CastleBuildingData"})"}});
+    ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
+    StandingBuilding building(defs.Get<BaseBuildingData>("b"));
+    building.levelIndex = 1;
+    building.maxUnitsAmount = 4;
+    building.unitFinal = {
+        {UnitStatType::DAMAGE, 10}, {UnitStatType::UNITS_AMOUNT, 3}, {UnitStatType::HP, 50}};
+    building.unitBase = {{UnitStatType::HP, 40}};
+    building.buildingFinal = {{UnitStatType::DAMAGE, 110}};
+    building.buildingBase = {{UnitStatType::DAMAGE, 100}};
+    building.ability = AbilityTargetType::MAIN;
+    building.abilityFinal = {{AbilityStatType::DAMAGE_CRIT_CHANCE, 0.05f},
+                             {AbilityStatType::ATTACK_SPEED, 4},
+                             {AbilityStatType::RADIUS, 2}};
+    building.randomUnitsAmount = RandomUnitsAmountText{"2-3", 1};
+
+    std::vector<std::string> shortTexts;
+    std::vector<std::string> longTexts;
+    for (const auto& module : ModulesOf(defs)) {
+        shortTexts.push_back(module->GetShortDescription(building));
+        longTexts.push_back(module->GetLongDescription(building));
+    }
+    EXPECT_THAT(shortTexts, ::testing::ElementsAre(
+                                "ATK: +2", "Units: +2", "ATK: +1.6", "ATK: +12.5%", "ATK: +10%", "HP: -20%",
+                                "Units: +100%", "ATK per occupied adjacent slot: +10%", "Crit Chance: +10%",
+                                "ATK Speed: +12.5%", "Ability Radius: +25%", "Lv. 3", "Units: 2-4", "Fury"));
+    EXPECT_THAT(longTexts, ::testing::ElementsAre(
+                               "ATK: 10 -> 12",
+                               "Units: 3 -> 4",      // capped at the unit's maximum
+                               "ATK: 110 -> 111.6",  // the building's own stats
+                               "ATK: 110 -> 122.5",  // a share of the base
+                               "ATK: 110 -> 121",    // a share of the current value
+                               "HP: 50 -> 42",       // a share of the units' base
+                               "Units: 3 -> 4",      // the current value added, within the maximum
+                               "ATK per occupied adjacent slot: +10%", "Crit Chance: 5% -> 15%",
+                               "ATK Speed: 4 -> 4.5", "Ability Radius: 2 -> 2.5", "Level Up: Lv. 2 -> Lv. 3",
+                               "Units: 2-3 -> 3-5",  // the new range keeps the bonus
+                               "Fury"));
+    // Grown by a buff card's level multiplier.
+    EXPECT_EQ(ModulesOf(defs)[0]->GetLongDescriptionScaled(building, 0.5f), "ATK: 10 -> 13");
+    EXPECT_EQ(ModulesOf(defs)[3]->GetLongDescriptionScaled(building, 0.5f), "ATK: 110 -> 122.5");
+}
+
+TEST(BuildingUpgradeModules, FallBackToTheirPlainTextWhenWhatTheyWouldChangeIsMissing) {
+    const Definitions defs =
+        WithModules(R"(
+        {"$type": "AddStatUnitBuildingUpgradeModule", "statType": "UNITS_AMOUNT", "value": 5},
+        {"$type": "MultiplyStatUnitBuildingUpgradeModule", "statType": "DAMAGE"},
+        {"$type": "GlobalAddCurrentStatUnitBuildingUpgradeModule", "multiplier": 1},
+        {"$type": "AddStatAbilityBuildingUpgradeModule", "targetAbility": "DEATH", "statType": "RADIUS"},
+        {"$type": "MultiplyStatAbilityBuildingUpgradeModule", "targetAbility": "DEATH", "statType": "RADIUS"},
+        {"$type": "GlobalAddCurrentStatAbilityBuildingUpgradeModule", "targetAbility": "DEATH"},
+        {"$type": "UnitsAmountRangeBuildingUpgradeModule"})",
+                    {{"buildings/b.json", R"({"guid": "b", "$type": "CastleBuildingData"})"}});
+    ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
+    // A building without units or a death ability, with a fixed count.
+    StandingBuilding building(defs.Get<BaseBuildingData>("b"));
+    building.hasUnits = false;
+    building.unitFinal = {{UnitStatType::DAMAGE, 999}};
+    building.buildingFinal = {{UnitStatType::UNITS_AMOUNT, 1}, {UnitStatType::DAMAGE, 20}};
+    building.buildingBase = {{UnitStatType::DAMAGE, 20}};
+    building.ability = AbilityTargetType::MAIN;
+    std::vector<std::string> texts;
+    for (const auto& module : ModulesOf(defs))
+        texts.push_back(module->GetLongDescription(building));
+    EXPECT_THAT(texts, ::testing::ElementsAre("Units: 1 -> 6",  // no units, so no maximum either
+                                              "ATK: 20 -> 22", "Units: +100%", "Ability Radius: +1",
+                                              "Ability Radius: 0%", "ATK Speed: +100%", "Units: 1-1"));
 }
 
 TEST(StatTexts, RoundAsCardTextsDo) {

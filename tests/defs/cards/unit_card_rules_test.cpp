@@ -1,5 +1,6 @@
 #include "defs/cards/unit_card_rules.h"
 
+#include "core/random/random_service.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
 #include "engine/content/content_database.h"
@@ -15,6 +16,7 @@
 namespace quorvane::test {
 namespace {
 
+// The cohort's weights per card may come under their former name, but not under both.
 TEST(UnitCardRules, ACardNamesEachStatOnceAndTheCohortsBundlesCanPickACard) {
     TempFolder folder;
     const std::pair<const char*, const char*> files[] = {
@@ -26,6 +28,11 @@ TEST(UnitCardRules, ACardNamesEachStatOnceAndTheCohortsBundlesCanPickACard) {
         {"unit_card_cohort_configs/none.json", R"({"guid": "cohort.none", "bundleMaxCardTypes": 0})"},
         {"unit_card_cohort_configs/good.json",
          R"({"guid": "cohort.good", "rarityWeightsPerCard": [{"rarityType": "COMMON", "weight": 1}]})"},
+        {"unit_card_cohort_configs/old.json",
+         R"({"guid": "cohort.old", "bundleRarityWeights": [{"rarityType": "RARE", "weight": 2}]})"},
+        {"unit_card_cohort_configs/both.json",
+         R"({"guid": "cohort.both", "rarityWeightsPerCard": [{"rarityType": "COMMON", "weight": 1}],
+             "bundleRarityWeights": [{"rarityType": "RARE", "weight": 2}]})"},
     };
     for (const auto& [file, text] : files) {
         std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
@@ -39,11 +46,19 @@ TEST(UnitCardRules, ACardNamesEachStatOnceAndTheCohortsBundlesCanPickACard) {
     std::vector<std::string> found;
     for (const ContentError& error : CheckUnitCardRules(database))
         found.push_back(error.ToString());
-    EXPECT_THAT(found,
-                ::testing::UnorderedElementsAre(
-                    "unit_cards/unit_card.twice: upgradeUnitStats[2]: expected each stat once",
-                    "unit_card_cohort_configs/cohort.none: bundleMaxCardTypes: expected at least 1, found 0",
-                    "unit_card_cohort_configs/cohort.none: rarityWeightsPerCard: expected at least one row"));
+    EXPECT_THAT(
+        found, ::testing::UnorderedElementsAre(
+                   "unit_cards/unit_card.twice: upgradeUnitStats[2]: expected each stat once",
+                   "unit_card_cohort_configs/cohort.none: bundleMaxCardTypes: expected at least 1, found 0",
+                   "unit_card_cohort_configs/cohort.none: rarityWeightsPerCard: expected at least one row",
+                   "unit_card_cohort_configs/cohort.both: bundleRarityWeights: expected the weights per card "
+                   "under one name, found them under rarityWeightsPerCard too"));
+    const auto* old = database.Find<UnitCardCohortConfig>("cohort.old");
+    ASSERT_NE(old, nullptr);
+    EXPECT_THAT(old->WeightedRarities(), ::testing::ElementsAre(RarityType::RARE));
+    EXPECT_EQ(old->GetRarityWeightPerCard(RarityType::RARE), 2.0f);
+    const RandomService random;
+    EXPECT_EQ(old->GetRandomBundleRarity(), RarityType::RARE);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "core/random/random_service.h"
+#include "defs/items/chest_data.h"
 #include "defs/items/items_kinds.h"
 #include "defs/items/purchase_data.h"
 #include "engine/content/content_database.h"
@@ -120,6 +122,27 @@ TEST_F(ItemsTest, ARarityPickWalksTheStoredShares) {
     rows[0].weight = 2;
     RecalculateWeightPercents(rows);
     EXPECT_FLOAT_EQ(rows[0].weightPercent, 0.4f);
+}
+
+// A chest's shares come from its weights, in list order; the draw walks the running shares.
+TEST_F(ItemsTest, AChestWorksOutItsRarityChancesFromTheWeights) {
+    const auto& rows = database.Find<ChestData>("chest.box")->RarityProbabilityItems();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FLOAT_EQ(rows[0].probability.Percent(), 0.25f);
+    EXPECT_FLOAT_EQ(rows[0].probability.CumulativePercent(), 0.25f);
+    EXPECT_FLOAT_EQ(rows[1].probability.Percent(), 0.75f);
+    EXPECT_FLOAT_EQ(rows[1].probability.CumulativePercent(), 1.0f);
+    EXPECT_FLOAT_EQ(rows[2].probability.Percent(), 0.0f);
+    EXPECT_FLOAT_EQ(rows[2].probability.CumulativePercent(), 1.0f);
+
+    // No weight at all leaves every share at 0, so no row is ever reached and the draw gives COMMON.
+    const auto* weightless = database.Find<ChestData>("chest.weightless");
+    EXPECT_FLOAT_EQ(weightless->RarityProbabilityItems()[0].probability.CumulativePercent(), 0.0f);
+    const RandomService random;
+    RandomService::SetSeed(7);
+    for (int draw = 0; draw < 20; ++draw)
+        if (weightless->GetRandomRarity() != RarityType::COMMON)
+            ADD_FAILURE() << "draw " << draw;
 }
 
 TEST_F(ItemsTest, RarityLooksAndTheirColourOverride) {

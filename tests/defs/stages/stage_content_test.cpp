@@ -57,6 +57,7 @@ TEST(StageRules, ReportEachBreach) {
         {"waves/w.json", R"({"guid": "waves.w", "waves": [[null, {"g": "enemy.goblin", "a": 1}],
             [null, {"g": "enemy.goblin", "a": 0}], [null, null, null, null, null, null, null, null, null, null,
             null, null, null, null, null, {"g": "enemy.goblin", "a": 1}]]})"},
+        {"waves/none.json", R"({"guid": "waves.none", "waves": []})"},
         {"stages/last.json", R"({"guid": "stage.last", "waveSpawnPatternsJson": "waves.w",
             "waveLevelProgressionData": {"waveLevelCoefficients": [0.5, 0.3, 1]},
             "enemyStatMultiplierSettings": {"waveMultipliers": [1, 1]}})"},
@@ -78,7 +79,7 @@ TEST(StageRules, ReportEachBreach) {
     for (const ContentError& error : CheckStageRules(database))
         found.push_back(error.file + ": " + error.path);
     EXPECT_THAT(found, ::testing::UnorderedElementsAre(
-                           "waves.w: waves[1]", "waves.w: waves[2]",
+                           "waves/w.json: waves[1]", "waves/w.json: waves[2]", "waves/none.json: waves",
                            "stage.last: waveLevelProgressionData.waveLevelCoefficients[1]",
                            "stage.bare: waveSpawnPatternsJson", "stages.c: loopedStages"));
 }

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace quorvane::test {
@@ -43,8 +44,8 @@ TEST_F(GameDefinitions, LoadWithEveryReferenceResolvedAndKeepTheRules) {
 }
 
 TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
-    for (const WaveSpawnPatterns* waves : database.All<WaveSpawnPatterns>())
-        for (const WaveSpawnPattern& wave : waves->waves)
+    for (const WaveSpawnPatternsJsonData* waves : database.All<WaveSpawnPatternsJsonData>())
+        for (const WaveSpawnJsonWave& wave : waves->waves)
             for (const auto& cell : wave) {
                 if (!cell)
                     continue;
@@ -52,16 +53,23 @@ TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
                 ASSERT_NE(unit, nullptr) << waves->guid << " names " << cell->g;
                 EXPECT_EQ(unit->UnitType(), UnitType::ENEMY) << cell->g;
             }
-    int players = 0, bosses = 0, miniBosses = 0;
+    int players = 0;
+    // Per theme, how many enemies of each category it has.
+    std::map<UnitTheme, std::map<EnemyCategory, int>> roster;
     for (const UnitData* unit : database.All<UnitData>()) {
         EXPECT_NE(unit->Rig(), nullptr) << unit->Guid();
         players += unit->UnitType() == UnitType::PLAYER;
-        bosses += unit->EnemyCategory() == EnemyCategory::BOSS;
-        miniBosses += unit->EnemyCategory() == EnemyCategory::MINI_BOSS;
+        if (unit->UnitType() == UnitType::ENEMY)
+            ++roster[unit->Theme()][unit->EnemyCategory()];
     }
     EXPECT_EQ(players, 6);
-    EXPECT_EQ(bosses, 1);
-    EXPECT_EQ(miniBosses, 1);
+    // Every enemy theme is a whole roster: five regular enemies, a mini-boss and a boss.
+    EXPECT_EQ(roster.size(), 4u);
+    for (const auto& [theme, categories] : roster) {
+        const std::map<EnemyCategory, int> whole{
+            {EnemyCategory::REGULAR, 5}, {EnemyCategory::MINI_BOSS, 1}, {EnemyCategory::BOSS, 1}};
+        EXPECT_EQ(categories, whole) << "theme " << static_cast<int>(theme);
+    }
 }
 
 TEST_F(GameDefinitions, EveryPlayerUnitAndTowerHasABuildingCard) {

@@ -62,6 +62,8 @@ TEST_F(ContentDatabaseTest, LoadsFindsAndResolvesInFileNameOrder) {
     EXPECT_EQ(database.Find<AbilityDef>("unit.knight"), nullptr);  // of another class
     EXPECT_EQ(database.Find<UnitDef>("unit.nobody"), nullptr);
     EXPECT_EQ(database.GuidOf(knight), "unit.knight");
+    EXPECT_EQ(database.FileOf(knight), "units/knight.json");
+    EXPECT_EQ(database.FileOf<UnitDef>(nullptr), "");
 }
 
 TEST_F(ContentDatabaseTest, RepeatedGuidsMissingGuidsAndReferencesOfTheWrongClass) {

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -65,7 +66,11 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
                              window->GetRenderer(), rasterizer.get());
     scene.Services().Set<SpriteLibrary>(&sprites);
 
-    const auto rigs = LoadRigRecords(kContent + "/rigs");
+    std::vector<RigRecord> rigs;
+    for (const char* name : {"archer", "blackguard", "bonearcher", "goblin", "king", "knight", "mage", "orc",
+                             "shaman", "skeleton", "viking", "warlord"})
+        if (auto rig = LoadRigRecord(kContent + "/rigs/" + name + ".json"))
+            rigs.push_back(std::move(*rig));
     ASSERT_EQ(rigs.size(), 12u);
     for (std::size_t i = 0; i < rigs.size(); ++i) {
         Node& unit = scene.CreateNode(rigs[i].guid);

@@ -20,7 +20,7 @@ const std::string kContent = QUORVANE_TEST_CONTENT;
 TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
     log::Capture capture;
     const auto records = LoadRigRecords(kContent + "/rigs");
-    EXPECT_EQ(records.size(), 12u);
+    EXPECT_EQ(records.size(), 34u);
     EXPECT_FALSE(capture.Contains("error"));
     HeadlessTextures textures;
     SvgSpriteLibrary sprites(kContent + "/art", 0.5f, textures, nullptr);

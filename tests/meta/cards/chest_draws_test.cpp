@@ -31,7 +31,7 @@ struct WeightCase {
 class ChestRarityWeightsTest : public ChestDrawsTest, public ::testing::WithParamInterface<WeightCase> {};
 
 // Cohort A weighs each rarity by its weight per card times its cards that can level up: commons 6 x 2,
-// rares 3 x 2 (the two stage cards stay locked here), and epics 4 x 2 from the epic chests' table.
+// rares 3 x 4 with the two stage cards, and epics 4 x 2 from the epic chests' table.
 INSTANTIATE_TEST_SUITE_P(
     Cohorts, ChestRarityWeightsTest,
     ::testing::Values(
@@ -41,13 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {{RarityType::COMMON, 0.6}, {RarityType::RARE, 0.3}, {RarityType::EPIC, 0.1}}},
         WeightCase{
             CardPackVariantParser::CohortA.data(),
-            {{RarityType::COMMON, 12.0 / 26}, {RarityType::RARE, 6.0 / 26}, {RarityType::EPIC, 8.0 / 26}}}));
+            {{RarityType::COMMON, 12.0 / 32}, {RarityType::RARE, 12.0 / 32}, {RarityType::EPIC, 8.0 / 32}}}));
 
 TEST_P(ChestRarityWeightsTest, UnguaranteedRaritiesFollowTheWeightsAndEveryGuaranteeComesOnItsExactDraw) {
     world.SetCohort(GetParam().cohort);
     world.Start();
-    for (const std::string name : {"c1", "c2", "r1", "r2", "e1", "l1", "t1"})
-        world.cards.UnlockItem("unit_card." + name);
+    UnlockEveryCard();
+    for (const auto& [guid, card] : world.cards.Items())
+        ASSERT_FALSE(world.cards.IsMaxLevel(*card)) << guid;
     ASSERT_EQ(world.variants.IsCohortA(), GetParam().shares.at(RarityType::EPIC) > 0.2);
 
     const int opens = 9000;

@@ -1,6 +1,7 @@
 #include "meta/cards/card_world.h"
 
 #include "defs/cards/hero_item_data.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "meta/cards/unit_card_stat_source.h"
 
@@ -38,6 +39,23 @@ TEST_F(UnitCardSystemTest, OnlyACardUnlockedOtherThanByDefaultIsNewToTheRuns) {
     world.cards.ClearDirty();
     world.cards.ClearIsNewGameplay(s1);
     EXPECT_FALSE(world.cards.IsDirty());
+}
+
+// The claim is the collection's, so that it is saved with the grant and cannot be paid again after a
+// restart.
+TEST_F(UnitCardSystemTest, AnUnlockRewardIsPaidOnceAndTheClaimIsSaved) {
+    ASSERT_TRUE(world.inventory.Load(world.Get<InventoryCollection>("inventory.cards"), {}));
+    world.Start();
+    EXPECT_FALSE(world.cards.ClaimUnlockReward(world.Card("c1"))) << "unlocked by default: no reward";
+    world.cards.UnlockItem("unit_card.s1");
+    world.cards.ClearDirty();
+    EXPECT_TRUE(world.cards.ClaimUnlockReward(world.Card("s1")));
+    EXPECT_TRUE(world.cards.IsDirty());
+    EXPECT_TRUE(world.Card("s1").IsRewardCollected());
+    world.cards.ClearDirty();
+    EXPECT_FALSE(world.cards.ClaimUnlockReward(world.Card("s1")));
+    EXPECT_FALSE(world.cards.IsDirty());
+    EXPECT_EQ(world.inventory.GetItem("item.coins")->Amount(), 15);
 }
 
 TEST_F(UnitCardSystemTest, HeroesLinkTheirCardsAndAnUnlockedHeroBringsItsCards) {
