@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
+#include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
 #include <functional>
@@ -34,6 +35,8 @@ class AbilityObject : public Component, public IPoolElement {
     explicit AbilityObject(std::string guid) : _guid(std::move(guid)) {}
 
     const std::string& Guid() const { return _guid; }
+    // A clone whose template authored no guid of its own carries the template's.
+    void SetGuid(std::string guid) { _guid = std::move(guid); }
 
     // Once per clone, by the container that made it.
     void Init(AbilityObjectPoolContainer& container);
@@ -66,6 +69,7 @@ class AbilityObject : public Component, public IPoolElement {
     Handle<quorvane::Ability> _ability;
     std::vector<TweenHandle> _delayedCalls;
     bool _inPlay = false;
+    BOOST_DESCRIBE_CLASS(AbilityObject, (Component), (), (), (_guid))
 };
 
 }  // namespace quorvane

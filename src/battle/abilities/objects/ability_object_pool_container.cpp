@@ -18,6 +18,8 @@ AbilityObject* AbilityObjectPoolContainer::MakeClone(const NodeTemplate& ability
     auto* object = node.GetComponent<AbilityObject>();
     if (object == nullptr)
         object = &node.AddComponent<AbilityObject>(abilityObjectTemplate.guid);
+    if (object->Guid() != abilityObjectTemplate.guid)
+        object->SetGuid(abilityObjectTemplate.guid);
     object->Init(*this);
     return object;
 }

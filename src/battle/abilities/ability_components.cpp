@@ -1,0 +1,32 @@
+#include "battle/abilities/ability_components.h"
+
+#include "battle/abilities/components/cleave.h"
+#include "battle/abilities/components/flying_components.h"
+#include "battle/abilities/components/hit_components.h"
+#include "battle/abilities/components/timed_components.h"
+#include "battle/abilities/objects/ability_object.h"
+#include "battle/abilities/objects/ability_trigger_sphere.h"
+#include "battle/abilities/objects/target_damage.h"
+#include "engine/content/component_binding.h"
+#include "engine/content/node_template.h"
+
+namespace quorvane {
+
+void RegisterAbilityComponents(ComponentRegistry& components) {
+    components.Register<AbilityObject>()
+        .Register<AbilityTriggerSphere>()
+        .Register<TargetDamageApplier>()
+        .Register<TargetDamageTrigger>()
+        .Register<DamageOnHit>()
+        .Register<DamageOnHitPenetration>()
+        .Register<DamageOnHitPiercing>()
+        .Register<ExplodeOnHit>()
+        .Register<DamageTick>()
+        .Register<ExplodeOnEnable>()
+        .Register<ExplodeWithDelay>()
+        .Register<Cleave>()
+        .Register<BouncingCard>()
+        .Register<DeathScythe>();
+}
+
+}  // namespace quorvane
