@@ -1,8 +1,15 @@
 #include "battle/abilities/ability_components.h"
 
+#include "battle/abilities/components/beams.h"
+#include "battle/abilities/components/black_hole.h"
+#include "battle/abilities/components/chain.h"
 #include "battle/abilities/components/cleave.h"
 #include "battle/abilities/components/flying_components.h"
+#include "battle/abilities/components/ground_fields.h"
 #include "battle/abilities/components/hit_components.h"
+#include "battle/abilities/components/line_beams.h"
+#include "battle/abilities/components/strike_areas.h"
+#include "battle/abilities/components/strike_beams.h"
 #include "battle/abilities/components/timed_components.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
@@ -26,7 +33,22 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<ExplodeWithDelay>()
         .Register<Cleave>()
         .Register<BouncingCard>()
-        .Register<DeathScythe>();
+        .Register<DeathScythe>()
+        .Register<Beam>()
+        .Register<BeamBlast>()
+        .Register<Chain>()
+        .Register<ChainSegment>()
+        .Register<HolyBeam>()
+        .Register<FlameThrowerCone>()
+        .Register<PoisonFlask>()
+        .Register<BurningGround>()
+        .Register<BurningGroundOnExplosion>()
+        .Register<BurningGroundAura>()
+        .Register<BlackHole>()
+        .Register<JiggerLineRendererBeam>()
+        .Register<SatelliteBeam>()
+        .Register<SpriteBeamBlast>()
+        .Register<TargetBeam>();
 }
 
 }  // namespace quorvane
