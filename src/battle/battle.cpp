@@ -81,6 +81,7 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
                                                              *_repositories->GetRepository(UnitType::ENEMY),
                                                              *_clock)) {
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
+    _abilityObjects->Services() = {_sideSpawns.get(), _spawnedUnits.get(), setup.screenBounds};
     _retargeting->Initialize();
     _root->AddComponent<BattleTicker>(*_retargeting);
 }

@@ -32,6 +32,7 @@ class Node;
 class PlayerSharedAbilityFactory;
 class PlayerSharedUnitFactory;
 class Scene;
+class ScreenEnvironmentBounds;
 class SharedUnitRepository;
 class SideUnitSpawnProvider;
 class TargetProviderFactory;
@@ -55,6 +56,8 @@ struct BattleSetup {
     // The wave driver's round start; none: the battle's own signal.
     IRoundEventProvider* roundEvents = nullptr;
     IDamageNumbers* damageNumbers = nullptr;
+    // The box the camera sees, which roaming ability objects keep to; none in a fight that is not drawn.
+    const ScreenEnvironmentBounds* screenBounds = nullptr;
 };
 
 class Battle {

@@ -8,8 +8,12 @@
 #include "battle/abilities/components/ground_fields.h"
 #include "battle/abilities/components/hit_components.h"
 #include "battle/abilities/components/line_beams.h"
+#include "battle/abilities/components/roots.h"
 #include "battle/abilities/components/strike_areas.h"
 #include "battle/abilities/components/strike_beams.h"
+#include "battle/abilities/components/taunt_and_summon.h"
+#include "battle/abilities/components/tornado.h"
+#include "battle/abilities/components/war_airship.h"
 #include "battle/abilities/components/timed_components.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
@@ -48,7 +52,13 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<JiggerLineRendererBeam>()
         .Register<SatelliteBeam>()
         .Register<SpriteBeamBlast>()
-        .Register<TargetBeam>();
+        .Register<TargetBeam>()
+        .Register<Roots>()
+        .Register<TauntAura>()
+        .Register<Tornado>()
+        .Register<SpawnUnit>()
+        .Register<WarAirship>()
+        .Register<WarAirshipRocket>();
 }
 
 }  // namespace quorvane

@@ -15,11 +15,22 @@ namespace quorvane {
 
 class Ability;
 class AbilityObject;
+class AbilitySpawnedUnitsTracker;
 class BattleClock;
 class Node;
 class PhysicsLayers;
 class Scene;
+class ScreenEnvironmentBounds;
+class SideUnitSpawnProvider;
 struct NodeTemplate;
+
+// What the components of its objects need of the battle beyond their ability: summons' pools and the
+// tracker that despawns them, and the box the camera sees. Any may be missing (a fight without a camera).
+struct AbilityObjectServices {
+    quorvane::SideUnitSpawnProvider* SideUnitSpawnProvider = nullptr;
+    quorvane::AbilitySpawnedUnitsTracker* AbilitySpawnedUnitsTracker = nullptr;
+    const quorvane::ScreenEnvironmentBounds* ScreenEnvironmentBounds = nullptr;
+};
 
 class AbilityObjectPoolContainer {
   public:
@@ -41,6 +52,8 @@ class AbilityObjectPoolContainer {
     std::size_t IdleCount(const NodeTemplate* abilityObjectTemplate) const;
     BattleClock& Clock() const { return _clock; }
     Scene& GetScene() const { return _scene; }
+    AbilityObjectServices& Services() { return _services; }
+    const AbilityObjectServices& Services() const { return _services; }
 
   private:
     AbilityObject* MakeClone(const NodeTemplate& abilityObjectTemplate);
@@ -48,6 +61,7 @@ class AbilityObjectPoolContainer {
     Scene& _scene;
     BattleClock& _clock;
     Node* _parent;
+    AbilityObjectServices _services;
     std::map<std::string, std::unique_ptr<MonoObjectPool<AbilityObject>>, std::less<>> _abilityObjectPools;
 };
 
