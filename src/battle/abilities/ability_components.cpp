@@ -1,5 +1,6 @@
 #include "battle/abilities/ability_components.h"
 
+#include "battle/abilities/components/ability_visuals.h"
 #include "battle/abilities/components/beams.h"
 #include "battle/abilities/components/black_hole.h"
 #include "battle/abilities/components/chain.h"
@@ -8,13 +9,14 @@
 #include "battle/abilities/components/ground_fields.h"
 #include "battle/abilities/components/hit_components.h"
 #include "battle/abilities/components/line_beams.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/components/roots.h"
 #include "battle/abilities/components/strike_areas.h"
 #include "battle/abilities/components/strike_beams.h"
 #include "battle/abilities/components/taunt_and_summon.h"
+#include "battle/abilities/components/timed_components.h"
 #include "battle/abilities/components/tornado.h"
 #include "battle/abilities/components/war_airship.h"
-#include "battle/abilities/components/timed_components.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
@@ -58,7 +60,10 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<Tornado>()
         .Register<SpawnUnit>()
         .Register<WarAirship>()
-        .Register<WarAirshipRocket>();
+        .Register<WarAirshipRocket>()
+        .Register<AbilitySprite>()
+        .Register<AbilityParticles>()
+        .Register<AbilityLine>();
 }
 
 }  // namespace quorvane

@@ -38,8 +38,9 @@ std::size_t ResolveTargets(const AbilityObject& abilityObject, std::span<Collide
         return 0;
     const std::size_t count = std::min(colliders.size(), targets.size());
     for (std::size_t i = 0; i < count; ++i)
-        targets[i] = DamageableHandle(targetableOnly ? AbilityTargetUtility::GetTarget(*colliders[i], *ability)
-                                                     : AbilityTargetUtility::GetDamageable(*colliders[i], *ability));
+        targets[i] =
+            DamageableHandle(targetableOnly ? AbilityTargetUtility::GetTarget(*colliders[i], *ability)
+                                            : AbilityTargetUtility::GetDamageable(*colliders[i], *ability));
     return count;
 }
 

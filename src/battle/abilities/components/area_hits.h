@@ -30,7 +30,8 @@ float AuthoredStat(const AbilityObject& abilityObject, AbilityStatType stat);
 std::size_t ResolveTargets(const AbilityObject& abilityObject, std::span<Collider* const> colliders,
                            std::span<DamageableHandle> targets, bool targetableOnly = true);
 // One hit for each target still able to take one, while the ability and the object last.
-void HitTargets(AbilityObject& abilityObject, std::span<const DamageableHandle> targets, float multiplier = 1);
+void HitTargets(AbilityObject& abilityObject, std::span<const DamageableHandle> targets,
+                float multiplier = 1);
 
 // The node's facing (+z) in the world, and a turn of the node to face along a direction with world up.
 glm::vec3 Forward(const Node& node);

@@ -2,12 +2,14 @@
 
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_module_holder.h"
+#include "battle/abilities/components/area_hits.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/targets/target_provider.h"
 #include "battle/combat/ability_extensions.h"
-#include "battle/abilities/components/area_hits.h"
 #include "battle/combat/ability_target_utility.h"
 #include "engine/gfx/line_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -20,6 +22,7 @@ using area_hits::FinalStat;
 
 void Beam::OnCreated() {
     _beam = GetNode().GetComponentInChildren<LineRenderer>();
+    _beamSprite = GetNode().GetComponentInChildren<SpriteRenderer>();
 }
 
 void Beam::ReadyToUse(AbilityObject& abilityObject) {
@@ -47,6 +50,8 @@ void Beam::UpdateBeam() {
         _beam->SetWorldSpace(true);
         _beam->SetPoints({_spawnPosition, _endPosition});
     }
+    if (_beamSprite != nullptr)
+        ray_visuals::Span(*_beamSprite, _spawnPosition, _endPosition, _radius * 2);
 }
 
 // An interval of 0 or less damages once a frame: the countdown is tested once per frame.
@@ -72,6 +77,7 @@ void Beam::Damage() {
 
 void BeamBlast::OnCreated() {
     _lineRenderer = GetNode().GetComponentInChildren<LineRenderer>();
+    _raySprite = GetNode().GetComponentInChildren<SpriteRenderer>();
 }
 
 void BeamBlast::ReadyToUse(AbilityObject& abilityObject) {
@@ -110,6 +116,8 @@ void BeamBlast::SetupPositions() {
 }
 
 void BeamBlast::SetupLineRenderer() {
+    if (_raySprite != nullptr)
+        ray_visuals::Span(*_raySprite, _startPosition, _endPosition, _rayWidth);
     if (_lineRenderer == nullptr)
         return;
     const glm::vec3 span = _endPosition - _startPosition;
@@ -119,6 +127,9 @@ void BeamBlast::SetupLineRenderer() {
 }
 
 void BeamBlast::SetLineRendererAlpha(float alpha) {
+    _alpha = alpha;
+    if (_raySprite != nullptr)
+        ray_visuals::SetAlpha(*_raySprite, alpha);
     if (_lineRenderer == nullptr)
         return;
     _lineRenderer->Style().startColor = _lineRenderer->Style().startColor.WithAlpha(alpha);
@@ -126,7 +137,7 @@ void BeamBlast::SetLineRendererAlpha(float alpha) {
 }
 
 float BeamBlast::Alpha() const {
-    return _lineRenderer != nullptr ? _lineRenderer->Style().startColor.a : 0;
+    return _alpha;
 }
 
 // Only the unit the ray was drawn to is hit; a building target takes nothing.

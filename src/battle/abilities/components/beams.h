@@ -17,6 +17,7 @@ namespace quorvane {
 
 class Collider;
 class LineRenderer;
+class SpriteRenderer;
 
 class Beam : public AbilityObjectComponent {
   public:
@@ -33,6 +34,7 @@ class Beam : public AbilityObjectComponent {
 
   private:
     LineRenderer* _beam = nullptr;
+    SpriteRenderer* _beamSprite = nullptr;
     std::array<Collider*, MaxColliders> _overlapEnemies{};
     AbilityObject* _abilityObject = nullptr;
     glm::vec3 _spawnPosition{0.0f};
@@ -66,6 +68,8 @@ class BeamBlast : public AbilityObjectComponent {
     void ApplyDamageToTarget();
 
     LineRenderer* _lineRenderer = nullptr;
+    SpriteRenderer* _raySprite = nullptr;
+    float _rayWidth = 0.5f;
     float _fadeInDuration = 0.2f;
     float _stayDuration = 0.5f;
     float _fadeOutDuration = 0.3f;
@@ -82,9 +86,10 @@ class BeamBlast : public AbilityObjectComponent {
     float _visualDuration = 0;
     float _totalDuration = 0;
     bool _isActive = false;
+    float _alpha = 0;
     BOOST_DESCRIBE_CLASS(BeamBlast, (AbilityObjectComponent), (), (),
-                         (_fadeInDuration, _stayDuration, _fadeOutDuration, _edgeOffset, _lingerDuration,
-                          _useDebugPositions, _debugStartPosition, _debugEndPosition))
+                         (_rayWidth, _fadeInDuration, _stayDuration, _fadeOutDuration, _edgeOffset,
+                          _lingerDuration, _useDebugPositions, _debugStartPosition, _debugEndPosition))
 };
 
 }  // namespace quorvane

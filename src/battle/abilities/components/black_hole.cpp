@@ -36,8 +36,8 @@ void BlackHole::ReadyToUse(AbilityObject& abilityObject) {
 
 // Radius upgrades grow the look against the radius it was drawn for.
 float BlackHole::GetRadiusScale() const {
-    const float authored = _abilityObject != nullptr ? area_hits::AuthoredStat(*_abilityObject, AbilityStatType::RADIUS)
-                                                     : 0;
+    const float authored =
+        _abilityObject != nullptr ? area_hits::AuthoredStat(*_abilityObject, AbilityStatType::RADIUS) : 0;
     return authored > 0 && _radius != nullptr ? _radius->Value() / authored : 1;
 }
 
@@ -77,7 +77,8 @@ void BlackHole::Update(float deltaTime) {
     if (ticks)
         _tickCooldown += std::max(_tickInterval->Value(), 0.0f);
     std::array<DamageableHandle, MAX_TARGETS> targets{};
-    const std::size_t count = area_hits::ResolveTargets(*_abilityObject, std::span(_results).first(found), targets);
+    const std::size_t count =
+        area_hits::ResolveTargets(*_abilityObject, std::span(_results).first(found), targets);
     for (std::size_t i = 0; i < count; ++i)
         if (IDamageable* target = targets[i].Get())
             PullTowardsCenter(*target, deltaTime);

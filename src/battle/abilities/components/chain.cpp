@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability.h"
 #include "battle/abilities/components/area_hits.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/abilities/shared_ability.h"
@@ -59,7 +60,8 @@ bool Chain::TryBeginNextSegment() {
         from = ability->Owner().Transform->WorldPosition();
     else if (IDamageable* last = _lastHit.Get())
         from = last->GetTransform().WorldPosition();
-    BaseUnit* target = ability->Owner().EnemyRepository->GetRandomTargetableUnit(from, _castRange, _hitEnemies);
+    BaseUnit* target =
+        ability->Owner().EnemyRepository->GetRandomTargetableUnit(from, _castRange, _hitEnemies);
     if (target == nullptr)
         return false;
     _currentTarget = DamageableHandle(target);
@@ -67,8 +69,9 @@ bool Chain::TryBeginNextSegment() {
     const glm::vec3 targetPosition = target->Position();
     _segmentEnd = {targetPosition.x, _positionY, targetPosition.z};
     AbilityObjectPoolContainer* pools = _abilityObject->AbilityObjectPoolContainer();
-    _currentSegment = pools != nullptr ? pools->GetAbilityObject(_lineSegmentPrefab.Get(), *ability, _segmentStart)
-                                       : nullptr;
+    _currentSegment = pools != nullptr
+                          ? pools->GetAbilityObject(_lineSegmentPrefab.Get(), *ability, _segmentStart)
+                          : nullptr;
     _currentChainSegment = nullptr;
     if (_currentSegment != nullptr) {
         area_hits::LookAlong(_currentSegment->GetNode(), _segmentEnd - _segmentStart);
@@ -123,8 +126,15 @@ void Chain::UpdateTravel(float deltaTime) {
 void Chain::UpdateSegmentLength(const glm::vec3& head) {
     if (_currentChainSegment == nullptr || _currentChainSegment->SpriteRenderer() == nullptr)
         return;
+    // The link lies from the start toward the head, as long as the distance covered times the multiplier.
     SpriteRenderer& sprite = *_currentChainSegment->SpriteRenderer();
-    sprite.SetSize({glm::distance(_segmentStart, head) * _lengthMultiplier, sprite.Size().y});
+    const glm::vec3 along = head - _segmentStart;
+    const float length = glm::length(along) * _lengthMultiplier;
+    const glm::vec3 direction = glm::length(_segmentEnd - _segmentStart) > 0
+                                    ? glm::normalize(_segmentEnd - _segmentStart)
+                                    : glm::vec3(1, 0, 0);
+    ray_visuals::Span(sprite, _segmentStart, _segmentStart + direction * length,
+                      _currentChainSegment->Height());
 }
 
 void Chain::OnTargetReached() {
@@ -160,15 +170,16 @@ void Chain::SpawnHitEffect(const glm::vec3& position) {
     AbilityObjectPoolContainer* pools = _abilityObject->AbilityObjectPoolContainer();
     if (ability == nullptr || pools == nullptr || ability->Shared().HitEffectObjectPrefab == nullptr)
         return;
-    if (AbilityObject* effect = pools->GetAbilityObject(ability->Shared().HitEffectObjectPrefab, *ability, position))
+    if (AbilityObject* effect =
+            pools->GetAbilityObject(ability->Shared().HitEffectObjectPrefab, *ability, position))
         effect->ReadyToUse();
 }
 
 void Chain::FinishChain() {
     _state = ChainState::WaitingForExpiry;
     if (_jumpDamageBonus > 0)
-        log::Info("[Rune] Amplify: chain hit {0} enemies, +{1:.0f}% per jump, last hit x{2:.2f}", _hitEnemies.size(),
-                  _jumpDamageBonus * 100, GetJumpDamageMultiplier());
+        log::Info("[Rune] Amplify: chain hit {0} enemies, +{1:.0f}% per jump, last hit x{2:.2f}",
+                  _hitEnemies.size(), _jumpDamageBonus * 100, GetJumpDamageMultiplier());
 }
 
 }  // namespace quorvane

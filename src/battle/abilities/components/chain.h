@@ -26,10 +26,13 @@ class ChainSegment : public AbilityObjectComponent {
     void OnCreated() override;
     void ReadyToUse(AbilityObject&) override {}
     quorvane::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer; }
+    // The link's drawn thickness, as authored.
+    float Height() const { return _height; }
 
   private:
     quorvane::SpriteRenderer* _spriteRenderer = nullptr;
-    BOOST_DESCRIBE_CLASS(ChainSegment, (AbilityObjectComponent), (), (), ())
+    float _height = 0.4f;
+    BOOST_DESCRIBE_CLASS(ChainSegment, (AbilityObjectComponent), (), (), (_height))
 };
 
 enum class ChainState { Travelling = 0, WaitingForExpiry = 1 };
@@ -86,7 +89,8 @@ class Chain : public AbilityObjectComponent {
     float _positionY = 0;
     ChainState _state = ChainState::WaitingForExpiry;
     BOOST_DESCRIBE_CLASS(Chain, (AbilityObjectComponent), (), (),
-                         (_lineSegmentPrefab, _travelSpeed, _segmentLifetime, _lengthMultiplier, _segmentPoolSize))
+                         (_lineSegmentPrefab, _travelSpeed, _segmentLifetime, _lengthMultiplier,
+                          _segmentPoolSize))
 };
 
 }  // namespace quorvane

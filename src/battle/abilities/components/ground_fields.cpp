@@ -93,7 +93,8 @@ void PoisonFlask::TickDamage() {
     const std::size_t found =
         physics->OverlapSphere(_poisonPosition, _radius, _abilityObject->EnemyLayerMask, _results);
     std::array<DamageableHandle, MaxColliders> targets{};
-    const std::size_t count = area_hits::ResolveTargets(*_abilityObject, std::span(_results).first(found), targets);
+    const std::size_t count =
+        area_hits::ResolveTargets(*_abilityObject, std::span(_results).first(found), targets);
     area_hits::HitTargets(*_abilityObject, std::span(targets).first(count));
 }
 
@@ -120,7 +121,8 @@ void BurningGround::ReadyToUse(AbilityObject& abilityObject) {
     _radius = FinalStat(abilityObject, AbilityStatType::RADIUS, 0) * _radiusMultiplier;
     _damageStat = area_hits::LiveStat(abilityObject, AbilityStatType::DAMAGE, 0);
     Ability* ability = abilityObject.Ability();
-    _baseDamage = ability != nullptr ? ability->Shared().AbilityStats().GetBaseStat(AbilityStatType::DAMAGE) : 0;
+    _baseDamage =
+        ability != nullptr ? ability->Shared().AbilityStats().GetBaseStat(AbilityStatType::DAMAGE) : 0;
     _tickCooldown = _tickInterval;
     _fadeOutLeft = _fadeOutDuration;
     _ticksLeft = _tickInterval > 0 ? static_cast<int>(std::nearbyint(duration / _tickInterval)) : 1;
@@ -175,7 +177,8 @@ void BurningGround::TickDamage() {
     if (ability == nullptr || physics == nullptr || _damageStat == nullptr)
         return;
     const glm::vec3 position = GetNode().WorldPosition();
-    const std::size_t found = physics->OverlapSphere(position, _radius, _abilityObject->EnemyLayerMask, _colliders);
+    const std::size_t found =
+        physics->OverlapSphere(position, _radius, _abilityObject->EnemyLayerMask, _colliders);
     std::array<DamageableHandle, MAX_COLLIDERS> targets{};
     const std::size_t count =
         area_hits::ResolveTargets(*_abilityObject, std::span(_colliders).first(found), targets, false);
@@ -203,7 +206,8 @@ void BurningGround::OnDisabled() {
 
 void BurningGroundOnExplosion::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
-    _damagePercentStat = area_hits::LiveStat(abilityObject, AbilityStatType::BURNING_GROUND_DAMAGE_PERCENT, 0);
+    _damagePercentStat =
+        area_hits::LiveStat(abilityObject, AbilityStatType::BURNING_GROUND_DAMAGE_PERCENT, 0);
     if (_damagePercentStat != nullptr && _damagePercentStat->Value() > 0)
         if (AbilityObjectPoolContainer* pools = abilityObject.AbilityObjectPoolContainer())
             pools->CreatePool(_burningGroundPrefab.Get(), GROUND_POOL_SIZE);
@@ -246,8 +250,8 @@ void BurningGroundAura::Update(float deltaTime) {
     _tickCooldown -= deltaTime;
     if (_tickCooldown <= 0 && _followTransform != nullptr) {
         _tickCooldown = _tickInterval->Value();
-        AbilityExtensions::Explode(_followTransform->WorldPosition(), *_abilityObject, _abilityObject->EnemyLayerMask,
-                                   _radiusStat->Value());
+        AbilityExtensions::Explode(_followTransform->WorldPosition(), *_abilityObject,
+                                   _abilityObject->EnemyLayerMask, _radiusStat->Value());
         if (!_abilityObject->IsInPlay())
             return;
     }

@@ -3,6 +3,7 @@
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_module_holder.h"
 #include "battle/abilities/components/area_hits.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/targets/target_provider.h"
 #include "battle/combat/ability_target_utility.h"
@@ -10,6 +11,7 @@
 #include "battle/units/unit_repository.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/particle_system.h"
+#include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
@@ -71,7 +73,8 @@ void JiggerLineRendererBeam::ReadyToUse(AbilityObject& abilityObject) {
         _hitParticles->Stop(true);
     if (_disappearParticles != nullptr)
         _disappearParticles->Stop(true);
-    const glm::vec3 origin = _originTransform != nullptr ? _originTransform->WorldPosition() : GetNode().WorldPosition();
+    const glm::vec3 origin =
+        _originTransform != nullptr ? _originTransform->WorldPosition() : GetNode().WorldPosition();
     _lastStartPosition = origin;
     _lastEndPosition = origin;
     _hasBeam = IsTargetValid();
@@ -162,7 +165,8 @@ void JiggerLineRendererBeam::StartDisappearing() {
     if (length > 0.001f)
         area_hits::LookAlong(spray, along);
     const int count = DisappearParticleCount(length);
-    const glm::vec3 side = length > 0.001f ? glm::normalize(glm::cross(glm::vec3(0, 1, 0), along)) : glm::vec3(1, 0, 0);
+    const glm::vec3 side =
+        length > 0.001f ? glm::normalize(glm::cross(glm::vec3(0, 1, 0), along)) : glm::vec3(1, 0, 0);
     for (int i = 0; i < count; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const float across = (static_cast<float>(i % 3) - 1) * _disappearWidth / 2;
@@ -192,6 +196,7 @@ void JiggerLineRendererBeam::OnDisabled() {
 
 void TargetBeam::OnCreated() {
     _stream = GetNode().GetComponentInChildren<LineRenderer>();
+    _streamSprite = GetNode().GetComponentInChildren<SpriteRenderer>();
 }
 
 void TargetBeam::ReadyToUse(AbilityObject& abilityObject) {
@@ -213,8 +218,8 @@ void TargetBeam::ReadyToUse(AbilityObject& abilityObject) {
         _registeredAbility = ability;
         if (IsShared(_targetUnit)) {
             CollectOtherBeamTargets();
-            if (BaseUnit* other = _enemyRepository->GetRandomTargetableUnit(_spawnPosition, _castRange,
-                                                                            OTHER_BEAM_TARGETS))
+            if (BaseUnit* other =
+                    _enemyRepository->GetRandomTargetableUnit(_spawnPosition, _castRange, OTHER_BEAM_TARGETS))
                 SetTarget(other);
         }
         _registeredAbility = nullptr;
@@ -287,7 +292,8 @@ void TargetBeam::Retarget() {
     if (_enemyRepository == nullptr)
         return;
     CollectOtherBeamTargets();
-    BaseUnit* closest = _enemyRepository->GetClosestUnit(_currentBeamPosition, _castRange, OTHER_BEAM_TARGETS);
+    BaseUnit* closest =
+        _enemyRepository->GetClosestUnit(_currentBeamPosition, _castRange, OTHER_BEAM_TARGETS);
     if (closest != nullptr && closest->CanTakeDamage()) {
         SetTarget(closest);
         return;
@@ -329,6 +335,8 @@ void TargetBeam::MoveEndPoint(float deltaTime) {
         _stream->SetWorldSpace(true);
         _stream->SetPoints({_spawnPosition, _currentBeamPosition + glm::vec3(0, _hitPositionHeight, 0)});
     }
+    if (_streamSprite != nullptr)
+        ray_visuals::Span(*_streamSprite, _spawnPosition, _currentBeamPosition, _streamWidth);
     _previousBeamPosition = _currentBeamPosition;
 }
 

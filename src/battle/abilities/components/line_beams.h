@@ -23,6 +23,7 @@ class Collider;
 class LineRenderer;
 class Node;
 class ParticleSystem;
+class SpriteRenderer;
 class UnitRepository;
 
 class JiggerLineRendererBeam : public AbilityObjectComponent {
@@ -111,6 +112,8 @@ class TargetBeam : public AbilityObjectComponent {
     float _beamLerpSpeed = 1;
     float _hitPositionHeight = 1;
     LineRenderer* _stream = nullptr;
+    SpriteRenderer* _streamSprite = nullptr;
+    float _streamWidth = 0.35f;
     AbilityObject* _abilityObject = nullptr;
     UnitRepository* _enemyRepository = nullptr;
     glm::vec3 _spawnPosition{0.0f};
@@ -127,7 +130,8 @@ class TargetBeam : public AbilityObjectComponent {
     float _castRange = 0;
     const Ability* _registeredAbility = nullptr;
     Connection _deactivated;
-    BOOST_DESCRIBE_CLASS(TargetBeam, (AbilityObjectComponent), (), (), (_beamLerpSpeed, _hitPositionHeight))
+    BOOST_DESCRIBE_CLASS(TargetBeam, (AbilityObjectComponent), (), (),
+                         (_beamLerpSpeed, _hitPositionHeight, _streamWidth))
 };
 
 }  // namespace quorvane

@@ -64,8 +64,8 @@ void Roots::SetupShape() {
 
 glm::vec3 Roots::PointAt(float distance) const {
     const float along = _length > 0 ? distance / _length : 0;
-    const float wave =
-        std::sin(_phaseOffset + along * _waveCount * _waveCountMultiplier * TWO_PI - _elapsedTime * _waveSpeed);
+    const float wave = std::sin(_phaseOffset + along * _waveCount * _waveCountMultiplier * TWO_PI -
+                                _elapsedTime * _waveSpeed);
     const float offset = along * _amplitudeMultiplier * _bendAmplitude * wave;
     return _origin + _direction * distance + _lateral * offset;
 }
@@ -110,7 +110,8 @@ void Roots::Draw(float growth) {
         _lineRenderer->SetWorldSpace(true);
         _lineRenderer->SetPoints(_positions);
         // The reveal fades the line in as it grows.
-        const float reveal = _revealAtRetracted + std::clamp(growth, 0.0f, 1.0f) * (_revealAtExtended - _revealAtRetracted);
+        const float reveal =
+            _revealAtRetracted + std::clamp(growth, 0.0f, 1.0f) * (_revealAtExtended - _revealAtRetracted);
         const float alpha = std::clamp(1 - reveal, 0.0f, 1.0f);
         _lineRenderer->Style().startColor = _lineRenderer->Style().startColor.WithAlpha(alpha);
         _lineRenderer->Style().endColor = _lineRenderer->Style().endColor.WithAlpha(alpha);

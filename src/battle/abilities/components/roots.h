@@ -85,10 +85,10 @@ class Roots : public AbilityObjectComponent {
     bool _isActive = false;
     Connection _deactivated;
     BOOST_DESCRIBE_CLASS(Roots, (AbilityObjectComponent), (), (),
-                         (_length, _maxPointCount, _appearDuration, _disappearDuration, _bendAmplitude, _waveCount,
-                          _waveSpeed, _amplitudeMultiplierMin, _amplitudeMultiplierMax, _waveCountMultiplierMin,
-                          _waveCountMultiplierMax, _randomizePhase, _randomizeSide, _damageSegmentCount,
-                          _revealAtRetracted, _revealAtExtended))
+                         (_length, _maxPointCount, _appearDuration, _disappearDuration, _bendAmplitude,
+                          _waveCount, _waveSpeed, _amplitudeMultiplierMin, _amplitudeMultiplierMax,
+                          _waveCountMultiplierMin, _waveCountMultiplierMax, _randomizePhase, _randomizeSide,
+                          _damageSegmentCount, _revealAtRetracted, _revealAtExtended))
 };
 
 }  // namespace quorvane

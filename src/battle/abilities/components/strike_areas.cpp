@@ -22,8 +22,8 @@ namespace {
 
 // Hits every target that the sphere (and the filter) lets through, resolved before the first hit.
 template <std::size_t N, class Filter>
-void HitInSphere(AbilityObject& object, const glm::vec3& center, float radius, std::array<Collider*, N>& buffer,
-                 Filter&& filter) {
+void HitInSphere(AbilityObject& object, const glm::vec3& center, float radius,
+                 std::array<Collider*, N>& buffer, Filter&& filter) {
     PhysicsWorld* physics = object.GetScene().Service<PhysicsWorld>();
     const Ability* ability = object.Ability();
     if (physics == nullptr || ability == nullptr)
@@ -106,7 +106,8 @@ void HolyBeam::TickStrike() {
 }
 
 void HolyBeam::DamageEnemiesInRadius() {
-    HitInSphere(*_abilityObject, GetNode().WorldPosition(), _radius, _results, [](const Collider&) { return true; });
+    HitInSphere(*_abilityObject, GetNode().WorldPosition(), _radius, _results,
+                [](const Collider&) { return true; });
 }
 
 void HolyBeam::StartEnding() {

@@ -89,7 +89,8 @@ class FlameThrowerCone : public AbilityObjectComponent {
     bool _isFiring = false;
     Connection _deactivated;
     TweenHandle _shrink;
-    BOOST_DESCRIBE_CLASS(FlameThrowerCone, (AbilityObjectComponent), (), (), (_gizmoPreviewAngle, _disappearDuration))
+    BOOST_DESCRIBE_CLASS(FlameThrowerCone, (AbilityObjectComponent), (), (),
+                         (_gizmoPreviewAngle, _disappearDuration))
 };
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_module_holder.h"
 #include "battle/abilities/components/area_hits.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/targets/target_provider.h"
 #include "battle/combat/ability_extensions.h"
@@ -42,7 +43,8 @@ void SatelliteBeam::ReadyToUse(AbilityObject& abilityObject) {
     const float referenceWidth = area_hits::AuthoredStat(abilityObject, AbilityStatType::BEAM_WIDTH);
     if (referenceWidth <= 0) {
         const Ability* ability = abilityObject.Ability();
-        log::Error("Satellite beam of {} has no BEAM_WIDTH", ability != nullptr ? ability->Data().Guid() : "?");
+        log::Error("Satellite beam of {} has no BEAM_WIDTH",
+                   ability != nullptr ? ability->Data().Guid() : "?");
         abilityObject.Release();
         return;
     }
@@ -84,9 +86,9 @@ void SatelliteBeam::Damage() {
     if (physics == nullptr || _abilityObject->Ability() == nullptr)
         return;
     const glm::mat4& world = GetNode().WorldMatrix();
-    const glm::quat rotation = glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])),
-                                                        glm::normalize(glm::vec3(world[1])),
-                                                        glm::normalize(glm::vec3(world[2]))));
+    const glm::quat rotation =
+        glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
+                                 glm::normalize(glm::vec3(world[2]))));
     const glm::vec3 center = GetNode().WorldPosition() + area_hits::Forward(GetNode()) * (_beamLength / 2);
     const glm::vec3 halfExtents(_beamWidth / 2, _beamWidth / 2, _beamLength / 2);
     const std::size_t found =
@@ -166,16 +168,11 @@ void SpriteBeamBlast::Begin(const glm::vec3& start, const glm::vec3& end) {
     _length = std::sqrt(dx * dx + dz * dz);
     if (_beamTransform != nullptr) {
         _beamTransform->SetWorldPosition(start);
-        if (_length > 0.001f) {
-            const glm::mat4& parent = _beamTransform->Parent() != nullptr ? _beamTransform->Parent()->WorldMatrix()
-                                                                          : glm::mat4(1.0f);
-            const glm::quat parentRotation = glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(parent[0])),
-                                                                      glm::normalize(glm::vec3(parent[1])),
-                                                                      glm::normalize(glm::vec3(parent[2]))));
-            const glm::quat yaw = glm::angleAxis(std::atan2(-dz, dx), glm::vec3(0, 1, 0));
-            _beamTransform->SetLocalRotation(glm::inverse(parentRotation) * yaw);
-        }
+        if (_length > 0.001f)
+            ray_visuals::FaceAlongX(*_beamTransform, end - start);
     }
+    if (_spriteRenderer != nullptr)
+        _spriteRenderer->SetPivot({0, 0.5f});
     ApplyZoom(0);
 }
 

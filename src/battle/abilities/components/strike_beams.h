@@ -61,7 +61,8 @@ class SatelliteBeam : public AbilityObjectComponent {
     bool _isDisappearing = false;
     Connection _deactivated;
     BOOST_DESCRIBE_CLASS(SatelliteBeam, (AbilityObjectComponent), (), (),
-                         (_disappearVfxName, _starsName, _widthScaleTargetNames, _beamLength, _disappearDuration))
+                         (_disappearVfxName, _starsName, _widthScaleTargetNames, _beamLength,
+                          _disappearDuration))
 };
 
 class SpriteBeamBlast : public AbilityObjectComponent {

@@ -1,10 +1,10 @@
 #include "battle/abilities/components/taunt_and_summon.h"
 
 #include "battle/abilities/ability.h"
+#include "battle/abilities/components/area_hits.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/abilities/shared_ability.h"
-#include "battle/abilities/components/area_hits.h"
 #include "battle/combat/ability_extensions.h"
 #include "battle/combat/ability_target_utility.h"
 #include "battle/units/ability_spawned_units_tracker.h"
@@ -30,7 +30,8 @@ namespace quorvane {
 
 void TauntAura::OnEnabled() {
     if (auto* trigger = GetNode().GetComponent<Collider>()) {
-        _triggerEntered = trigger->TriggerEntered.Connect([this](Collider& other) { OnTriggerEntered(other); });
+        _triggerEntered =
+            trigger->TriggerEntered.Connect([this](Collider& other) { OnTriggerEntered(other); });
         _triggerExited = trigger->TriggerExited.Connect([this](Collider& other) { OnTriggerExited(other); });
     }
 }
@@ -47,7 +48,8 @@ void TauntAura::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
     EndAllTaunts();
     Ability* ability = abilityObject.Ability();
-    BaseUnit* caster = ability != nullptr ? AbilityTargetUtility::GetUnit(ability->Owner().Damageable) : nullptr;
+    BaseUnit* caster =
+        ability != nullptr ? AbilityTargetUtility::GetUnit(ability->Owner().Damageable) : nullptr;
     if (caster == nullptr || caster->Data() == nullptr) {
         log::Error("Taunt aura of {} needs a unit caster", ability != nullptr ? ability->Data().Guid() : "?");
         abilityObject.Release();
@@ -118,15 +120,16 @@ void SpawnUnit::ReadyToUse(AbilityObject& abilityObject) {
     Ability* ability = abilityObject.Ability();
     AbilityObjectPoolContainer* pools = abilityObject.AbilityObjectPoolContainer();
     const UnitData* unitData = _unitData.Get();
-    if (ability == nullptr || pools == nullptr || unitData == nullptr || ability->Owner().Transform == nullptr ||
-        pools->Services().SideUnitSpawnProvider == nullptr) {
+    if (ability == nullptr || pools == nullptr || unitData == nullptr ||
+        ability->Owner().Transform == nullptr || pools->Services().SideUnitSpawnProvider == nullptr) {
         if (ability != nullptr && unitData == nullptr)
             log::Error("Summon of {} has no unit to summon", ability->Data().Guid());
         abilityObject.Release();
         return;
     }
     const float radius = area_hits::FinalStat(abilityObject, AbilityStatType::RADIUS, 1);
-    const int amount = static_cast<int>(area_hits::FinalStat(abilityObject, AbilityStatType::SPAWN_AMOUNT, 1));
+    const int amount =
+        static_cast<int>(area_hits::FinalStat(abilityObject, AbilityStatType::SPAWN_AMOUNT, 1));
     const UnitType side = ability->Owner().Side;
     SideUnitSpawnProvider& spawns = *pools->Services().SideUnitSpawnProvider;
     quorvane::SharedUnit& sharedUnit = spawns.GetSharedUnitRepository(side).GetSharedUnit(*unitData);

@@ -4,8 +4,8 @@
 // kind from the caster side's pools around the caster, sends them into the fight at once and goes.
 
 #include "battle/abilities/objects/ability_object_component.h"
-#include "engine/base/event.h"
 #include "defs/units/unit_data.h"
+#include "engine/base/event.h"
 #include "engine/content/ref.h"
 
 #include <boost/describe/class.hpp>

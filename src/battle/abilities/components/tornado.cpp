@@ -68,9 +68,10 @@ void Tornado::ReadyToUse(AbilityObject& abilityObject) {
         abilityObject.Release();
         return;
     }
-    if (ITargetProvider* enemies = ability->Modules().EnemyTargetProvider(); enemies && enemies->HasTarget(*ability)) {
-        const glm::vec3 heading = area_hits::Flat(enemies->GetTargetPosition(*ability).GetPosition() -
-                                                  GetNode().WorldPosition());
+    if (ITargetProvider* enemies = ability->Modules().EnemyTargetProvider();
+        enemies && enemies->HasTarget(*ability)) {
+        const glm::vec3 heading =
+            area_hits::Flat(enemies->GetTargetPosition(*ability).GetPosition() - GetNode().WorldPosition());
         if (glm::dot(heading, heading) > 0)
             _direction = heading;
     }
@@ -82,8 +83,8 @@ void Tornado::ReadyToUse(AbilityObject& abilityObject) {
 }
 
 std::optional<WorldBounds> Tornado::PlayableBox() const {
-    const AbilityObjectPoolContainer* pools = _abilityObject != nullptr ? _abilityObject->AbilityObjectPoolContainer()
-                                                                        : nullptr;
+    const AbilityObjectPoolContainer* pools =
+        _abilityObject != nullptr ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
     if (pools == nullptr || pools->Services().ScreenEnvironmentBounds == nullptr)
         return std::nullopt;
     const WorldBounds& screen = pools->Services().ScreenEnvironmentBounds->Bounds();
@@ -114,7 +115,8 @@ void Tornado::Move(float deltaTime) {
     _wavePhase += _waveFrequency * glm::two_pi<float>() * deltaTime;
     const float sideways =
         _isReturning ? 0 : _waveFrequency * glm::two_pi<float>() * _waveAmplitude * std::cos(_wavePhase);
-    const glm::vec3 velocity = glm::cross(glm::vec3(0, 1, 0), _direction) * sideways + _direction * _moveSpeed;
+    const glm::vec3 velocity =
+        glm::cross(glm::vec3(0, 1, 0), _direction) * sideways + _direction * _moveSpeed;
     GetNode().SetWorldPosition(GetNode().WorldPosition() + velocity * deltaTime);
 }
 
@@ -199,7 +201,8 @@ void Tornado::PullAndDamage(float deltaTime) {
     if (ticks)
         _tickCooldown += std::max(_tickInterval->Value(), 0.0f);
     std::array<DamageableHandle, MAX_TARGETS> targets{};
-    const std::size_t count = area_hits::ResolveTargets(*_abilityObject, std::span(_results).first(found), targets);
+    const std::size_t count =
+        area_hits::ResolveTargets(*_abilityObject, std::span(_results).first(found), targets);
     for (std::size_t i = 0; i < count; ++i) {
         BaseUnit* unit = AbilityTargetUtility::GetUnit(targets[i].Get());
         if (unit == nullptr)

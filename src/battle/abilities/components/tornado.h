@@ -78,9 +78,9 @@ class Tornado : public AbilityObjectComponent {
     bool _isReturning = false;
     Connection _deactivated;
     BOOST_DESCRIBE_CLASS(Tornado, (AbilityObjectComponent), (), (),
-                         (_moveSpeed, _waveFrequency, _waveAmplitude, _turnRadius, _ricochetAngleSpread, _pullSpeed,
-                          _coreRadius, _horizontalPadding, _topPadding, _bottomPadding, _maxOutsideDuration,
-                          _releaseDelay))
+                         (_moveSpeed, _waveFrequency, _waveAmplitude, _turnRadius, _ricochetAngleSpread,
+                          _pullSpeed, _coreRadius, _horizontalPadding, _topPadding, _bottomPadding,
+                          _maxOutsideDuration, _releaseDelay))
 };
 
 }  // namespace quorvane

@@ -145,8 +145,8 @@ void WarAirship::Launch(const glm::vec3& launchPosition, float sideSign, const g
     }
     ++_launchCount;
     const Node& hull = _body != nullptr ? *_body : GetNode();
-    found->second->Launch(*rocket, launchPosition, ImpactPoint(dueShipPosition, sideSign), area_hits::Forward(hull),
-                          sideSign, glm::vec3(0, 0, 1) * _currentSpeed);
+    found->second->Launch(*rocket, launchPosition, ImpactPoint(dueShipPosition, sideSign),
+                          area_hits::Forward(hull), sideSign, glm::vec3(0, 0, 1) * _currentSpeed);
 }
 
 glm::vec3 WarAirship::ImpactPoint(const glm::vec3& dueShipPosition, float sideSign) const {
@@ -231,7 +231,8 @@ void WarAirshipRocket::Explode() {
     _isFlying = false;
     const glm::vec3 position = GetNode().WorldPosition();
     const float radius = area_hits::FinalStat(*_abilityObject, AbilityStatType::RADIUS, 0);
-    AbilityExtensions::Explode({position.x, 0, position.z}, *_abilityObject, _abilityObject->EnemyLayerMask, radius);
+    AbilityExtensions::Explode({position.x, 0, position.z}, *_abilityObject, _abilityObject->EnemyLayerMask,
+                               radius);
     if (_abilityObject->IsInPlay())
         _abilityObject->Release();
 }

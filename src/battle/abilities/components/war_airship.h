@@ -87,8 +87,8 @@ class WarAirship : public AbilityObjectComponent {
     TweenHandle _appear;
     BOOST_DESCRIBE_CLASS(WarAirship, (AbilityObjectComponent), (), (),
                          (_rocketPrefab, _bodyName, _leftLauncherName, _rightLauncherName, _rocketPoolSize,
-                          _moveSpeed, _takeOffDuration, _appearDuration, _launchDelay, _exitPadding, _launchStartZ,
-                          _launchEndZ, _swayAngle, _swayFrequency))
+                          _moveSpeed, _takeOffDuration, _appearDuration, _launchDelay, _exitPadding,
+                          _launchStartZ, _launchEndZ, _swayAngle, _swayFrequency))
 };
 
 // The behaviour of a rocket object: not made ready with its object, only launched by its ship.
