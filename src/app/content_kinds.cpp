@@ -2,6 +2,7 @@
 
 #include "app/project/upgrade_track_stats.h"
 
+#include "battle/abilities/ability_components.h"
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
@@ -18,6 +19,7 @@
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/units_kinds.h"
+#include "engine/content/component_registry.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
@@ -50,6 +52,9 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterTalentsKinds(kinds);
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
+    // The kinds stay in the registry; the component list itself is not needed past registration.
+    ComponentRegistry components(kinds);
+    RegisterAbilityComponents(components);
 }
 
 std::vector<ContentRule> ContentRules() {

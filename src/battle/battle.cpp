@@ -9,6 +9,7 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/player_units_health_tracker.h"
 #include "battle/units/shared_unit_factory.h"
 #include "battle/units/shared_unit_repository.h"
 #include "battle/units/side_unit_spawn_provider.h"
@@ -51,15 +52,18 @@ TweenRunner& TweensOf(Scene& scene) {
 }  // namespace
 
 Battle::Battle(Scene& scene, const BattleSetup& setup)
-    : _scene(scene), _root(&scene.CreateNode("Battle")),
+    : _scene(scene),
+      _root(&scene.CreateNode("Battle")),
       _roundEvents(setup.roundEvents ? setup.roundEvents : &_roundSignal),
       _emptyUnitStats(std::make_unique<UnitStaticStatsRepository>()),
       _emptyAbilityStats(std::make_unique<AbilityStaticStatsRepository>()),
       _clock(std::make_unique<BattleClock>(scene.Time(), TweensOf(scene))),
       _repositories(std::make_unique<UnitRepositoryFactory>()),
-      _abilityObjects(std::make_unique<AbilityObjectPoolContainer>(scene, *_clock, &_root->AddChild("AbilityObjects"))),
-      _targetProviders(std::make_unique<TargetProviderFactory>()), _casts(std::make_unique<AbilityCastFactory>()),
-      _spawns(std::make_unique<AbilitySpawnFactory>(*_abilityObjects, *_clock)),
+      _abilityObjects(
+          std::make_unique<AbilityObjectPoolContainer>(scene, *_clock, &_root->AddChild("AbilityObjects"))),
+      _targetProviders(std::make_unique<TargetProviderFactory>(setup.randomFieldPoint)),
+      _casts(std::make_unique<AbilityCastFactory>()),
+      _spawns(std::make_unique<AbilitySpawnFactory>(setup.healingTracker)),
       _abilityFactory(std::make_unique<AbilityFactory>(*_abilityObjects, *_targetProviders, *_casts, *_spawns,
                                                        _roundEvents, *_clock)),
       _playerSharedAbilityFactory(std::make_unique<PlayerSharedAbilityFactory>(
@@ -70,8 +74,9 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
       _enemySharedUnitFactory(std::make_unique<GameplayEnemySharedUnitFactory>(*_enemySharedAbilityFactory)),
       _targetHolders(std::make_unique<UnitTargetHolderFactory>()),
       _stateMachines(std::make_unique<UnitStateMachineFactory>(setup.buildings, setup.castle)),
-      _unitFactory(std::make_unique<UnitFactory>(scene, &_root->AddChild("Units"), *_repositories, *_targetHolders,
-                                                 *_stateMachines, *_abilityFactory, *_clock, setup.damageNumbers)),
+      _unitFactory(std::make_unique<UnitFactory>(scene, &_root->AddChild("Units"), *_repositories,
+                                                 *_targetHolders, *_stateMachines, *_abilityFactory, *_clock,
+                                                 setup.damageNumbers)),
       _unitPools(std::make_unique<UnitPoolManager>(*_unitFactory)),
       _playerSharedUnits(std::make_unique<SharedUnitRepository>(*_playerSharedUnitFactory)),
       _enemySharedUnits(std::make_unique<SharedUnitRepository>(*_enemySharedUnitFactory)),
@@ -79,7 +84,9 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
       _spawnedUnits(std::make_unique<AbilitySpawnedUnitsTracker>()),
       _retargeting(std::make_unique<UnitTargetHolderUpdater>(*_repositories->GetRepository(UnitType::PLAYER),
                                                              *_repositories->GetRepository(UnitType::ENEMY),
-                                                             *_clock)) {
+                                                             *_clock)),
+      _playerHealth(std::make_unique<PlayerUnitsHealthTracker>(
+          *_repositories->GetRepository(UnitType::PLAYER), *_roundEvents)) {
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
     _abilityObjects->Services() = {_sideSpawns.get(), _spawnedUnits.get(), setup.screenBounds};
     _retargeting->Initialize();

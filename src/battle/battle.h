@@ -26,13 +26,15 @@ class BattleClock;
 class BuildingTargetRepository;
 class EnemySharedAbilityFactory;
 class GameplayEnemySharedUnitFactory;
+class IBuildingHealingTracker;
 class IDamageNumbers;
+class IRandomFieldPoint;
 class IDamageable;
 class Node;
 class PlayerSharedAbilityFactory;
 class PlayerSharedUnitFactory;
+class PlayerUnitsHealthTracker;
 class Scene;
-class ScreenEnvironmentBounds;
 class SharedUnitRepository;
 class SideUnitSpawnProvider;
 class TargetProviderFactory;
@@ -45,6 +47,7 @@ class UnitStateMachineFactory;
 class UnitStaticStatsRepository;
 class UnitTargetHolderFactory;
 class UnitTargetHolderUpdater;
+struct WorldBounds;
 
 struct BattleSetup {
     // The stat sheet's additions for the player's units and abilities; none: the authored stats.
@@ -56,8 +59,11 @@ struct BattleSetup {
     // The wave driver's round start; none: the battle's own signal.
     IRoundEventProvider* roundEvents = nullptr;
     IDamageNumbers* damageNumbers = nullptr;
+    // The board's healing count and the play field's random points; none without them.
+    IBuildingHealingTracker* healingTracker = nullptr;
+    IRandomFieldPoint* randomFieldPoint = nullptr;
     // The box the camera sees, which roaming ability objects keep to; none in a fight that is not drawn.
-    const ScreenEnvironmentBounds* screenBounds = nullptr;
+    const WorldBounds* screenBounds = nullptr;
 };
 
 class Battle {
@@ -90,6 +96,7 @@ class Battle {
     SideUnitSpawnProvider& SideSpawns() const { return *_sideSpawns; }
     AbilitySpawnedUnitsTracker& SpawnedUnits() const { return *_spawnedUnits; }
     UnitTargetHolderUpdater& Retargeting() const { return *_retargeting; }
+    PlayerUnitsHealthTracker& PlayerHealth() const { return *_playerHealth; }
     IRoundEventProvider& RoundEvents() const { return *_roundEvents; }
     quorvane::PlayerSharedUnitFactory& PlayerUnitFactory() const { return *_playerSharedUnitFactory; }
     GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
@@ -121,6 +128,7 @@ class Battle {
     std::unique_ptr<SideUnitSpawnProvider> _sideSpawns;
     std::unique_ptr<AbilitySpawnedUnitsTracker> _spawnedUnits;
     std::unique_ptr<UnitTargetHolderUpdater> _retargeting;
+    std::unique_ptr<PlayerUnitsHealthTracker> _playerHealth;
 };
 
 }  // namespace quorvane

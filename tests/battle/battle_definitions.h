@@ -14,8 +14,8 @@ namespace quorvane::test {
 inline std::pair<std::string, std::string> UnitFile(const std::string& guid, const std::string& side,
                                                     const std::string& stats, const std::string& more = "") {
     return {"units/" + guid + ".json", "{\"guid\": \"" + guid + "\", \"unitType\": \"" + side +
-                                           "\", \"stats\": {" + stats + "}" + (more.empty() ? "" : ", " + more) +
-                                           "}"};
+                                           "\", \"stats\": {" + stats + "}" +
+                                           (more.empty() ? "" : ", " + more) + "}"};
 }
 
 inline std::pair<std::string, std::string> AbilityFile(const std::string& guid, const std::string& members,
@@ -27,7 +27,8 @@ inline std::pair<std::string, std::string> AbilityFile(const std::string& guid, 
 // An instant melee hit on the held target, once a second.
 inline const char* MeleeHit() {
     return "\"rangeType\": \"MELEE\", \"abilityCastType\": \"MULTIPLE_RELEASE\", \"abilitySpawnType\": "
-           "\"INSTANT_DAMAGE\", \"spawnTargetProviderType\": \"TARGET_POSITION\", \"enemyTargetProviderType\": "
+           "\"INSTANT_DAMAGE\", \"spawnTargetProviderType\": \"TARGET_POSITION\", "
+           "\"enemyTargetProviderType\": "
            "\"TARGET_HOLDER\"";
 }
 

@@ -48,6 +48,9 @@ class BattleScene {
     const UnitData& Unit(std::string_view guid) const;
     BaseUnit& Spawn(std::string_view guid, const glm::vec3& position);
 
+    // Ends the battle while its scene goes on, as leaving a fight does.
+    void EndBattle() { battle.reset(); }
+
     Scene& GetScene() { return *scene; }
     quorvane::Battle& Battle() { return *battle; }
     FrameTime& Time() { return time; }

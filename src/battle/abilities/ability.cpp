@@ -11,9 +11,13 @@
 
 namespace quorvane {
 
-Ability::Ability(const AbilityData& data, SharedAbility& shared, AbilityOwner owner, AbilityModuleHolder modules,
-                 BattleClock& clock)
-    : _data(data), _shared(shared), _owner(owner), _modules(std::move(modules)), _clock(clock),
+Ability::Ability(const AbilityData& data, SharedAbility& shared, AbilityOwner owner,
+                 AbilityModuleHolder modules, BattleClock& clock)
+    : _data(data),
+      _shared(shared),
+      _owner(owner),
+      _modules(std::move(modules)),
+      _clock(clock),
       _cooldown(shared.AbilityStats().GetFinalStat(AbilityStatType::ATTACK_SPEED, 0), clock),
       _abilityStateMachine(std::make_unique<AbilityStateMachine>(*this)),
       _abilityDamageApplier(std::make_unique<AbilityDamageApplier>(*this)) {}

@@ -23,7 +23,8 @@ std::unique_ptr<Ability> AbilityFactory::Get(SharedAbility& shared, const Abilit
         log::Error("Ability {} names a cast type without a module", data.Guid());
     AbilityModuleHolder modules(std::move(cast), _abilitySpawnFactory.Get(data.AbilitySpawnType()),
                                 &_targetProviderFactory.Get(data.SpawnTargetProviderType()),
-                                &_targetProviderFactory.Get(data.EnemyTargetProviderType()), _roundEventProvider);
+                                &_targetProviderFactory.Get(data.EnemyTargetProviderType()),
+                                _roundEventProvider);
     auto ability = std::make_unique<Ability>(data, shared, owner, std::move(modules), _clock);
     if (SharedAbility* castOnHit = shared.CastOnHitSharedAbility())
         ability->SetCastOnHit(Get(*castOnHit, owner));

@@ -23,8 +23,12 @@ class AbilityFactory {
     AbilityFactory(AbilityObjectPoolContainer& pools, TargetProviderFactory& targetProviders,
                    AbilityCastFactory& casts, AbilitySpawnFactory& spawns, IRoundEventProvider* roundEvents,
                    BattleClock& clock)
-        : _abilityObjectPoolContainer(pools), _targetProviderFactory(targetProviders), _abilityCastFactory(casts),
-          _abilitySpawnFactory(spawns), _roundEventProvider(roundEvents), _clock(clock) {}
+        : _abilityObjectPoolContainer(pools),
+          _targetProviderFactory(targetProviders),
+          _abilityCastFactory(casts),
+          _abilitySpawnFactory(spawns),
+          _roundEventProvider(roundEvents),
+          _clock(clock) {}
 
     std::unique_ptr<Ability> Get(SharedAbility& shared, const AbilityOwner& owner);
 

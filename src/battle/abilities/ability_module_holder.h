@@ -14,9 +14,13 @@ class ITargetProvider;
 
 class AbilityModuleHolder {
   public:
-    AbilityModuleHolder(std::unique_ptr<IAbilityCast> cast, IAbilitySpawn* spawn, ITargetProvider* spawnTargets,
-                        ITargetProvider* enemyTargets, IRoundEventProvider* roundEvents)
-        : _cast(std::move(cast)), _spawn(spawn), _spawnTargets(spawnTargets), _enemyTargets(enemyTargets),
+    AbilityModuleHolder(std::unique_ptr<IAbilityCast> cast, IAbilitySpawn* spawn,
+                        ITargetProvider* spawnTargets, ITargetProvider* enemyTargets,
+                        IRoundEventProvider* roundEvents)
+        : _cast(std::move(cast)),
+          _spawn(spawn),
+          _spawnTargets(spawnTargets),
+          _enemyTargets(enemyTargets),
           _roundEvents(roundEvents) {}
 
     IAbilityCast* AbilityCast() const { return _cast.get(); }

@@ -38,7 +38,8 @@ void InactiveAbilityState::Enter() {
 
 void ActiveAbilityState::Enter() {
     const AbilityData& data = _ability.Data();
-    if (data.AbilityCastType() == AbilityCastType::TRIGGER || data.AbilityCastType() == AbilityCastType::ALLY_DEATH)
+    if (data.AbilityCastType() == AbilityCastType::TRIGGER ||
+        data.AbilityCastType() == AbilityCastType::ALLY_DEATH)
         return;
     if (data.AbilitySpawnType() == AbilitySpawnType::AURA) {
         Spawn(_ability);
@@ -51,10 +52,17 @@ void ActiveAbilityState::Enter() {
     _stateMachine.SetState(_stateMachine.CooldownState());
 }
 
+CooldownAbilityState::CooldownAbilityState(AbilityStateMachine& stateMachine, Ability& ability)
+    : BaseAbilityState(stateMachine, ability) {
+    _cooldownFinished = ability.Cooldown().OnCooldownFinished.Connect([this] {
+        if (_isCurrent)
+            _stateMachine.SetState(_stateMachine.CastPendingAbilityState());
+    });
+}
+
 void CooldownAbilityState::Enter() {
     _preparingCastTime = _ability.Data().PreparingCastTime();
-    _cooldownFinished = _ability.Cooldown().OnCooldownFinished.Connect(
-        [this] { _stateMachine.SetState(_stateMachine.CastPendingAbilityState()); });
+    _isCurrent = true;
 }
 
 void CooldownAbilityState::Tick() {
@@ -68,7 +76,7 @@ void CooldownAbilityState::Tick() {
 
 void CooldownAbilityState::Exit() {
     SetPreparing(_ability, false);
-    _cooldownFinished.Disconnect();
+    _isCurrent = false;
 }
 
 void CastPendingAbilityState::Enter() {
@@ -91,7 +99,8 @@ void CastAbilityState::Enter() {
         _stateMachine.SetState(_stateMachine.InactiveState());
         return;
     }
-    cast->Cast(_ability, [this] { OnCastStart(); }, [this] { OnCastEnd(); });
+    cast->Cast(
+        _ability, [this] { OnCastStart(); }, [this] { OnCastEnd(); });
 }
 
 void CastAbilityState::Exit() {
@@ -135,7 +144,8 @@ void WaitForRoundAbilityState::Exit() {
 }
 
 void WaitForRoundAbilityState::OnRoundStarted() {
-    const float delay = _ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::RELEASE_DELAY, 0).Value();
+    const float delay =
+        _ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::RELEASE_DELAY, 0).Value();
     if (delay <= 0) {
         Spawn(_ability);
         return;

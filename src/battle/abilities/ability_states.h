@@ -17,15 +17,18 @@ class ActiveAbilityState : public BaseAbilityState {
     void Enter() override;
 };
 
+// Listens to its cooldown for the ability's whole life and acts on a finish only while current, so a
+// fight's casts take no new subscription each.
 class CooldownAbilityState : public BaseAbilityState {
   public:
-    using BaseAbilityState::BaseAbilityState;
+    CooldownAbilityState(AbilityStateMachine& stateMachine, Ability& ability);
     void Enter() override;
     void Tick() override;
     void Exit() override;
 
   private:
     float _preparingCastTime = 0;
+    bool _isCurrent = false;
     Connection _cooldownFinished;
 };
 

@@ -30,7 +30,8 @@ StatValue& Final(Ability& ability, AbilityStatType stat) {
 }  // namespace
 
 AbilityDamageApplier::AbilityDamageApplier(Ability& ability)
-    : _ability(ability), _finalAbilityDamageStat(Final(ability, AbilityStatType::DAMAGE)),
+    : _ability(ability),
+      _finalAbilityDamageStat(Final(ability, AbilityStatType::DAMAGE)),
       _damageCritChanceStat(Final(ability, AbilityStatType::DAMAGE_CRIT_CHANCE)),
       _damageCritMultiplierStat(Final(ability, AbilityStatType::DAMAGE_CRIT_MULTIPLIER)),
       _bossDamageMultiplierStat(Final(ability, AbilityStatType::BOSS_DAMAGE_MULTIPLIER)),
@@ -65,11 +66,11 @@ void AbilityDamageApplier::ApplyDamage(IDamageable& target, float hitDamageMulti
         log::Info("[Rune] Focus Fire x{:.2f} after {} hits", focusFactor, _targetStreak.PreviousHits);
     }
 
-    const float damage = focusFactor * (bossFactor * (ownerFactor * _finalAbilityDamageStat.Value() *
-                                                      hitDamageMultiplier));
+    const float damage =
+        focusFactor * (bossFactor * (ownerFactor * _finalAbilityDamageStat.Value() * hitDamageMultiplier));
     const glm::vec3 from = owner.Transform ? owner.Transform->WorldPosition() : glm::vec3(0.0f);
-    Damage record(_baseDamageValue * hitDamageMultiplier, damage, target.GetDamagePosition(from), owner.Damageable,
-                  _ability.Data().RangeType(), _ability.Data().DamageType());
+    Damage record(_baseDamageValue * hitDamageMultiplier, damage, target.GetDamagePosition(from),
+                  owner.Damageable, _ability.Data().RangeType(), _ability.Data().DamageType());
 
     float crit = BASE_CRIT_BONUS_MULTIPLIER + _damageCritMultiplierStat.Value();
     if (_shadowstepCritMultiplierStat.Value() > 0 && ownerUnit != nullptr && ConsumeShadowstep(*ownerUnit)) {

@@ -17,9 +17,11 @@ class AbilityExtensions {
     static constexpr int MaxExplosionColliders = 64;
 
     // Effects, sound, then one hit for every damageable collider within the radius, in query order.
-    static void Explode(const glm::vec3& position, AbilityObject& abilityObject, LayerMask layerMask, float radius);
+    static void Explode(const glm::vec3& position, AbilityObject& abilityObject, LayerMask layerMask,
+                        float radius);
     // Each only when the ability has the template.
-    static void SpawnHitEffect(const glm::vec3& position, Ability& ability, AbilityObjectPoolContainer& pools);
+    static void SpawnHitEffect(const glm::vec3& position, Ability& ability,
+                               AbilityObjectPoolContainer& pools);
     static void PlayHitSound(const AbilityObject& abilityObject);
 };
 

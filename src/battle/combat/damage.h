@@ -13,10 +13,14 @@ class IDamageable;
 
 class Damage {
   public:
-    Damage(float baseValue, float finalValue, const glm::vec3& position, IDamageable* source, RangeType rangeType,
-           quorvane::DamageType damageType)
-        : FinalValue(finalValue), BaseValue(baseValue), Position(position), Source(source),
-          DamageType(damageType), RangeType(rangeType) {}
+    Damage(float baseValue, float finalValue, const glm::vec3& position, IDamageable* source,
+           RangeType rangeType, quorvane::DamageType damageType)
+        : FinalValue(finalValue),
+          BaseValue(baseValue),
+          Position(position),
+          Source(source),
+          DamageType(damageType),
+          RangeType(rangeType) {}
 
     void AddCritStatus() { HasCrit = true; }
 

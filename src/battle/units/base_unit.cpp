@@ -14,8 +14,8 @@
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository.h"
 #include "core/random/random_service.h"
-#include "defs/abilities/ability_data.h"
 #include "core/values/stat_value.h"
+#include "defs/abilities/ability_data.h"
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
 #include "engine/gfx/animator.h"
@@ -29,8 +29,9 @@ namespace quorvane {
 BaseUnit::BaseUnit() = default;
 BaseUnit::~BaseUnit() = default;
 
-void BaseUnit::Inject(UnitTargetHolderFactory& targetHolderFactory, UnitStateMachineFactory& stateMachineFactory,
-                      AbilityFactory& abilityFactory, BattleClock& clock) {
+void BaseUnit::Inject(UnitTargetHolderFactory& targetHolderFactory,
+                      UnitStateMachineFactory& stateMachineFactory, AbilityFactory& abilityFactory,
+                      BattleClock& clock) {
     _unitTargetHolderFactory = &targetHolderFactory;
     _unitStateMachineFactory = &stateMachineFactory;
     _abilityFactory = &abilityFactory;
@@ -107,7 +108,9 @@ void BaseUnit::PlaySpawnAnimation() {
         return;
     }
     tweens->KillTweensOf(*_spawnAnimationTransform);
-    tweens->Scale(*_spawnAnimationTransform, 1.0f, SpawnAnimationDuration).SetEase(Ease::OutBack).SetUnscaled();
+    tweens->Scale(*_spawnAnimationTransform, 1.0f, SpawnAnimationDuration)
+        .SetEase(Ease::OutBack)
+        .SetUnscaled();
 }
 
 void BaseUnit::RetireAbilities() {
@@ -148,7 +151,8 @@ void BaseUnit::BuildAbilities() {
     _deathAbility = BuildAbility(_sharedUnit->DeathSharedAbility());
     _onDamageReceivedAbility = BuildAbility(_sharedUnit->OnDamageReceivedSharedAbility());
     if (_onDamageReceivedAbility)
-        _damageReceived = _healthPoints.OnDamageReceived.Connect([this](Damage& damage) { OnDamageReceived(damage); });
+        _damageReceived =
+            _healthPoints.OnDamageReceived.Connect([this](Damage& damage) { OnDamageReceived(damage); });
 }
 
 void BaseUnit::OnMainCastStart() {
@@ -228,8 +232,8 @@ bool BaseUnit::TryRevive() {
     _healthPoints.Revive(healthPercent);
     PlaySpawnAnimation();
     OnRevived();
-    log::Info("[Rune] Undying revive {}: roll {:.2f} < {:.2f}, HP {:.0f} / {:.0f}", GetNode().Name(), roll, chance,
-              _healthPoints.CurrentHealthPoints(), _healthPoints.MaxHealthPoints());
+    log::Info("[Rune] Undying revive {}: roll {:.2f} < {:.2f}, HP {:.0f} / {:.0f}", GetNode().Name(), roll,
+              chance, _healthPoints.CurrentHealthPoints(), _healthPoints.MaxHealthPoints());
     return true;
 }
 

@@ -55,7 +55,8 @@ class BaseUnit : public Component, public IPoolElement, public IDamageable, publ
                 AbilityFactory& abilityFactory, BattleClock& clock);
     void Construct(const UnitData& unitData, UnitRepository& unitRepository, UnitRepository& enemyRepository);
     // Authored parts of the template; found by name when the template does not say.
-    void SetParts(Node* modelTransform, Node* weaponTransform, Node* spawnAnimationTransform, NavAgent* agent);
+    void SetParts(Node* modelTransform, Node* weaponTransform, Node* spawnAnimationTransform,
+                  NavAgent* agent);
     void SetSide(UnitType side) { _side = side; }
 
     // Spawning and run-time.

@@ -25,7 +25,9 @@ class SharedUnit {
     SharedAbility* OnDamageReceivedSharedAbility() const { return _onDamageReceived.get(); }
 
     void SetMainAbilityRuntimeData(std::unique_ptr<SharedAbility> shared) { _main = std::move(shared); }
-    void SetSecondaryAbilityRuntimeData(std::unique_ptr<SharedAbility> shared) { _secondary = std::move(shared); }
+    void SetSecondaryAbilityRuntimeData(std::unique_ptr<SharedAbility> shared) {
+        _secondary = std::move(shared);
+    }
     void SetDeathAbilityRuntimeData(std::unique_ptr<SharedAbility> shared) { _death = std::move(shared); }
     void SetOnDamageReceivedAbilityRuntimeData(std::unique_ptr<SharedAbility> shared) {
         _onDamageReceived = std::move(shared);

@@ -36,7 +36,8 @@ class GameplayEnemySharedUnitFactory : public BaseSharedUnitFactory {
 
 class PlayerSharedUnitFactory : public BaseSharedUnitFactory {
   public:
-    PlayerSharedUnitFactory(SharedAbilityFactory& sharedAbilityFactory, const UnitStaticStatsRepository& unitStats)
+    PlayerSharedUnitFactory(SharedAbilityFactory& sharedAbilityFactory,
+                            const UnitStaticStatsRepository& unitStats)
         : BaseSharedUnitFactory(sharedAbilityFactory), _staticStats(unitStats) {}
 
   protected:

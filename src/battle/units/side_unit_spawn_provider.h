@@ -13,8 +13,10 @@ class UnitPoolManager;
 
 class SideUnitSpawnProvider {
   public:
-    SideUnitSpawnProvider(UnitPoolManager& defaultPoolManager, SharedUnitRepository& defaultSharedUnitRepository)
-        : _defaultPoolManager(defaultPoolManager), _defaultSharedUnitRepository(defaultSharedUnitRepository) {}
+    SideUnitSpawnProvider(UnitPoolManager& defaultPoolManager,
+                          SharedUnitRepository& defaultSharedUnitRepository)
+        : _defaultPoolManager(defaultPoolManager),
+          _defaultSharedUnitRepository(defaultSharedUnitRepository) {}
 
     void Register(UnitType side, UnitPoolManager& poolManager, SharedUnitRepository& sharedUnitRepository);
     UnitPoolManager& GetPoolManager(UnitType side) const;

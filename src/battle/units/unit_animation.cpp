@@ -6,6 +6,8 @@
 namespace quorvane {
 
 void UnitAnimation::Reset() {
+    _isMoving = false;
+    _isPreparing = false;
     if (_animator == nullptr)
         return;
     _animator->SetBool(MoveParameter, false);
@@ -16,8 +18,10 @@ void UnitAnimation::Reset() {
 }
 
 void UnitAnimation::SetMoving(bool isMoving) {
-    if (_animator != nullptr)
-        _animator->SetBool(MoveParameter, isMoving);
+    if (_animator == nullptr || isMoving == _isMoving)
+        return;
+    _isMoving = isMoving;
+    _animator->SetBool(MoveParameter, isMoving);
 }
 
 void UnitAnimation::SetSpeed(float speed) {
@@ -37,8 +41,10 @@ void UnitAnimation::SetSaturation(float saturation) {
 }
 
 void UnitAnimation::SetPreparingCastStatus(bool isPreparing) {
-    if (_animator != nullptr)
-        _animator->SetBool(PrepareParameter, isPreparing);
+    if (_animator == nullptr || isPreparing == _isPreparing)
+        return;
+    _isPreparing = isPreparing;
+    _animator->SetBool(PrepareParameter, isPreparing);
 }
 
 void UnitAnimation::TriggerCast() {

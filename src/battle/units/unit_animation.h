@@ -34,6 +34,10 @@ class UnitAnimation : public IAbilityOwnerAnimation {
   private:
     Animator* _animator = nullptr;
     float _saturation = 1;
+    // What the animator holds, so that the pose asked for every frame of a cooldown is written only when it
+    // changes.
+    bool _isMoving = false;
+    bool _isPreparing = false;
 };
 
 }  // namespace quorvane

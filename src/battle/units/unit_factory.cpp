@@ -51,9 +51,11 @@ BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
     unit->Construct(unitData, *_unitRepositoryFactory.GetRepository(unitData.UnitType()),
                     *_unitRepositoryFactory.GetEnemyRepository(unitData.UnitType()));
     if (_damageNumbers != nullptr) {
-        unit->HealthPoints().OnDamageReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
+        unit->HealthPoints()
+            .OnDamageReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
             .Release();
-        unit->HealthPoints().OnHealReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
+        unit->HealthPoints()
+            .OnHealReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
             .Release();
     }
     return unit;

@@ -33,9 +33,14 @@ class UnitFactory {
     UnitFactory(Scene& scene, Node* parent, UnitRepositoryFactory& repositories,
                 UnitTargetHolderFactory& targetHolderFactory, UnitStateMachineFactory& stateMachineFactory,
                 AbilityFactory& abilityFactory, BattleClock& clock, IDamageNumbers* damageNumbers = nullptr)
-        : _scene(scene), _parent(parent), _unitRepositoryFactory(repositories),
-          _targetHolderFactory(targetHolderFactory), _stateMachineFactory(stateMachineFactory),
-          _abilityFactory(abilityFactory), _clock(clock), _damageNumbers(damageNumbers) {}
+        : _scene(scene),
+          _parent(parent),
+          _unitRepositoryFactory(repositories),
+          _targetHolderFactory(targetHolderFactory),
+          _stateMachineFactory(stateMachineFactory),
+          _abilityFactory(abilityFactory),
+          _clock(clock),
+          _damageNumbers(damageNumbers) {}
     virtual ~UnitFactory() = default;
 
     virtual BaseUnit* CreateUnit(const UnitData& unitData);

@@ -15,7 +15,8 @@ void UnitHealthPoints::Initialize(BaseUnit& unit, StatValue& healthPoints, std::
     _rangeDamageReductionPercent = &stats.GetFinalStat(UnitStatType::RANGE_DAMAGE_REDUCTION_PERCENT, 0);
     _regenerationStat = &stats.GetFinalStat(UnitStatType::REGENERATION_PERCENT, 0);
     _healthPointsStat = &healthPoints;
-    _healthStatChanged = healthPoints.OnValueChanged.Connect([this](StatValue& stat) { OnHealthStatChanged(stat); });
+    _healthStatChanged =
+        healthPoints.OnValueChanged.Connect([this](StatValue& stat) { OnHealthStatChanged(stat); });
     _onDeath = std::move(onDeath);
     Reset();
 }

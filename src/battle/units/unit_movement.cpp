@@ -28,8 +28,8 @@ float UnitMovement::Now() const {
     return _clock ? _clock->Now() : 0.0f;
 }
 
-void UnitMovement::Initialize(Node& transform, Node* modelTransform, StatValue& moveSpeed, NavAgent* navMeshAgent,
-                              bool isFlipEnabled) {
+void UnitMovement::Initialize(Node& transform, Node* modelTransform, StatValue& moveSpeed,
+                              NavAgent* navMeshAgent, bool isFlipEnabled) {
     _rootTransform = &transform;
     _modelTransform = modelTransform;
     _moveSpeed = &moveSpeed;
@@ -129,7 +129,8 @@ void UnitMovement::Pull(const glm::vec3& offset, float maxPullSpeedRatio) {
         _pulledDistanceThisFrame = 0;
     }
     const float speed = _moveSpeed ? _moveSpeed->Value() : 0.0f;
-    const float budget = DeltaTime() * (speed * _speedMultiplier * maxPullSpeedRatio) - _pulledDistanceThisFrame;
+    const float budget =
+        DeltaTime() * (speed * _speedMultiplier * maxPullSpeedRatio) - _pulledDistanceThisFrame;
     const float length = glm::length(offset);
     const float step = std::min(length, budget);
     if (step <= 0)

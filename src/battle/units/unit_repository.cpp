@@ -55,10 +55,16 @@ BaseUnit* UnitRepository::Closest(const UnitList& candidates, const glm::vec3& p
                                   bool inclusive, Accept&& accept) const {
     BaseUnit* best = nullptr;
     float bestDistance = 0;
+    // Re-targeting runs this for every unit about once a second: the cheap square test passes over the
+    // far ones before the distance is taken.
+    const float reach2 = range >= 0 ? range * range * 1.0001f + 1e-6f : -1.0f;
     for (BaseUnit* unit : candidates) {
         if (!accept(*unit))
             continue;
-        const float distance = DistanceTo(*unit, position);
+        const glm::vec3 offset = unit->Position() - position;
+        if (glm::dot(offset, offset) > reach2)
+            continue;
+        const float distance = glm::length(offset);
         if (!Within(distance, range, inclusive))
             continue;
         if (best == nullptr || distance < bestDistance) {
@@ -86,8 +92,8 @@ bool UnitRepository::HasPriorityUnits(const std::vector<const UnitData*>& priori
                        [&](const UnitData* data) { return UnitsOf(data) != nullptr; });
 }
 
-BaseUnit* UnitRepository::GetFirstPriorityUnitInRange(const glm::vec3& position, float range,
-                                                      const std::vector<const UnitData*>& priorityOrder) const {
+BaseUnit* UnitRepository::GetFirstPriorityUnitInRange(
+    const glm::vec3& position, float range, const std::vector<const UnitData*>& priorityOrder) const {
     for (const UnitData* data : priorityOrder)
         if (const UnitList* units = UnitsOf(data))
             return Closest(*units, position, range, true, IsLive);

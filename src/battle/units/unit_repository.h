@@ -43,10 +43,13 @@ class UnitRepository {
     BaseUnit* GetClosestUnit(const glm::vec3& position, float range, const UnitList& enemiesIgnore) const;
     // Nearest first, at most amount.
     UnitList GetListUnitsInRange(const glm::vec3& position, float range, int amount) const;
-    BaseUnit* GetClosestTargetableUnit(const glm::vec3& position, float range, const UnitList& unitsIgnore) const;
-    UnitList GetUnitsChain(float range, int count, const glm::vec3& position, BaseUnit* enemyUnitIgnore) const;
+    BaseUnit* GetClosestTargetableUnit(const glm::vec3& position, float range,
+                                       const UnitList& unitsIgnore) const;
+    UnitList GetUnitsChain(float range, int count, const glm::vec3& position,
+                           BaseUnit* enemyUnitIgnore) const;
     BaseUnit* GetRandomUnitInRange(const glm::vec3& position, float range, const BaseUnit* excludeUnit) const;
-    BaseUnit* GetRandomTargetableUnit(const glm::vec3& position, float range, const UnitList& unitsIgnore) const;
+    BaseUnit* GetRandomTargetableUnit(const glm::vec3& position, float range,
+                                      const UnitList& unitsIgnore) const;
     BaseUnit* GetHighestHealthUnitInRange(const glm::vec3& position, float range) const;
     // Lowest health share first, at most amount.
     UnitList GetMostDamagedUnits(int amount) const;

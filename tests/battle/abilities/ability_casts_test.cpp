@@ -1,9 +1,9 @@
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_state_machine.h"
 #include "battle/battle_definitions.h"
+#include "battle/units/shared_unit.h"
 #include "battle/units/states/base_unit_state_machine.h"
 #include "battle/units/targeting/unit_target_holders.h"
-#include "battle/units/shared_unit.h"
 #include "battle/units/unit_repository.h"
 
 #include <gtest/gtest.h>
@@ -21,31 +21,33 @@ std::string Cast(const std::string& castType, const std::string& more = "") {
 }
 
 DefinitionFiles Files() {
-    return {AbilityFile("a.quick", Cast("MULTIPLE_RELEASE"), "\"ATTACK_SPEED\": 2, \"CAST_RANGE\": 5"),
-            AbilityFile("a.volley", Cast("MULTIPLE_RELEASE"),
-                        "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 5, \"RELEASE_AMOUNT\": 3, \"RELEASE_DELAY\": 0.2"),
-            AbilityFile("a.channel", Cast("DURATION"),
-                        "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 5, \"RELEASE_AMOUNT\": 3, \"RELEASE_DELAY\": 0.2, "
-                        "\"DURATION\": 1"),
-            AbilityFile("a.window", Cast("LIMITED_DURATION"), "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5, \"DURATION\": 2"),
-            AbilityFile("a.prepared", Cast("MULTIPLE_RELEASE", ", \"preparingCastTime\": 0.8"),
-                        "\"ATTACK_SPEED\": 2, \"CAST_RANGE\": 5"),
-            AbilityFile("a.once", Cast("MULTIPLE_RELEASE", ", \"castOncePerActivation\": true"),
-                        "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5"),
-            AbilityFile("a.nocast", Cast("NONE"), "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5"),
-            AbilityFile("a.stunself", Cast("MULTIPLE_RELEASE", ", \"debuffs\": [\"d.stun\"]"),
-                        "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5, \"RELEASE_AMOUNT\": 3, \"RELEASE_DELAY\": 0.1, "
-                        "\"DEBUFF_STUN_DURATION\": 5, \"DAMAGE\": 1"),
-            {"debuffs/d.stun.json", R"({"guid": "d.stun", "$type": "StunDebuffData"})"},
-            UnitFile("p.quick", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.quick\""),
-            UnitFile("p.volley", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.volley\""),
-            UnitFile("p.channel", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.channel\""),
-            UnitFile("p.window", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.window\""),
-            UnitFile("p.prepared", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.prepared\""),
-            UnitFile("p.once", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.once\""),
-            UnitFile("p.nocast", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.nocast\""),
-            UnitFile("p.stunself", "PLAYER", "\"HP\": 100, \"DAMAGE\": 1", "\"mainAbility\": \"a.stunself\""),
-            UnitFile("e.dummy", "ENEMY", "\"HP\": 100000, \"DAMAGE_REFLECTION_PERCENT\": 1")};
+    return {
+        AbilityFile("a.quick", Cast("MULTIPLE_RELEASE"), "\"ATTACK_SPEED\": 2, \"CAST_RANGE\": 5"),
+        AbilityFile("a.volley", Cast("MULTIPLE_RELEASE"),
+                    "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 5, \"RELEASE_AMOUNT\": 3, \"RELEASE_DELAY\": 0.2"),
+        AbilityFile("a.channel", Cast("DURATION"),
+                    "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 5, \"RELEASE_AMOUNT\": 3, \"RELEASE_DELAY\": 0.2, "
+                    "\"DURATION\": 1"),
+        AbilityFile("a.window", Cast("LIMITED_DURATION"),
+                    "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5, \"DURATION\": 2"),
+        AbilityFile("a.prepared", Cast("MULTIPLE_RELEASE", ", \"preparingCastTime\": 0.8"),
+                    "\"ATTACK_SPEED\": 2, \"CAST_RANGE\": 5"),
+        AbilityFile("a.once", Cast("MULTIPLE_RELEASE", ", \"castOncePerActivation\": true"),
+                    "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5"),
+        AbilityFile("a.nocast", Cast("NONE"), "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5"),
+        AbilityFile("a.stunself", Cast("MULTIPLE_RELEASE", ", \"debuffs\": [\"d.stun\"]"),
+                    "\"ATTACK_SPEED\": 4, \"CAST_RANGE\": 5, \"RELEASE_AMOUNT\": 3, \"RELEASE_DELAY\": 0.1, "
+                    "\"DEBUFF_STUN_DURATION\": 5, \"DAMAGE\": 1"),
+        {"debuffs/d.stun.json", R"({"guid": "d.stun", "$type": "StunDebuffData"})"},
+        UnitFile("p.quick", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.quick\""),
+        UnitFile("p.volley", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.volley\""),
+        UnitFile("p.channel", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.channel\""),
+        UnitFile("p.window", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.window\""),
+        UnitFile("p.prepared", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.prepared\""),
+        UnitFile("p.once", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.once\""),
+        UnitFile("p.nocast", "PLAYER", "\"HP\": 100", "\"mainAbility\": \"a.nocast\""),
+        UnitFile("p.stunself", "PLAYER", "\"HP\": 100, \"DAMAGE\": 1", "\"mainAbility\": \"a.stunself\""),
+        UnitFile("e.dummy", "ENEMY", "\"HP\": 100000, \"DAMAGE_REFLECTION_PERCENT\": 1")};
 }
 
 // A caster with its ability switched on against a target that does not fight back, and the game times of

@@ -30,13 +30,14 @@ class ObjectTemplates {
     }
 
     // A root with an ability object of the guid, a trigger sphere and the given components.
-    NodeTemplate& Make(const std::string& guid, std::vector<ComponentTemplate> parts, float triggerRadius = 0.5f) {
+    NodeTemplate& Make(const std::string& guid, std::vector<ComponentTemplate> parts,
+                       float triggerRadius = 0.5f) {
         auto made = std::make_unique<NodeTemplate>();
         made->guid = guid;
         made->name = guid;
         made->components.push_back(Component<AbilityObject>());
-        made->components.push_back(
-            Component<AbilityTriggerSphere>([&](AbilityTriggerSphere& sphere) { sphere.radius = triggerRadius; }));
+        made->components.push_back(Component<AbilityTriggerSphere>(
+            [&](AbilityTriggerSphere& sphere) { sphere.radius = triggerRadius; }));
         for (ComponentTemplate& part : parts)
             made->components.push_back(std::move(part));
         templates.push_back(std::move(made));
@@ -62,11 +63,12 @@ inline AbilityObject* Launch(Ability& ability, const NodeTemplate& objectTemplat
 }
 
 inline DefinitionFiles CasterFiles(const std::string& stats) {
-    return {AbilityFile("a.object",
-                        "\"rangeType\": \"RANGE\", \"abilityCastType\": \"MULTIPLE_RELEASE\", \"abilitySpawnType\": "
-                        "\"SINGLE\", \"spawnTargetProviderType\": \"UNIT_WEAPON\", \"enemyTargetProviderType\": "
-                        "\"TARGET_HOLDER\"",
-                        stats),
+    return {AbilityFile(
+                "a.object",
+                "\"rangeType\": \"RANGE\", \"abilityCastType\": \"MULTIPLE_RELEASE\", \"abilitySpawnType\": "
+                "\"SINGLE\", \"spawnTargetProviderType\": \"UNIT_WEAPON\", \"enemyTargetProviderType\": "
+                "\"TARGET_HOLDER\"",
+                stats),
             UnitFile("p.caster", "PLAYER", "\"HP\": 100, \"DAMAGE\": 10", "\"mainAbility\": \"a.object\""),
             UnitFile("e.caster", "ENEMY", "\"HP\": 100, \"DAMAGE\": 10", "\"mainAbility\": \"a.object\""),
             UnitFile("e.target", "ENEMY", "\"HP\": 100"), UnitFile("e.frail", "ENEMY", "\"HP\": 5")};

@@ -67,9 +67,10 @@ TEST_F(AbilityObjects, AContactHitsTheFirstTargetOnceAndReleasesTheObjectEvenWhe
 }
 
 TEST_F(AbilityObjects, APenetratingObjectHitsAsManyTargetsAsItsRoundedPenetration) {
-    const NodeTemplate& spear = templates.Make("o.spear", {templates.Component<DamageOnHitPenetration>()}, 2.5f);
-    for (const auto& [penetration, hits] : {std::pair{3.0f, 3}, std::pair{0.0f, 1}, std::pair{1.0f, 1},
-                                            std::pair{2.5f, 2}}) {
+    const NodeTemplate& spear =
+        templates.Make("o.spear", {templates.Component<DamageOnHitPenetration>()}, 2.5f);
+    for (const auto& [penetration, hits] :
+         {std::pair{3.0f, 3}, std::pair{0.0f, 1}, std::pair{1.0f, 1}, std::pair{2.5f, 2}}) {
         Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::PENETRATION, penetration);
         std::vector<BaseUnit*> targets;
         for (int i = 0; i < 4; ++i)
@@ -87,8 +88,8 @@ TEST_F(AbilityObjects, APenetratingObjectHitsAsManyTargetsAsItsRoundedPenetratio
 }
 
 TEST_F(AbilityObjects, ADelayedExplosionReadsItsRadiusWhenItGoesOff) {
-    const NodeTemplate& mine = templates.Make(
-        "o.mine", {templates.Component<ExplodeWithDelay>([](ExplodeWithDelay&) {})}, 0.01f);
+    const NodeTemplate& mine =
+        templates.Make("o.mine", {templates.Component<ExplodeWithDelay>([](ExplodeWithDelay&) {})}, 0.01f);
     BaseUnit& far = world.Spawn("e.target", {3, 0, 0});
     AbilityObject* object = Launch(Main(), mine, {0, 0, 0});
     ASSERT_NE(object, nullptr);
@@ -164,6 +165,23 @@ TEST_F(AbilityObjects, AHitThatKillsTheLastEnemyAndClearsTheFieldInOneCallLeaves
     EXPECT_EQ(Pools().ActiveCount(), 0u);
     world.battle.StepFor(0.5f);
     EXPECT_EQ(Pools().ActiveCount(), 0u);
+}
+
+// A battle is made and ended as often as fights are fought: ending it with casts, explosions and
+// releases still pending leaves nothing behind that could run later.
+TEST_F(AbilityObjects, ABattleEndedWithItsTimersPendingLeavesNothingToRunInItsScene) {
+    const NodeTemplate& mine = templates.Make("o.mine", {templates.Component<ExplodeWithDelay>()}, 0.01f);
+    const NodeTemplate& blast = templates.Make("o.blast", {templates.Component<ExplodeOnEnable>()}, 0.01f);
+    world.Spawn("e.target", {0, 0, 0});
+    Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::RELEASE_AMOUNT, 5);
+    Main().Shared().AbilityStats().SetBaseStat(AbilityStatType::RELEASE_DELAY, 0.3f);
+    ASSERT_NE(Launch(Main(), mine, {0, 0, 0}), nullptr);
+    ASSERT_NE(Launch(Main(), blast, {0, 0, 0}), nullptr);
+    Main().InvokeCast();
+    world.battle.EndBattle();
+    for (int i = 0; i < 120; ++i)
+        world.battle.Step();
+    SUCCEED();
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 
 DefinitionFiles Files() {
     return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 5, \"DAMAGE\": 10"),
-            AbilityFile("a.debuffs", std::string(MeleeHit()) + ", \"debuffs\": [\"d.slow\", \"d.extra\", \"d.fire\"]",
+            AbilityFile("a.debuffs",
+                        std::string(MeleeHit()) + ", \"debuffs\": [\"d.slow\", \"d.extra\", \"d.fire\"]",
                         "\"CAST_RANGE\": 5, \"DAMAGE\": 10, \"DEBUFF_SLOW_DOWN_POWER\": 0.3, "
                         "\"DEBUFF_EXTRA_DAMAGE_MULTIPLIER\": 0.5, \"DEBUFF_FIRE_TICK_INTERVAL\": 0.5, "
                         "\"DEBUFF_FIRE_DAMAGE_PER_TICK_PERCENT\": 1, \"DEBUFF_FIRE_DURATION\": 3"),
@@ -44,7 +45,8 @@ class DamageAndDebuffs : public ::testing::Test {
 
     // Records every hit the unit takes.
     Connection Record(BaseUnit& unit, std::vector<float>& values) {
-        return unit.HealthPoints().OnDamageReceived.Connect([&values](Damage& damage) { values.push_back(damage.FinalValue); });
+        return unit.HealthPoints().OnDamageReceived.Connect(
+            [&values](Damage& damage) { values.push_back(damage.FinalValue); });
     }
     AbilityStats& StatsOf(BaseUnit& unit) { return unit.MainAbility()->Shared().AbilityStats(); }
 

@@ -15,7 +15,8 @@ DefinitionFiles Files() {
             UnitFile("e.runner", "ENEMY", "\"HP\": 50, \"SPEED\": 4, \"AGRO_RANGE\": 3, \"DAMAGE\": 5",
                      "\"mainAbility\": \"a.hit\", \"castleDamage\": 7"),
             UnitFile("e.undying", "ENEMY",
-                     "\"HP\": 50, \"SPEED\": 4, \"AGRO_RANGE\": 3, \"REVIVE_CHANCE\": 1, \"REVIVE_HEALTH_PERCENT\": 0.5",
+                     "\"HP\": 50, \"SPEED\": 4, \"AGRO_RANGE\": 3, \"REVIVE_CHANCE\": 1, "
+                     "\"REVIVE_HEALTH_PERCENT\": 0.5",
                      "\"mainAbility\": \"a.hit\", \"castleDamage\": 7"),
             UnitFile("p.archer", "PLAYER", "\"HP\": 50, \"SPEED\": 4, \"AGRO_RANGE\": 3, \"DAMAGE\": 1",
                      "\"mainAbility\": \"a.hit\", \"isStationary\": true"),
@@ -49,7 +50,9 @@ class UnitStates : public ::testing::Test {
         Event<>& OnDied() override { return _board.castle->OnDied(); }
         void TakeDamage(Damage& damage) override { _board.castle->TakeDamage(damage); }
         Node& GetTransform() override { return _board.castle->GetTransform(); }
-        glm::vec3 GetDamagePosition(const glm::vec3& from) override { return _board.castle->GetDamagePosition(from); }
+        glm::vec3 GetDamagePosition(const glm::vec3& from) override {
+            return _board.castle->GetDamagePosition(from);
+        }
         bool CanTakeDamage() const override { return _board.castle->CanTakeDamage(); }
         bool CanBeTargeted() const override { return true; }
         IDamageable* LastDamageSource() const override { return nullptr; }
@@ -109,9 +112,11 @@ TEST_F(UnitStates, AnEnemyTurnsToAPlayerUnitInAgroRangeAndResumesItsWalkWhenItDi
     world.battle.Battle().StartFight();
     enemy.TargetHolder()->Update();
     auto* machine = dynamic_cast<EnemyStateMachine*>(enemy.GetStateMachine());
-    ASSERT_TRUE(world.battle.StepUntil([&] { return machine->CurrentState() == machine->TargetAttackState(); }, 3));
+    ASSERT_TRUE(
+        world.battle.StepUntil([&] { return machine->CurrentState() == machine->TargetAttackState(); }, 3));
     bait.Kill();
-    ASSERT_TRUE(world.battle.StepUntil([&] { return machine->CurrentState() == machine->CastleMoveState(); }, 3));
+    ASSERT_TRUE(
+        world.battle.StepUntil([&] { return machine->CurrentState() == machine->CastleMoveState(); }, 3));
 }
 
 TEST_F(UnitStates, AStationaryPlayerUnitWaitsIdleForATargetOutOfRangeAndNeverWalks) {

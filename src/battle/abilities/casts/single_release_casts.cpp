@@ -22,8 +22,7 @@ void SingleReleaseCast::Cast(Ability& ability, Callback onCastStart, Callback on
 }
 
 void LimitedDurationCast::Cast(Ability& ability, Callback onCastStart, Callback onCastEnd) {
-    const float duration =
-        ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::DURATION, 0).Value();
+    const float duration = ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::DURATION, 0).Value();
     const float now = ability.Clock().Now();
     if (_firstCastTime < 0)
         _firstCastTime = now;

@@ -53,8 +53,8 @@ void Cleave::SpawnEffect(const glm::vec3& position, float radius) {
     AbilityObject* effect = pools.GetAbilityObject(slash, *ability, position);
     if (effect == nullptr)
         return;
-    glm::vec3 direction = position - (ability->Owner().Transform ? ability->Owner().Transform->WorldPosition()
-                                                                  : position);
+    glm::vec3 direction =
+        position - (ability->Owner().Transform ? ability->Owner().Transform->WorldPosition() : position);
     direction.y = 0;
     Node& node = effect->GetNode();
     if (direction.x * direction.x + direction.z * direction.z > MIN_DIRECTION_SQR)
@@ -72,12 +72,14 @@ int Cleave::DamageNearbyTargets(IDamageable& primary, const glm::vec3& position,
     _hitTargets.push_back(&primary);
     if (ability == nullptr || physics == nullptr)
         return 0;
-    const std::size_t found = physics->OverlapSphere(position, radius, _abilityObject->EnemyLayerMask, _colliders);
+    const std::size_t found =
+        physics->OverlapSphere(position, radius, _abilityObject->EnemyLayerMask, _colliders);
     std::array<DamageableHandle, MAX_COLLIDERS> targets{};
     std::size_t count = 0;
     for (std::size_t i = 0; i < found; ++i) {
         IDamageable* target = AbilityTargetUtility::GetDamageable(*_colliders[i], *ability);
-        if (target == nullptr || std::find(_hitTargets.begin(), _hitTargets.end(), target) != _hitTargets.end())
+        if (target == nullptr ||
+            std::find(_hitTargets.begin(), _hitTargets.end(), target) != _hitTargets.end())
             continue;
         _hitTargets.push_back(target);
         targets[count++] = DamageableHandle(target);

@@ -41,7 +41,8 @@ class Cleave : public AbilityObjectComponent, public IAbilityObjectHitListener {
     AbilityObject* _abilityObject = nullptr;
     StatValue* _radiusStat = nullptr;
     StatValue* _damagePercentStat = nullptr;
-    BOOST_DESCRIBE_CLASS(Cleave, (AbilityObjectComponent), (), (), (_slashEffectPrefab, _effectScalePerRadius))
+    BOOST_DESCRIBE_CLASS(Cleave, (AbilityObjectComponent), (), (),
+                         (_slashEffectPrefab, _effectScalePerRadius))
 };
 
 }  // namespace quorvane

@@ -10,7 +10,8 @@ namespace quorvane {
 
 void ContactComponent::OnEnabled() {
     if (auto* trigger = GetNode().GetComponent<Collider>())
-        _triggerEntered = trigger->TriggerEntered.Connect([this](Collider& other) { OnTriggerEntered(other); });
+        _triggerEntered =
+            trigger->TriggerEntered.Connect([this](Collider& other) { OnTriggerEntered(other); });
 }
 
 void ContactComponent::OnDisabled() {

@@ -33,7 +33,8 @@ void BouncingCard::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
     _hitUnits.clear();
     GetNode().SetLocalRotation(glm::quat(1, 0, 0, 0));
-    _remainingBounces = static_cast<int>(std::nearbyint(FinalStat(abilityObject, AbilityStatType::BOUNCE_AMOUNT, 0)));
+    _remainingBounces =
+        static_cast<int>(std::nearbyint(FinalStat(abilityObject, AbilityStatType::BOUNCE_AMOUNT, 0)));
     _positionY = GetNode().WorldPosition().y;
     _currentTarget = DamageableHandle(GetInitialTarget());
     _isFlying = static_cast<bool>(_currentTarget);
@@ -89,7 +90,8 @@ void BouncingCard::HitCurrentTarget() {
     Ability* ability = object.Ability();
     IDamageable* target = _currentTarget.Get();
     const Handle<Ability> held(ability);
-    AbilityExtensions::SpawnHitEffect(GetNode().WorldPosition(), *ability, ability->Shared().AbilityObjectPoolContainer());
+    AbilityExtensions::SpawnHitEffect(GetNode().WorldPosition(), *ability,
+                                      ability->Shared().AbilityObjectPoolContainer());
     BaseUnit* unit = AbilityTargetUtility::GetUnit(target);
     ability->ApplyDamage(*target, 1);
     if (!held || !object.IsInPlay())
@@ -191,7 +193,8 @@ void DeathScythe::UpdateReturn(float fixedDeltaTime) {
 void DeathScythe::OnContact(IDamageable& target) {
     Ability* ability = _abilityObject->Ability();
     const Handle<Ability> held(ability);
-    AbilityExtensions::SpawnHitEffect(GetNode().WorldPosition(), *ability, ability->Shared().AbilityObjectPoolContainer());
+    AbilityExtensions::SpawnHitEffect(GetNode().WorldPosition(), *ability,
+                                      ability->Shared().AbilityObjectPoolContainer());
     if (held)
         ability->ApplyDamage(target, 1);
 }

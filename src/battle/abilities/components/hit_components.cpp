@@ -60,8 +60,8 @@ void DamageOnHit::OnContact(IDamageable& target) {
 
 void DamageOnHitPenetration::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
-    _remainingPenetrations =
-        std::max(1, static_cast<int>(std::nearbyint(FinalStat(abilityObject, AbilityStatType::PENETRATION, 0))));
+    _remainingPenetrations = std::max(
+        1, static_cast<int>(std::nearbyint(FinalStat(abilityObject, AbilityStatType::PENETRATION, 0))));
 }
 
 void DamageOnHitPenetration::OnContact(IDamageable& target) {

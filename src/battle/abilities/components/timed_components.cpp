@@ -64,7 +64,8 @@ void ExplodeOnEnable::ReadyToUse(AbilityObject& abilityObject) {
 void ExplodeWithDelay::ReadyToUse(AbilityObject& abilityObject) {
     abilityObject.DelayedCall(_delay, [this, &abilityObject] {
         const float radius = FinalStat(abilityObject, AbilityStatType::RADIUS, 0);
-        AbilityExtensions::Explode(GetNode().WorldPosition(), abilityObject, abilityObject.EnemyLayerMask, radius);
+        AbilityExtensions::Explode(GetNode().WorldPosition(), abilityObject, abilityObject.EnemyLayerMask,
+                                   radius);
         if (_releaseAfterExplode && abilityObject.IsInPlay())
             abilityObject.Release();
     });

@@ -7,7 +7,6 @@
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/abilities/targets/target_provider.h"
 #include "battle/combat/ability_target_utility.h"
-#include "battle/environment/screen_environment_bounds.h"
 #include "battle/units/base_unit.h"
 #include "core/random/random_service.h"
 #include "core/sound/audio_service.h"
@@ -85,9 +84,9 @@ void Tornado::ReadyToUse(AbilityObject& abilityObject) {
 std::optional<WorldBounds> Tornado::PlayableBox() const {
     const AbilityObjectPoolContainer* pools =
         _abilityObject != nullptr ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
-    if (pools == nullptr || pools->Services().ScreenEnvironmentBounds == nullptr)
+    if (pools == nullptr || pools->Services().ScreenBounds == nullptr)
         return std::nullopt;
-    const WorldBounds& screen = pools->Services().ScreenEnvironmentBounds->Bounds();
+    const WorldBounds& screen = *pools->Services().ScreenBounds;
     glm::vec3 min = screen.Min(), max = screen.Max();
     min.x += _horizontalPadding;
     max.x -= _horizontalPadding;

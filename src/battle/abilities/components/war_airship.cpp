@@ -6,7 +6,7 @@
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/airship/war_airship_rocket_mix.h"
 #include "battle/combat/ability_extensions.h"
-#include "battle/environment/screen_environment_bounds.h"
+#include "battle/environment/world_bounds.h"
 #include "core/random/random_service.h"
 #include "core/sound/audio_service.h"
 #include "core/values/stat_value.h"
@@ -39,9 +39,9 @@ void WarAirship::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
     AbilityObjectPoolContainer* pools = abilityObject.AbilityObjectPoolContainer();
     Ability* ability = abilityObject.Ability();
-    _screenEnvironmentBounds = pools != nullptr ? pools->Services().ScreenEnvironmentBounds : nullptr;
+    _screenBounds = pools != nullptr ? pools->Services().ScreenBounds : nullptr;
     // The ship leaves when it is past the screen's far edge: without a screen it would never leave.
-    if (ability == nullptr || _screenEnvironmentBounds == nullptr) {
+    if (ability == nullptr || _screenBounds == nullptr) {
         log::Error("War airship of {} has no screen bounds to cross", ability ? ability->Data().Guid() : "?");
         abilityObject.Release();
         return;
@@ -78,7 +78,7 @@ void WarAirship::Update(float deltaTime) {
         LaunchTick(deltaTime);
     if (!_abilityObject->IsInPlay())
         return;
-    if (GetNode().WorldPosition().z > _screenEnvironmentBounds->Bounds().Max().z + _exitPadding)
+    if (GetNode().WorldPosition().z > _screenBounds->Max().z + _exitPadding)
         Finish();
 }
 
@@ -159,7 +159,7 @@ glm::vec3 WarAirship::ImpactPoint(const glm::vec3& dueShipPosition, float sideSi
         side = sideSign < 0 ? glm::vec3(-1, 0, 0) : glm::vec3(1, 0, 0);
     glm::vec3 forward = area_hits::Flat(area_hits::Forward(hull));
     glm::vec3 point = dueShipPosition + side * lateral + forward * jitter;
-    const WorldBounds& screen = _screenEnvironmentBounds->Bounds();
+    const WorldBounds& screen = *_screenBounds;
     point.x = std::clamp(point.x, screen.Min().x, screen.Max().x);
     point.z = std::clamp(point.z, screen.Min().z, screen.Max().z);
     point.y = 0;

@@ -19,12 +19,12 @@
 namespace quorvane {
 
 class Node;
-class ScreenEnvironmentBounds;
 class SpriteRenderer;
 class StatValue;
 class TrailRenderer;
 class WarAirshipRocket;
 struct NodeTemplate;
+struct WorldBounds;
 
 class WarAirship : public AbilityObjectComponent {
   public:
@@ -72,7 +72,7 @@ class WarAirship : public AbilityObjectComponent {
     Node* _leftLauncher = nullptr;
     Node* _rightLauncher = nullptr;
     std::map<AbilityObject*, WarAirshipRocket*> _rocketCache;
-    const ScreenEnvironmentBounds* _screenEnvironmentBounds = nullptr;
+    const WorldBounds* _screenBounds = nullptr;
     AbilityObject* _abilityObject = nullptr;
     StatValue* _rocketsPerSecond = nullptr;
     glm::vec3 _bodyScale{1.0f};

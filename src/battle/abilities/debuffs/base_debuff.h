@@ -12,7 +12,9 @@ class BaseUnit;
 class BaseDebuff {
   public:
     BaseDebuff(BaseUnit& targetUnit, float duration, bool applySize, bool applyHeightOffset)
-        : _duration(duration), _applySize(applySize), _applyHeightOffset(applyHeightOffset),
+        : _duration(duration),
+          _applySize(applySize),
+          _applyHeightOffset(applyHeightOffset),
           _targetUnit(targetUnit) {}
     virtual ~BaseDebuff() = default;
     BaseDebuff(const BaseDebuff&) = delete;

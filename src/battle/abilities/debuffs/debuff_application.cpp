@@ -38,10 +38,12 @@ void ApplyDebuff(const BaseDebuffData& data, IDebuffable& debuffable, Ability& a
     if (unit == nullptr)
         return;
     if (const auto* stun = dynamic_cast<const StunDebuffData*>(&data)) {
-        const float base = ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::DEBUFF_STUN_DURATION, 1).Value();
+        const float base =
+            ability.Shared().AbilityStats().GetFinalStat(AbilityStatType::DEBUFF_STUN_DURATION, 1).Value();
         ApplyStun(*stun, debuffable, ability, base);
     } else if (const auto* extra = dynamic_cast<const ExtraDamageDebuffData*>(&data)) {
-        debuffable.TakeDebuff(std::make_unique<ExtraDamageDebuff>(*unit, ability, extra->ExtraDamageEffectPrefab()));
+        debuffable.TakeDebuff(
+            std::make_unique<ExtraDamageDebuff>(*unit, ability, extra->ExtraDamageEffectPrefab()));
     } else if (const auto* fire = dynamic_cast<const FireDebuffData*>(&data)) {
         debuffable.TakeDebuff(std::make_unique<FireDebuff>(*unit, ability, fire->FireEffectPrefab()));
     } else if (const auto* slow = dynamic_cast<const SlowDownDebuffData*>(&data)) {

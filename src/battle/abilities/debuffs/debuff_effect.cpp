@@ -6,8 +6,8 @@
 
 namespace quorvane {
 
-void DebuffEffect::Show(AbilityObjectPoolContainer& pools, const NodeTemplate* effectTemplate, Ability& ability,
-                        const glm::vec3& position, float scale) {
+void DebuffEffect::Show(AbilityObjectPoolContainer& pools, const NodeTemplate* effectTemplate,
+                        Ability& ability, const glm::vec3& position, float scale) {
     Hide();
     if (effectTemplate == nullptr || !pools.HasPool(effectTemplate))
         return;

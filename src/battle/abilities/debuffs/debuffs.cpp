@@ -23,8 +23,10 @@ AbilityObjectPoolContainer& PoolsOf(Ability& ability) {
 }  // namespace
 
 ExtraDamageDebuff::ExtraDamageDebuff(BaseUnit& target, Ability& ability, const NodeTemplate* effect)
-    : BaseDebuff(target, Final(ability, AbilityStatType::DEBUFF_EXTRA_DAMAGE_DURATION, 1).Value(), true, true),
-      _ability(&ability), _extraDamageEffectPrefab(effect) {}
+    : BaseDebuff(target, Final(ability, AbilityStatType::DEBUFF_EXTRA_DAMAGE_DURATION, 1).Value(), true,
+                 true),
+      _ability(&ability),
+      _extraDamageEffectPrefab(effect) {}
 
 void ExtraDamageDebuff::Apply() {
     if (Ability* ability = _ability.Get()) {
@@ -47,7 +49,9 @@ void ExtraDamageDebuff::Remove() {
 
 FireDebuff::FireDebuff(BaseUnit& target, Ability& ability, const NodeTemplate* effect)
     : BaseDebuff(target, Final(ability, AbilityStatType::DEBUFF_FIRE_DURATION, 1).Value(), true, true),
-      _fireEffectPrefab(effect), _ability(&ability), _source(ability.Owner().Damageable),
+      _fireEffectPrefab(effect),
+      _ability(&ability),
+      _source(ability.Owner().Damageable),
       _finalAbilityDamageStat(Final(ability, AbilityStatType::DAMAGE, 0)),
       _debuffDamagePercentStat(Final(ability, AbilityStatType::DEBUFF_FIRE_DAMAGE_PER_TICK_PERCENT, 1)),
       _tickIntervalStat(Final(ability, AbilityStatType::DEBUFF_FIRE_TICK_INTERVAL, 1)),
@@ -56,7 +60,8 @@ FireDebuff::FireDebuff(BaseUnit& target, Ability& ability, const NodeTemplate* e
 
 void FireDebuff::Apply() {
     if (Ability* ability = _ability.Get())
-        _fireEffect.Show(PoolsOf(*ability), _fireEffectPrefab, *ability, TargetUnit().Position(), GetEffectScale());
+        _fireEffect.Show(PoolsOf(*ability), _fireEffectPrefab, *ability, TargetUnit().Position(),
+                         GetEffectScale());
 }
 
 void FireDebuff::Tick(float deltaTime) {
@@ -76,8 +81,8 @@ void FireDebuff::Tick(float deltaTime) {
 
 void FireDebuff::Burn() {
     const float percent = _debuffDamagePercentStat.Value();
-    Damage burn(percent * _baseDamageValue, _finalAbilityDamageStat.Value() * percent, TargetUnit().Position(),
-                _source.Get(), RangeType::MELEE, DamageType::FIRE);
+    Damage burn(percent * _baseDamageValue, _finalAbilityDamageStat.Value() * percent,
+                TargetUnit().Position(), _source.Get(), RangeType::MELEE, DamageType::FIRE);
     TargetUnit().TakeDamage(burn);
 }
 
@@ -87,11 +92,13 @@ void FireDebuff::Remove() {
 
 SlowDownDebuff::SlowDownDebuff(BaseUnit& target, Ability& ability, const NodeTemplate* effect)
     : BaseDebuff(target, Final(ability, AbilityStatType::DEBUFF_SLOW_DOWN_DURATION, 1).Value(), true, true),
-      _ability(&ability), _debuffEffectPrefab(effect) {}
+      _ability(&ability),
+      _debuffEffectPrefab(effect) {}
 
 void SlowDownDebuff::Apply() {
     if (Ability* ability = _ability.Get()) {
-        _debuffEffect.Show(PoolsOf(*ability), _debuffEffectPrefab, *ability, GetEffectPosition(), GetEffectScale());
+        _debuffEffect.Show(PoolsOf(*ability), _debuffEffectPrefab, *ability, GetEffectPosition(),
+                           GetEffectScale());
         _debuffPower = Final(*ability, AbilityStatType::DEBUFF_SLOW_DOWN_POWER, 0).Value();
     }
     UnitMovement& movement = TargetUnit().Movement();
@@ -110,7 +117,9 @@ void SlowDownDebuff::Remove() {
 }
 
 StunDebuff::StunDebuff(BaseUnit& target, Ability& ability, const StunDebuffData& data, float duration)
-    : BaseDebuff(target, duration, data.ApplySize(), data.ApplyHeightOffset()), _ability(&ability), _data(data) {}
+    : BaseDebuff(target, duration, data.ApplySize(), data.ApplyHeightOffset()),
+      _ability(&ability),
+      _data(data) {}
 
 bool StunDebuff::CanBeApplied() {
     Ability* ability = _ability.Get();

@@ -27,6 +27,11 @@ void CollectActive(Node& node, std::vector<AbilityObjectComponent*>& out) {
 
 }  // namespace
 
+AbilityObject::~AbilityObject() {
+    for (TweenHandle& call : _delayedCalls)
+        call.Kill();
+}
+
 void AbilityObject::Init(quorvane::AbilityObjectPoolContainer& container) {
     _container = &container;
     _abilityObjectComponents.clear();

@@ -33,6 +33,8 @@ class AbilityObject : public Component, public IPoolElement {
   public:
     AbilityObject() = default;
     explicit AbilityObject(std::string guid) : _guid(std::move(guid)) {}
+    // Its pending steps end with it, as with a release.
+    ~AbilityObject() override;
 
     const std::string& Guid() const { return _guid; }
     // A clone whose template authored no guid of its own carries the template's.

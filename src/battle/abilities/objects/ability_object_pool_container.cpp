@@ -28,9 +28,8 @@ void AbilityObjectPoolContainer::CreatePool(const NodeTemplate* abilityObjectTem
     if (abilityObjectTemplate == nullptr || HasPool(abilityObjectTemplate))
         return;
     const NodeTemplate& made = *abilityObjectTemplate;
-    _abilityObjectPools.emplace(
-        made.guid, std::make_unique<MonoObjectPool<AbilityObject>>([this, &made] { return MakeClone(made); },
-                                                                   initialSize));
+    _abilityObjectPools.emplace(made.guid, std::make_unique<MonoObjectPool<AbilityObject>>(
+                                               [this, &made] { return MakeClone(made); }, initialSize));
 }
 
 bool AbilityObjectPoolContainer::HasPool(const NodeTemplate* abilityObjectTemplate) const {

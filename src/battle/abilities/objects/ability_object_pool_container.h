@@ -20,16 +20,17 @@ class BattleClock;
 class Node;
 class PhysicsLayers;
 class Scene;
-class ScreenEnvironmentBounds;
 class SideUnitSpawnProvider;
 struct NodeTemplate;
+struct WorldBounds;
 
 // What the components of its objects need of the battle beyond their ability: summons' pools and the
 // tracker that despawns them, and the box the camera sees. Any may be missing (a fight without a camera).
 struct AbilityObjectServices {
     quorvane::SideUnitSpawnProvider* SideUnitSpawnProvider = nullptr;
     quorvane::AbilitySpawnedUnitsTracker* AbilitySpawnedUnitsTracker = nullptr;
-    const quorvane::ScreenEnvironmentBounds* ScreenEnvironmentBounds = nullptr;
+    // Watched, not copied: it follows the camera.
+    const WorldBounds* ScreenBounds = nullptr;
 };
 
 class AbilityObjectPoolContainer {

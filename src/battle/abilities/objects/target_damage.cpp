@@ -33,7 +33,8 @@ void TargetDamageApplier::ApplyDamage(IDamageable& target) {
 
 void TargetDamageTrigger::OnEnabled() {
     if (auto* trigger = GetNode().GetComponent<Collider>())
-        _triggerEntered = trigger->TriggerEntered.Connect([this](Collider& other) { OnTriggerEntered(other); });
+        _triggerEntered =
+            trigger->TriggerEntered.Connect([this](Collider& other) { OnTriggerEntered(other); });
 }
 
 void TargetDamageTrigger::OnDisabled() {

@@ -35,5 +35,4 @@ class TargetDamageTrigger : public Component {
     BOOST_DESCRIBE_CLASS(TargetDamageTrigger, (Component), (), (), ())
 };
 
-
 }  // namespace quorvane

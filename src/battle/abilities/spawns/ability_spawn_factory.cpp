@@ -5,9 +5,18 @@
 
 namespace quorvane {
 
-AbilitySpawnFactory::AbilitySpawnFactory(AbilityObjectPoolContainer&, BattleClock&) {
+AbilitySpawnFactory::AbilitySpawnFactory(IBuildingHealingTracker* healingTracker) {
     _spawns.emplace(AbilitySpawnType::SINGLE, std::make_unique<SingleSpawn>());
+    _spawns.emplace(AbilitySpawnType::ANGLE_OFFSET, std::make_unique<AngleOffsetSpawn>());
     _spawns.emplace(AbilitySpawnType::INSTANT_DAMAGE, std::make_unique<DirectTargetSpawn>());
+    _spawns.emplace(AbilitySpawnType::DIRECT_MULTI_TARGET, std::make_unique<DirectMultiTargetSpawn>());
+    _spawns.emplace(AbilitySpawnType::MULTISHOT, std::make_unique<MultiShotSpawn>());
+    _spawns.emplace(AbilitySpawnType::AURA, std::make_unique<AuraSpawn>());
+    _spawns.emplace(AbilitySpawnType::DELAYED_MULTISHOT, std::make_unique<DelayedMultiShotSpawn>());
+    _spawns.emplace(AbilitySpawnType::ROUND_START, std::make_unique<RoundStartSpawn>());
+    _spawns.emplace(AbilitySpawnType::DIRECT_HEAL, std::make_unique<DirectHealSpawn>(healingTracker));
+    _spawns.emplace(AbilitySpawnType::RANDOMIZED_ANGLE_OFFSET,
+                    std::make_unique<RandomizedAngleOffsetSpawn>());
 }
 
 AbilitySpawnFactory::~AbilitySpawnFactory() = default;

@@ -9,12 +9,11 @@
 
 namespace quorvane {
 
-class AbilityObjectPoolContainer;
-class BattleClock;
+class IBuildingHealingTracker;
 
 class AbilitySpawnFactory {
   public:
-    AbilitySpawnFactory(AbilityObjectPoolContainer& pools, BattleClock& clock);
+    explicit AbilitySpawnFactory(IBuildingHealingTracker* healingTracker = nullptr);
     ~AbilitySpawnFactory();
 
     IAbilitySpawn* Get(AbilitySpawnType type) const;

@@ -10,11 +10,12 @@
 
 namespace quorvane {
 
-class ScreenEnvironmentBounds;
+class IRandomFieldPoint;
 
 class TargetProviderFactory {
   public:
-    TargetProviderFactory();
+    // Random field points come from the field when there is one.
+    explicit TargetProviderFactory(IRandomFieldPoint* field = nullptr);
     ~TargetProviderFactory();
 
     ITargetProvider& Get(TargetProviderType type);

@@ -6,9 +6,11 @@
 namespace quorvane {
 
 BaseUnitStateMachine::BaseUnitStateMachine(BaseUnit& unit)
-    : _unit(unit), _targetFollowState(std::make_unique<TargetFollowUnitState>(unit, *this)),
+    : _unit(unit),
+      _targetFollowState(std::make_unique<TargetFollowUnitState>(unit, *this)),
       _targetAttackState(std::make_unique<TargetAttackUnitState>(unit, *this)),
-      _stunState(std::make_unique<StunUnitState>(unit)), _spawningWaitState(std::make_unique<UnitSpawningWaitState>()) {}
+      _stunState(std::make_unique<StunUnitState>(unit)),
+      _spawningWaitState(std::make_unique<UnitSpawningWaitState>()) {}
 
 BaseUnitStateMachine::~BaseUnitStateMachine() = default;
 

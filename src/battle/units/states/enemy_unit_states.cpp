@@ -76,7 +76,8 @@ void EnemyBuildAttackState::Update() {
         return;
     }
     BaseTargetHolder* holder = _unit.TargetHolder();
-    if (UnitStateReads::DistanceTo(_unit, *building) > _castRange || holder == nullptr || !holder->IsForcedTarget)
+    if (UnitStateReads::DistanceTo(_unit, *building) > _castRange || holder == nullptr ||
+        !holder->IsForcedTarget)
         _stateMachine.SetState(_stateMachine.BuildMoveState());
 }
 

@@ -2,8 +2,8 @@
 // The enemy's way through the board: player units first, then the closest building, then the castle, which
 // it attacks by blowing itself up.
 
-#include "battle/units/states/unit_state.h"
 #include "battle/combat/damageable.h"
+#include "battle/units/states/unit_state.h"
 
 namespace quorvane {
 

@@ -7,7 +7,7 @@
 namespace quorvane {
 
 std::unique_ptr<BaseUnitStateMachine> UnitStateMachineFactory::GetUnitStateMachine(BaseUnit& unit,
-                                                                                    UnitType unitType) {
+                                                                                   UnitType unitType) {
     switch (unitType) {
         case UnitType::PLAYER:
             if (unit.Data()->StateMachineType() == UnitStateMachineType::JUNGLE_PROTECTOR)

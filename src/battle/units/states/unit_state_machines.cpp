@@ -14,8 +14,11 @@
 namespace quorvane {
 
 EnemyStateMachine::EnemyStateMachine(BaseUnit& unit, BuildingTargetRepository* buildings, IDamageable* castle)
-    : BaseUnitStateMachine(unit), _buildMove(*this, buildings, castle, unit), _buildAttack(*this, buildings, unit),
-      _castleMove(*this, castle, unit), _castleAttack(*this, castle, unit) {
+    : BaseUnitStateMachine(unit),
+      _buildMove(*this, buildings, castle, unit),
+      _buildAttack(*this, buildings, unit),
+      _castleMove(*this, castle, unit),
+      _castleAttack(*this, castle, unit) {
     _initialState = SpawningWaitState();
     _noTargetState = &_buildMove;
 }
@@ -64,7 +67,8 @@ void JungleProtectorMoveForwardState::Enter() {
     UnitStats& stats = _unit.SharedUnit()->UnitStats();
     const float distance = stats.GetFinalStat(UnitStatType::FORWARD_DISTANCE, 0).Value();
     if (!_stateController.IsSetUp())
-        _stateController.Setup(_unit.HealthPoints(), stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0));
+        _stateController.Setup(_unit.HealthPoints(),
+                               stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0));
     _stateController.EnterRegularState();
     _targetPosition = _unit.Position() + glm::vec3(0, 0, distance);
     _unit.Animation().SetMoving(true);

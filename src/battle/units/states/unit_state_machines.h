@@ -32,7 +32,8 @@ class EnemyStateMachine : public BaseUnitStateMachine, public ICastleAttackState
 
 class PlayerIdleState : public IUnitState {
   public:
-    PlayerIdleState(BaseUnitStateMachine& stateMachine, BaseUnit& unit) : _stateMachine(stateMachine), _unit(unit) {}
+    PlayerIdleState(BaseUnitStateMachine& stateMachine, BaseUnit& unit)
+        : _stateMachine(stateMachine), _unit(unit) {}
     void Enter() override;
     void Update() override;
 

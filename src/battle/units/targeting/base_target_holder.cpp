@@ -6,9 +6,11 @@
 
 namespace quorvane {
 
-BaseTargetHolder::BaseTargetHolder(Node& ownerTransform, UnitRepository& enemyRepository, StatValue& agroRange,
-                                   UnitPriorityOrder priorityOrder)
-    : _ownerTransform(ownerTransform), _agroRange(agroRange), _enemyRepository(enemyRepository),
+BaseTargetHolder::BaseTargetHolder(Node& ownerTransform, UnitRepository& enemyRepository,
+                                   StatValue& agroRange, UnitPriorityOrder priorityOrder)
+    : _ownerTransform(ownerTransform),
+      _agroRange(agroRange),
+      _enemyRepository(enemyRepository),
       _unitPriorityOrder(std::move(priorityOrder)) {}
 
 void BaseTargetHolder::SetCurrentTarget(IDamageable* target) {

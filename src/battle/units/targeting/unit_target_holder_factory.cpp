@@ -19,7 +19,8 @@ std::unique_ptr<BaseUnitTargetHolder> UnitTargetHolderFactory::GetTargetHolder(B
         case TargetHolderType::DEFAULT_RANGE:
             return std::make_unique<RangeUnitTargetHolder>(unit, enemies, agroRange, std::move(priorities));
         case TargetHolderType::AVOID_PASSIVE:
-            return std::make_unique<AvoidPassiveMeleeTargetHolder>(unit, enemies, agroRange, std::move(priorities));
+            return std::make_unique<AvoidPassiveMeleeTargetHolder>(unit, enemies, agroRange,
+                                                                   std::move(priorities));
         case TargetHolderType::DEFAULT_MELEE:
             break;
     }

@@ -6,8 +6,8 @@
 
 namespace quorvane {
 
-BaseUnitTargetHolder::BaseUnitTargetHolder(BaseUnit& unit, UnitRepository& enemyRepository, StatValue& agroRange,
-                                           UnitPriorityOrder priorityOrder)
+BaseUnitTargetHolder::BaseUnitTargetHolder(BaseUnit& unit, UnitRepository& enemyRepository,
+                                           StatValue& agroRange, UnitPriorityOrder priorityOrder)
     : BaseTargetHolder(unit.GetNode(), enemyRepository, agroRange, std::move(priorityOrder)), _unit(unit) {}
 
 BaseUnit* MeleeUnitTargetHolder::FindPriorityTarget(const glm::vec3& position, float range,
@@ -19,8 +19,8 @@ BaseUnit* MeleeUnitTargetHolder::FindDefaultTarget(const glm::vec3& position, fl
     return EnemyRepository().GetFirstUnitInRange(position, range);
 }
 
-RangeUnitTargetHolder::RangeUnitTargetHolder(BaseUnit& unit, UnitRepository& enemyRepository, StatValue& agroRange,
-                                             UnitPriorityOrder priorityOrder)
+RangeUnitTargetHolder::RangeUnitTargetHolder(BaseUnit& unit, UnitRepository& enemyRepository,
+                                             StatValue& agroRange, UnitPriorityOrder priorityOrder)
     : MeleeUnitTargetHolder(unit, enemyRepository, agroRange, std::move(priorityOrder)) {
     _damageReceived = unit.HealthPoints().OnDamageReceived.Connect([this](Damage& damage) {
         if (damage.RangeType == RangeType::MELEE)
@@ -40,8 +40,8 @@ void RangeUnitTargetHolder::Update() {
     _isMeleeDamageReceived = false;
 }
 
-BaseUnit* AvoidPassiveMeleeTargetHolder::FindPriorityTarget(const glm::vec3& position, float range,
-                                                            const std::vector<const UnitData*>& priorityOrder) {
+BaseUnit* AvoidPassiveMeleeTargetHolder::FindPriorityTarget(
+    const glm::vec3& position, float range, const std::vector<const UnitData*>& priorityOrder) {
     return EnemyRepository().GetFirstNonPassivePriorityUnitInRange(position, range, priorityOrder);
 }
 

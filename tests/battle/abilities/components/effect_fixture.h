@@ -38,7 +38,7 @@ class EffectComponents : public ::testing::Test {
         screen = std::make_unique<ScreenEnvironmentBounds>(*camera);
         camera->GetNode().SetWorldPosition({0, 0, 1e-6f});
         screen->Tick();
-        Pools().Services().ScreenEnvironmentBounds = screen.get();
+        Pools().Services().ScreenBounds = &screen->Bounds();
     }
 
     ObjectTemplates templates;
