@@ -52,9 +52,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterTalentsKinds(kinds);
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
-    // The kinds stay in the registry; the component list itself is not needed past registration.
-    ComponentRegistry components(kinds);
-    RegisterAbilityComponents(components);
+    RegisterAbilityObjectTemplates(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {

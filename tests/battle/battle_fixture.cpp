@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 
+#include "battle/abilities/ability_components.h"
 #include "battle/combat/target_layers.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
@@ -23,6 +24,7 @@ const ContentDatabase& GameContent() {
             RegisterStagesKinds(kinds);
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
+            RegisterAbilityObjectTemplates(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

@@ -1,14 +1,17 @@
 #include "battle/abilities/ability_components.h"
 
 #include "battle/abilities/components/ability_visuals.h"
+#include "battle/abilities/components/ballistic_movement.h"
 #include "battle/abilities/components/beams.h"
 #include "battle/abilities/components/black_hole.h"
 #include "battle/abilities/components/chain.h"
 #include "battle/abilities/components/cleave.h"
+#include "battle/abilities/components/destination_reactions.h"
 #include "battle/abilities/components/flying_components.h"
 #include "battle/abilities/components/ground_fields.h"
 #include "battle/abilities/components/hit_components.h"
 #include "battle/abilities/components/line_beams.h"
+#include "battle/abilities/components/release_components.h"
 #include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/components/roots.h"
 #include "battle/abilities/components/strike_areas.h"
@@ -24,6 +27,12 @@
 #include "engine/content/node_template.h"
 
 namespace quorvane {
+
+void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
+    RegisterNodeTemplates(kinds, "templates");
+    ComponentRegistry components(kinds);
+    RegisterAbilityComponents(components);
+}
 
 void RegisterAbilityComponents(ComponentRegistry& components) {
     components.Register<AbilityObject>()
@@ -63,7 +72,11 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<WarAirshipRocket>()
         .Register<AbilitySprite>()
         .Register<AbilityParticles>()
-        .Register<AbilityLine>();
+        .Register<AbilityLine>()
+        .Register<ReleaseAfterDuration>()
+        .Register<ReleaseByTime>()
+        .Register<BallisticMovement>()
+        .Register<ExplodeOnDestinationReached>();
 }
 
 }  // namespace quorvane

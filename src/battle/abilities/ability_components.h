@@ -5,7 +5,10 @@
 namespace quorvane {
 
 class ComponentRegistry;
+class KindRegistry;
 
 void RegisterAbilityComponents(ComponentRegistry& components);
+// The templates of content/templates/ as a kind, with every component they may name.
+void RegisterAbilityObjectTemplates(KindRegistry& kinds);
 
 }  // namespace quorvane
