@@ -23,13 +23,9 @@ class GameUnitCards : public ::testing::Test {
         RegisterUnitsKinds(kinds);
         game.Load(QUORVANE_TEST_CONTENT);
     }
-    // The stat modifiers that heroes name are kinds of the stat sheet, above this layer: their references
-    // cannot resolve here, and the game's own content check covers them.
     void SetUp() override {
-        for (const ContentError& error : game.Errors())
-            if (error.kind != ContentErrorKind::Dangling ||
-                error.message.find("\"modifier.") == std::string::npos)
-                ADD_FAILURE() << error.ToString();
+        for (const ContentError& error : ErrorsOfThisLayer(game))
+            ADD_FAILURE() << error.ToString();
     }
     const UnitCardItemData& Card(const std::string& name) const {
         return *game.Find<UnitCardItemData>("unit_card." + name);

@@ -1,3 +1,4 @@
+#include "defs/game_definitions.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/check_content.h"
 #include "engine/gfx/rig_record.h"
@@ -23,7 +24,8 @@ TEST(EquipmentContentTest, TheGameHasTwoDefinitionsPerSlotEachUnlockingThreeDesc
     RegisterStatsKinds(kinds);
     RegisterEquipmentKinds(kinds);
     ContentDatabase game(kinds);
-    ASSERT_TRUE(game.Load(QUORVANE_TEST_CONTENT)) << ToString(game.Errors());
+    game.Load(QUORVANE_TEST_CONTENT);
+    ASSERT_TRUE(ErrorsOfThisLayer(game).empty()) << ToString(ErrorsOfThisLayer(game));
     EXPECT_EQ(ToString(CheckEquipmentRules(game)), "");
     ASSERT_EQ(game.All<EquipmentConfig>().size(), 1u);
     const EquipmentConfig& config = *game.All<EquipmentConfig>().front();

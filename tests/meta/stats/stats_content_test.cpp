@@ -1,3 +1,4 @@
+#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stats/player_stat_config.h"
 #include "defs/units/units_kinds.h"
@@ -12,6 +13,8 @@
 #include <map>
 
 namespace quorvane {
+using test::ErrorsOfThisLayer;
+
 namespace {
 
 class StatsContentTest : public ::testing::Test {
@@ -21,7 +24,8 @@ class StatsContentTest : public ::testing::Test {
         RegisterItemsKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
-        loaded = game.Load(QUORVANE_TEST_CONTENT);
+        game.Load(QUORVANE_TEST_CONTENT);
+        loaded = ErrorsOfThisLayer(game).empty();
     }
     KindRegistry kinds;
     ContentDatabase game;
@@ -29,7 +33,7 @@ class StatsContentTest : public ::testing::Test {
 };
 
 TEST_F(StatsContentTest, TheCastleHasOneConfigurationWithADescribedDefaultForEveryStat) {
-    ASSERT_TRUE(loaded) << ToString(game.Errors());
+    ASSERT_TRUE(loaded) << ToString(ErrorsOfThisLayer(game));
     ASSERT_EQ(game.All<PlayerStatConfig>().size(), 1u);
     ASSERT_EQ(game.All<PlayerStatInfoCollection>().size(), 1u);
     const PlayerStatConfig& config = *game.All<PlayerStatConfig>().front();
@@ -41,11 +45,11 @@ TEST_F(StatsContentTest, TheCastleHasOneConfigurationWithADescribedDefaultForEve
     }
     EXPECT_EQ(infos.StatTypes().size(), config.Stats().size());
     const ContentReport report = CheckContent(QUORVANE_TEST_CONTENT, kinds);
-    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_TRUE(ErrorsOfThisLayer(report.errors).empty()) << ToString(ErrorsOfThisLayer(report.errors));
 }
 
 TEST_F(StatsContentTest, TheSharedModifiersDescribeThemselvesWithTheirTargetsTitles) {
-    ASSERT_TRUE(loaded) << ToString(game.Errors());
+    ASSERT_TRUE(loaded) << ToString(ErrorsOfThisLayer(game));
     std::map<std::string, std::string, std::less<>> descriptions;
     for (const BaseModifier* modifier : game.All<BaseModifier>())
         descriptions[std::string(game.GuidOf(modifier))] = modifier->GetDescription();

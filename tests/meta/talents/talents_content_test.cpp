@@ -1,5 +1,6 @@
 // The game's talents as authored, and the rules that the content check puts on a talent collection.
 
+#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
@@ -30,7 +31,8 @@ TEST(TalentsContentTest, TheGameHasOneCollectionWhoseTalentsAllReachTheCap) {
     RegisterUnitsKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
-    ASSERT_TRUE(game.Load(QUORVANE_TEST_CONTENT)) << ToString(game.Errors());
+    game.Load(QUORVANE_TEST_CONTENT);
+    ASSERT_TRUE(ErrorsOfThisLayer(game).empty()) << ToString(ErrorsOfThisLayer(game));
     EXPECT_THAT(CheckTalentsRules(game), IsEmpty());
     ASSERT_EQ(game.All<TalentCollectionConfig>().size(), 1u);
     const TalentCollectionConfig& config = *game.All<TalentCollectionConfig>().front();

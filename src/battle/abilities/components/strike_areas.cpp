@@ -3,6 +3,7 @@
 #include "battle/abilities/ability.h"
 #include "battle/abilities/components/area_hits.h"
 #include "battle/abilities/objects/ability_object.h"
+#include "battle/abilities/targets/target_provider.h"
 #include "battle/combat/ability_target_utility.h"
 #include "engine/gfx/animator.h"
 #include "engine/physics/collider.h"
@@ -156,13 +157,23 @@ void FlameThrowerCone::SetupInitialStats() {
     _angle = area_hits::FinalStat(*_abilityObject, AbilityStatType::ANGLE_OFFSET, _gizmoPreviewAngle);
 }
 
+// Units turn their pictures, not their weapon points, toward what they fight, so the flame aims from the
+// weapon at the ability's target while there is one, and along the weapon's facing otherwise.
 void FlameThrowerCone::FollowWeapon() {
     if (_weaponTransform == nullptr)
         return;
-    const glm::vec3 forward = area_hits::Forward(*_weaponTransform);
+    const glm::vec3 origin = _weaponTransform->WorldPosition();
+    glm::vec3 forward = area_hits::Forward(*_weaponTransform);
+    Ability* ability = _abilityObject->Ability();
+    ITargetProvider* enemies = ability != nullptr ? ability->Modules().EnemyTargetProvider() : nullptr;
+    if (enemies != nullptr && enemies->HasTarget(*ability)) {
+        const glm::vec3 aim = area_hits::Flat(enemies->GetTargetPosition(*ability).GetPosition() - origin);
+        if (glm::dot(aim, aim) > 0)
+            forward = aim;
+    }
     if (forward.x * forward.x + forward.z * forward.z > std::numeric_limits<float>::min())
         area_hits::LookAlong(GetNode(), {forward.x, 0, forward.z});
-    GetNode().SetWorldPosition(_weaponTransform->WorldPosition());
+    GetNode().SetWorldPosition(origin);
 }
 
 // After the frame's other updates, so the flame follows the weapon's final pose.
