@@ -48,7 +48,10 @@ void Beam::UpdateBeam() {
         _beam->Style().startWidth = _radius;
         _beam->Style().endWidth = _radius;
         _beam->SetWorldSpace(true);
-        _beam->SetPoints({_spawnPosition, _endPosition});
+        // A beam that has not moved keeps its points, so a standing beam makes nothing new each frame.
+        const std::vector<glm::vec3>& points = _beam->Points();
+        if (points.size() != 2 || points[0] != _spawnPosition || points[1] != _endPosition)
+            _beam->SetPoints({_spawnPosition, _endPosition});
     }
     if (_beamSprite != nullptr)
         ray_visuals::Span(*_beamSprite, _spawnPosition, _endPosition, _radius * 2);

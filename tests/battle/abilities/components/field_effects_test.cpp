@@ -1,3 +1,4 @@
+#include "battle/abilities/ability_factory.h"
 #include "battle/abilities/components/effect_fixture.h"
 #include "battle/abilities/components/roots.h"
 #include "battle/abilities/components/taunt_and_summon.h"
@@ -92,6 +93,19 @@ TEST_F(FieldEffects, ATauntAuraPutsTheCastersKindFirstForEnemiesInsideItUntilThe
     Main().Deactivate();
     EXPECT_NE(first(inside), caster->Data());
     EXPECT_EQ(Pools().ActiveCount(), 0u);
+}
+
+// A building's ability has no kind of unit to put first: the aura does nothing and goes back.
+TEST_F(FieldEffects, ATauntAuraWithoutAUnitCasterTauntsNobody) {
+    AbilityOwner owner = Main().Owner();
+    owner.Damageable = nullptr;
+    std::unique_ptr<Ability> building = world.battle.Battle().Abilities().Get(Main().Shared(), owner);
+    const NodeTemplate& aura = templates.Make("o.taunt", {templates.Component<TauntAura>()}, 2);
+    BaseUnit& inside = Enemy({0, 0, -4});
+    Launch(*building, aura, {0, 0, -5});
+    EXPECT_EQ(Pools().ActiveCount(), 0u);
+    world.battle.StepFor(0.1f);
+    EXPECT_NE(inside.TargetHolder()->CurrentTarget(), caster);
 }
 
 TEST_F(FieldEffects, ASummonCallsTheTruncatedAmountAroundTheCasterIntoTheFightAndGoes) {
