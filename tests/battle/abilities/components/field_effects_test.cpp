@@ -95,6 +95,27 @@ TEST_F(FieldEffects, ATauntAuraPutsTheCastersKindFirstForEnemiesInsideItUntilThe
     EXPECT_EQ(Pools().ActiveCount(), 0u);
 }
 
+// Back in its pool without dying and out again inside the aura, the unit is taunted in its new life, and the
+// aura's end takes only that taunt back.
+TEST_F(FieldEffects, ATauntBelongsToTheLifeItWasPutOn) {
+    const NodeTemplate& aura = templates.Make("o.taunt", {templates.Component<TauntAura>()}, 2);
+    BaseUnit& inside = Enemy({0, 0, -4});
+    ASSERT_NE(Launch(Main(), aura, {0, 0, 0}), nullptr);
+    world.battle.StepFor(0.1f);
+    const auto untaunted = [&] {
+        auto order = inside.TargetHolder()->PriorityOrder().PriorityOrder();
+        return order.empty() || order.front() != caster->Data();
+    };
+    EXPECT_FALSE(untaunted());
+    inside.ReturnToPool();
+    ASSERT_EQ(&Enemy({0, 0, -4}), &inside);
+    world.battle.StepFor(0.1f);
+    EXPECT_FALSE(untaunted());
+    Main().Deactivate();
+    EXPECT_TRUE(untaunted());
+    EXPECT_EQ(Pools().ActiveCount(), 0u);
+}
+
 // A building's ability has no kind of unit to put first: the aura does nothing and goes back.
 TEST_F(FieldEffects, ATauntAuraWithoutAUnitCasterTauntsNobody) {
     AbilityOwner owner = Main().Owner();
