@@ -20,6 +20,11 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// The library's temporary buffers (a stable sort's) come from this one; it must pair with the delete below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
