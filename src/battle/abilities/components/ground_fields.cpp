@@ -63,8 +63,8 @@ void PoisonFlask::OnLanded() {
         _poisonParticleContainer->SetActive(true);
         _poisonParticleContainer->SetLocalScale(_radius);
     }
-    if (!_landingSound.empty())
-        AudioService::PlaySfxOneShot(_landingSound, 1);
+    if (!_landingSFX.empty())
+        AudioService::PlaySfxOneShot(_landingSFX, 1);
     _isPoisonActive = true;
     _tickCooldown = _tickInterval;
     _durationRemaining = _duration;

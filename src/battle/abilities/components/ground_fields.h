@@ -44,7 +44,7 @@ class PoisonFlask : public AbilityObjectComponent {
 
     std::string _flaskVisualName = "Flask";
     std::string _poisonParticleContainerName = "Cloud";
-    std::string _landingSound;
+    std::string _landingSFX;
     Node* _flaskVisual = nullptr;
     Node* _poisonParticleContainer = nullptr;
     std::array<Collider*, MaxColliders> _results{};
@@ -59,7 +59,7 @@ class PoisonFlask : public AbilityObjectComponent {
     glm::vec3 _poisonPosition{0.0f};
     bool _isPoisonActive = false;
     BOOST_DESCRIBE_CLASS(PoisonFlask, (AbilityObjectComponent), (), (),
-                         (_flaskVisualName, _poisonParticleContainerName, _landingSound))
+                         (_flaskVisualName, _poisonParticleContainerName, _landingSFX))
 };
 
 class BurningGround : public AbilityObjectComponent {

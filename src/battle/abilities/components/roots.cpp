@@ -57,8 +57,8 @@ void Roots::SetupShape() {
     _direction = area_hits::Flat(area_hits::Forward(GetNode()));
     _lateral = glm::cross(glm::vec3(0, 1, 0), _direction);
     const float side = _randomizeSide ? (UniformRandom::Current().Value() < 0.5f ? -1.0f : 1.0f) : 1.0f;
-    _amplitudeMultiplier = side * Between(_amplitudeMultiplierMin, _amplitudeMultiplierMax);
-    _waveCountMultiplier = Between(_waveCountMultiplierMin, _waveCountMultiplierMax);
+    _amplitudeMultiplier = side * Between(_amplitudeMultiplierRange.x, _amplitudeMultiplierRange.y);
+    _waveCountMultiplier = Between(_waveCountMultiplierRange.x, _waveCountMultiplierRange.y);
     _phaseOffset = _randomizePhase ? Between(0, TWO_PI) : 0;
 }
 

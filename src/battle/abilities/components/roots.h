@@ -8,6 +8,7 @@
 #include "engine/base/event.h"
 
 #include <boost/describe/class.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -51,10 +52,8 @@ class Roots : public AbilityObjectComponent {
     float _bendAmplitude = 0.5f;
     float _waveCount = 3;
     float _waveSpeed = 3;
-    float _amplitudeMultiplierMin = 0.7f;
-    float _amplitudeMultiplierMax = 1.3f;
-    float _waveCountMultiplierMin = 0.8f;
-    float _waveCountMultiplierMax = 1.2f;
+    glm::vec2 _amplitudeMultiplierRange{0.7f, 1.3f};
+    glm::vec2 _waveCountMultiplierRange{0.8f, 1.2f};
     bool _randomizePhase = true;
     bool _randomizeSide = true;
     int _damageSegmentCount = 6;
@@ -86,9 +85,9 @@ class Roots : public AbilityObjectComponent {
     Connection _deactivated;
     BOOST_DESCRIBE_CLASS(Roots, (AbilityObjectComponent), (), (),
                          (_length, _maxPointCount, _appearDuration, _disappearDuration, _bendAmplitude,
-                          _waveCount, _waveSpeed, _amplitudeMultiplierMin, _amplitudeMultiplierMax,
-                          _waveCountMultiplierMin, _waveCountMultiplierMax, _randomizePhase, _randomizeSide,
-                          _damageSegmentCount, _revealAtRetracted, _revealAtExtended))
+                          _waveCount, _waveSpeed, _amplitudeMultiplierRange, _waveCountMultiplierRange,
+                          _randomizePhase, _randomizeSide, _damageSegmentCount, _revealAtRetracted,
+                          _revealAtExtended))
 };
 
 }  // namespace quorvane
