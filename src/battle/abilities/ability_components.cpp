@@ -73,6 +73,7 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<AbilitySprite>()
         .Register<AbilityParticles>()
         .Register<AbilityLine>()
+        .Register<AbilityTrail>()
         .Register<ReleaseAfterDuration>()
         .Register<ReleaseByTime>()
         .Register<BallisticMovement>()

@@ -50,4 +50,14 @@ void AbilityLine::OnCreated() {
     LineRenderer::OnCreated();
 }
 
+void AbilityTrail::OnCreated() {
+    SetTime(time);
+    Style().startWidth = width;
+    Style().endWidth = 0;
+    Style().startColor = startColor;
+    Style().endColor = endColor;
+    SetSortingOrder(sortingOrder);
+    TrailRenderer::OnCreated();
+}
+
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 // How rays are drawn: a strip sprite (pivot at its left middle) laid from one point to another on the
-// ground, whatever its object is turned to; and a line as content writes it, with its width and colours.
+// ground, whatever its object is turned to; and lines and trails as content writes them, with their widths
+// and colours.
 
 #include "engine/gfx/color.h"
 #include "engine/gfx/line_renderer.h"
@@ -34,6 +35,22 @@ class AbilityLine : public LineRenderer {
 
   private:
     BOOST_DESCRIBE_CLASS(AbilityLine, (LineRenderer), (width, startColor, endColor, sortingOrder), (), ())
+};
+
+// A trail as content writes it: how long its points live, and its width and colours from head to tail.
+class AbilityTrail : public TrailRenderer {
+  public:
+    void OnCreated() override;
+
+    float time = 0.3f;
+    float width = 0.15f;
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0.0f);
+    int sortingOrder = 0;
+
+  private:
+    BOOST_DESCRIBE_CLASS(AbilityTrail, (TrailRenderer), (time, width, startColor, endColor, sortingOrder), (),
+                         ())
 };
 
 }  // namespace quorvane

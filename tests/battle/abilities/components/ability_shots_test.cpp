@@ -97,7 +97,8 @@ TEST_F(AbilityShots, EveryShippedAbilityWithAnObjectDrawsItsArt) {
                 ability->Tick();
                 if (sinceCast >= 0)
                     sinceCast += BattleScene::FrameSeconds;
-                return sinceCast >= 0.5f;
+                // The airship's rockets leave a second after it appears.
+                return sinceCast >= (data->Guid() == "ability.war_airship" ? 2.0f : 0.5f);
             },
             12);
 
