@@ -17,10 +17,12 @@ namespace quorvane {
 namespace {
 
 // Where a provider of the ability points now; the object's own position when it has none.
-AbilityTargetLocation Locate(AbilityObject& object, ITargetProvider* (AbilityModuleHolder::*provider)() const) {
+AbilityTargetLocation Locate(AbilityObject& object,
+                             ITargetProvider* (AbilityModuleHolder::*provider)() const) {
     Ability* ability = object.Ability();
     ITargetProvider* found = ability ? (ability->Modules().*provider)() : nullptr;
-    return found ? found->GetTargetPosition(*ability) : AbilityTargetLocation(object.GetNode().WorldPosition());
+    return found ? found->GetTargetPosition(*ability)
+                 : AbilityTargetLocation(object.GetNode().WorldPosition());
 }
 
 }  // namespace
@@ -94,8 +96,8 @@ void BallisticMovement::MovementStep(float deltaTime) {
     _traveledDistance += moveSpeed * deltaTime;
     const float distance = glm::distance(_startPosition, target);
     // A positive advance over no distance at all is the whole way.
-    const float progress =
-        distance > 0 ? std::clamp(_traveledDistance / distance, 0.0f, 1.0f) : (_traveledDistance > 0 ? 1.0f : 0.0f);
+    const float progress = distance > 0 ? std::clamp(_traveledDistance / distance, 0.0f, 1.0f)
+                                        : (_traveledDistance > 0 ? 1.0f : 0.0f);
     _directMoving->SetWorldPosition(_startPosition + progress * (target - _startPosition));
     if (useLookAtTarget) {
         const glm::vec3 to = target - _directRotating->WorldPosition();
@@ -103,9 +105,11 @@ void BallisticMovement::MovementStep(float deltaTime) {
             _directRotating->SetLocalYaw(YawDegrees(to));
     }
     if (_ballisticMoving != _directMoving)
-        _ballisticMoving->SetLocalPosition(glm::vec3(0, 0, _trajectory.Evaluate(progress) * _maxHeightByDistance));
+        _ballisticMoving->SetLocalPosition(
+            glm::vec3(0, 0, _trajectory.Evaluate(progress) * _maxHeightByDistance));
     if (useLookAtTarget)
-        _ballisticRotating->SetLocalRotation(glm::normalize(_initialRotation * (1.0f - progress) + _finalRotation * progress));
+        _ballisticRotating->SetLocalRotation(
+            glm::normalize(_initialRotation * (1.0f - progress) + _finalRotation * progress));
     if (_ballisticMoving != &GetNode())
         _ballisticMoving->SetLocalScale(_scale.Evaluate(progress));
 }
@@ -119,7 +123,8 @@ void BallisticMovement::Update(float deltaTime) {
         return;
     }
     MovementStep(deltaTime);
-    _wasAtDestination = glm::distance(_directMoving->WorldPosition(), _targetLocation.GetPosition()) <= ArrivalDistance;
+    _wasAtDestination =
+        glm::distance(_directMoving->WorldPosition(), _targetLocation.GetPosition()) <= ArrivalDistance;
 }
 
 }  // namespace quorvane

@@ -67,9 +67,9 @@ class BallisticMovement : public AbilityObjectComponent, public IDestinationReac
     glm::quat _initialRotation{1, 0, 0, 0};
     glm::quat _finalRotation{1, 0, 0, 0};
     BOOST_DESCRIBE_CLASS(BallisticMovement, (AbilityObjectComponent),
-                         (moveSpeed, maxHeight, maxHeightDistance, trajectoryCurve, scaleCurve, useLookAtTarget,
-                          directMovingTransform, directRotatingTransform, ballisticMovingTransform,
-                          ballisticRotatingTransform),
+                         (moveSpeed, maxHeight, maxHeightDistance, trajectoryCurve, scaleCurve,
+                          useLookAtTarget, directMovingTransform, directRotatingTransform,
+                          ballisticMovingTransform, ballisticRotatingTransform),
                          (), ())
 };
 

@@ -109,9 +109,10 @@ void FadeInOnDestinationReached::OnArrived() {
         return;
     SpriteRenderer& sprite = *_spriteRenderer;
     sprite.SetSortingOrder(-1);
-    tweens->To<float>([&sprite] { return sprite.Tint().a; },
-                      [&sprite](const float& alpha) { sprite.SetTint(sprite.Tint().WithAlpha(alpha)); }, 0.0f,
-                      duration)
+    tweens
+        ->To<float>([&sprite] { return sprite.Tint().a; },
+                    [&sprite](const float& alpha) { sprite.SetTint(sprite.Tint().WithAlpha(alpha)); }, 0.0f,
+                    duration)
         .SetTarget(sprite);
 }
 

@@ -77,8 +77,8 @@ class ExplodeOnDestinationReached : public DestinationReaction {
     AbilityObject* _abilityObject = nullptr;
     std::vector<IAbilityObjectExplosionListener*> _explosionListeners;
     float _radius = 0;
-    BOOST_DESCRIBE_CLASS(ExplodeOnDestinationReached, (DestinationReaction), (explodeTransform, explosionSFX), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(ExplodeOnDestinationReached, (DestinationReaction), (explodeTransform, explosionSFX),
+                         (), ())
 };
 
 class FadeInOnDestinationReached : public DestinationReaction {
@@ -96,7 +96,8 @@ class FadeInOnDestinationReached : public DestinationReaction {
     SpriteRenderer* _spriteRenderer = nullptr;
     Color _initialColor;
     int _initialSortingOrder = 0;
-    BOOST_DESCRIBE_CLASS(FadeInOnDestinationReached, (DestinationReaction), (spriteRenderer, duration), (), ())
+    BOOST_DESCRIBE_CLASS(FadeInOnDestinationReached, (DestinationReaction), (spriteRenderer, duration), (),
+                         ())
 };
 
 }  // namespace quorvane
