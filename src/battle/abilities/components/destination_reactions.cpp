@@ -88,15 +88,17 @@ void FadeInOnDestinationReached::OnCreated() {
     DestinationReaction::OnCreated();
     Node* node = PathOrSelf(GetNode(), spriteRenderer);
     _spriteRenderer = node ? node->GetComponent<SpriteRenderer>() : nullptr;
-    if (_spriteRenderer != nullptr) {
-        _initialColor = _spriteRenderer->Tint();
-        _initialSortingOrder = _spriteRenderer->SortingOrder();
-    }
 }
 
 void FadeInOnDestinationReached::ReadyToUse(AbilityObject&) {
     if (_spriteRenderer == nullptr)
         return;
+    // Remembered at the first use, once every part of the clone has applied its authored look.
+    if (!_initialCached) {
+        _initialColor = _spriteRenderer->Tint();
+        _initialSortingOrder = _spriteRenderer->SortingOrder();
+        _initialCached = true;
+    }
     if (TweenRunner* tweens = GetScene().Service<TweenRunner>())
         tweens->KillTweensOf(*_spriteRenderer);
     _spriteRenderer->SetTint(_initialColor);

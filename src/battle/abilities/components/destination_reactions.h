@@ -96,6 +96,7 @@ class FadeInOnDestinationReached : public DestinationReaction {
     SpriteRenderer* _spriteRenderer = nullptr;
     Color _initialColor;
     int _initialSortingOrder = 0;
+    bool _initialCached = false;
     BOOST_DESCRIBE_CLASS(FadeInOnDestinationReached, (DestinationReaction), (spriteRenderer, duration), (),
                          ())
 };
