@@ -65,10 +65,14 @@ TEST_F(WarAirships, ALongFrameFiresEveryLaunchDueInItAndADeactivatedAbilityStops
     const int before = airship.LaunchCount();
     world.battle.Step(0.5f);
     EXPECT_EQ(airship.LaunchCount() - before, 4);
+    // The rate is live: doubled, the next half second fires twice as many.
+    Stat(AbilityStatType::ROCKETS, 16);
+    world.battle.Step(0.5f);
+    EXPECT_EQ(airship.LaunchCount() - before, 12);
     Main().Deactivate();
     EXPECT_FALSE(airship.IsLaunching());
     world.battle.StepFor(1);
-    EXPECT_EQ(airship.LaunchCount() - before, 4);
+    EXPECT_EQ(airship.LaunchCount() - before, 12);
     EXPECT_TRUE(airship.IsFlying());
     EXPECT_TRUE(world.battle.StepUntil([&] { return Pools().ActiveCount() == 0; }, 12));
 }
