@@ -43,6 +43,30 @@ TEST_F(BeamComponents, ATetherHurtsItsTargetOnEveryIntervalAndBreaksUpOnSchedule
     EXPECT_EQ(Pools().ActiveCount(), 0u);
 }
 
+TEST_F(BeamComponents, ATetherWhoseTargetDiesStaysWhereItEndedAndStillGoesOnSchedule) {
+    Stat(AbilityStatType::TICK_INTERVAL, 0.2f);
+    Stat(AbilityStatType::DURATION, 1);
+    BaseUnit& target = Enemy({2, 0, -5}, "e.frail");
+    BaseUnit& bystander = Enemy({2.6f, 0, -5});
+    Aim(target);
+    const NodeTemplate& tether = templates.Make(
+        "o.tether", {templates.Component<JiggerLineRendererBeam>(), templates.Component<AbilityLine>()},
+        0.01f);
+    AbilityObject* object = Launch(Main(), tether, {0, 0, -5});
+    ASSERT_NE(object, nullptr);
+    auto& line = *object->GetNode().GetComponent<AbilityLine>();
+    world.battle.StepFor(0.25f);
+    EXPECT_FALSE(target.IsReady());
+    const glm::vec3 end = line.Points().back();
+    EXPECT_GT(end.x, 0.5f);
+    world.battle.StepFor(0.2f);
+    EXPECT_EQ(line.Points().back(), end);
+    EXPECT_FLOAT_EQ(Lost(bystander), 0);
+    EXPECT_TRUE(object->IsInPlay());
+    world.battle.StepFor(0.6f);
+    EXPECT_EQ(Pools().ActiveCount(), 0u);
+}
+
 TEST_F(BeamComponents, ATetherShorterThanItsBreakUpNeverHurtsAndOneWithoutATargetOnlyWaits) {
     Stat(AbilityStatType::TICK_INTERVAL, 0.1f);
     Stat(AbilityStatType::DURATION, 0.3f);
