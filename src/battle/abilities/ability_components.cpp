@@ -23,6 +23,8 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/units/unit_health_point_indicator.h"
+#include "battle/units/unit_look_components.h"
 #include "engine/content/component_binding.h"
 #include "engine/content/node_template.h"
 
@@ -77,7 +79,10 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<ReleaseAfterDuration>()
         .Register<ReleaseByTime>()
         .Register<BallisticMovement>()
-        .Register<ExplodeOnDestinationReached>();
+        .Register<ExplodeOnDestinationReached>()
+        .Register<UnitLookDirection>()
+        .Register<FreezeGlobalRotation>()
+        .Register<UnitHealthPointIndicator>();
 }
 
 }  // namespace quorvane

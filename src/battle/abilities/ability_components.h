@@ -1,6 +1,6 @@
 #pragma once
-// The ability object and its effect components as content may write them in templates
-// (content/templates/, "$type" the class name).
+// The ability object and its effect components, and the parts of unit templates that turn, as content may
+// write them in templates (content/templates/, "$type" the class name).
 
 namespace quorvane {
 

@@ -1,9 +1,10 @@
 #pragma once
-// What all units of one kind from one source share: the definition, one live stat block and the shared
-// data of its four abilities. A stat change made here (a building's level-up, a neighbour bonus, an in-run
-// upgrade) reaches every unit that uses it at once.
+// What all units of one kind from one source share: the definition, one live stat block, the shared data of
+// its four abilities and how many of them a building fields. A stat change made here (a building's level-up,
+// a neighbour bonus, an in-run upgrade) reaches every unit that uses it at once.
 
 #include "battle/abilities/shared_ability.h"
+#include "battle/spawning/units_amount_strategy.h"
 #include "defs/units/unit_stats.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ class SharedUnit {
     void SetOnDamageReceivedAbilityRuntimeData(std::unique_ptr<SharedAbility> shared) {
         _onDamageReceived = std::move(shared);
     }
+    // How many units a building of this shared unit fields; none until the factory sets it.
+    UnitsAmountStrategy* UnitsAmount() const { return _unitsAmount.get(); }
+    void SetUnitsAmount(std::unique_ptr<UnitsAmountStrategy> strategy) { _unitsAmount = std::move(strategy); }
 
   private:
     const quorvane::UnitData& _unitData;
@@ -40,6 +44,8 @@ class SharedUnit {
     std::unique_ptr<SharedAbility> _secondary;
     std::unique_ptr<SharedAbility> _death;
     std::unique_ptr<SharedAbility> _onDamageReceived;
+    // After the stats it reads, so that it goes first.
+    std::unique_ptr<UnitsAmountStrategy> _unitsAmount;
 };
 
 }  // namespace quorvane

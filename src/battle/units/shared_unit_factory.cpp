@@ -1,6 +1,7 @@
 #include "battle/units/shared_unit_factory.h"
 
 #include "battle/abilities/shared_ability_factory.h"
+#include "battle/spawning/random_units_amount.h"
 #include "battle/units/shared_unit.h"
 #include "defs/units/unit_data.h"
 #include "meta/stats/unit_static_stats_repository.h"
@@ -17,6 +18,7 @@ std::unique_ptr<SharedUnit> BaseSharedUnitFactory::Create(const UnitData& unitDa
         shared->SetDeathAbilityRuntimeData(_sharedAbilityFactory.Get(*death));
     if (const AbilityData* onDamage = unitData.OnDamageReceivedAbility())
         shared->SetOnDamageReceivedAbilityRuntimeData(_sharedAbilityFactory.Get(*onDamage));
+    shared->SetUnitsAmount(UnitsAmountStrategy::Create(shared->UnitStats(), unitData));
     InitializeBaseStats(unitData, *shared);
     InitializeModifiedStats(unitData, *shared);
 
@@ -44,8 +46,13 @@ void PlayerSharedUnitFactory::InitializeBaseStats(const UnitData& unitData, Shar
 
 void PlayerSharedUnitFactory::InitializeModifiedStats(const UnitData& unitData, SharedUnit& sharedUnit) {
     UnitStats& stats = sharedUnit.UnitStats();
-    for (const auto& [stat, value] : _staticStats.GetModifiedStats(&unitData))
+    const auto modified = _staticStats.GetModifiedStats(&unitData);
+    for (const auto& [stat, value] : modified)
         stats.ChangeBaseStat(stat, value);
+    // A random count is locked against the sheet's additions; they become its bonus units instead.
+    if (auto* random = dynamic_cast<RandomUnitsAmount*>(sharedUnit.UnitsAmount()))
+        if (const auto found = modified.find(UnitStatType::UNITS_AMOUNT); found != modified.end())
+            random->SetBonusUnitsAmount(static_cast<int>(found->second));
     for (const auto& [stat, value] : _staticStats.GetModifiedMultipliers(&unitData))
         stats.ChangeStatMultipliers(stat, value);
 }

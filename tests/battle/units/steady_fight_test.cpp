@@ -10,20 +10,24 @@
 #include <cstdlib>
 #include <new>
 
+// Under the address sanitizer its own allocator stays in place, so that it keeps checking every new and
+// delete of the program; the count is taken in the ordinary build.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_COUNT_ALLOCATIONS 0
+#else
+#define QV_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<std::size_t> allocations{0};
 }
 
+#if QV_COUNT_ALLOCATIONS
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
-}
-// The library's temporary buffers (a stable sort's) come from this one; it must pair with the delete below.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
 }
 void operator delete(void* memory) noexcept {
     std::free(memory);
@@ -31,11 +35,14 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace quorvane::test {
 namespace {
 
 TEST(SteadyFight, MakesNoAllocationPerUnitPerFrame) {
+    if (!QV_COUNT_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are counted without the address sanitizer";
     BattleScene battle;
     constexpr int perSide = 40;
     for (int i = 0; i < perSide; ++i) {

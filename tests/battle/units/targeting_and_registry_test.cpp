@@ -3,6 +3,8 @@
 #include "battle/battle_definitions.h"
 #include "battle/combat/damage.h"
 #include "battle/fake_board.h"
+#include "battle/spawning/default_units_amount.h"
+#include "battle/spawning/random_units_amount.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/shared_unit_factory.h"
@@ -13,6 +15,7 @@
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository.h"
 #include "core/values/stat_value.h"
+#include "meta/stats/unit_static_stats_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,33 @@ TEST(SharedUnits, DespawningSummonsSkipsTheDeadAndEmptiesTheList) {
     EXPECT_FALSE(alive.IsReady());
     EXPECT_EQ(tracker.Count(), 0u);
     EXPECT_TRUE(world.battle.Battle().EnemyUnits().Units().empty());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(SharedUnits, ARandomCountTakesTheSheetsUnitsAsBonusUnitsAndKeepsItsOwnBase) {
+    DefinitionFiles files = Files();
+    files.push_back(
+        UnitFile("p.swarm", "PLAYER", "\"HP\": 10, \"UNITS_AMOUNT\": 3",
+                 "\"unitsAmountType\": \"RANDOM\", \"minUnitsAmount\": 2, \"maxUnitsAmount\": 6"));
+    UnitStaticStatsRepository sheet;
+    BattleSetup setup;
+    setup.unitStats = &sheet;
+    BattleWithDefinitions world(files, 7, setup);
+    const UnitData& swarm = world.Unit("p.swarm");
+    sheet.IncreaseTargetStat(&swarm, UnitStatType::UNITS_AMOUNT, 2.9f);
+    auto shared = world.battle.Battle().PlayerUnitFactory().Create(swarm);
+    auto* random = dynamic_cast<RandomUnitsAmount*>(shared->UnitsAmount());
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->BonusUnitsAmount(), 2);
+    EXPECT_FLOAT_EQ(shared->UnitStats().GetBaseStat(UnitStatType::UNITS_AMOUNT, 0), 3);
+    EXPECT_NE(dynamic_cast<DefaultUnitsAmount*>(
+                  world.battle.Battle().PlayerUnitFactory().Create(world.Unit("p.picky"))->UnitsAmount()),
+              nullptr);
 }
 
 }  // namespace

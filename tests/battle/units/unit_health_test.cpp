@@ -2,8 +2,13 @@
 #include "battle/combat/damage.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/shared_unit_factory.h"
+#include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_pool_manager.h"
 #include "core/values/stat_value.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +106,29 @@ TEST_F(UnitHealth, AUnitUsedAgainFollowsOnlyItsNewSharedUnitAndStartsFromNeutral
 
     second->UnitStats().ChangeBaseStat(UnitStatType::HP, 200);
     EXPECT_FLOAT_EQ(again->HealthPoints().CurrentHealthPoints(), 300);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(UnitHealthBar, IsHiddenAtFullHealthAndShowsTheShareAndTheWholeHitPointsFromTheFirstHit) {
+    BattleWithDefinitions world({UnitFile("unit.a", "PLAYER", "\"HP\": 200")});
+    BaseUnit& unit = world.Spawn("unit.a", {0, 0, 0});
+    Node& bar = unit.GetNode().AddChild("HealthBar");
+    bar.AddComponent<RectTransform>();
+    Slider& slider = bar.AddComponent<Slider>();
+    Text& number = bar.AddChild("Number").AddComponent<Text>();
+    bar.AddComponent<UnitHealthPointIndicator>();
+    world.battle.Step();
+    EXPECT_FALSE(bar.IsActiveSelf());
+    Damage hit(50.5f, 50.5f, {0, 0, 0}, nullptr, RangeType::MELEE, DamageType::DEFAULT);
+    unit.TakeDamage(hit);
+    EXPECT_TRUE(bar.IsActiveSelf());
+    EXPECT_FLOAT_EQ(slider.Value(), 149.5f / 200);
+    EXPECT_EQ(number.GetText(), "149");
 }
 
 }  // namespace

@@ -5,23 +5,13 @@
 #include "battle/waves/waves_kinds.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/units_kinds.h"
-#include "engine/content/content_database.h"
-#include "engine/content/kind_registry.h"
+#include "engine/content/content_folder.h"
 #include "engine/gfx/rig_record.h"
-#include "engine/platform/temp_folder.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace quorvane::test {
-
-using ContentFiles = std::vector<std::pair<std::string, std::string>>;  // file, text
 
 inline void RegisterWaveTestKinds(KindRegistry& kinds) {
     RegisterRigKinds(kinds);
@@ -37,29 +27,12 @@ inline std::pair<std::string, std::string> EnemyFile(const std::string& name,
             R"({"guid": "enemy.)" + name + R"(", "unitType": "ENEMY", "theme": ")" + theme + R"("})"};
 }
 
-class WaveContent {
+class WaveContent : public ContentFolder {
   public:
-    explicit WaveContent(const ContentFiles& files) : database(kinds) {
+    explicit WaveContent(const ContentFiles& files) {
         RegisterWaveTestKinds(kinds);
-        for (const auto& [file, text] : files) {
-            std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-            std::ofstream(folder.Path(file)) << text;
-        }
-        loaded = database.Load(folder.Path());
+        Load(files);
     }
-
-    template <class T>
-    const T& Get(std::string_view guid) const {
-        const T* thing = database.Find<T>(guid);
-        if (thing == nullptr)
-            throw std::runtime_error("no " + std::string(guid));
-        return *thing;
-    }
-
-    TempFolder folder;
-    KindRegistry kinds;
-    ContentDatabase database;
-    bool loaded = false;
 };
 
 }  // namespace quorvane::test

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace quorvane::test {
 namespace {
@@ -47,10 +46,8 @@ std::vector<std::string> Check(const std::string& folder) {
 
 TEST(CardRulesTest, EachBrokenRuleIsReportedWhereItIsBroken) {
     TempFolder folder;
-    for (const auto& [file, text] : kBrokenFiles) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    for (const auto& [file, text] : kBrokenFiles)
+        folder.Write(file, text);
     EXPECT_THAT(Check(folder.Path()),
                 UnorderedElementsAre("card_level_ups/level_up.table: priceByRarity[1].priceByLevel",
                                      "card_level_ups/level_up.none: priceByRarity",

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace quorvane::test {
 namespace {
@@ -34,10 +33,8 @@ TEST(UnitCardRules, ACardNamesEachStatOnceAndTheCohortsBundlesCanPickACard) {
          R"({"guid": "cohort.both", "rarityWeightsPerCard": [{"rarityType": "COMMON", "weight": 1}],
              "bundleRarityWeights": [{"rarityType": "RARE", "weight": 2}]})"},
     };
-    for (const auto& [file, text] : files) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    for (const auto& [file, text] : files)
+        folder.Write(file, text);
     KindRegistry kinds;
     RegisterItemsKinds(kinds);
     RegisterCardsKinds(kinds);

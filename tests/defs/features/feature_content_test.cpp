@@ -8,18 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace quorvane {
 namespace {
 
 class Features : public ::testing::Test {
   protected:
     Features() : database(kinds) { RegisterFeaturesKinds(kinds); }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { folder.Write(file, text); }
     // Each in a folder of its own, loaded beside the earlier ones.
     const FeatureItemData& Feature(const std::string& fields) {
         const std::string name = "f" + std::to_string(++count);

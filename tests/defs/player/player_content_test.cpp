@@ -12,8 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace quorvane {
 namespace {
 
@@ -80,10 +78,7 @@ class TrackAuthoring : public ::testing::Test {
         EXPECT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
         track = *database.Find<PlayerUpgradesConfig>("track.t");
     }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { folder.Write(file, text); }
     std::vector<int> Levels() const {
         std::vector<int> levels;
         for (const PlayerUpgradeData& step : track.Upgrades())

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace quorvane {
 namespace {
@@ -66,10 +65,8 @@ TEST(StageRules, ReportEachBreach) {
         {"stage_collections/c.json", R"({"guid": "stages.c", "stages": ["stage.last"],
             "loopedStages": ["stage.loop"]})"},
     };
-    for (const auto& [file, text] : files) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    for (const auto& [file, text] : files)
+        folder.Write(file, text);
     KindRegistry kinds;
     RegisterStagesKinds(kinds);
     ContentDatabase database(kinds);

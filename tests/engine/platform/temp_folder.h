@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace quorvane {
@@ -21,6 +22,11 @@ class TempFolder {
     ~TempFolder() { std::filesystem::remove_all(_path); }
     std::string Path(const std::string& name = {}) const {
         return name.empty() ? _path.string() : (_path / name).string();
+    }
+    // Writes a file below the folder, with the folders it lies in.
+    void Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((_path / name).parent_path());
+        std::ofstream(_path / name) << text;
     }
 
   private:

@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <stdexcept>
 
 namespace quorvane {
@@ -83,10 +82,7 @@ class CollectionFeatures : public ::testing::Test {
         EXPECT_TRUE(database.Load(folder.Path())) << ToString(database.Errors());
         config = database.Find<FeatureUnlockConfig>("features.c");
     }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { folder.Write(file, text); }
     std::vector<std::string> Pending() const {
         std::vector<std::string> guids;
         for (const FeatureItem* item : features->GetPendingUnlockFeatures())

@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 namespace quorvane {
@@ -77,10 +76,7 @@ class OfferFeatures : public ::testing::Test {
         features = std::make_unique<FeatureUnlockSystem>(*config, debugger, tutorials);
         processor = std::make_unique<OfferFeatureUnlockProcessor>(*features, offers);
     }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-        std::ofstream(folder.Path(file)) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { folder.Write(file, text); }
     std::vector<std::string> Pending() const {
         std::vector<std::string> guids;
         for (const FeatureItem* item : features->GetPendingUnlockFeatures())

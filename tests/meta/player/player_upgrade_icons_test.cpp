@@ -4,17 +4,12 @@
 #include "defs/player/player_upgrades_config.h"
 #include "defs/units/units_kinds.h"
 #include "engine/base/log.h"
-#include "engine/content/content_database.h"
-#include "engine/content/kind_registry.h"
+#include "engine/content/content_folder.h"
 #include "engine/gfx/rig_record.h"
-#include "engine/platform/temp_folder.h"
 #include "meta/stats/stats_kinds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace quorvane::test {
 namespace {
@@ -23,14 +18,14 @@ using ::testing::ElementsAre;
 
 // A track of five steps: castle health, castle armour, unit health, unit damage, and a tower stat that has
 // no icon of the track's own.
-class TrackIcons : public ::testing::Test {
+class TrackIcons : public ::testing::Test, public ContentFolder {
   protected:
     void SetUp() override {
         RegisterRigKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
         RegisterPlayerKinds(kinds);
-        const std::pair<const char*, const char*> files[] = {
+        Load({
             {"modifiers/castle_hp.json",
              R"({"guid": "m.castle_hp", "$type": "PlayerAddStatModifier", "playerStatType": "HEALTH_POINT", "value": 50})"},
             {"modifiers/castle_armor.json",
@@ -47,12 +42,7 @@ class TrackIcons : public ::testing::Test {
                   {"icon": "icons/old", "modifier": "m.castle_hp"}, {"modifier": "m.castle_armor"},
                   {"modifier": "m.unit_hp"}, {"modifier": "m.unit_damage"},
                   {"icon": "icons/old", "modifier": "m.unit_speed"}]})"},
-        };
-        for (const auto& [file, text] : files) {
-            std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-            std::ofstream(folder.Path(file)) << text;
-        }
-        database.Load(folder.Path());
+        });
     }
     std::vector<std::string> Icons(const PlayerUpgradesConfig& track) const {
         std::vector<std::string> icons;
@@ -60,10 +50,6 @@ class TrackIcons : public ::testing::Test {
             icons.push_back(step.Icon().name);
         return icons;
     }
-
-    TempFolder folder;
-    KindRegistry kinds;
-    ContentDatabase database{kinds};
 };
 
 TEST_F(TrackIcons, EachStepTakesTheIconOfItsModifiersStatAndOthersKeepTheirs) {

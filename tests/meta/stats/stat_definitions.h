@@ -7,30 +7,24 @@
 #include "defs/buildings/tower_data.h"
 #include "defs/units/unit_data.h"
 #include "defs/units/units_kinds.h"
-#include "engine/content/content_database.h"
-#include "engine/content/kind_registry.h"
+#include "engine/content/content_folder.h"
 #include "engine/gfx/rig_record.h"
-#include "engine/platform/temp_folder.h"
 #include "meta/stats/stats_kinds.h"
 #include "stat_sheet_fixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace quorvane::test {
 
-class StatDefinitions {
+class StatDefinitions : public ContentFolder {
   public:
-    explicit StatDefinitions(const std::vector<std::pair<std::string, std::string>>& extraFiles = {})
-        : database(kinds) {
+    explicit StatDefinitions(const ContentFiles& extraFiles = {}) {
         RegisterRigKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
-        std::vector<std::pair<std::string, std::string>> files = {
+        ContentFiles files = {
             {"units/knight.json",
              R"({"guid": "unit.knight", "title": "Knight", "mainAbility": "ability.sword", "stats": {"HP": 100}})"},
             {"units/archer.json",
@@ -48,11 +42,7 @@ class StatDefinitions {
             {"towers/totem.json", R"({"guid": "tower.totem", "title": "Totem"})"},
         };
         files.insert(files.end(), extraFiles.begin(), extraFiles.end());
-        for (const auto& [file, text] : files) {
-            std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
-            std::ofstream(folder.Path(file)) << text;
-        }
-        loaded = database.Load(folder.Path());
+        Load(files);
         knight = &Get<UnitData>("unit.knight");
         archer = &Get<UnitData>("unit.archer");
         skeleton = &Get<UnitData>("unit.skeleton");
@@ -64,18 +54,6 @@ class StatDefinitions {
         totem = &Get<TowerData>("tower.totem");
     }
 
-    template <class T>
-    const T& Get(std::string_view guid) const {
-        const T* thing = database.Find<T>(guid);
-        if (thing == nullptr)
-            throw std::runtime_error("no " + std::string(guid));
-        return *thing;
-    }
-
-    TempFolder folder;
-    KindRegistry kinds;
-    ContentDatabase database;
-    bool loaded = false;
     const UnitData *knight, *archer, *skeleton, *scout;
     const AbilityData *sword, *arrow, *bolt;
     const TowerData *ballista, *totem;

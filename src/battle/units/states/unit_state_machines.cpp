@@ -4,6 +4,7 @@
 #include "battle/units/shared_unit.h"
 #include "battle/units/states/common_unit_states.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "battle/units/unit_health_point_indicator.h"
 #include "core/values/stat_value.h"
 #include "defs/units/unit_data.h"
 #include "engine/physics/nav_agent.h"
@@ -46,19 +47,25 @@ IUnitState* PlayerStateMachine::TargetFollowState() {
     return BaseUnitStateMachine::TargetFollowState();
 }
 
-void JungleProtectorStateController::Setup(UnitHealthPoints& healthPoints, float damageReductionPercent) {
+void JungleProtectorStateController::Setup(UnitHealthPoints& healthPoints, float damageReductionPercent,
+                                           UnitHealthPointIndicator* healthPointIndicator) {
     _healthPoints = &healthPoints;
     _damageReductionPercent = damageReductionPercent;
+    _healthPointIndicator = healthPointIndicator;
 }
 
 void JungleProtectorStateController::EnterRegularState() {
     _isProtected = false;
+    if (_healthPointIndicator != nullptr)
+        _healthPointIndicator->SetEnabled(false);
     if (_healthPoints != nullptr)
         _healthPoints->SetDamageReductionPercent(0);
 }
 
 void JungleProtectorStateController::EnterProtectedState() {
     _isProtected = true;
+    if (_healthPointIndicator != nullptr)
+        _healthPointIndicator->SetEnabled(true);
     if (_healthPoints != nullptr)
         _healthPoints->SetDamageReductionPercent(_damageReductionPercent);
 }
@@ -68,7 +75,8 @@ void JungleProtectorMoveForwardState::Enter() {
     const float distance = stats.GetFinalStat(UnitStatType::FORWARD_DISTANCE, 0).Value();
     if (!_stateController.IsSetUp())
         _stateController.Setup(_unit.HealthPoints(),
-                               stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0));
+                               stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0),
+                               _unit.GetNode().GetComponentInChildren<UnitHealthPointIndicator>());
     _stateController.EnterRegularState();
     _targetPosition = _unit.Position() + glm::vec3(0, 0, distance);
     _unit.Animation().SetMoving(true);

@@ -56,7 +56,8 @@ class PlayerStateMachine : public BaseUnitStateMachine {
 // The jungle protector's two looks, and its shield as a damage reduction.
 class JungleProtectorStateController {
   public:
-    void Setup(UnitHealthPoints& healthPoints, float damageReductionPercent);
+    void Setup(UnitHealthPoints& healthPoints, float damageReductionPercent,
+               UnitHealthPointIndicator* healthPointIndicator);
     bool IsSetUp() const { return _healthPoints != nullptr; }
     void EnterRegularState();
     void EnterProtectedState();
@@ -64,6 +65,7 @@ class JungleProtectorStateController {
 
   private:
     UnitHealthPoints* _healthPoints = nullptr;
+    UnitHealthPointIndicator* _healthPointIndicator = nullptr;
     float _damageReductionPercent = 0;
     bool _isProtected = false;
 };
