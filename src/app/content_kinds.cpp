@@ -19,7 +19,6 @@
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/units_kinds.h"
-#include "engine/content/component_registry.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
@@ -45,6 +44,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
+    RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);
@@ -52,7 +52,6 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterTalentsKinds(kinds);
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
-    RegisterAbilityObjectTemplates(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {

@@ -88,7 +88,8 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
       _playerHealth(std::make_unique<PlayerUnitsHealthTracker>(
           *_repositories->GetRepository(UnitType::PLAYER), *_roundEvents)) {
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
-    _abilityObjects->Services() = {_sideSpawns.get(), _spawnedUnits.get(), setup.screenBounds};
+    _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
+    _abilityObjects->Services() = {_sideSpawns.get(), _spawnedUnits.get()};
     _retargeting->Initialize();
     _root->AddComponent<BattleTicker>(*_retargeting);
 }

@@ -62,7 +62,9 @@ struct BattleSetup {
     // The board's healing count and the play field's random points; none without them.
     IBuildingHealingTracker* healingTracker = nullptr;
     IRandomFieldPoint* randomFieldPoint = nullptr;
-    // The box the camera sees, which roaming ability objects keep to; none in a fight that is not drawn.
+    // The play field's authored box and the box the camera sees, which free-flying ability objects keep
+    // to; none: they fly until something else releases them.
+    const WorldBounds* environmentBounds = nullptr;
     const WorldBounds* screenBounds = nullptr;
 };
 

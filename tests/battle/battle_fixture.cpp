@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability_components.h"
 #include "battle/combat/target_layers.h"
+#include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stages_collection.h"
@@ -24,6 +25,7 @@ const ContentDatabase& GameContent() {
             RegisterStagesKinds(kinds);
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
+            RegisterWavesKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }

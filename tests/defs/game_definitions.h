@@ -1,6 +1,6 @@
 #pragma once
 // The game's content as this layer reads it. The stat modifiers that cards name are kinds of the stat
-// sheet, and the object templates that abilities name are kinds of the battle, both above this layer, so
+// sheet, and the ability object templates that abilities name are the battle's, both above this layer, so
 // references to them cannot resolve here; the game's own content check, which knows every kind, covers
 // them. Everything else must load clean.
 
@@ -12,18 +12,29 @@
 
 namespace quorvane::test {
 
-inline std::vector<ContentError> ErrorsOfThisLayer(const std::vector<ContentError>& all) {
+inline bool NamesAbove(const ContentError& error, const char* guidStart) {
+    return error.kind == ContentErrorKind::Dangling && error.message.find(guidStart) != std::string::npos;
+}
+
+// For the layers above the stat sheet and below the battle.
+inline std::vector<ContentError> ErrorsBelowTheBattle(const std::vector<ContentError>& all) {
     std::vector<ContentError> errors;
     for (const ContentError& error : all)
-        if (error.kind != ContentErrorKind::Dangling ||
-            (error.message.find("\"modifier.") == std::string::npos &&
-             error.message.find("\"template.") == std::string::npos))
+        if (!NamesAbove(error, "\"template."))
             errors.push_back(error);
     return errors;
 }
 
+inline std::vector<ContentError> ErrorsBelowTheBattle(const ContentDatabase& content) {
+    return ErrorsBelowTheBattle(content.Errors());
+}
+
 inline std::vector<ContentError> ErrorsOfThisLayer(const ContentDatabase& content) {
-    return ErrorsOfThisLayer(content.Errors());
+    std::vector<ContentError> errors;
+    for (const ContentError& error : ErrorsBelowTheBattle(content))
+        if (!NamesAbove(error, "\"modifier."))
+            errors.push_back(error);
+    return errors;
 }
 
 }  // namespace quorvane::test

@@ -25,7 +25,7 @@ TEST(EquipmentContentTest, TheGameHasTwoDefinitionsPerSlotEachUnlockingThreeDesc
     RegisterEquipmentKinds(kinds);
     ContentDatabase game(kinds);
     game.Load(QUORVANE_TEST_CONTENT);
-    ASSERT_TRUE(ErrorsOfThisLayer(game).empty()) << ToString(ErrorsOfThisLayer(game));
+    ASSERT_TRUE(ErrorsBelowTheBattle(game).empty()) << ToString(game.Errors());
     EXPECT_EQ(ToString(CheckEquipmentRules(game)), "");
     ASSERT_EQ(game.All<EquipmentConfig>().size(), 1u);
     const EquipmentConfig& config = *game.All<EquipmentConfig>().front();

@@ -1,4 +1,3 @@
-#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stats/player_stat_config.h"
 #include "defs/units/units_kinds.h"
@@ -8,13 +7,13 @@
 #include "meta/stats/base_modifier.h"
 #include "meta/stats/stats_kinds.h"
 
+#include "defs/game_definitions.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace quorvane {
-using test::ErrorsOfThisLayer;
-
 namespace {
 
 class StatsContentTest : public ::testing::Test {
@@ -25,7 +24,7 @@ class StatsContentTest : public ::testing::Test {
         RegisterUnitsKinds(kinds);
         RegisterStatsKinds(kinds);
         game.Load(QUORVANE_TEST_CONTENT);
-        loaded = ErrorsOfThisLayer(game).empty();
+        loaded = test::ErrorsBelowTheBattle(game).empty();
     }
     KindRegistry kinds;
     ContentDatabase game;
@@ -33,7 +32,7 @@ class StatsContentTest : public ::testing::Test {
 };
 
 TEST_F(StatsContentTest, TheCastleHasOneConfigurationWithADescribedDefaultForEveryStat) {
-    ASSERT_TRUE(loaded) << ToString(ErrorsOfThisLayer(game));
+    ASSERT_TRUE(loaded) << ToString(game.Errors());
     ASSERT_EQ(game.All<PlayerStatConfig>().size(), 1u);
     ASSERT_EQ(game.All<PlayerStatInfoCollection>().size(), 1u);
     const PlayerStatConfig& config = *game.All<PlayerStatConfig>().front();
@@ -45,11 +44,11 @@ TEST_F(StatsContentTest, TheCastleHasOneConfigurationWithADescribedDefaultForEve
     }
     EXPECT_EQ(infos.StatTypes().size(), config.Stats().size());
     const ContentReport report = CheckContent(QUORVANE_TEST_CONTENT, kinds);
-    EXPECT_TRUE(ErrorsOfThisLayer(report.errors).empty()) << ToString(ErrorsOfThisLayer(report.errors));
+    EXPECT_TRUE(test::ErrorsBelowTheBattle(report.errors).empty()) << report.ToString();
 }
 
 TEST_F(StatsContentTest, TheSharedModifiersDescribeThemselvesWithTheirTargetsTitles) {
-    ASSERT_TRUE(loaded) << ToString(ErrorsOfThisLayer(game));
+    ASSERT_TRUE(loaded) << ToString(game.Errors());
     std::map<std::string, std::string, std::less<>> descriptions;
     for (const BaseModifier* modifier : game.All<BaseModifier>())
         descriptions[std::string(game.GuidOf(modifier))] = modifier->GetDescription();

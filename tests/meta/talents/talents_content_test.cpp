@@ -1,6 +1,5 @@
 // The game's talents as authored, and the rules that the content check puts on a talent collection.
 
-#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
@@ -13,6 +12,8 @@
 #include "talent_world.h"
 
 #include <gmock/gmock.h>
+#include "defs/game_definitions.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -32,7 +33,7 @@ TEST(TalentsContentTest, TheGameHasOneCollectionWhoseTalentsAllReachTheCap) {
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
     game.Load(QUORVANE_TEST_CONTENT);
-    ASSERT_TRUE(ErrorsOfThisLayer(game).empty()) << ToString(ErrorsOfThisLayer(game));
+    ASSERT_TRUE(ErrorsBelowTheBattle(game).empty()) << ToString(game.Errors());
     EXPECT_THAT(CheckTalentsRules(game), IsEmpty());
     ASSERT_EQ(game.All<TalentCollectionConfig>().size(), 1u);
     const TalentCollectionConfig& config = *game.All<TalentCollectionConfig>().front();

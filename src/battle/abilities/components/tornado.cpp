@@ -84,9 +84,9 @@ void Tornado::ReadyToUse(AbilityObject& abilityObject) {
 std::optional<WorldBounds> Tornado::PlayableBox() const {
     const AbilityObjectPoolContainer* pools =
         _abilityObject != nullptr ? _abilityObject->AbilityObjectPoolContainer() : nullptr;
-    if (pools == nullptr || pools->Services().ScreenBounds == nullptr)
+    if (pools == nullptr || pools->ScreenBounds() == nullptr)
         return std::nullopt;
-    const WorldBounds& screen = *pools->Services().ScreenBounds;
+    const WorldBounds& screen = *pools->ScreenBounds();
     glm::vec3 min = screen.Min(), max = screen.Max();
     min.x += _horizontalPadding;
     max.x -= _horizontalPadding;

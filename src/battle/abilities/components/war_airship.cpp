@@ -39,7 +39,7 @@ void WarAirship::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
     AbilityObjectPoolContainer* pools = abilityObject.AbilityObjectPoolContainer();
     Ability* ability = abilityObject.Ability();
-    _screenBounds = pools != nullptr ? pools->Services().ScreenBounds : nullptr;
+    _screenBounds = pools != nullptr ? pools->ScreenBounds() : nullptr;
     // The ship leaves when it is past the screen's far edge: without a screen it would never leave.
     if (ability == nullptr || _screenBounds == nullptr) {
         log::Error("War airship of {} has no screen bounds to cross", ability ? ability->Data().Guid() : "?");

@@ -24,13 +24,11 @@ class SideUnitSpawnProvider;
 struct NodeTemplate;
 struct WorldBounds;
 
-// What the components of its objects need of the battle beyond their ability: summons' pools and the
-// tracker that despawns them, and the box the camera sees. Any may be missing (a fight without a camera).
+// What summoning components need of the battle beyond their ability: the pools of the caster's side and
+// the tracker that despawns what abilities summoned. Either may be missing (a fight with no summons).
 struct AbilityObjectServices {
     quorvane::SideUnitSpawnProvider* SideUnitSpawnProvider = nullptr;
     quorvane::AbilitySpawnedUnitsTracker* AbilitySpawnedUnitsTracker = nullptr;
-    // Watched, not copied: it follows the camera.
-    const WorldBounds* ScreenBounds = nullptr;
 };
 
 class AbilityObjectPoolContainer {
@@ -52,6 +50,16 @@ class AbilityObjectPoolContainer {
     std::size_t ActiveCount() const;
     std::size_t IdleCount(const NodeTemplate* abilityObjectTemplate) const;
     BattleClock& Clock() const { return _clock; }
+
+    // The boxes that free-flying objects keep to: the authored play field and what the camera sees; each
+    // may be absent (a fight without a field). They are watched, not copied: the screen's box follows
+    // the camera.
+    void SetPlayField(const WorldBounds* environment, const WorldBounds* screen) {
+        _environmentBounds = environment;
+        _screenBounds = screen;
+    }
+    const WorldBounds* EnvironmentBounds() const { return _environmentBounds; }
+    const WorldBounds* ScreenBounds() const { return _screenBounds; }
     Scene& GetScene() const { return _scene; }
     AbilityObjectServices& Services() { return _services; }
     const AbilityObjectServices& Services() const { return _services; }
@@ -62,8 +70,10 @@ class AbilityObjectPoolContainer {
     Scene& _scene;
     BattleClock& _clock;
     Node* _parent;
-    AbilityObjectServices _services;
+    const WorldBounds* _environmentBounds = nullptr;
+    const WorldBounds* _screenBounds = nullptr;
     std::map<std::string, std::unique_ptr<MonoObjectPool<AbilityObject>>, std::less<>> _abilityObjectPools;
+    AbilityObjectServices _services;
 };
 
 }  // namespace quorvane

@@ -65,7 +65,7 @@ TEST_F(AbilityShots, EveryShippedAbilityWithAnObjectDrawsItsArt) {
         battle.GetScene().Services().Set<SpriteLibrary>(&sprites);
         ScreenEnvironmentBounds screen(camera);
         screen.Tick();
-        battle.Battle().AbilityObjects().Services().ScreenBounds = &screen.Bounds();
+        battle.Battle().AbilityObjects().SetPlayField(nullptr, &screen.Bounds());
 
         BaseUnit& caster = battle.Spawn("unit.knight", {0, 0, -4});
         BaseUnit& target = battle.Spawn("enemy.orc", {0.5f, 0, -1.4f});

@@ -38,7 +38,7 @@ class EffectComponents : public ::testing::Test {
         screen = std::make_unique<ScreenEnvironmentBounds>(*camera);
         camera->GetNode().SetWorldPosition({0, 0, 1e-6f});
         screen->Tick();
-        Pools().Services().ScreenBounds = &screen->Bounds();
+        Pools().SetPlayField(nullptr, &screen->Bounds());
     }
 
     ObjectTemplates templates;

@@ -31,7 +31,7 @@ struct Cast {
         camera.SetViewportSize({540, 960});
         screen = std::make_unique<ScreenEnvironmentBounds>(camera);
         screen->Tick();
-        battle.Battle().AbilityObjects().Services().ScreenBounds = &screen->Bounds();
+        battle.Battle().AbilityObjects().SetPlayField(nullptr, &screen->Bounds());
         opponent.ApplyHealthMultiplier(100);
         shared->InitializeDamage(caster.SharedUnit()->UnitStats().GetFinalStat(UnitStatType::DAMAGE, 0));
         AbilityOwner owner;
