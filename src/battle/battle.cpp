@@ -103,6 +103,8 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
     _unitFactory->SetPartInjector(_partInjector.get());
     _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
     _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
+    _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
+    _abilityObjects->Services() = {_sideSpawns.get(), _spawnedUnits.get()};
     _retargeting->Initialize();
     _root->AddComponent<BattleTicker>(*_retargeting, *_assassinJumps);
 }

@@ -51,6 +51,7 @@ class UnitStateMachineFactory;
 class UnitStaticStatsRepository;
 class UnitTargetHolderFactory;
 class UnitTargetHolderUpdater;
+struct WorldBounds;
 
 struct WorldBounds;
 

@@ -4,20 +4,32 @@
 #include "battle/abilities/components/arrows_rain.h"
 #include "battle/abilities/components/ballistic_explosive.h"
 #include "battle/abilities/components/ballistic_movement.h"
+#include "battle/abilities/components/beams.h"
+#include "battle/abilities/components/black_hole.h"
+#include "battle/abilities/components/chain.h"
 #include "battle/abilities/components/cleave.h"
 #include "battle/abilities/components/destination_reactions.h"
 #include "battle/abilities/components/flying_components.h"
+#include "battle/abilities/components/ground_fields.h"
 #include "battle/abilities/components/hit_components.h"
 #include "battle/abilities/components/ice_rain.h"
 #include "battle/abilities/components/impact_explosion.h"
+#include "battle/abilities/components/line_beams.h"
 #include "battle/abilities/components/meteor.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "battle/abilities/components/release_components.h"
+#include "battle/abilities/components/roots.h"
 #include "battle/abilities/components/scaling_components.h"
 #include "battle/abilities/components/shuriken.h"
 #include "battle/abilities/components/side_visual_swapper.h"
 #include "battle/abilities/components/straight_flyers.h"
+#include "battle/abilities/components/strike_areas.h"
+#include "battle/abilities/components/strike_beams.h"
+#include "battle/abilities/components/taunt_and_summon.h"
 #include "battle/abilities/components/timed_components.h"
+#include "battle/abilities/components/tornado.h"
 #include "battle/abilities/components/wall_bounce.h"
+#include "battle/abilities/components/war_airship.h"
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
@@ -82,6 +94,29 @@ void RegisterAbilityComponents(ComponentRegistry& components) {
         .Register<ShotgunBullet>()
         .Register<Shuriken>()
         .Register<SineWaveMovement>()
+        .Register<Beam>()
+        .Register<BeamBlast>()
+        .Register<Chain>()
+        .Register<ChainSegment>()
+        .Register<HolyBeam>()
+        .Register<FlameThrowerCone>()
+        .Register<PoisonFlask>()
+        .Register<BurningGround>()
+        .Register<BurningGroundOnExplosion>()
+        .Register<BurningGroundAura>()
+        .Register<BlackHole>()
+        .Register<JiggerLineRendererBeam>()
+        .Register<SatelliteBeam>()
+        .Register<SpriteBeamBlast>()
+        .Register<TargetBeam>()
+        .Register<Roots>()
+        .Register<TauntAura>()
+        .Register<Tornado>()
+        .Register<SpawnUnit>()
+        .Register<WarAirship>()
+        .Register<WarAirshipRocket>()
+        .Register<AbilityLine>()
+        .Register<AbilityTrail>()
         .Register<UnitLookDirection>()
         .Register<FreezeGlobalRotation>()
         .Register<UnitHealthPointIndicator>();

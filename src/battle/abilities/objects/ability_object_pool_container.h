@@ -15,12 +15,21 @@ namespace quorvane {
 
 class Ability;
 class AbilityObject;
+class AbilitySpawnedUnitsTracker;
 class BattleClock;
 class Node;
 class PhysicsLayers;
 class Scene;
+class SideUnitSpawnProvider;
 struct NodeTemplate;
 struct WorldBounds;
+
+// What summoning components need of the battle beyond their ability: the pools of the caster's side and
+// the tracker that despawns what abilities summoned. Either may be missing (a fight with no summons).
+struct AbilityObjectServices {
+    quorvane::SideUnitSpawnProvider* SideUnitSpawnProvider = nullptr;
+    quorvane::AbilitySpawnedUnitsTracker* AbilitySpawnedUnitsTracker = nullptr;
+};
 
 class AbilityObjectPoolContainer {
   public:
@@ -52,6 +61,8 @@ class AbilityObjectPoolContainer {
     const WorldBounds* EnvironmentBounds() const { return _environmentBounds; }
     const WorldBounds* ScreenBounds() const { return _screenBounds; }
     Scene& GetScene() const { return _scene; }
+    AbilityObjectServices& Services() { return _services; }
+    const AbilityObjectServices& Services() const { return _services; }
 
   private:
     AbilityObject* MakeClone(const NodeTemplate& abilityObjectTemplate);
@@ -62,6 +73,7 @@ class AbilityObjectPoolContainer {
     const WorldBounds* _environmentBounds = nullptr;
     const WorldBounds* _screenBounds = nullptr;
     std::map<std::string, std::unique_ptr<MonoObjectPool<AbilityObject>>, std::less<>> _abilityObjectPools;
+    AbilityObjectServices _services;
 };
 
 }  // namespace quorvane
