@@ -2,7 +2,8 @@
 // A stage for casting any ability outside a unit's own behaviour: a caster of the chosen side with the
 // ability built for it, a wounded ally beside it and enemies in front, one close enough for a melee hit
 // unless the stage is set for ranged casts only.
-// What the ability did shows as a change of any unit's health, or a unit more or less.
+// What the ability did shows as a change of any unit's health, a unit more or less, or an enemy that now
+// seeks the caster first (a taunt).
 
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_factory.h"
@@ -13,6 +14,7 @@
 #include "battle/combat/damage.h"
 #include "battle/environment/world_bounds.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/targeting/unit_priority_order.h"
 #include "battle/units/targeting/unit_target_holders.h"
 #include "battle/units/unit_repository.h"
 #include "core/values/stat_value.h"
@@ -67,13 +69,28 @@ class AbilityCastStage {
         _before = HealthOfAll();
     }
 
+    // Sturdy enemies on both flanks of the way up the field from the caster, whichever its side, where
+    // strikes that land beside their path (the airship's rockets) find them.
+    void FlankThePath() {
+        const bool player = caster->Side() == UnitType::PLAYER;
+        for (float step = 1; step <= 6; step += 1)
+            for (const float x : {-2.0f, 2.0f}) {
+                BaseUnit& flank = _scene.Spawn(player ? "enemy.goblin" : "unit.knight",
+                                               caster->Position() + glm::vec3(x, 0, step));
+                flank.ApplyHealthMultiplier(100);
+                enemies.push_back(&flank);
+            }
+        _scene.Step();
+        _before = HealthOfAll();
+    }
+
     // Casts on every frame's tick until the ability has had an effect; false when it never did.
     bool CastUntilEffect(float maxSeconds) {
         ability->Activate();
         return _scene.StepUntil(
             [&] {
                 ability->Tick();
-                return HealthOfAll() != _before;
+                return HealthOfAll() != _before || IsAnyEnemyTaunted();
             },
             maxSeconds);
     }
@@ -92,6 +109,14 @@ class AbilityCastStage {
     std::unique_ptr<Ability> ability;
 
   private:
+    bool IsAnyEnemyTaunted() const {
+        for (const BaseUnit* enemy : enemies) {
+            const auto& order = enemy->TargetHolder()->PriorityOrder().PriorityOrder();
+            if (!order.empty() && order.front() == caster->Data())
+                return true;
+        }
+        return false;
+    }
     std::map<const BaseUnit*, float> HealthOfAll() const {
         std::map<const BaseUnit*, float> health;
         for (UnitRepository* side : {&_scene.Battle().PlayerUnits(), &_scene.Battle().EnemyUnits()})

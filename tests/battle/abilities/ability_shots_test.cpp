@@ -5,6 +5,7 @@
 
 #include "battle/abilities/ability_cast_stage.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
+#include "battle/units/ability_spawned_units_tracker.h"
 #include "engine/base/log.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_builder.h"
@@ -73,7 +74,7 @@ TEST_P(AbilityShots, AreDrawnInFlight) {
     ASSERT_TRUE(scene.StepUntil(
         [&] {
             stage.ability->Tick();
-            return pools.ActiveCount() > 0;
+            return pools.ActiveCount() > 0 || scene.Battle().SpawnedUnits().Count() > 0;
         },
         6.0f))
         << guid << " put nothing into play";

@@ -1,6 +1,6 @@
-// Every ability the game ships, cast by a caster of either side: it must have its effect (a hit, a heal or
-// a new unit), and once it stops casting every object it put into play must find its way back to its pool
-// by itself.
+// Every ability the game ships, cast by a caster of either side: it must have its effect (a hit, a heal, a
+// new unit or a taunt), and once it stops casting every object it put into play must find its way back to its
+// pool by itself.
 
 #include "battle/abilities/ability_cast_stage.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
@@ -49,7 +49,10 @@ class ShippedAbilities : public ::testing::TestWithParam<ShippedCast> {
 TEST_P(ShippedAbilities, HasItsEffectAndReturnsEveryObjectToItsPool) {
     const ShippedCast& cast = GetParam();
     AbilityCastStage stage(scene, *GameContent().Find<AbilityData>(cast.ability), cast.side);
-    EXPECT_TRUE(stage.CastUntilEffect(8.0f)) << cast.ability << " changed no unit's health and made no unit";
+    if (cast.ability == "ability.war_airship")
+        stage.FlankThePath();
+    EXPECT_TRUE(stage.CastUntilEffect(8.0f))
+        << cast.ability << " changed no unit's health, made no unit and taunted none";
     stage.ability->Deactivate();
     AbilityObjectPoolContainer& pools = scene.Battle().AbilityObjects();
     EXPECT_TRUE(scene.StepUntil([&] { return pools.ActiveCount() == 0; }, 12.0f))
