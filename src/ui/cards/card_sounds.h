@@ -13,5 +13,7 @@ inline constexpr const char* kCardAppearSound = "warhorn";
 inline constexpr const char* kCardMoveSound = "whoosh";
 
 void PlayCardSound(const Component& component, const std::string& clip);
+// The sound of a stage of an unlock screen's appearance: "appear", "move", and a click for the rest.
+void PlayCardUnlockStageSound(const Component& component, const char* stage);
 
 }  // namespace quorvane

@@ -31,12 +31,8 @@ void UIUnitCardUnlockPopup::PlayAppearAnimation() {
     timings.moveDelay = CONTAINER_MOVE_DELAY;
     timings.moveDuration = CONTAINER_MOVE_DURATION;
     timings.detailDuration = STATS_APPEAR_DURATION;
-    _appearSequence.Play(*this, stages, *_titleCardTargetPosition, timings, [this](const char* stage) {
-        const std::string clip = std::string(stage) == "appear" ? kCardAppearSound
-                                 : std::string(stage) == "move" ? kCardMoveSound
-                                                                : kCardClickSound;
-        PlayCardSound(*this, clip);
-    });
+    _appearSequence.Play(*this, stages, *_titleCardTargetPosition, timings,
+                         [this](const char* stage) { PlayCardUnlockStageSound(*this, stage); });
 }
 
 void UIUnitCardUnlockPopup::OnHide() {

@@ -42,12 +42,8 @@ void UIHeroUnlockPopup::SetItem(const HeroItemData& itemData, OnClosed onClosed)
     timings.moveDuration = CONTAINER_MOVE_DURATION;
     timings.detailDuration = CARD_APPEAR_DURATION;
     timings.detailStagger = CARD_STAGGER_DELAY + CARD_APPEAR_DURATION;
-    _appearSequence.Play(*this, stages, TITLE_HERO_TARGET_POSITION, timings, [this](const char* stage) {
-        const std::string clip = std::string(stage) == "appear" ? kCardAppearSound
-                                 : std::string(stage) == "move" ? kCardMoveSound
-                                                                : kCardClickSound;
-        PlayCardSound(*this, clip);
-    });
+    _appearSequence.Play(*this, stages, TITLE_HERO_TARGET_POSITION, timings,
+                         [this](const char* stage) { PlayCardUnlockStageSound(*this, stage); });
 }
 
 void UIHeroUnlockPopup::OnHide() {
