@@ -21,10 +21,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // The reveal of a chest, as simple as it can be until the shop brings its own: the chest opens, and the
 // cards pop in one after another in a row.
 class ShellChestReveal : public Component, public IChestReveal {

@@ -39,10 +39,6 @@ namespace {
 constexpr const char* kKey = "item.key";
 constexpr int kKeysWhenNoneHeld = 3;
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 Node& Require(Node* node, const char* path) {
     if (node == nullptr)
         throw di::Error(std::string("the menu shell builds on the menu scene's ") + path +

@@ -50,10 +50,6 @@ class FitFieldCamera : public Component {
     Camera& _camera;
 };
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite,
                           glm::vec3 position, float scale, int order = 0) {
     Node& node = parent.AddChild(name);

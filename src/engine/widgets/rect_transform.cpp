@@ -176,4 +176,8 @@ RectTransform& AddRectChild(Node& parent, std::string name) {
     return parent.AddChild(std::move(name)).AddComponent<RectTransform>();
 }
 
+RectTransform& RectOf(const Component& component) {
+    return *component.GetNode().GetComponent<RectTransform>();
+}
+
 }  // namespace quorvane

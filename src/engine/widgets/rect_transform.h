@@ -128,4 +128,7 @@ class RectTransform : public Component {
 // A new child of `parent` with a rectangle; user-interface trees are built from these.
 RectTransform& AddRectChild(Node& parent, std::string name);
 
+// The rectangle of a component's node, which must have one.
+RectTransform& RectOf(const Component& component);
+
 }  // namespace quorvane

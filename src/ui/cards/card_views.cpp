@@ -11,14 +11,6 @@
 #include "ui/rewards/ui_price_view.h"
 
 namespace quorvane {
-namespace {
-
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
-}  // namespace
-
 UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem) {
     kit::CardTileParts tile = kit::AddCardTile(parent, "UIUnitCardInventoryElement", theme, kCardTileSize);
     Node& node = tile.rect.GetNode();

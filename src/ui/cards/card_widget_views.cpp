@@ -17,10 +17,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // One look of a bonus row: its text on the left, the level that opens it on the right.
 std::pair<Text&, Text&> AddRowLook(Node& row, const char* name, const Theme& theme, bool locked) {
     Node& look = AddRectChild(row, name).Stretch().GetNode();

@@ -20,10 +20,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 TextStyle Sentence(const Theme& theme) {
     TextStyle style = theme.Style(TextRole::Sentence);
     style.color = theme.cream;

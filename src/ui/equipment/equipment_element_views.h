@@ -12,6 +12,8 @@
 namespace quorvane {
 
 class Node;
+class RectTransform;
+class UIEquipmentSorter;
 
 inline constexpr glm::vec2 kEquipmentCardSize{176, 234};
 
@@ -20,5 +22,11 @@ UIEquipmentElement::Parts AddEquipmentCard(Node& parent, std::string name, const
                                            glm::vec2 size);
 UIEquipmentMergeElement& AddEquipmentMergeElement(Node& parent, const Theme& theme);
 UIMergeProcessSlot& AddMergeProcessSlot(Node& parent, std::string name, const Theme& theme, glm::vec2 size);
+
+// The sort button ("By Rarity" / "By Level"), for the caller to place.
+UIEquipmentSorter& AddEquipmentSorter(Node& parent, const Theme& theme);
+// A scrolling grid of five cards a row inside the panel, kept `inset` from its edges, its rows `rowInset`
+// from the left; returns the layout that the cards go into.
+RectTransform& AddEquipmentCardGrid(Node& panel, glm::vec2 inset, float rowInset);
 
 }  // namespace quorvane

@@ -24,10 +24,6 @@ namespace {
 const SoundData kEquipSound{{"place"}, 1};
 const SoundData kLevelUpSound{{"magic"}, 0.8f};
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 Text& AddLine(Node& parent, std::string name, TextStyle style, TextAlign align, glm::vec2 anchor,
               glm::vec2 position, glm::vec2 size) {
     style.align = align;

@@ -22,10 +22,6 @@ constexpr glm::vec2 kResultSize{195, 260};
 // full row, rather than centring what is visible.
 constexpr float kRowInset = 8;
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 Text& AddCentredText(Node& parent, std::string name, TextStyle style, glm::vec2 position, glm::vec2 size) {
     Text& text = AddRectChild(parent, std::move(name))
                      .Place({0.5f, 1}, position, size)
@@ -99,28 +95,12 @@ MergePanelParts BuildEquipmentMergePanel(Node& overlay, const Theme& theme,
                           .GetNode()
                           .AddComponent<Text>("Mergeable", heading);
     listTitle.SetRaycastTarget(false);
-    kit::ButtonParts sortButton =
-        kit::AddButton(frame, "UIEquipmentSorter", theme, Ramp::Blue, {300, 110}, "By Rarity");
-    sortButton.rect.Place({1, 1}, {-30, -715}, {300, 110});
-    auto& sorter = sortButton.rect.GetNode().AddComponent<UIEquipmentSorter>(
-        sortButton.rect.GetNode().AddComponent<UIButtonClick>(sortButton.button), *sortButton.label);
+    UIEquipmentSorter& sorter = AddEquipmentSorter(frame, theme);
+    RectOf(sorter).Place({1, 1}, {-30, -715}, {300, 110});
 
     Image& well = kit::AddPanel(frame, "List", "ui/well");
     RectOf(well).Stretch(24, 24, 24, 840);
-    Node& viewport = AddRectChild(well.GetNode(), "Scroll").Stretch(12, 16, 12, 16).GetNode();
-    viewport.AddComponent<Image>().SetColor(Color::Clear());
-    ScrollView& scroll = viewport.AddComponent<ScrollView>();
-    RectTransform& content = AddRectChild(viewport, "Layout");
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0});
-    content.GetNode()
-        .AddComponent<Grid>()
-        .SetCellSize(kEquipmentCardSize)
-        .SetSpacing({18, 18})
-        .SetColumns(5)
-        .SetPadding({kRowInset, 0, 16, 16})
-        .SetAlignment(Align::Start, Align::Start);
-    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    scroll.SetContent(&content);
+    RectTransform& content = AddEquipmentCardGrid(well.GetNode(), {12, 16}, kRowInset);
 
     const Theme* style = &theme;
     auto& list = well.GetNode().AddComponent<UIEquipmentMergeView>(

@@ -13,14 +13,6 @@
 #include "ui/rewards/ui_rewards_view.h"
 
 namespace quorvane {
-namespace {
-
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
-}  // namespace
-
 UIEquipmentUpgradeRefundPopup& BuildEquipmentRefundPopup(Node& overlay, const Theme& theme,
                                                          const EquipmentViewSystems& systems) {
     PopupFrameParts frame =

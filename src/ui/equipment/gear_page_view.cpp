@@ -35,10 +35,6 @@ constexpr float kTop = 290;
 // full row, rather than centring what is visible.
 constexpr float kRowInset = 24;
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 UIEquipmentSlot& AddSlot(Node& row, const EquipmentTypeData& type, const Theme& theme,
                          const EquipmentViewSystems& systems, UIEquipmentElement::OnClicked onClicked) {
     Image& well = kit::AddPanel(row, "UIEquipmentSlot", "ui/well");
@@ -62,14 +58,6 @@ std::vector<const EquipmentTypeData*> SlotTypes(const EquipmentConfig& config) {
         if (type.Get() != nullptr)
             types.push_back(type.Get());
     return types;
-}
-
-UIEquipmentSorter& AddSorter(Node& parent, const Theme& theme, glm::vec2 position) {
-    kit::ButtonParts button =
-        kit::AddButton(parent, "UIEquipmentSorter", theme, Ramp::Blue, {300, 110}, "By Rarity");
-    button.rect.Place({1, 0.5f}, position, {300, 110});
-    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
-    return button.rect.GetNode().AddComponent<UIEquipmentSorter>(click, *button.label);
 }
 
 Text& AddLeftText(Node& parent, std::string name, TextStyle style, std::string text, glm::vec2 position,
@@ -152,24 +140,12 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
     UIButtonClick& mergeClick = mergeButton.rect.GetNode().AddComponent<UIButtonClick>(mergeButton.button);
     RectTransform& mergeMark = kit::AddBadge(mergeButton.rect.GetNode(), theme);
     mergeButton.rect.GetNode().AddComponent<UIMergeAlert>(mergeMark.GetNode(), systems.merge);
-    UIEquipmentSorter& sorter = AddSorter(toolbar, theme, {0, 0});
+    UIEquipmentSorter& sorter = AddEquipmentSorter(toolbar, theme);
+    RectOf(sorter).Place({1, 0.5f}, {0, 0}, {300, 110});
 
     Image& gridPanel = kit::AddPanel(root, "Owned");
     RectOf(gridPanel).Stretch(24, 200, 24, kTop + 390);
-    Node& viewport = AddRectChild(gridPanel.GetNode(), "Scroll").Stretch(16, 20, 16, 20).GetNode();
-    viewport.AddComponent<Image>().SetColor(Color::Clear());
-    ScrollView& scroll = viewport.AddComponent<ScrollView>();
-    RectTransform& content = AddRectChild(viewport, "Layout");
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0});
-    content.GetNode()
-        .AddComponent<Grid>()
-        .SetCellSize(kEquipmentCardSize)
-        .SetSpacing({18, 18})
-        .SetColumns(5)
-        .SetPadding({kRowInset, 0, 16, 16})
-        .SetAlignment(Align::Start, Align::Start);
-    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    scroll.SetContent(&content);
+    RectTransform& content = AddEquipmentCardGrid(gridPanel.GetNode(), {16, 20}, kRowInset);
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.color = theme.cream;
     Node& empty =

@@ -12,14 +12,6 @@
 #include "ui/kit/ui_button_click.h"
 
 namespace quorvane {
-namespace {
-
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
-}  // namespace
-
 UIFeaturesUnlockPopup& BuildFeaturesUnlockPopup(Node& parent, const Theme& theme) {
     Node& root = AddRectChild(parent, "UIFeaturesUnlockPopup").Stretch().GetNode();
     Image& background = AddRectChild(root, "Background").Stretch().GetNode().AddComponent<Image>();

@@ -22,10 +22,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 TextStyle Cream(const Theme& theme, TextAlign align = TextAlign::Center) {
     TextStyle style = theme.Style(TextRole::Sentence);
     style.color = theme.cream;

@@ -19,10 +19,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 constexpr float kTabsTop = 168, kTabsHeight = 112, kBodyTop = kTabsTop + kTabsHeight + 16;
 constexpr float kSlotPanelHeight = 560;
 

@@ -15,10 +15,6 @@
 namespace quorvane::kit {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // The card art's proportions: its window and its foot strip, as fractions of its height from the bottom.
 constexpr float kArtAspect = 320.0f / 240.0f;
 constexpr float kWindowBottom = 90.0f / 320.0f, kWindowTop = 302.0f / 320.0f;

@@ -8,14 +8,6 @@
 #include "ui/kit/kit.h"
 
 namespace quorvane::kit {
-namespace {
-
-RectTransform& RectOf(Image& image) {
-    return *image.GetNode().GetComponent<RectTransform>();
-}
-
-}  // namespace
-
 // Positions are fractions of the card art (240 by 320): its window spans the top two thirds, its foot
 // strip the bottom sixth.
 ItemCardParts AddItemCard(Node& parent, std::string name, const Theme& theme, glm::vec2 size) {

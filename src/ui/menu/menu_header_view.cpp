@@ -18,10 +18,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 Image& IconOf(kit::BarParts& bar) {
     return *bar.rect.GetNode().Find("Icon")->GetComponent<Image>();
 }

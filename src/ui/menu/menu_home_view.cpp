@@ -9,10 +9,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 Image& Scenery(Node& parent, std::string name, std::string sprite, glm::vec2 anchor, glm::vec2 position,
                glm::vec2 size) {
     Image& image = kit::AddPicture(parent, std::move(name), std::move(sprite));

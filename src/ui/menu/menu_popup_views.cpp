@@ -17,10 +17,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // The first reward of a purchase, as its offer card shows it.
 struct ShownOffer {
     std::string icon, amount;

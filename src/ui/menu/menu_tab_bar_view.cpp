@@ -15,10 +15,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // A locked tab answers a tap with the feature's requirement, in a bubble centred over the bar, so that the
 // bubbles of the tabs at the edges stay on the screen.
 UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const Theme& theme,

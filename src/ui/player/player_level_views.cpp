@@ -15,10 +15,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // Stars of the palette's ramps scattered over the frame's top, shown from the moment the level pops.
 Node& AddConfetti(Node& frame) {
     Node& confetti = AddRectChild(frame, "Confetti").Stretch().GetNode();

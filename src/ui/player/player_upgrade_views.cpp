@@ -19,10 +19,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // One step: the connector down to the step below, the step's tile, its level star to the left, and the
 // gold line that marks the last step of the level group reached.
 UIPlayerUpgradeElement& BuildElement(Node& content, const std::string& name, const Theme& theme) {

@@ -33,10 +33,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 const SoundData kToastSound{{"tap"}, 1};
 
 UIFadeDisplay& BuildCurtain(Node& root) {

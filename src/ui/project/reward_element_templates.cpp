@@ -15,10 +15,6 @@ namespace {
 
 constexpr glm::vec2 kElementSize{220, 260};
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 Node& AddElementRoot(Node& parent, const char* name) {
     return AddRectChild(parent, name).Place({0.5f, 0.5f}, {0, 0}, kElementSize).GetNode();
 }

@@ -11,12 +11,6 @@
 
 namespace quorvane {
 
-namespace {
-RectTransform& RectOf(const Component& element) {
-    return *element.GetNode().GetComponent<RectTransform>();
-}
-}  // namespace
-
 RectTransform& UIRewardsFactory::CreateElement(const ShownReward& reward, Node& parent) const {
     const int amount = static_cast<int>(reward.amount);
     if (reward.kind == ShownItemKind::UnitCard) {

@@ -21,10 +21,6 @@
 namespace quorvane {
 namespace {
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // Tiers share the row's width, so that three or five fit alike.
 constexpr glm::vec2 kElementSize{170, 250};
 

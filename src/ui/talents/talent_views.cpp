@@ -26,10 +26,6 @@ constexpr glm::vec2 kCellSize{200, 240};
 const SoundData kAppearSound{{"magic"}, 0.8f};
 const SoundData kShakeSound{{"coin"}, 0.8f};
 
-RectTransform& RectOf(Component& component) {
-    return *component.GetNode().GetComponent<RectTransform>();
-}
-
 // A currency's icon and amount on the draw button.
 std::pair<Image*, Text*> AddPriceLine(Node& face, const std::string& name, const Theme& theme, float x) {
     Image& icon = kit::AddPicture(face, name + "Icon", "icons/coin");
