@@ -33,7 +33,7 @@ class StageContent : public ::testing::Test {
 
 TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->Stages().size(), 4u);
+    EXPECT_EQ(collection->Stages().size(), 5u);
     EXPECT_TRUE(collection->HasLoopedStages());
     EXPECT_EQ(collection->HardStages().size(), 2u);
     EXPECT_FALSE(collection->HasHardLoopedStages());
