@@ -2,6 +2,7 @@
 #include "battle/run/layout/gameplay_player_stats_system.h"
 #include "battle/run/layout/input_raycast_service.h"
 #include "battle/run/layout/level_layout_loader.h"
+#include "battle/run/layout/player_gameplay_setup.h"
 #include "battle/run/layout/player_stats.h"
 #include "defs/stages/stage_data.h"
 #include "defs/stages/stages_collection.h"
@@ -13,6 +14,9 @@
 #include "meta/stats/stat_sheet_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace quorvane::test {
 namespace {
@@ -50,6 +54,26 @@ TEST_F(GameplayPlayerStatsTest, TheBattleFollowsTheSheetFromStartOnEveryRefresh)
     equipment.equipped = {Equipped(PlayerStatType::HEALTH_POINT, 150)};
     equipment.changed();
     EXPECT_FLOAT_EQ(health.Value(), 1150);
+}
+
+struct RecordedCastle {
+    void Initialize(float hp, float armor, float reduction) { calls.push_back({hp, armor, reduction}); }
+    std::vector<std::array<float, 3>> calls;
+};
+
+TEST_F(GameplayPlayerStatsTest, TheCastleIsSetUpOnceFromTheBattlesStats) {
+    config = PlayerStatConfig{{{PlayerStatType::HEALTH_POINT, 800.0f}, {PlayerStatType::ARMOR, 12.0f}}};
+    sheet.Initialize();
+    GameplayPlayerStatsSystem battleStats(sheet);
+    battleStats.Initialize();
+    RecordedCastle castle;
+    BasicPlayerGameplaySetup<RecordedCastle> setup(castle, battleStats);
+    setup.Initialize();
+    ASSERT_EQ(castle.calls.size(), 1u);
+    EXPECT_EQ(castle.calls[0], (std::array<float, 3>{800, 12, 0}));
+    equipment.equipped = {Equipped(PlayerStatType::HEALTH_POINT, 100)};
+    equipment.changed();
+    EXPECT_EQ(castle.calls.size(), 1u);
 }
 
 // A camera over the field as the battle has it, and a battle scene's colliders under it.
