@@ -109,7 +109,18 @@ TEST(StakeTokenDrops, AMinimumMarksCarriersAndTheWaveEndMakesUpTheRest) {
     // Carried coins are not yet the wave's.
     EXPECT_FALSE(run.coins->HasCoinsToCollect());
 
+    // Carried: smaller, above the crowd, without its shadow; it lands with them again.
+    GameplayCoinObject& first = *run.coins->ActiveCoinObjects()[0];
+    run.driver.battle.StepFor(0.5f);
+    const Node& shadow = first.GetNode().Child(0);
+    EXPECT_FALSE(shadow.IsActiveSelf());
+    EXPECT_NEAR(first.GetNode().LocalScale().x, 0.4f * 0.75f, 1e-4f);
     run.Kill(*carriers[0]);
+    run.driver.battle.StepFor(0.5f);
+    EXPECT_TRUE(shadow.IsActiveSelf());
+    EXPECT_FALSE(first.IsCarried());
+    EXPECT_NEAR(first.GetNode().LocalScale().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(first.GetNode().WorldPosition().y, 0.0f, 1e-4f);
     run.Kill(*carriers[1]);
     EXPECT_EQ(run.drops.TotalTokensDropped(), 2);
     EXPECT_EQ(run.coins->SpawnedCoins(), 2);
