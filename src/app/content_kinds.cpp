@@ -3,6 +3,7 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
@@ -46,6 +47,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
+    RegisterRunProgressKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);

@@ -2,7 +2,8 @@
 // The parts of the two always-written progress records that the project's systems own so far, bound to
 // them at start: the stages and their chests, unlocked features, app review and the remote configuration's
 // cache in "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the
-// install, purchase counts, advertisement pacing and the hard-mode alert in "PlayerData". The systems of
+// install, purchase counts, advertisement pacing, the hard-mode alert and the enemy hints seen in
+// "PlayerData". The systems of
 // later work bind their own parts beside these.
 
 namespace quorvane {
@@ -11,6 +12,7 @@ class ABTestService;
 class AppReviewSystem;
 class ChestSystem;
 class CooldownSystem;
+class EnemyHintRuntimeData;
 class EnergySystem;
 class FeatureUnlockSystem;
 class GameDataSaveLoadHandler;
@@ -45,6 +47,7 @@ class ProjectRecordParts {
         InterstitialAdTracker& interstitials;
         HardModeAlertSystem& hardModeAlert;
         ChestSystem& chests;
+        EnemyHintRuntimeData& enemyHints;
     };
 
     ProjectRecordParts(GameDataSaveLoadHandler& gameData, GameDataOwners gameOwners,
