@@ -4,6 +4,7 @@
 
 #include "battle/board/board_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
+#include "defs/items/items_kinds.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/content_folder.h"
 #include "engine/gfx/rig_record.h"
@@ -16,6 +17,7 @@ class BoardDefinitions : public ContentFolder {
   public:
     explicit BoardDefinitions(const ContentFiles& files) {
         RegisterRigKinds(kinds);
+        RegisterItemsKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterRunUpgradesKinds(kinds);
         RegisterBoardKinds(kinds);
