@@ -53,20 +53,24 @@ void ApplyModuleKind(const GlobalAddCurrentStatAbilityBuildingUpgradeModule& mod
         stats.ChangeStatAdditive(module.StatType(), add);
 }
 
-void ApplyModuleKind(const MultiplyStatAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime, float) {
+void ApplyModuleKind(const MultiplyStatAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                     float) {
     SharedAbility* ability = runtime.GetAbility(module.TargetAbility());
     if (ability == nullptr)
         return;
     AbilityStats& stats = ability->AbilityStats();
     if (module.SourceType() == StatMultiplierSourceType::CURRENT_STAT)
-        stats.ChangeBaseStat(module.StatType(), stats.GetFinalStat(module.StatType(), 0).Value() * module.Percent());
+        stats.ChangeBaseStat(module.StatType(),
+                             stats.GetFinalStat(module.StatType(), 0).Value() * module.Percent());
     else
         stats.ChangeStatMultipliers(module.StatType(), module.Percent());
 }
 
-bool ModuleKindWouldHaveEffect(const AddDebuffAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime) {
+bool ModuleKindWouldHaveEffect(const AddDebuffAbilityBuildingUpgradeModule& module,
+                               BuildingRuntime& runtime) {
     const SharedAbility* ability = runtime.GetAbility(module.TargetAbility());
-    return ability != nullptr && module.DebuffData() != nullptr && !HoldsDebuff(*ability, module.DebuffData());
+    return ability != nullptr && module.DebuffData() != nullptr &&
+           !HoldsDebuff(*ability, module.DebuffData());
 }
 
 bool ModuleKindWouldHaveEffect(const AddStatAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime) {
@@ -78,7 +82,8 @@ bool ModuleKindWouldHaveEffect(const GlobalAddCurrentStatAbilityBuildingUpgradeM
     return HasNonZeroStat(runtime, module.TargetAbility(), module.StatType());
 }
 
-bool ModuleKindWouldHaveEffect(const MultiplyStatAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime) {
+bool ModuleKindWouldHaveEffect(const MultiplyStatAbilityBuildingUpgradeModule& module,
+                               BuildingRuntime& runtime) {
     return HasNonZeroStat(runtime, module.TargetAbility(), module.StatType());
 }
 

@@ -10,7 +10,8 @@ void ApplyModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& runti
     ApplyModuleScaled(module, runtime, 0);
 }
 
-void ApplyModuleScaled(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier) {
+void ApplyModuleScaled(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                       float levelMultiplier) {
     VisitModuleKind(module, [&](const auto& kind) { ApplyModuleKind(kind, runtime, levelMultiplier); });
 }
 
@@ -19,7 +20,8 @@ void RestoreModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& run
 }
 
 bool WouldHaveEffect(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime) {
-    return VisitModuleKind(module, [&](const auto& kind) { return ModuleKindWouldHaveEffect(kind, runtime); });
+    return VisitModuleKind(module,
+                           [&](const auto& kind) { return ModuleKindWouldHaveEffect(kind, runtime); });
 }
 
 void ApplyModules(const BuildingUpgradeModules& modules, BuildingRuntime& runtime) {

@@ -13,20 +13,24 @@ namespace quorvane {
 class BuildingRuntime;
 
 // Unit and building stats.
-void ApplyModuleKind(const AddStatBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier);
-void ApplyModuleKind(const AddStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier);
+void ApplyModuleKind(const AddStatBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                     float levelMultiplier);
+void ApplyModuleKind(const AddStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                     float levelMultiplier);
 void ApplyModuleKind(const GlobalAddCurrentStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime,
                      float levelMultiplier);
-void ApplyModuleKind(const MultiplyStatBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier);
+void ApplyModuleKind(const MultiplyStatBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                     float levelMultiplier);
 void ApplyModuleKind(const MultiplyStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime,
                      float levelMultiplier);
-void ApplyModuleKind(const GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime,
-                     float levelMultiplier);
+void ApplyModuleKind(const GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule& module,
+                     BuildingRuntime& runtime, float levelMultiplier);
 void ApplyModuleKind(const GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule& module,
                      BuildingRuntime& runtime, float levelMultiplier);
 bool ModuleKindWouldHaveEffect(const AddStatBuildingUpgradeModule& module, BuildingRuntime& runtime);
 bool ModuleKindWouldHaveEffect(const AddStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime);
-bool ModuleKindWouldHaveEffect(const GlobalAddCurrentStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime);
+bool ModuleKindWouldHaveEffect(const GlobalAddCurrentStatUnitBuildingUpgradeModule& module,
+                               BuildingRuntime& runtime);
 bool ModuleKindWouldHaveEffect(const MultiplyStatBuildingUpgradeModule& module, BuildingRuntime& runtime);
 // The two neighbour-count kinds answer as their base does.
 bool ModuleKindWouldHaveEffect(const MultiplyStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime);
@@ -44,14 +48,16 @@ bool ModuleKindWouldHaveEffect(const AddDebuffAbilityBuildingUpgradeModule& modu
 bool ModuleKindWouldHaveEffect(const AddStatAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime);
 bool ModuleKindWouldHaveEffect(const GlobalAddCurrentStatAbilityBuildingUpgradeModule& module,
                                BuildingRuntime& runtime);
-bool ModuleKindWouldHaveEffect(const MultiplyStatAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime);
+bool ModuleKindWouldHaveEffect(const MultiplyStatAbilityBuildingUpgradeModule& module,
+                               BuildingRuntime& runtime);
 // The debuff list is no stat layer, so a resumed building appends the debuff again.
 void RestoreModuleKind(const AddDebuffAbilityBuildingUpgradeModule& module, BuildingRuntime& runtime);
 
 // Fight-start buffs, levels and random unit counts.
 void ApplyModuleKind(const FightStartBuffBuildingUpgradeModule& module, BuildingRuntime& runtime,
                      float levelMultiplier);
-void ApplyModuleKind(const LevelUpBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier);
+void ApplyModuleKind(const LevelUpBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                     float levelMultiplier);
 void ApplyModuleKind(const UnitsAmountRangeBuildingUpgradeModule& module, BuildingRuntime& runtime,
                      float levelMultiplier);
 bool ModuleKindWouldHaveEffect(const FightStartBuffBuildingUpgradeModule& module, BuildingRuntime& runtime);
@@ -64,7 +70,9 @@ void RestoreModuleKind(const UnitsAmountRangeBuildingUpgradeModule& module, Buil
 
 // A module of a class the battle has no rule for changes nothing.
 inline void ApplyModuleKind(const BaseBuildingUpgradeModule&, BuildingRuntime&, float) {}
-inline bool ModuleKindWouldHaveEffect(const BaseBuildingUpgradeModule&, BuildingRuntime&) { return true; }
+inline bool ModuleKindWouldHaveEffect(const BaseBuildingUpgradeModule&, BuildingRuntime&) {
+    return true;
+}
 template <class Module>
 void RestoreModuleKind(const Module&, BuildingRuntime&) {}
 

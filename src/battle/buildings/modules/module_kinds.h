@@ -12,9 +12,11 @@ namespace quorvane {
 
 template <class Visitor>
 decltype(auto) VisitModuleKind(const BaseBuildingUpgradeModule& module, Visitor&& visit) {
-    if (const auto* m = dynamic_cast<const GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule*>(&module))
+    if (const auto* m =
+            dynamic_cast<const GlobalAdjacentUnitsMultiplyStatUnitBuildingUpgradeModule*>(&module))
         return visit(*m);
-    if (const auto* m = dynamic_cast<const GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule*>(&module))
+    if (const auto* m =
+            dynamic_cast<const GlobalOccupiedNeighborsMultiplyStatUnitBuildingUpgradeModule*>(&module))
         return visit(*m);
     if (const auto* m = dynamic_cast<const MultiplyStatUnitBuildingUpgradeModule*>(&module))
         return visit(*m);

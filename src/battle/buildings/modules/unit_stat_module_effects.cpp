@@ -45,10 +45,12 @@ void ApplyModuleKind(const AddStatBuildingUpgradeModule& module, BuildingRuntime
 void ApplyModuleKind(const AddStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime,
                      float levelMultiplier) {
     const float amount = module.Value() + module.Value() * levelMultiplier;
-    ChangeUnitOrBuildingStats(runtime, [&](auto& stats) { stats.ChangeStatAdditive(module.StatType(), amount); });
+    ChangeUnitOrBuildingStats(runtime,
+                              [&](auto& stats) { stats.ChangeStatAdditive(module.StatType(), amount); });
 }
 
-void ApplyModuleKind(const GlobalAddCurrentStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime, float) {
+void ApplyModuleKind(const GlobalAddCurrentStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime,
+                     float) {
     SharedUnit* unit = runtime.SharedUnit();
     if (unit == nullptr)
         return;
@@ -100,7 +102,8 @@ bool ModuleKindWouldHaveEffect(const MultiplyStatBuildingUpgradeModule&, Buildin
     return true;
 }
 
-bool ModuleKindWouldHaveEffect(const MultiplyStatUnitBuildingUpgradeModule& module, BuildingRuntime& runtime) {
+bool ModuleKindWouldHaveEffect(const MultiplyStatUnitBuildingUpgradeModule& module,
+                               BuildingRuntime& runtime) {
     return CanChangeUnitStat(runtime, module.StatType());
 }
 
