@@ -3,6 +3,7 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
+#include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
@@ -44,6 +45,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
+    RegisterSpeedUpKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
