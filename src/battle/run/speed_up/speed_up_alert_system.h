@@ -15,7 +15,8 @@ class SpeedUpPurchaseSystem;
 class SpeedUpAlertSystem {
   public:
     // The speed-up item is looked up once the feature items exist.
-    SpeedUpAlertSystem(FeatureUnlockSystem& featureUnlockSystem, const FeatureUnlockConfig& featureUnlockConfig,
+    SpeedUpAlertSystem(FeatureUnlockSystem& featureUnlockSystem,
+                       const FeatureUnlockConfig& featureUnlockConfig,
                        SpeedUpPurchaseSystem& speedUpPurchaseSystem);
     SpeedUpAlertSystem(const SpeedUpAlertSystem&) = delete;
     SpeedUpAlertSystem& operator=(const SpeedUpAlertSystem&) = delete;

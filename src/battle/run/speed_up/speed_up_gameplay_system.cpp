@@ -10,7 +10,9 @@ namespace quorvane {
 SpeedUpGameplaySystem::SpeedUpGameplaySystem(const SpeedUpConfig& speedUpConfig,
                                              SpeedUpPurchaseSystem& speedUpPurchaseSystem,
                                              StageSystem& stageSystem)
-    : _speedUpConfig(speedUpConfig), _speedUpPurchaseSystem(speedUpPurchaseSystem), _stageSystem(stageSystem) {}
+    : _speedUpConfig(speedUpConfig),
+      _speedUpPurchaseSystem(speedUpPurchaseSystem),
+      _stageSystem(stageSystem) {}
 
 void SpeedUpGameplaySystem::Initialize() {
     _connections += _stageSystem.OnStageFinished.Connect([this](float) { ResetSpeedUp(); });
