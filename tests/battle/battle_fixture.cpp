@@ -3,6 +3,7 @@
 #include "battle/abilities/ability_components.h"
 #include "battle/combat/target_layers.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
+#include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/features/features_kinds.h"
@@ -28,6 +29,7 @@ const ContentDatabase& GameContent() {
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
             RegisterWavesKinds(kinds);
+            RegisterRunUpgradesKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
             RegisterFeaturesKinds(kinds);
             RegisterSpeedUpKinds(kinds);
