@@ -12,8 +12,9 @@
 
 namespace quorvane {
 
-DefeatState::DefeatState(StageSystem& stageSystem, WaveSystem& waveSystem, IGameplaySceneNavigation& navigation,
-                         GameplayRewardSystem& rewardSystem, IRunEndRewards& endRewards, IRunCastle& castle,
+DefeatState::DefeatState(StageSystem& stageSystem, WaveSystem& waveSystem,
+                         IGameplaySceneNavigation& navigation, GameplayRewardSystem& rewardSystem,
+                         IRunEndRewards& endRewards, IRunCastle& castle,
                          ISaveLoadDataService& saveLoadDataService)
     : _stageSystem(stageSystem),
       _waveSystem(waveSystem),

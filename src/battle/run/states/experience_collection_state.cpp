@@ -6,7 +6,8 @@
 
 namespace quorvane {
 
-ExperienceCollectionState::ExperienceCollectionState(IExperienceCollection& experience, ICoinCollection& coins)
+ExperienceCollectionState::ExperienceCollectionState(IExperienceCollection& experience,
+                                                     ICoinCollection& coins)
     : _experience(experience), _coins(coins) {}
 
 void ExperienceCollectionState::Enter() {

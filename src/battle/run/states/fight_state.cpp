@@ -1,6 +1,7 @@
 #include "battle/run/states/fight_state.h"
 
 #include "battle/battle.h"
+#include "battle/buildings/building_repository.h"
 #include "battle/run/gameplay_scene_navigation.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/run_mission_steps.h"
@@ -11,12 +12,20 @@
 
 namespace quorvane {
 
-FightState::FightState(quorvane::Battle& battle, RunMissionSteps& missionSteps, WaveSystem& waveSystem, WaveFight& waveFight,
+FightState::FightState(quorvane::Battle& battle, RunMissionSteps& missionSteps, WaveSystem& waveSystem,
+                       WaveFight& waveFight, BuildingRepository& buildingRepository,
                        IGameplaySceneNavigation& navigation)
-    : _battle(battle), _missionSteps(missionSteps), _waveSystem(waveSystem), _waveFight(waveFight), _navigation(navigation) {}
+    : _battle(battle),
+      _missionSteps(missionSteps),
+      _waveSystem(waveSystem),
+      _waveFight(waveFight),
+      _buildingRepository(buildingRepository),
+      _navigation(navigation) {}
 
 void FightState::Enter() {
     _missionSteps.TrackWaveStep("fight");
+    _buildingRepository.ResetAllTowerCooldowns();
+    _buildingRepository.SetBuildingsDisplayState(BuildingState::FIGHT);
     _connections += _waveFight.OnFightEnded.Connect([this] { OnWaveCleared(); });
     _waveFight.Begin();
 }
@@ -34,6 +43,7 @@ void FightState::OnWaveCleared() {
 
 void FightState::Exit() {
     _battle.EndFight();
+    _buildingRepository.SetBuildingsDisplayState(BuildingState::DEFAULT);
     _connections.Clear();
     _navigation.HideEnemyHintPopup();
 }

@@ -10,6 +10,7 @@
 namespace quorvane {
 
 class Battle;
+class BuildingRepository;
 class IGameplaySceneNavigation;
 class RunMissionSteps;
 class WaveFight;
@@ -19,7 +20,8 @@ class FightState : public BaseGameplayState {
   public:
     static constexpr float TRANSITION_DELAY = 0.5f;
 
-    FightState(quorvane::Battle& battle, RunMissionSteps& missionSteps, WaveSystem& waveSystem, WaveFight& waveFight,
+    FightState(quorvane::Battle& battle, RunMissionSteps& missionSteps, WaveSystem& waveSystem,
+               WaveFight& waveFight, BuildingRepository& buildingRepository,
                IGameplaySceneNavigation& navigation);
 
     void Enter() override;
@@ -32,6 +34,7 @@ class FightState : public BaseGameplayState {
     RunMissionSteps& _missionSteps;
     WaveSystem& _waveSystem;
     WaveFight& _waveFight;
+    BuildingRepository& _buildingRepository;
     IGameplaySceneNavigation& _navigation;
     Connections _connections;
 };
