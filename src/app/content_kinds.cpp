@@ -3,11 +3,9 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
-<<<<<<< HEAD
+#include "battle/board/board_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
-=======
 #include "battle/run/upgrades/run_upgrades_kinds.h"
->>>>>>> main
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
@@ -49,11 +47,9 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
-<<<<<<< HEAD
     RegisterSpeedUpKinds(kinds);
-=======
+    RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
->>>>>>> main
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
