@@ -41,7 +41,8 @@ TEST(RoundFlow, AWaveClearedBeforeTheFightBeginsIsCompletedOnceAndTheRoundComesB
     run.coins.collected();
     // Loot, chest, shop and the empty level-up offers pass straight on to placement.
     EXPECT_TRUE(run.machine.IsState<BuildingPlacementState>());
-    EXPECT_TRUE(run.Entered<PendingUpgradeState>());
+    // States that pass straight on are reported under their successor.
+    EXPECT_FALSE(run.Entered<PendingUpgradeState>());
     EXPECT_FALSE(run.Entered<VictoryState>());
     EXPECT_EQ(run.camera.views.back(), CameraStateType::BUILDING);
     EXPECT_TRUE(run.navigation.handInteractable);
