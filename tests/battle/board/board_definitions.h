@@ -2,6 +2,7 @@
 // Hand-made building cards for board tests, loaded with the battle definitions' kinds, the run's upgrade
 // kinds and the board's own, so that a test can deal cards, look them up by guid and read placement rules.
 
+#include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "defs/items/items_kinds.h"
@@ -21,6 +22,7 @@ class BoardDefinitions : public ContentFolder {
         RegisterUnitsKinds(kinds);
         RegisterRunUpgradesKinds(kinds);
         RegisterBoardKinds(kinds);
+        RegisterAbilityObjectTemplates(kinds);
         Load(files);
     }
 };
