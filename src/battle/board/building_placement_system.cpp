@@ -7,13 +7,10 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/cards/buff_card_effects.h"
 #include "battle/buildings/kinds/power_up_building.h"
-#include "battle/run/snapshot/gameplay_snapshot_records.h"
 #include "battle/units/shared_unit.h"
 #include "core/sound/audio_service.h"
 #include "defs/buildings/action_card_data.h"
-#include "defs/buildings/building_data_collection.h"
 #include "defs/upgrades/building_upgrades.h"
-#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "meta/cards/unit_card_progression_resolver.h"
 #include "meta/cards/unit_card_system.h"
@@ -220,52 +217,6 @@ void BuildingPlacementSystem::NotifyNeighborPowerUpsOfLevelUp(GridPosition posit
     for (GridPosition neighbor : _buildingSlotGrid.GetNeighborPositions(position))
         if (auto* powerUp = dynamic_cast<PowerUpBuilding*>(_buildingSlotGrid.GetSlot(neighbor).Building()))
             powerUp->OnNeighborLeveledUp(_buildingSlotGrid);
-}
-
-std::vector<BuildingSaveData> BuildingPlacementSystem::GetPlacedBuildingsData() const {
-    std::vector<BuildingSaveData> records;
-    for (const BaseBuilding* building : _buildingRepository.Buildings()) {
-        const BuildingRuntime& runtime = building->Runtime();
-        BuildingSaveData record;
-        record.PositionX = runtime.SlotGridPosition().x;
-        record.PositionY = runtime.SlotGridPosition().y;
-        record.BuildingDataGuid = building->BuildingData().Guid();
-        record.LevelIndex = runtime.LevelIndex();
-        record.CurrentHP = building->HealthPoints().CurrentHealthPoints();
-        record.BaseStats = runtime.TowerStats().GetBaseStatsDictionary();
-        record.StatMultipliers = runtime.TowerStats().GetMultipliersDictionary();
-        record.StatAdditive = runtime.TowerStats().GetAdditiveDictionary();
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
-void BuildingPlacementSystem::RestoreBuildings(const std::vector<BuildingSaveData>& records) {
-    std::vector<std::pair<BaseBuilding*, BuildingSlot*>> restored;
-    for (const BuildingSaveData& record : records) {
-        const BaseBuildingData* data = _buildingDataCollection.GetByGuid(record.BuildingDataGuid);
-        if (data == nullptr)
-            continue;
-        const GridPosition position{record.PositionX, record.PositionY};
-        if (!BuildingSlotGrid::IsValidGridPosition(position) ||
-            !_buildingSlotGrid.GetSlot(position).IsEmpty()) {
-            log::Warn("[BuildingPlacementSystem] Saved building {} at ({}, {}) has no free slot; skipped",
-                      record.BuildingDataGuid, position.x, position.y);
-            continue;
-        }
-        BaseBuilding& building = _buildingFactory.CreateBuilding(*data, position);
-        BuildingRuntime& runtime = building.Runtime();
-        runtime.TowerStats().RestoreState(record.BaseStats, record.StatMultipliers, record.StatAdditive);
-        for (int level = 0; level < record.LevelIndex; ++level)
-            runtime.RestoreLevelIndex();
-        building.HealthPoints().RestoreHealth(record.CurrentHP);
-        BuildingSlot& slot = _buildingSlotGrid.GetSlot(position);
-        slot.AttachBuilding(building);
-        _buildingRepository.AddBuilding(building);
-        restored.emplace_back(&building, &slot);
-    }
-    for (auto [building, slot] : restored)
-        building->OnBuildingPlaced(*slot, true);
 }
 
 }  // namespace quorvane
