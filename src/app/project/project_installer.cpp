@@ -438,7 +438,8 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<PlayerUpgradesSystem>(), c.Resolve<PlayerGameplayProgressService>(),
                 c.Resolve<PlayerInstallTracker>(), c.Resolve<PurchaseCountsTracker>(),
                 c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>(),
-                c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>(), c.Resolve<EnemyHintRuntimeData>()});
+                c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>(),
+                c.Resolve<EnemyHintRuntimeData>()});
     });
 }
 
