@@ -3,8 +3,8 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
-#include "battle/run/run_progress_kinds.h"
 #include "battle/board/board_kinds.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
@@ -31,6 +31,7 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
+#include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -60,6 +61,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterTalentsKinds(kinds);
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
+    RegisterDebugToolsKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
