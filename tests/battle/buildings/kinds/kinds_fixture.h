@@ -31,6 +31,14 @@ inline DefinitionFiles KindCards() {
         UnitFile("u.grunt", "ENEMY", R"("HP": 500)"),
         AbilityFile("a.bolt", MeleeHit(), R"("CAST_RANGE": 100, "ATTACK_SPEED": 1)"),
         {"towers/t.bolt.json", R"({"guid": "t.bolt", "mainAbility": "a.bolt", "stats": {"DAMAGE": 14}})"},
+        AbilityFile("a.wake",
+                    "\"abilityCastType\": \"ALLY_DEATH\", \"abilitySpawnType\": \"INSTANT_DAMAGE\", "
+                    "\"spawnTargetProviderType\": \"TARGET_POSITION\", \"enemyTargetProviderType\": "
+                    "\"TARGET_HOLDER\", \"allyDeathActivationUnits\": [\"u.ghoul\"]",
+                    R"("CAST_RANGE": 100, "ATTACK_SPEED": 1)"),
+        {"towers/t.wake.json", R"({"guid": "t.wake", "mainAbility": "a.wake", "stats": {"DAMAGE": 1}})"},
+        {"buildings/wake_tower.json",
+         R"({"guid": "wake_tower", "$type": "TowerBuildingData", "towerData": "t.wake"})"},
         {"towers/t.empty.json", R"({"guid": "t.empty", "stats": {"DAMAGE": 1}})"},
         {"buildings/tower.json", R"({"guid": "tower", "$type": "TowerBuildingData", "towerData": "t.bolt"})"},
         {"buildings/bare_tower.json",
