@@ -15,6 +15,7 @@
 #include "engine/gfx/particle_system.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shaped_colliders.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,28 @@ TEST_F(CastParts, CastsDuringOneCastAnimationQueueOneReplayAndLeavingTheFightCan
     EXPECT_FALSE(trigger.IsAnimationPending());
     EXPECT_EQ(building.TargetHolder()->CurrentTarget(), nullptr);
     EXPECT_FALSE(building.TargetHolder()->IsForcedTarget);
+}
+
+TEST_F(CastParts, AnEnemyWalkingIntoTheVolumeDuringAFightIsCastAtAndAnAllyIsNot) {
+    Node& node = kinds.battle.GetScene().CreateNode("Cast");
+    auto& building = node.AddComponent<AbilityCastBuilding>();
+    const auto& data = kinds.Card<AbilityCastBuildingData>("cast");
+    building.Construct(data, kinds.Runtime(data), kinds.Players(), kinds.Enemies(),
+                       kinds.AbilityOf(data.TowerData()), kinds.battle.Battle().Abilities(),
+                       UnitType::PLAYER);
+    Node& volume = node.AddChild("Trigger");
+    volume.AddComponent<SphereCollider>(1.5f).SetTrigger(true);
+    volume.AddComponent<AbilityCastTrigger>();
+    BaseUnit& ally = kinds.Spawn("u.knight", {0.5f, 0, 0});
+    BaseUnit& enemy = kinds.Spawn("u.grunt", {-0.5f, 0, 0});
+
+    // Outside a fight the volume is off.
+    kinds.battle.StepFor(0.5f);
+    EXPECT_FLOAT_EQ(enemy.HealthPoints().CurrentHealthPoints(), 500);
+    building.SetBuildingState(BuildingState::FIGHT);
+    kinds.battle.StepFor(0.5f);
+    EXPECT_LT(enemy.HealthPoints().CurrentHealthPoints(), 500);
+    EXPECT_FLOAT_EQ(ally.HealthPoints().CurrentHealthPoints(), 50);
 }
 
 TEST_F(CastParts, ATowerCastsAtTheDeathOfAListedAllyButNotWhenOneIsTakenAwayAlive) {

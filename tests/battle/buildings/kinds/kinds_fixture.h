@@ -49,6 +49,7 @@ inline DefinitionFiles KindCards() {
          R"({"guid": "barracks", "$type": "UnitSpawnBuildingData", "spawnUnit": "u.knight"})"},
         {"buildings/grave.json",
          R"({"guid": "grave", "$type": "GraveyardBuildingData", "spawnUnit": "u.ghoul"})"},
+        {"buildings/well.json", R"({"guid": "well", "$type": "ResourceBuildingData", "amount": 4})"},
         {"buildings/mirror.json", R"({"guid": "mirror", "$type": "MirrorBuildingData"})"},
         {"buildings/ring.json", R"({"guid": "ring", "$type": "PowerUpBuildingData",
             "activationType": "ALL_IDENTICAL_NEIGHBORS", "targetType": "UNITS_AND_TOWERS",

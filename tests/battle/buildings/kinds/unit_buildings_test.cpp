@@ -1,7 +1,9 @@
 #include "battle/buildings/kinds/kinds_fixture.h"
 
+#include "battle/buildings/building_views.h"
 #include "battle/buildings/kinds/graveyard_building.h"
 #include "battle/buildings/kinds/mirror_building.h"
+#include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/unit_spawn_building.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
@@ -150,6 +152,30 @@ TEST_F(UnitBuildings, AMirrorWithNoNeighbourThatFieldsUnitsStaysEmpty) {
     EXPECT_FALSE(mirror.ProcessMirror());
     kinds.battle.StepFor(0.2f);
     EXPECT_FALSE(mirror.HasClonedUnits());
+}
+
+// A stat-change display that keeps the resource lines it was given.
+class ResourceLines : public Component, public IBuildingStatChangeDisplay {
+  public:
+    void Initialize(BaseBuilding&) override { initialized = true; }
+    bool HasQueuedChanges() const override { return !lines.empty(); }
+    void QueueResourceChange(const std::string& itemTitle, int amount) override {
+        lines.emplace_back(itemTitle, amount);
+    }
+    bool initialized = false;
+    std::vector<std::pair<std::string, int>> lines;
+};
+
+TEST_F(UnitBuildings, AResourceBuildingShowsItsGrantOverItself) {
+    Node& node = kinds.battle.GetScene().CreateNode("Well");
+    auto& display = node.AddChild("Texts").AddComponent<ResourceLines>();
+    auto& well = node.AddComponent<ResourceBuilding>();
+    const auto& data = kinds.Card<ResourceBuildingData>("well");
+    well.Construct(data, kinds.Runtime(data));
+    EXPECT_TRUE(display.initialized);
+    well.GrantResource();
+    ASSERT_EQ(display.lines.size(), 1u);
+    EXPECT_EQ(display.lines[0].second, 4);
 }
 
 }  // namespace
