@@ -143,6 +143,22 @@ TEST_F(UnitBuildings, AMirrorCopiesItsUnitSpawnNeighbourNeverAGraveyardAndDropsT
     EXPECT_EQ(CountOf("u.knight"), 3);
 }
 
+TEST_F(UnitBuildings, AMirrorWhoseSourceLeavesDuringTheFlashCopiesNothing) {
+    UnitSpawnBuilding& barracks = kinds.Place(MakeBarracks({2, 3}));
+    const auto& data = kinds.Card<MirrorBuildingData>("mirror");
+    auto& mirror = kinds.Node<MirrorBuilding>("Mirror");
+    mirror.Construct(data, kinds.Runtime(data, {2, 2}), kinds.spawner, kinds.grid);
+    kinds.Place(mirror);
+    ASSERT_TRUE(mirror.ProcessMirror());
+    barracks.DespawnUnits();
+    kinds.repository.RemoveBuilding(barracks);
+    kinds.grid.GetSlot({2, 3}).ClearBuilding();
+    barracks.GetNode().Destroy();
+    kinds.battle.StepFor(0.2f);
+    EXPECT_FALSE(mirror.HasClonedUnits());
+    EXPECT_FALSE(mirror.UnitsHolder()->HasUnits());
+}
+
 TEST_F(UnitBuildings, AMirrorWithNoNeighbourThatFieldsUnitsStaysEmpty) {
     kinds.Place(MakeGraveyard({2, 1}));
     const auto& data = kinds.Card<MirrorBuildingData>("mirror");
