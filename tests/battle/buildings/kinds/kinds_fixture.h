@@ -26,7 +26,7 @@ namespace quorvane::test {
 
 inline DefinitionFiles KindCards() {
     return {
-        UnitFile("u.knight", "PLAYER", R"("HP": 50, "UNITS_AMOUNT": 3)"),
+        UnitFile("u.knight", "PLAYER", R"("HP": 50, "UNITS_AMOUNT": 3)", R"("secondaryAbility": "a.bolt")"),
         UnitFile("u.ghoul", "PLAYER", R"("HP": 20, "DEATHS_REQUIRED": 3)"),
         UnitFile("u.grunt", "ENEMY", R"("HP": 500)"),
         AbilityFile("a.bolt", MeleeHit(), R"("CAST_RANGE": 100, "ATTACK_SPEED": 1)"),

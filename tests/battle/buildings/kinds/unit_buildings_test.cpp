@@ -1,5 +1,7 @@
 #include "battle/buildings/kinds/kinds_fixture.h"
 
+#include "battle/abilities/ability.h"
+#include "battle/abilities/ability_state_machine.h"
 #include "battle/buildings/building_views.h"
 #include "battle/buildings/kinds/graveyard_building.h"
 #include "battle/buildings/kinds/mirror_building.h"
@@ -55,6 +57,24 @@ TEST_F(UnitBuildings, ASquadStandsWhenPlacedAndIsFieldedAnewWhenItsSizeChanges) 
     barracks.Runtime().SharedUnit()->UnitStats().ChangeStatAdditive(UnitStatType::UNITS_AMOUNT, 2);
     EXPECT_EQ(barracks.UnitsHolder()->Units().size(), 5u);
     EXPECT_EQ(CountOf("u.knight"), 5);
+}
+
+TEST_F(UnitBuildings, ASquadsSecondaryAbilitiesAreOnOnlyInFights) {
+    UnitSpawnBuilding& barracks = kinds.Place(MakeBarracks());
+    const auto isActive = [&] {
+        int active = 0;
+        for (BaseUnit* unit : barracks.UnitsHolder()->Units()) {
+            AbilityStateMachine& machine = unit->SecondaryAbility()->StateMachine();
+            active += machine.CurrentState() != &machine.InactiveState() ? 1 : 0;
+        }
+        return active;
+    };
+    ASSERT_EQ(barracks.UnitsHolder()->Units().size(), 3u);
+    EXPECT_EQ(isActive(), 0);
+    barracks.SetBuildingState(BuildingState::FIGHT);
+    EXPECT_EQ(isActive(), 3);
+    barracks.SetBuildingState(BuildingState::BUILDING_PLACEMENT);
+    EXPECT_EQ(isActive(), 0);
 }
 
 TEST_F(UnitBuildings, ADespawnReturnsTheLivingAndForgetsTheFallen) {
