@@ -3,7 +3,9 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/board/board_kinds.h"
+#include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
@@ -46,8 +48,10 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
+    RegisterSpeedUpKinds(kinds);
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
+    RegisterRunProgressKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);

@@ -2,6 +2,8 @@
 
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
+#include "battle/run/hints/enemy_hint_system.h"
+#include "battle/run/speed_up/speed_up_alert_system.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/review/app_review_system.h"
@@ -162,6 +164,16 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
             record.InterstitialDisplayCount = interstitials.InterstitialDisplayCount();
             record.LastInterstitialShownTime = interstitials.LastInterstitialShownTime();
         });
+    EnemyHintRuntimeData& hints = owners.enemyHints;
+    handler.Owners().Bind(
+        PlayerDataPart::EnemyHints,
+        [&hints](PlayerDataSave& record) { hints.SeenEnemyHintGuids = std::move(record.SeenEnemyHintGuids); },
+        [&hints](PlayerDataSave& record) { record.SeenEnemyHintGuids = hints.SeenEnemyHintGuids; });
+    SpeedUpAlertSystem& speedUp = owners.speedUpAlert;
+    handler.Owners().Bind(
+        PlayerDataPart::SpeedUpAlert,
+        [&speedUp](PlayerDataSave& record) { speedUp.LoadData(record.IsSpeedUpPopupVisited); },
+        [&speedUp](PlayerDataSave& record) { record.IsSpeedUpPopupVisited = speedUp.IsPopupVisited(); });
     HardModeAlertSystem& hardMode = owners.hardModeAlert;
     handler.Owners().Bind(
         PlayerDataPart::HardModeAlert,

@@ -25,6 +25,8 @@ BuildingRuntime::BuildingRuntime(const BaseBuildingData& data,
       _sharedUnit(_ownSharedUnit.get()),
       _fightStartBuffTracker(std::make_unique<quorvane::FightStartBuffTracker>(*this)) {}
 
+BuildingRuntime::BuildingRuntime(const BaseBuildingData& data) : BuildingRuntime(data, nullptr) {}
+
 BuildingRuntime::~BuildingRuntime() = default;
 
 int BuildingRuntime::MaxLevelIndex() const {
@@ -34,13 +36,22 @@ int BuildingRuntime::MaxLevelIndex() const {
 void BuildingRuntime::IncreaseLevel() {
     ++_levelIndex;
     OnLevelChanged();
-    if (const ModularBuildingLevelUp* levelUp = _baseBuildingData.GetLevelUp(_levelIndex))
-        ApplyLevelUp(*levelUp, *this);
+    ApplyLevelUpModifications();
 }
 
 void BuildingRuntime::RestoreLevelIndex() {
     ++_levelIndex;
     OnLevelChanged();
+    RestoreLevelUpModifications();
+}
+
+void BuildingRuntime::ApplyLevelUpModifications() {
+    if (const ModularBuildingLevelUp* levelUp = _baseBuildingData.GetLevelUp(_levelIndex))
+        ApplyLevelUp(*levelUp, *this);
+}
+
+// The saved stats already hold what the level's modules changed.
+void BuildingRuntime::RestoreLevelUpModifications() {
     if (const ModularBuildingLevelUp* levelUp = _baseBuildingData.GetLevelUp(_levelIndex))
         RestoreLevelUp(*levelUp, *this);
 }
