@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability_components.h"
 #include "battle/combat/target_layers.h"
+#include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
@@ -26,6 +27,7 @@ const ContentDatabase& GameContent() {
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
             RegisterWavesKinds(kinds);
+            RegisterRunUpgradesKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }

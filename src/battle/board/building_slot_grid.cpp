@@ -1,6 +1,7 @@
 #include "battle/board/building_slot_grid.h"
 
 #include "battle/board/card_targets.h"
+#include "battle/buildings/base_building.h"
 #include "defs/buildings/action_card_data.h"
 #include "defs/upgrades/building_upgrades.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scripted parts of a stage's run: opening upgrade offers, boss-chest offers, stake-token drops and
 // rock-paper-scissors plays. A stage only carries them; the run rules that read them give these records
-// their fields, so for now they hold none and content leaves their lists empty.
+// their fields. An upgrade round names pool cards by guid, since an offer takes an entry only while that
+// very card is in the run's pool.
 
 #include "defs/upgrades/base_gameplay_upgrade.h"
 
@@ -16,10 +17,11 @@ namespace quorvane {
 // The n-th upgrade selection of a run offers round n while rounds remain.
 class StageUpgradeRound {
   public:
-    const std::vector<std::shared_ptr<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
+    // Only the first three entries are offered; an unset entry is skipped.
+    const std::vector<Ref<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
 
   private:
-    std::vector<std::shared_ptr<BaseGameplayUpgrade>> _upgrades;
+    std::vector<Ref<BaseGameplayUpgrade>> _upgrades;
     BOOST_DESCRIBE_CLASS(StageUpgradeRound, (), (), (), (_upgrades))
 };
 

@@ -6,14 +6,22 @@
 // For now only the entry points the building runtime calls; the module rules fill them in, and until
 // then no module changes anything.
 
+#include "defs/buildings/building_upgrade_module.h"
+
 namespace quorvane {
 
-class BaseBuildingUpgradeModule;
 class BuildingRuntime;
 class ModularBuildingLevelUp;
 
 void ApplyModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime);
 void RestoreModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime);
+// False when applying it would change nothing.
+bool WouldHaveEffect(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime);
+
+// Every module of the list, in order; empty entries are skipped.
+void ApplyModules(const BuildingUpgradeModules& modules, BuildingRuntime& runtime);
+// Whether at least one module of the list would change the building; false for an empty list.
+bool AnyModuleWouldHaveEffect(const BuildingUpgradeModules& modules, BuildingRuntime& runtime);
 
 // Every module of the level-up, in list order.
 void ApplyLevelUp(const ModularBuildingLevelUp& levelUp, BuildingRuntime& runtime);
