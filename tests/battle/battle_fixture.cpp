@@ -2,9 +2,11 @@
 
 #include "battle/abilities/ability_components.h"
 #include "battle/combat/target_layers.h"
+#include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/unit_data.h"
@@ -29,6 +31,8 @@ const ContentDatabase& GameContent() {
             RegisterWavesKinds(kinds);
             RegisterRunUpgradesKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
+            RegisterFeaturesKinds(kinds);
+            RegisterSpeedUpKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

@@ -2,8 +2,8 @@
 // The parts of the two always-written progress records that the project's systems own so far, bound to
 // them at start: the stages and their chests, unlocked features, app review and the remote configuration's
 // cache in "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the
-// install, purchase counts, advertisement pacing and the hard-mode alert in "PlayerData". The systems of
-// later work bind their own parts beside these.
+// install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts in "PlayerData". The
+// systems of later work bind their own parts beside these.
 
 namespace quorvane {
 
@@ -23,6 +23,7 @@ class PlayerLevelSystem;
 class PlayerUpgradesSystem;
 class PurchaseCountsTracker;
 class StageChestSystem;
+class SpeedUpAlertSystem;
 class StageSystem;
 
 class ProjectRecordParts {
@@ -44,6 +45,7 @@ class ProjectRecordParts {
         PurchaseCountsTracker& purchaseCounts;
         InterstitialAdTracker& interstitials;
         HardModeAlertSystem& hardModeAlert;
+        SpeedUpAlertSystem& speedUpAlert;
         ChestSystem& chests;
     };
 

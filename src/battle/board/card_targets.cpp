@@ -12,7 +12,7 @@ bool CanCardActOnBuilding(const BaseBuildingData& card, BaseBuilding& building,
     if (const auto* buff = dynamic_cast<const BuffBuildingData*>(&card))
         return CanTargetBuilding(*buff, building);
     if (const auto* resourceBuff = dynamic_cast<const ResourceBuffBuildingData*>(&card))
-        return inventory != nullptr && CanTargetBuilding(*resourceBuff, building, inventory);
+        return CanTargetBuilding(*resourceBuff, building, inventory);
     if (const auto* levelUp = dynamic_cast<const LevelUpBuildingData*>(&card))
         return levelUp->CanTargetBuilding(building.Runtime());
     if (const auto* reforge = dynamic_cast<const ReforgeBuildingData*>(&card))
