@@ -135,3 +135,23 @@ TEST(BaseBuilding, AHitFlashesTheSkinEvenWhenItIsIgnored) {
 
 }  // namespace
 }  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(BaseBuilding, ItsHealthBarShowsOnlyInTheFight) {
+    BuildingWorld world;
+    Node& node = world.scene.GetScene().CreateNode("tower");
+    FakeHealthBar& bar = node.AddChild("Bar").AddComponent<FakeHealthBar>();
+    BaseBuilding& tower = node.AddComponent<BaseBuilding>();
+    tower.Construct(world.Card("tower"), std::make_unique<BuildingRuntime>(world.Card("tower")));
+    EXPECT_EQ(bar.initializedWith, &tower);
+    EXPECT_FALSE(bar.enabled);
+    tower.SetBuildingState(BuildingState::FIGHT);
+    EXPECT_TRUE(bar.enabled);
+    tower.SetBuildingState(BuildingState::BUILDING_PLACEMENT);
+    EXPECT_FALSE(bar.enabled);
+}
+
+}  // namespace
+}  // namespace quorvane::test
