@@ -112,6 +112,14 @@ class BonusBoard {
         return Attach(building, isRestore);
     }
 
+    // A building of a kind whose construction takes its own card class.
+    template <class Building, class Data>
+    Building& PlaceKind(const std::string& guid, GridPosition position) {
+        auto& building = battle.GetScene().CreateNode(guid).AddComponent<Building>();
+        building.Construct(dynamic_cast<const Data&>(Card(guid)), Runtime(guid, position));
+        return Attach(building);
+    }
+
     template <class Building>
     Building& Attach(Building& building, bool isRestore = false) {
         building.SetBuildingRepository(&repository);
