@@ -1,6 +1,7 @@
 #include "battle/buildings/bonus_board.h"
 #include "battle/buildings/bonuses/adjacent_building_bonus_tracker.h"
 #include "battle/buildings/bonuses/adjacent_units_count_bonus_tracker.h"
+#include "battle/buildings/bonuses/building_bonus_trackers.h"
 #include "battle/buildings/bonuses/connected_building_bonus_tracker.h"
 #include "battle/buildings/bonuses/empty_neighbor_bonus_tracker.h"
 #include "battle/buildings/bonuses/global_building_count_bonus_tracker.h"
@@ -55,6 +56,12 @@ TEST(UniqueBonusTrackers, AnAdjacentBuildingBonusMovesByTheDifferenceOfItsCount)
     board.Place("b.other", {1, 2});
     EXPECT_THAT(changes.deltas, ElementsAre(::testing::FloatEq(-0.1f)));
     EXPECT_EQ(tracker.CurrentCount(), 1);
+
+    // What the unit looks read: the building's own tracker, of its own kind only.
+    BuildingBonusTrackers looks;
+    EXPECT_EQ(looks.GetCountTracker(rally.Runtime(), BuildingCountBonusKind::ADJACENT_BUILDINGS), &tracker);
+    EXPECT_EQ(looks.GetCountTracker(rally.Runtime(), BuildingCountBonusKind::EMPTY_NEIGHBORS), nullptr);
+    EXPECT_EQ(looks.GetConnectedTracker(rally.Runtime()), nullptr);
 }
 
 TEST(UniqueBonusTrackers, ABoardWideCountIncludesTheBuildingItself) {
