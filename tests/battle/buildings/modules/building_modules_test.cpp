@@ -37,7 +37,7 @@ TEST(BuildingModules, UnitStatModulesChangeTheUnitsOrElseTheBuildingsOwnStats) {
     const BaseBuildingData& card = board.Card("b.squad");
 
     // A buff card of a unit card whose level multiplies ATK by 0.5: 2 + 2 x 0.5.
-    ApplyModuleScaled(ModuleOf(card, 0), *squad, 0.5f);
+    ApplyScaled(ModuleOf(card, 0), *squad, 0.5f);
     EXPECT_EQ(Final(*squad, UnitStatType::DAMAGE), 13);
     ApplyModule(ModuleOf(card, 2), *squad);
     EXPECT_EQ(Final(*squad, UnitStatType::HP), 150);
