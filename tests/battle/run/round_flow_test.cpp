@@ -175,3 +175,50 @@ TEST(RoundFlow, PendingLevelUpsOpenAfterAMomentAndPlacementFollowsTheLast) {
 
 }  // namespace
 }  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(Revive, TheSameWaveIsFoughtAgainWithTheCastleAtHalfHealthAndTwoMoreOffers) {
+    RunWorld run(kTwoWaves);
+    int completed = 0;
+    Connection counting = run.driver.waves->OnWaveCompleted.Connect([&] { ++completed; });
+    EXPECT_TRUE(run.revive.CanOfferRevive());
+    run.machine.Enter<FightPreparationState>();
+    run.Step(1.6f);
+    ASSERT_TRUE(run.machine.IsState<FightState>());
+    run.castle.health = 0;
+    run.machine.Enter<ReviveState>();
+    EXPECT_TRUE(TimeService::IsPaused());
+    EXPECT_FALSE(run.revive.CanOfferRevive());  // shown once, used up
+    EXPECT_EQ(run.sdk.Last()["step"], "soft_fail");
+
+    run.navigation.reviveAccepted();
+    run.Step(0.1f);
+    EXPECT_EQ(completed, 0);  // the enemies it killed did not complete the wave
+    EXPECT_EQ(run.driver.Enemies(), 0);
+    EXPECT_EQ(run.driver.waves->WaveIndex(), 0);
+    EXPECT_EQ(run.driver.waves->WaveState(), WaveState::PENDING);
+    EXPECT_TRUE(run.revive.IsRevivedWave());
+    EXPECT_FLOAT_EQ(run.castle.health, 50);
+    EXPECT_EQ(run.experience.discarded, 1);
+    EXPECT_EQ(run.coins.discarded, 1);
+    EXPECT_EQ(run.offers.added, 2);
+    EXPECT_FALSE(TimeService::IsPaused());
+    EXPECT_EQ(run.sdk.Last()["step"], "revive");
+    EXPECT_TRUE(run.machine.IsState<PendingUpgradeState>());
+}
+
+TEST(Revive, DecliningEndsTheStageInDefeat) {
+    RunWorld run(kTwoWaves);
+    run.machine.Enter<ReviveState>();
+    run.navigation.reviveDeclined();
+    EXPECT_TRUE(run.machine.IsState<DefeatState>());
+    run.ads.ready = false;
+    RunWorld noVideo(kTwoWaves);
+    noVideo.ads.ready = false;
+    EXPECT_FALSE(noVideo.revive.CanOfferRevive());
+}
+
+}  // namespace
+}  // namespace quorvane::test

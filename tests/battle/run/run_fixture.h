@@ -21,6 +21,7 @@
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/level_up_offers.h"
 #include "battle/run/progress/gameplay_level_system.h"
+#include "battle/run/revive_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_end_rewards.h"
 #include "battle/run/run_exit.h"
@@ -39,6 +40,7 @@
 #include "battle/run/states/fight_state.h"
 #include "battle/run/states/pending_upgrade_state.h"
 #include "battle/run/states/restore_state.h"
+#include "battle/run/states/revive_state.h"
 #include "battle/run/states/stage_surrender_state.h"
 #include "battle/run/states/victory_state.h"
 #include "battle/run/states/wave_mystery_card_shop_state.h"
@@ -49,6 +51,7 @@
 #include "battle/units/unit_repository.h"
 #include "battle/waves/wave_driver_fixture.h"
 #include "battle/waves/waves_config.h"
+#include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/fakes/fake_progress.h"
 #include "core/fakes/recording_analytics.h"
@@ -81,7 +84,11 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenEndlessRunEndPopup(int waveReached, bool) override {
         opened.push_back("endless " + std::to_string(waveReached));
     }
-    void OpenRevivePopup(Callback, Callback) override { opened.push_back("revive"); }
+    void OpenRevivePopup(Callback onRevive, Callback onDecline) override {
+        opened.push_back("revive");
+        reviveAccepted = std::move(onRevive);
+        reviveDeclined = std::move(onDecline);
+    }
     void OpenRestoreGameplayPopup(Callback onContinue, Callback onQuit) override {
         opened.push_back("restore");
         restoreContinue = std::move(onContinue);
@@ -107,7 +114,7 @@ class FakeNavigation final : public IGameplaySceneNavigation,
 
     std::vector<std::string> opened;
     bool handShown = false, panelShown = false, handInteractable = false;
-    Callback restoreContinue, restoreQuit;
+    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined;
     Event<> lastCardSelling, fightButton;
 };
 
@@ -125,7 +132,8 @@ class FakeLoot final : public IExperienceCollection, public ICoinCollection {
   public:
     void StartCollectionPhase() override { ++started; }
     Event<>& OnAllCollected() override { return collected; }
-    int started = 0;
+    void DiscardAll() override { ++discarded; }
+    int started = 0, discarded = 0;
     Event<> collected;
 };
 
@@ -134,7 +142,12 @@ class FakeOffers final : public ILevelUpOffers {
     bool HasPendingLevelUps() const override { return pending; }
     void DisplayLevelUpUpgrades(std::function<void()> onComplete) override { done = std::move(onComplete); }
     Event<>& OnUpgradesSpawned() override { return spawned; }
+    void AddPendingUpgrades(int count) override {
+        added += count;
+        pending = true;
+    }
     bool pending = false;
+    int added = 0;
     std::function<void()> done;
     Event<> spawned;
 };
@@ -200,6 +213,16 @@ class FakeSaves final : public ISaveLoadDataService {
     RestoreGameplayRuntimeData& _snapshot;
 };
 
+class FakeAds final : public IAdsService {
+  public:
+    void Initialize() override {}
+    bool IsRewardedAdsReady() const override { return ready; }
+    void ShowRewardedAds(const std::string&, const AnalyticsItemList&, std::function<void(bool)>) override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(const std::string&, std::function<void()>) override {}
+    bool ready = true;
+};
+
 class FakeExit final : public IRunExit {
   public:
     void EnterMenu() override { ++menus; }
@@ -227,6 +250,7 @@ struct RunWorld {
         progress.Initialize();
         speedUp.Initialize();
         listener.Initialize();
+        revive.Initialize();
         connections += machine.OnStateEntered.Connect(
             [this](BaseGameplayState& state) { entered.push_back(std::type_index(typeid(state))); });
         machine.Add<FightPreparationState>(std::make_unique<FightPreparationState>(
@@ -247,6 +271,7 @@ struct RunWorld {
             std::make_unique<VictoryState>(driver.stages, navigation, rewards, endRewards, castle));
         machine.Add<DefeatState>(std::make_unique<DefeatState>(driver.stages, *driver.waves, navigation,
                                                                rewards, endRewards, castle, saves));
+        machine.Add<ReviveState>(std::make_unique<ReviveState>(revive, navigation));
         machine.Add<SurrenderState>(
             std::make_unique<StageSurrenderState>(saves, driver.stages, *driver.waves, exit, castle));
     }
@@ -327,6 +352,11 @@ struct RunWorld {
                                            speedUp,
                                            rewards,
                                            economy.inventory};
+
+    FakeAds ads;
+    ReviveSystem revive{
+        *driver.waves, *driver.fight, castle, {driver.battle.Battle().EnemyUnits(), experience, coins},
+        offers,        missionSteps,  ads,    economy.skipIt};
 
     di::Container container;
     RunMachine machine{container, driver.battle.Battle().Clock()};
