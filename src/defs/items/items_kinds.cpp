@@ -2,6 +2,7 @@
 
 #include "defs/cards/hero_item_data.h"
 #include "defs/cards/unit_card_item_data.h"
+#include "defs/items/gameplay_inventory_collection.h"
 #include "defs/items/purchase_data.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
@@ -25,6 +26,8 @@ void RegisterItemsKinds(KindRegistry& kinds) {
 
     kinds.Register<InventoryCollection>();
     kinds.AddFolder<InventoryCollection>("inventory");
+    kinds.Register<GameplayInventoryCollection>();
+    kinds.AddFolder<GameplayInventoryCollection>("gameplay_inventory");
     kinds.Register<PurchaseData>();
     kinds.AddFolder<PurchaseData>("purchases");
     kinds.Register<PurchaseList>();
