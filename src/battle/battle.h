@@ -24,7 +24,7 @@ class AbilitySpawnedUnitsTracker;
 class AbilityStaticStatsRepository;
 class BaseUnit;
 class BattleClock;
-class BuildingTargetRepository;
+class IBuildingTargets;
 class EnemySharedAbilityFactory;
 class GameplayEnemySharedUnitFactory;
 class IBuildingBonusTrackers;
@@ -60,7 +60,7 @@ struct BattleSetup {
     const UnitStaticStatsRepository* unitStats = nullptr;
     const AbilityStaticStatsRepository* abilityStats = nullptr;
     // The board's buildings and castle; none in a fight without a board.
-    BuildingTargetRepository* buildings = nullptr;
+    IBuildingTargets* buildings = nullptr;
     IDamageable* castle = nullptr;
     // The wave driver's round start; none: the battle's own signal.
     IRoundEventProvider* roundEvents = nullptr;

@@ -41,7 +41,7 @@ class FakeBuilding : public Component, public IDamageable {
     Event<> died;
 };
 
-class FakeBuildings : public BuildingTargetRepository {
+class FakeBuildings : public IBuildingTargets {
   public:
     IDamageable* GetClosestBuilding(const glm::vec3& position) override {
         FakeBuilding* best = nullptr;

@@ -9,9 +9,9 @@ namespace quorvane {
 
 class IDamageable;
 
-class BuildingTargetRepository {
+class IBuildingTargets {
   public:
-    virtual ~BuildingTargetRepository() = default;
+    virtual ~IBuildingTargets() = default;
     // Among the buildings that can be targeted, the nearest by straight distance; null when none is.
     virtual IDamageable* GetClosestBuilding(const glm::vec3& position) = 0;
 };

@@ -16,7 +16,7 @@ bool HasUnforcedTarget(BaseUnit& unit) {
     return holder != nullptr && holder->CurrentTarget() != nullptr && !holder->IsForcedTarget;
 }
 
-IDamageable* ClosestBuilding(BuildingTargetRepository* buildings, BaseUnit& unit) {
+IDamageable* ClosestBuilding(IBuildingTargets* buildings, BaseUnit& unit) {
     return buildings ? buildings->GetClosestBuilding(unit.Position()) : nullptr;
 }
 

@@ -8,7 +8,7 @@
 namespace quorvane {
 
 class BaseUnit;
-class BuildingTargetRepository;
+class IBuildingTargets;
 
 // What the enemy states ask of their machine.
 class ICastleAttackStateMachine {
@@ -25,7 +25,7 @@ class ICastleAttackStateMachine {
 
 class EnemyBuildMoveState : public IUnitState {
   public:
-    EnemyBuildMoveState(ICastleAttackStateMachine& stateMachine, BuildingTargetRepository* buildings,
+    EnemyBuildMoveState(ICastleAttackStateMachine& stateMachine, IBuildingTargets* buildings,
                         IDamageable* castle, BaseUnit& unit)
         : _stateMachine(stateMachine), _buildingTargetRepository(buildings), _castle(castle), _unit(unit) {}
     void Enter() override;
@@ -34,7 +34,7 @@ class EnemyBuildMoveState : public IUnitState {
 
   private:
     ICastleAttackStateMachine& _stateMachine;
-    BuildingTargetRepository* _buildingTargetRepository;
+    IBuildingTargets* _buildingTargetRepository;
     IDamageable* _castle;
     BaseUnit& _unit;
     float _castRange = 0;
@@ -43,7 +43,7 @@ class EnemyBuildMoveState : public IUnitState {
 
 class EnemyBuildAttackState : public IUnitState {
   public:
-    EnemyBuildAttackState(ICastleAttackStateMachine& stateMachine, BuildingTargetRepository* buildings,
+    EnemyBuildAttackState(ICastleAttackStateMachine& stateMachine, IBuildingTargets* buildings,
                           BaseUnit& unit)
         : _stateMachine(stateMachine), _buildingTargetRepository(buildings), _unit(unit) {}
     void Enter() override;
@@ -52,7 +52,7 @@ class EnemyBuildAttackState : public IUnitState {
 
   private:
     ICastleAttackStateMachine& _stateMachine;
-    BuildingTargetRepository* _buildingTargetRepository;
+    IBuildingTargets* _buildingTargetRepository;
     BaseUnit& _unit;
     DamageableHandle _currentTarget;
     float _castRange = 0;

@@ -10,19 +10,19 @@ namespace quorvane {
 
 class BaseUnit;
 class BaseUnitStateMachine;
-class BuildingTargetRepository;
+class IBuildingTargets;
 class IDamageable;
 
 class UnitStateMachineFactory {
   public:
-    UnitStateMachineFactory(BuildingTargetRepository* buildings = nullptr, IDamageable* castle = nullptr)
+    UnitStateMachineFactory(IBuildingTargets* buildings = nullptr, IDamageable* castle = nullptr)
         : _buildingTargetRepository(buildings), _castle(castle) {}
     virtual ~UnitStateMachineFactory() = default;
 
     virtual std::unique_ptr<BaseUnitStateMachine> GetUnitStateMachine(BaseUnit& unit, UnitType unitType);
 
   private:
-    BuildingTargetRepository* _buildingTargetRepository;
+    IBuildingTargets* _buildingTargetRepository;
     IDamageable* _castle;
 };
 

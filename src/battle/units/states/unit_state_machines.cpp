@@ -14,7 +14,7 @@
 
 namespace quorvane {
 
-EnemyStateMachine::EnemyStateMachine(BaseUnit& unit, BuildingTargetRepository* buildings, IDamageable* castle)
+EnemyStateMachine::EnemyStateMachine(BaseUnit& unit, IBuildingTargets* buildings, IDamageable* castle)
     : BaseUnitStateMachine(unit),
       _buildMove(*this, buildings, castle, unit),
       _buildAttack(*this, buildings, unit),

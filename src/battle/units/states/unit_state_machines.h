@@ -13,7 +13,7 @@ class UnitHealthPointIndicator;
 
 class EnemyStateMachine : public BaseUnitStateMachine, public ICastleAttackStateMachine {
   public:
-    EnemyStateMachine(BaseUnit& unit, BuildingTargetRepository* buildings, IDamageable* castle);
+    EnemyStateMachine(BaseUnit& unit, IBuildingTargets* buildings, IDamageable* castle);
 
     IUnitState* BuildMoveState() override { return &_buildMove; }
     IUnitState* BuildAttackState() override { return &_buildAttack; }

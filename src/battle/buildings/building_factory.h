@@ -1,0 +1,115 @@
+#pragma once
+// Turns a building card into a live building of one board: the card's template cloned into the scene,
+// its runtime record with its own shared unit (for buildings that field units) and its stats, and the
+// kind's construction, then the board's collaborators handed over and every hit shown as a floating
+// number. The building is neither on a slot nor listed: card play does both.
+//
+// Each board has a factory of its own. The stage's (GameplayBuildingFactory) fills tower stats from the
+// stat sheet; other boards derive their own.
+
+#include "battle/board/grid_position.h"
+
+#include <memory>
+
+namespace quorvane {
+
+class AbilityFactory;
+class AbilitySpawnedUnitsTracker;
+class AbilityCastBuildingData;
+class BaseBuilding;
+class BaseBuildingData;
+class BaseSharedUnitFactory;
+class BuildingRepository;
+class BuildingRuntime;
+class BuildingSlotGrid;
+class BuildingUnitSpawner;
+class GameplayInventorySystem;
+class IDamageNumbers;
+class Node;
+struct NodeTemplate;
+class Scene;
+class SharedAbilityFactory;
+class TowerBuildingData;
+class TowerData;
+class TowerStaticStatsRepository;
+class UnitRepositoryFactory;
+
+// What the factory builds with; the optional ones may be null (a board without a run has no inventory).
+struct BuildingFactoryServices {
+    Scene* scene = nullptr;
+    // Where building objects are made; null: scene roots.
+    Node* parent = nullptr;
+    IDamageNumbers* damageNumbers = nullptr;
+    BaseSharedUnitFactory* sharedUnitFactory = nullptr;
+    UnitRepositoryFactory* unitRepositories = nullptr;
+    SharedAbilityFactory* sharedAbilityFactory = nullptr;
+    AbilityFactory* abilityFactory = nullptr;
+    BuildingUnitSpawner* buildingUnitSpawner = nullptr;
+    AbilitySpawnedUnitsTracker* spawnedUnitsTracker = nullptr;
+    BuildingSlotGrid* buildingSlotGrid = nullptr;
+    GameplayInventorySystem* inventory = nullptr;
+    BuildingRepository* buildingRepository = nullptr;
+};
+
+class BuildingFactory {
+  public:
+    explicit BuildingFactory(const BuildingFactoryServices& services) : _services(services) {}
+    virtual ~BuildingFactory() = default;
+
+    // Throws when the card has no template ("Building template of building data is missing: <name>") or
+    // is not a building that stands ("Unknown building type: <class>").
+    BaseBuilding& CreateBuilding(const BaseBuildingData& data, GridPosition slotPosition);
+    std::unique_ptr<BuildingRuntime> GetBuildingRuntime(const BaseBuildingData& data,
+                                                        GridPosition slotPosition);
+
+    const BuildingFactoryServices& Services() const { return _services; }
+
+  protected:
+    virtual BaseBuilding& CreateUnitSpawnBuilding(const BaseBuildingData& data,
+                                                  std::unique_ptr<BuildingRuntime> runtime);
+    virtual BaseBuilding& CreateTowerBuilding(const BaseBuildingData& data,
+                                              std::unique_ptr<BuildingRuntime> runtime) = 0;
+    virtual BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& data,
+                                                    std::unique_ptr<BuildingRuntime> runtime) = 0;
+    virtual BaseBuilding& CreateUpgradeBuilding(const BaseBuildingData& data,
+                                                std::unique_ptr<BuildingRuntime> runtime);
+    virtual BaseBuilding& CreateMirrorBuilding(const BaseBuildingData& data,
+                                               std::unique_ptr<BuildingRuntime> runtime);
+    virtual BaseBuilding& CreateResourceBuilding(const BaseBuildingData& data,
+                                                 std::unique_ptr<BuildingRuntime> runtime);
+    virtual BaseBuilding& CreateGraveyardBuilding(const BaseBuildingData& data,
+                                                  std::unique_ptr<BuildingRuntime> runtime);
+    virtual void InitializeTowerStats(const TowerBuildingData& /*data*/, BuildingRuntime& /*runtime*/) {}
+    virtual void InitializeAbilityCastStats(const AbilityCastBuildingData& /*data*/,
+                                            BuildingRuntime& /*runtime*/) {}
+
+    // The card's template cloned under the factory's parent; its building component is the kind's.
+    Node& InstantiateTemplate(const BaseBuildingData& data);
+
+  private:
+    BuildingFactoryServices _services;
+};
+
+// The stage's factory: towers and ability-cast buildings fire from the player's side, with their stats
+// from the stat sheet (or their authored stats without one).
+class GameplayBuildingFactory : public BuildingFactory {
+  public:
+    GameplayBuildingFactory(const BuildingFactoryServices& services,
+                            const TowerStaticStatsRepository* towerStats)
+        : BuildingFactory(services), _towerStats(towerStats) {}
+
+  protected:
+    BaseBuilding& CreateTowerBuilding(const BaseBuildingData& data,
+                                      std::unique_ptr<BuildingRuntime> runtime) override;
+    BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& data,
+                                            std::unique_ptr<BuildingRuntime> runtime) override;
+    void InitializeTowerStats(const TowerBuildingData& data, BuildingRuntime& runtime) override;
+    void InitializeAbilityCastStats(const AbilityCastBuildingData& data, BuildingRuntime& runtime) override;
+
+  private:
+    void FillStats(const TowerData* towerData, BuildingRuntime& runtime);
+
+    const TowerStaticStatsRepository* _towerStats;
+};
+
+}  // namespace quorvane
