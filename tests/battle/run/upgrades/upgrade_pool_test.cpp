@@ -1,3 +1,4 @@
+#include "battle/run/upgrades/gameplay_upgrade_picks.h"
 #include "engine/base/log.h"
 #include "upgrades_world.h"
 
@@ -125,6 +126,28 @@ TEST(UpgradePool, ARandomDrawLeavesThePoolAndAnEmptyPoolGivesCoins) {
     world.system->Initialize();
     EXPECT_EQ(&world.system->GetRandomUpgrade(), &world.Upgrade("barracks"));
     EXPECT_THAT(world.Pool(), ElementsAre("barracks"));
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(UpgradePicks, ReportEveryOfferPickByNameWithTheOfferItCameFrom) {
+    UpgradesWorld world(PoolCards());
+    world.Unlock({"barracks", "tower"});
+    world.system->Initialize();
+    GameplayUpgradePicks picks(*world.system);
+    world.system->RefreshThreeUpgrades();
+    std::vector<std::string> heard;
+    Connection connection = picks.OnUpgradeApplied().Connect([&](const std::string& name) {
+        heard.push_back(name);
+        EXPECT_EQ(picks.ActiveUpgradesSelection().size(), 3u);
+    });
+    world.Pick("tower", UpgradeSource::MysteryShop);
+    world.Pick("barracks");
+    EXPECT_THAT(heard, ElementsAre("barracks"));
 }
 
 }  // namespace
