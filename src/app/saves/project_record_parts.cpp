@@ -3,6 +3,7 @@
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
+#include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/review/app_review_system.h"
@@ -64,6 +65,10 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
             features.UnlockedFeatureGuids() = std::move(record.UnlockedFeatures);
         },
         [&features](GameDataSave& record) { record.UnlockedFeatures = features.UnlockedFeatureGuids(); });
+    RerollRuntimeData& reroll = owners.reroll;
+    handler.Owners().Bind(
+        GameDataPart::Reroll, [&reroll](GameDataSave& record) { reroll.LoadData(record.HasUsedFreeReroll); },
+        [&reroll](GameDataSave& record) { record.HasUsedFreeReroll = reroll.HasUsedFreeReroll(); });
     AppReviewSystem& review = owners.appReview;
     handler.Owners().Bind(
         GameDataPart::AppReview,
