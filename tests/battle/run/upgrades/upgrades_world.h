@@ -15,6 +15,8 @@
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -69,7 +71,7 @@ class UpgradeDefinitions : public ContentFolder {
         std::string all;
         for (const auto& [file, text] : files)
             if (file.rfind("upgrades/", 0) == 0)
-                all += (all.empty() ? "\"" : ", \"") + file.substr(9, file.size() - 14) + "\"";
+                all += (all.empty() ? "" : ", ") + Json::parse(text)["guid"].dump();
         files.push_back(
             {"upgrade_collections/all.json", "{\"guid\": \"upgrades.all\", \"collection\": [" + all + "]}"});
         Load(files);
