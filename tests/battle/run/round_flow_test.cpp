@@ -4,6 +4,9 @@
 
 #include "battle/run/run_fixture.h"
 
+#include "battle/run/states/first_upgrades_selection_state.h"
+#include "battle/run/upgrades/upgrades_world.h"
+
 #include "battle/units/base_unit.h"
 #include "defs/upgrades/building_upgrades.h"
 
@@ -218,6 +221,27 @@ TEST(Revive, DecliningEndsTheStageInDefeat) {
     RunWorld noVideo(kTwoWaves);
     noVideo.ads.ready = false;
     EXPECT_FALSE(noVideo.revive.CanOfferRevive());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(RoundFlow, ANewRunStartsTheStageAppliesTheWholeOpeningOfferAndGoesToPlacement) {
+    RunWorld run(kTwoWaves);
+    UpgradesWorld upgrades({CoinsFiles()});
+    upgrades.system->Initialize();
+    run.machine.Add<FirstUpgradesSelectionState>(std::make_unique<FirstUpgradesSelectionState>(
+        run.camera, run.navigation, run.driver.stages, *upgrades.system));
+    int started = 0;
+    Connection counting = run.driver.stages.OnStageStarted.Connect([&] { ++started; });
+    run.machine.Enter<FirstUpgradesSelectionState>();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(upgrades.system->TotalSelectedUpgradesCount(), 3);
+    EXPECT_EQ(run.camera.views.front(), CameraStateType::BUILDING);
+    EXPECT_TRUE(run.machine.IsState<BuildingPlacementState>());
 }
 
 }  // namespace
