@@ -45,6 +45,7 @@
 #include "battle/run/states/victory_state.h"
 #include "battle/run/states/wave_mystery_card_shop_state.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
+#include "battle/spawning/building_spawn_board.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/building_damage_tracker.h"
 #include "battle/units/base_unit.h"
@@ -223,6 +224,13 @@ class FakeAds final : public IAdsService {
     bool ready = true;
 };
 
+// A board without unit-spawn or mirror buildings.
+class EmptySpawnBoard final : public IBuildingSpawnBoard {
+  public:
+    std::vector<IUnitSpawnBuilding*> UnitSpawnBuildings() override { return {}; }
+    std::vector<IMirrorBuilding*> MirrorBuildings() override { return {}; }
+};
+
 class FakeExit final : public IRunExit {
   public:
     void EnterMenu() override { ++menus; }
@@ -251,6 +259,7 @@ struct RunWorld {
         speedUp.Initialize();
         listener.Initialize();
         revive.Initialize();
+        unitSpawner.SetBuildingSlotGrid(&spawnBoard);
         connections += machine.OnStateEntered.Connect(
             [this](BaseGameplayState& state) { entered.push_back(std::type_index(typeid(state))); });
         machine.Add<FightPreparationState>(std::make_unique<FightPreparationState>(
@@ -328,6 +337,7 @@ struct RunWorld {
                                  driver.battle.Battle().PlayerUnits()};
     BuildingSlotGrid slotGrid;
     BuildingPlacementHand hand;
+    EmptySpawnBoard spawnBoard;
     BuildingUnitSpawner unitSpawner{driver.grid, &driver.battle.Battle().UnitPools()};
     BuildingPhasePreparation preparation{
         camera, navigation, unitSpawner, driver.battle.Battle().SpawnedUnits(), targets, buildings};
