@@ -4,6 +4,7 @@
 
 #include "battle/run/run_fixture.h"
 
+#include "battle/run/stage_gameplay_state_machine.h"
 #include "battle/run/states/first_upgrades_selection_state.h"
 #include "battle/run/upgrades/upgrades_world.h"
 
@@ -242,6 +243,54 @@ TEST(RoundFlow, ANewRunStartsTheStageAppliesTheWholeOpeningOfferAndGoesToPlaceme
     EXPECT_EQ(upgrades.system->TotalSelectedUpgradesCount(), 3);
     EXPECT_EQ(run.camera.views.front(), CameraStateType::BUILDING);
     EXPECT_TRUE(run.machine.IsState<BuildingPlacementState>());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(StageRunMachine, TheScenesContainerMakesEveryStateOfAStageRunWithItsCollaborators) {
+    RunWorld run(kTwoWaves);
+    UpgradesWorld upgrades({CoinsFiles()});
+    upgrades.system->Initialize();
+    di::Container scene;
+    scene.Instance<ICameraStateController>(run.camera);
+    scene.Instance<IGameplaySceneNavigation>(run.navigation);
+    scene.Instance(run.driver.stages);
+    scene.Instance(*upgrades.system);
+    scene.Instance(run.buildings);
+    scene.Instance<IBoardProcessing>(run.processing);
+    scene.Instance<IStatChangeDisplays>(run.processing);
+    scene.Instance(run.debug);
+    scene.Instance(*run.driver.waves);
+    scene.Instance(*run.driver.fight);
+    scene.Instance(const_cast<WavesConfig&>(*GameContent().Find<WavesConfig>("waves_config.main")));
+    scene.Instance(run.driver.battle.Battle());
+    scene.Instance(run.missionSteps);
+    scene.Instance(run.driver.counts);
+    scene.Instance<IExperienceCollection>(run.experience);
+    scene.Instance<ICoinCollection>(run.coins);
+    scene.Instance<ILevelUpOffers>(run.offers);
+    scene.Instance(run.preparation);
+    scene.Instance(run.progress);
+    scene.Instance(run.hand);
+    scene.Instance(run.revive);
+    scene.Instance(run.rewards);
+    scene.Instance<IRunEndRewards>(run.endRewards);
+    scene.Instance<IRunCastle>(run.castle);
+    scene.Instance<ISaveLoadDataService>(run.saves);
+    scene.Instance<IRunExit>(run.exit);
+
+    StageGameplayStateMachine machine(scene, run.driver.battle.Battle().Clock());
+    machine.Enter<FirstUpgradesSelectionState>();
+    EXPECT_TRUE(machine.IsState<BuildingPlacementState>());
+    run.navigation.fightButton();
+    EXPECT_TRUE(machine.IsState<BuildingProcessingState>());
+    machine.Enter<SurrenderState>();
+    EXPECT_NE(dynamic_cast<StageSurrenderState*>(machine.CurrentState()), nullptr);
+    EXPECT_EQ(run.exit.menus, 1);
 }
 
 }  // namespace
