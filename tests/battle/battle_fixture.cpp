@@ -1,6 +1,7 @@
 #include "battle/battle_fixture.h"
 
 #include "battle/abilities/ability_components.h"
+#include "battle/board/board_kinds.h"
 #include "battle/combat/target_layers.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
@@ -29,6 +30,7 @@ const ContentDatabase& GameContent() {
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
             RegisterWavesKinds(kinds);
+            RegisterBoardKinds(kinds);
             RegisterRunUpgradesKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
             RegisterFeaturesKinds(kinds);

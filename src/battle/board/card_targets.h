@@ -12,7 +12,7 @@ class GameplayInventorySystem;
 
 // Whether the card is played on the building itself: a targeted action card that accepts it, or the
 // building's own card merged into it below its top level. Without an inventory a resource-buff card
-// accepts nothing.
+// is asked only about its target filter and the modules.
 bool CanCardActOnBuilding(const BaseBuildingData& card, BaseBuilding& building,
                           const GameplayInventorySystem* inventory);
 // The building is the card's very building and can still level up.

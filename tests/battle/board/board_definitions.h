@@ -2,8 +2,10 @@
 // Hand-made building cards for board tests, loaded with the battle definitions' kinds, the run's upgrade
 // kinds and the board's own, so that a test can deal cards, look them up by guid and read placement rules.
 
+#include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
+#include "defs/items/items_kinds.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/content_folder.h"
 #include "engine/gfx/rig_record.h"
@@ -16,9 +18,11 @@ class BoardDefinitions : public ContentFolder {
   public:
     explicit BoardDefinitions(const ContentFiles& files) {
         RegisterRigKinds(kinds);
+        RegisterItemsKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterRunUpgradesKinds(kinds);
         RegisterBoardKinds(kinds);
+        RegisterAbilityObjectTemplates(kinds);
         Load(files);
     }
 };
