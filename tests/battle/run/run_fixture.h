@@ -5,7 +5,9 @@
 // record what they were asked and finish when the test says.
 
 #include "battle/board/building_placement_hand.h"
+#include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
+#include "battle/buildings/building_factory.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/tracked_building_repository.h"
@@ -58,6 +60,7 @@
 #include "core/fakes/recording_analytics.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/time/time_service.h"
+#include "defs/buildings/building_data_collection.h"
 #include "defs/items/gameplay_inventory_collection.h"
 #include "engine/base/clock.h"
 #include "engine/di/container.h"
@@ -66,6 +69,7 @@
 #include "engine/tween/tween_runner.h"
 #include "meta/economy/economy_fixture.h"
 
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -224,6 +228,26 @@ class FakeAds final : public IAdsService {
     bool ready = true;
 };
 
+// No card of the run's tests places a building: the factory refuses every kind.
+class NoBuildingsFactory final : public GameplayBuildingFactory {
+  public:
+    using GameplayBuildingFactory::GameplayBuildingFactory;
+
+  protected:
+#define QV_REFUSED(Operation)                                                                     \
+    BaseBuilding& Operation(const BaseBuildingData&, std::unique_ptr<BuildingRuntime>) override { \
+        throw std::logic_error("the run's tests place no building");                              \
+    }
+    QV_REFUSED(CreateUnitSpawnBuilding)
+    QV_REFUSED(CreateTowerBuilding)
+    QV_REFUSED(CreateAbilityCastBuilding)
+    QV_REFUSED(CreateUpgradeBuilding)
+    QV_REFUSED(CreateMirrorBuilding)
+    QV_REFUSED(CreateResourceBuilding)
+    QV_REFUSED(CreateGraveyardBuilding)
+#undef QV_REFUSED
+};
+
 // A board without unit-spawn or mirror buildings.
 class EmptySpawnBoard final : public IBuildingSpawnBoard {
   public:
@@ -341,6 +365,16 @@ struct RunWorld {
     BuildingUnitSpawner unitSpawner{driver.grid, &driver.battle.Battle().UnitPools()};
     BuildingPhasePreparation preparation{
         camera, navigation, unitSpawner, driver.battle.Battle().SpawnedUnits(), targets, buildings};
+    BuildingFactoryServices FactoryServices() {
+        BuildingFactoryServices services;
+        services.scene = &driver.battle.GetScene();
+        services.buildingSlotGrid = &slotGrid;
+        services.buildingRepository = &buildings;
+        return services;
+    }
+    NoBuildingsFactory factory{FactoryServices(), nullptr};
+    BuildingDataCollection buildingCards;
+    BuildingPlacementSystem placement{slotGrid, buildings, factory, hand, buildingCards, nullptr, nullptr};
     GameplayInventoryCollection inventoryItems;
     GameplayInventorySystem inventory{inventoryItems};
     GameplayLevelSystem levels{driver.stages, *driver.waves};
@@ -354,7 +388,7 @@ struct RunWorld {
                                            *driver.waves,
                                            levels,
                                            snapshot,
-                                           {slotGrid, hand, buildings, targets, damage},
+                                           {slotGrid, placement, hand, buildings, targets, damage},
                                            inventory,
                                            castle,
                                            upgradeCollection,

@@ -2,6 +2,7 @@
 
 #include "battle/abilities/shared_ability.h"
 #include "battle/board/building_placement_hand.h"
+#include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_repository.h"
@@ -136,8 +137,7 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
             pendingRewards.push_back(
                 {reward->InventoryItemData()->Guid(), reward->Amount(), reward->EquipmentRarity()});
 
-    // The placed buildings, the boss chest's runes and the endless record have no source in this run yet;
-    // their lists stay empty.
+    // The boss chest's runes and the endless record have no source in this run yet; they stay empty.
     _snapshot.SetupData(_stageSystem.CurrentModeType(), _stageSystem.SelectedStageIndex(),
                         _waveSystem.WaveIndex(), _levelSystem.LevelIndex(), _levelSystem.CurrentExperience(),
                         _appliedUpgrades, {}, _waveSystem.TotalRuntimeDuration(),
@@ -159,6 +159,7 @@ void RestoreGameplayProgressSystem::RestoreProgress() {
     for (const ExpandedSlotSaveData& slot : _snapshot.ExpandedSlots())
         expandedSlots.push_back({slot.X, slot.Y});
     _board.slotGrid.RestoreExpandedSlots(expandedSlots);
+    _board.placement.RestoreBuildings(_snapshot.PlacedBuildings());
 
     _board.hand.RestorePendingBuildings(_snapshot.PendingBuildingGuids(), _upgradeCollection);
     _inventory.RestoreProgress(_snapshot.InventoryItems());

@@ -16,6 +16,7 @@ namespace quorvane {
 
 class BuildingDamageTracker;
 class BuildingPlacementHand;
+class BuildingPlacementSystem;
 class BuildingRepository;
 class BuildingSlotGrid;
 class BuildingTargetRepository;
@@ -36,6 +37,7 @@ class RestoreGameplayProgressSystem {
   public:
     struct Board {
         BuildingSlotGrid& slotGrid;
+        BuildingPlacementSystem& placement;
         BuildingPlacementHand& hand;
         BuildingRepository& buildings;
         BuildingTargetRepository& targets;
