@@ -64,7 +64,7 @@ std::vector<ContentRule> ContentRules() {
     return {&CheckEconomyRules,  &CheckStageRules,     &CheckUnitsRules,
             &CheckPlayerRules,   &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,  &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules, &CheckWavesRules, &CheckRunUpgradesRules};
+            &CheckUnitCardRules, &CheckWavesRules,     &CheckRunUpgradesRules};
 }
 
 }  // namespace quorvane
