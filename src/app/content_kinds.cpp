@@ -4,6 +4,7 @@
 
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
@@ -50,6 +51,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterSpeedUpKinds(kinds);
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
+    RegisterRunProgressKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);

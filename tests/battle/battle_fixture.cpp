@@ -3,6 +3,7 @@
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/combat/target_layers.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
@@ -32,6 +33,7 @@ const ContentDatabase& GameContent() {
             RegisterWavesKinds(kinds);
             RegisterBoardKinds(kinds);
             RegisterRunUpgradesKinds(kinds);
+            RegisterRunProgressKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
             RegisterFeaturesKinds(kinds);
             RegisterSpeedUpKinds(kinds);

@@ -16,6 +16,7 @@
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
+#include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/speed_up/speed_up_config.h"
 #include "battle/run/speed_up/speed_up_purchase_system.h"
@@ -304,6 +305,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<HardModeAlertSystem>();
     container.Single<SpeedUpPurchaseSystem>();
     container.Single<SpeedUpAlertSystem>();
+    container.Single<EnemyHintRuntimeData>();
     container.Single<TalentCollectionSystem>();
     container.Single<TalentCanDrawTracker>().WithInterfaces();
     container.Single<UnitStaticStatsRepository>();
@@ -438,7 +440,8 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<PlayerUpgradesSystem>(), c.Resolve<PlayerGameplayProgressService>(),
                 c.Resolve<PlayerInstallTracker>(), c.Resolve<PurchaseCountsTracker>(),
                 c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>(),
-                c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>()});
+                c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>(),
+                c.Resolve<EnemyHintRuntimeData>()});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
+#include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
@@ -173,6 +174,11 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
         PlayerDataPart::SpeedUpAlert,
         [&speedUp](PlayerDataSave& record) { speedUp.LoadData(record.IsSpeedUpPopupVisited); },
         [&speedUp](PlayerDataSave& record) { record.IsSpeedUpPopupVisited = speedUp.IsPopupVisited(); });
+    EnemyHintRuntimeData& hints = owners.enemyHints;
+    handler.Owners().Bind(
+        PlayerDataPart::EnemyHints,
+        [&hints](PlayerDataSave& record) { hints.SeenEnemyHintGuids = std::move(record.SeenEnemyHintGuids); },
+        [&hints](PlayerDataSave& record) { record.SeenEnemyHintGuids = hints.SeenEnemyHintGuids; });
     HardModeAlertSystem& hardMode = owners.hardModeAlert;
     handler.Owners().Bind(
         PlayerDataPart::HardModeAlert,

@@ -2,8 +2,8 @@
 // The parts of the two always-written progress records that the project's systems own so far, bound to
 // them at start: the stages and their chests, unlocked features, the one-time free reroll, app review and
 // the remote configuration's cache in "GameData"; the player level, energy, cooldowns, the upgrade track,
-// first-run flags, the install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts in
-// "PlayerData". The systems of later work bind their own parts beside these.
+// first-run flags, the install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts and
+// the enemy hints seen in "PlayerData". The systems of later work bind their own parts beside these.
 
 namespace quorvane {
 
@@ -11,6 +11,7 @@ class ABTestService;
 class AppReviewSystem;
 class ChestSystem;
 class CooldownSystem;
+class EnemyHintRuntimeData;
 class EnergySystem;
 class FeatureUnlockSystem;
 class GameDataSaveLoadHandler;
@@ -49,6 +50,7 @@ class ProjectRecordParts {
         HardModeAlertSystem& hardModeAlert;
         SpeedUpAlertSystem& speedUpAlert;
         ChestSystem& chests;
+        EnemyHintRuntimeData& enemyHints;
     };
 
     ProjectRecordParts(GameDataSaveLoadHandler& gameData, GameDataOwners gameOwners,

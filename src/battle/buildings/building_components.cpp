@@ -1,12 +1,19 @@
 #include "battle/buildings/building_components.h"
 
 #include "battle/buildings/castle.h"
+#include "battle/buildings/fallback_towers.h"
+#include "battle/buildings/tower_attack.h"
 #include "engine/content/component_binding.h"
 
 namespace quorvane {
 
 void RegisterBuildingComponents(ComponentRegistry& components) {
-    components.Register<Castle>();
+    components.Register<Castle>()
+        .Register<TowerActivator>()
+        .Register<TowerStateSwitcher>()
+        .Register<Tower>()
+        .Register<TowerAttackObject>()
+        .Register<TowerAttackTrigger>();
 }
 
 }  // namespace quorvane

@@ -36,13 +36,22 @@ int BuildingRuntime::MaxLevelIndex() const {
 void BuildingRuntime::IncreaseLevel() {
     ++_levelIndex;
     OnLevelChanged();
-    if (const ModularBuildingLevelUp* levelUp = _baseBuildingData.GetLevelUp(_levelIndex))
-        ApplyLevelUp(*levelUp, *this);
+    ApplyLevelUpModifications();
 }
 
 void BuildingRuntime::RestoreLevelIndex() {
     ++_levelIndex;
     OnLevelChanged();
+    RestoreLevelUpModifications();
+}
+
+void BuildingRuntime::ApplyLevelUpModifications() {
+    if (const ModularBuildingLevelUp* levelUp = _baseBuildingData.GetLevelUp(_levelIndex))
+        ApplyLevelUp(*levelUp, *this);
+}
+
+// The saved stats already hold what the level's modules changed.
+void BuildingRuntime::RestoreLevelUpModifications() {
     if (const ModularBuildingLevelUp* levelUp = _baseBuildingData.GetLevelUp(_levelIndex))
         RestoreLevelUp(*levelUp, *this);
 }

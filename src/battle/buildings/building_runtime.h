@@ -132,6 +132,8 @@ class BuildingRuntime : public IPlacedBuilding, public IBuildingAbilityProvider 
     std::optional<RandomUnitsAmountText> RandomUnitsAmount() const override;
 
   private:
+    void ApplyLevelUpModifications();
+    void RestoreLevelUpModifications();
     const UniqueBonusHolder* ActiveUniqueBonus() const;
 
     const BaseBuildingData& _baseBuildingData;

@@ -4,6 +4,7 @@
 // their fields. An upgrade round names pool cards by guid, since an offer takes an entry only while that
 // very card is in the run's pool.
 
+#include "defs/stages/stake_token_settings.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 
 #include <boost/describe/class.hpp>
@@ -34,9 +35,6 @@ class StageBossChestUpgradeRound {
     std::vector<std::shared_ptr<BaseGameplayUpgrade>> _upgrades;
     BOOST_DESCRIBE_CLASS(StageBossChestUpgradeRound, (), (), (), (_upgrades))
 };
-
-struct StakeTokenSettings {};
-BOOST_DESCRIBE_STRUCT(StakeTokenSettings, (), ())
 
 struct PredefinedRpsPlay {};
 BOOST_DESCRIBE_STRUCT(PredefinedRpsPlay, (), ())

@@ -1,5 +1,7 @@
 #include "battle/buildings/base_building.h"
 
+#include "battle/board/building_slot.h"
+#include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_test_world.h"
 #include "battle/combat/damage.h"
 #include "battle/units/looks/skin_2d.h"
@@ -131,6 +133,47 @@ TEST(BaseBuilding, AHitFlashesTheSkinEvenWhenItIsIgnored) {
     Damage ignored = Hit(10);
     tower.TakeDamage(ignored);
     EXPECT_TRUE(skin.IsFlashing());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(BaseBuilding, ItsHealthBarShowsOnlyInTheFight) {
+    BuildingWorld world;
+    Node& node = world.scene.GetScene().CreateNode("tower");
+    FakeHealthBar& bar = node.AddChild("Bar").AddComponent<FakeHealthBar>();
+    BaseBuilding& tower = node.AddComponent<BaseBuilding>();
+    tower.Construct(world.Card("tower"), std::make_unique<BuildingRuntime>(world.Card("tower")));
+    EXPECT_EQ(bar.initializedWith, &tower);
+    EXPECT_FALSE(bar.enabled);
+    tower.SetBuildingState(BuildingState::FIGHT);
+    EXPECT_TRUE(bar.enabled);
+    tower.SetBuildingState(BuildingState::BUILDING_PLACEMENT);
+    EXPECT_FALSE(bar.enabled);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(BaseBuilding, PlacingStoresTheSlotAndMakesTheTrackerItsBonusAsksFor) {
+    BuildingWorld world;
+    BuildingRepository repository;
+    BuildingSlot slot(GridPosition{3, 1});
+    BaseBuilding& grid = world.Make("grid", 10);
+    BaseBuilding& tower = world.Make("tower", 10);
+    for (BaseBuilding* building : {&grid, &tower})
+        building->SetBuildingRepository(&repository);
+    grid.OnBuildingPlaced(slot, true);
+    tower.OnBuildingPlaced(slot, false);
+    EXPECT_EQ(grid.Slot(), &slot);
+    EXPECT_NE(grid.Runtime().GlobalBuildingCountBonusTracker(), nullptr);
+    EXPECT_EQ(tower.Runtime().GlobalBuildingCountBonusTracker(), nullptr);
 }
 
 }  // namespace

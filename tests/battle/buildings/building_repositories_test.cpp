@@ -1,4 +1,5 @@
 #include "battle/buildings/building_repository.h"
+#include "battle/buildings/building_stat_display_collector.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/tracked_building_repository.h"
 
@@ -105,6 +106,30 @@ TEST(BuildingTargetRepository, RestoringBringsTheDestroyedBackAndRefillsTheLivin
     EXPECT_FLOAT_EQ(destroyed.HealthPoints().CurrentHealthPoints(), 10);
     EXPECT_FLOAT_EQ(scratched.HealthPoints().CurrentHealthPoints(), 10);
     EXPECT_FLOAT_EQ(wall.HealthPoints().CurrentHealthPoints(), 6);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(BuildingStatDisplayCollector, KeepsTheDisplaysThatStillHaveChangesToShow) {
+    BuildingWorld world;
+    BuildingRepository repository;
+    std::vector<FakeStatTexts*> texts;
+    for (int i = 0; i < 3; ++i) {
+        Node& node = world.scene.GetScene().CreateNode("tower");
+        texts.push_back(&node.AddChild("Texts").AddComponent<FakeStatTexts>());
+        BaseBuilding& building = node.AddComponent<BaseBuilding>();
+        building.Construct(world.Card("tower"), std::make_unique<BuildingRuntime>(world.Card("tower")));
+        repository.AddBuilding(building);
+    }
+    repository.AddBuilding(world.Make("wall", 10));
+    texts[0]->queued = true;
+    texts[2]->queued = true;
+    EXPECT_EQ(BuildingStatDisplayCollector::CollectDisplaysWithPendingChanges(repository),
+              (std::vector<IBuildingStatChangeDisplay*>{texts[0], texts[2]}));
 }
 
 }  // namespace

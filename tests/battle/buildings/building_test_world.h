@@ -6,6 +6,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
+#include "battle/buildings/building_views.h"
 #include "battle/combat/damage.h"
 #include "defs/buildings/building_data.h"
 #include "defs/units/definitions_fixture.h"
@@ -72,5 +73,25 @@ class BuildingWorld {
 inline Damage Hit(float value) {
     return Damage(value, value, glm::vec3(0.0f), nullptr, RangeType::MELEE, DamageType::DEFAULT);
 }
+
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+
+// The views a building finds below it, remembering what they were told.
+class FakeHealthBar : public Component, public IBuildingHealthIndicator {
+  public:
+    void Initialize(BaseBuilding& building) override { initializedWith = &building; }
+    void SetEnabled(bool value) override { enabled = value; }
+    BaseBuilding* initializedWith = nullptr;
+    bool enabled = true;
+};
+
+class FakeStatTexts : public Component, public IBuildingStatChangeDisplay {
+  public:
+    void Initialize(BaseBuilding&) override {}
+    bool HasQueuedChanges() const override { return queued; }
+    bool queued = false;
+};
 
 }  // namespace quorvane::test

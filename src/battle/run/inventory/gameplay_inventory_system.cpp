@@ -12,9 +12,13 @@ GameplayInventorySystem::GameplayInventorySystem(const GameplayInventoryCollecti
             continue;
         auto item = std::make_unique<InventoryItem>(data.Get(), 0);
         _connections +=
-            item->OnAmountChanged.Connect([this](InventoryItem& changed) { OnItemAmountChanged(changed); });
+            item->OnAmountChanged.Connect([this](InventoryItem& changed) { HandleAmountChanged(changed); });
         _items.emplace(data->Guid(), std::move(item));
     }
+}
+
+void GameplayInventorySystem::HandleAmountChanged(InventoryItem& item) {
+    OnItemAmountChanged(item);
 }
 
 InventoryItem* GameplayInventorySystem::GetItem(const std::string& guid) const {

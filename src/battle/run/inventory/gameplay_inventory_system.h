@@ -40,6 +40,8 @@ class GameplayInventorySystem {
     void RestoreProgress(const OrderedMap<std::string, std::int32_t>& amounts);
 
   private:
+    void HandleAmountChanged(InventoryItem& item);
+
     OrderedMap<std::string, std::unique_ptr<InventoryItem>> _items;
     Connections _connections;
 };

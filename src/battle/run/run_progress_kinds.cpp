@@ -1,0 +1,22 @@
+#include "battle/run/run_progress_kinds.h"
+
+#include "battle/run/coins/gameplay_coin_object.h"
+#include "battle/run/hints/enemy_hint_config.h"
+#include "battle/run/progress/experience_object.h"
+#include "defs/units/unit_data.h"
+#include "engine/content/component_binding.h"
+#include "engine/content/kind_registry.h"
+#include "engine/content/record_binding.h"
+
+namespace quorvane {
+
+void RegisterRunProgressKinds(KindRegistry& kinds) {
+    kinds.Register<EnemyHintConfig>();
+    kinds.AddFolder<EnemyHintConfig>("enemy_hints");
+    ComponentRegistry components(kinds);
+    components.Register<ExperienceObject>().Register<GameplayCoinObject>();
+}
+
+}  // namespace quorvane
+
+QUORVANE_BIND_RECORD(quorvane::EnemyHintConfig);

@@ -1,0 +1,58 @@
+#pragma once
+// The battle's counter of one item of the run's own inventory: its icon and amount, counting to each new
+// amount and bouncing when it rises, in real time so that it keeps pace while the battle is paused or sped
+// up. It is also where the run's coins land.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween_handle.h"
+
+namespace quorvane {
+
+class GameplayInventorySystem;
+class Image;
+class InventoryItem;
+class InventoryItemData;
+class RectTransform;
+class Text;
+
+class UIGameplayInventoryAmountElement : public Component {
+  public:
+    static constexpr float kCountSeconds = 0.5f;
+    static constexpr float kPulseScale = 1.1f;
+
+    UIGameplayInventoryAmountElement(const InventoryItemData& itemData, RectTransform& targetContainer,
+                                     Image& iconImage, Text& amountValue)
+        : _inventoryItemData(itemData),
+          _targetContainer(targetContainer),
+          _iconImage(iconImage),
+          _amountValue(amountValue) {}
+
+    // Before the counter is first shown.
+    void Inject(GameplayInventorySystem& gameplayInventorySystem) {
+        _gameplayInventorySystem = &gameplayInventorySystem;
+    }
+
+    RectTransform& TargetContainer() const { return _targetContainer; }
+    Text& AmountText() const { return _amountValue; }
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override { _changed.Disconnect(); }
+
+  private:
+    void SetupView();
+    void RefreshView(InventoryItem& item);
+
+    const InventoryItemData& _inventoryItemData;
+    RectTransform& _targetContainer;
+    Image& _iconImage;
+    Text& _amountValue;
+    GameplayInventorySystem* _gameplayInventorySystem = nullptr;
+    InventoryItem* _inventoryItem = nullptr;
+    int _previousAmount = 0;
+    Connection _changed;
+    TweenHandle _count, _pulse;
+};
+
+}  // namespace quorvane
