@@ -3,10 +3,18 @@
 // settings with the offers' add-coins filler (upgrades_configs/), the run-wide values (gameplay_configs/)
 // and the reroll items (reroll_configs/), one file each.
 
+#include "engine/content/content_error.h"
+
+#include <vector>
+
 namespace quorvane {
 
+class ContentDatabase;
 class KindRegistry;
 
 void RegisterRunUpgradesKinds(KindRegistry& kinds);
+
+// One upgrades config naming its add-coins upgrade, and one collection that lists every upgrade.
+std::vector<ContentError> CheckRunUpgradesRules(const ContentDatabase& content);
 
 }  // namespace quorvane
