@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -19,6 +20,15 @@ class IAdsService;
 class RerollSystem;
 class SkipItSystem;
 class VantorAnalyticsEvents;
+
+// Each reroll button's placement, which names its rewarded video and its reports.
+struct RerollPlacements {
+    static constexpr std::string_view Upgrades = "upgrades_reroll";         // the level-up offer
+    static constexpr std::string_view AllCards = "cards_reroll_all";        // the whole hand
+    static constexpr std::string_view MysteryShop = "mystery_shop_reroll";  // the mystery card shop
+    static constexpr std::string_view BossChest = "runes_upgrades_reroll";  // the boss chest's runes
+    static constexpr std::string_view Arena = "arena_upgrades_reroll";      // the arena's offer
+};
 
 class RerollPayment {
   public:

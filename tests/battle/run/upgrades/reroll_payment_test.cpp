@@ -69,8 +69,8 @@ class RerollPayments : public ::testing::Test {
         rerolls = std::make_unique<RerollSystem>(definitions.Get<RerollConfig>("rerolls"), run, meta, player,
                                                  endless);
         rerolls->Initialize();
-        payment =
-            std::make_unique<RerollPayment>("upgrades_reroll", *rerolls, videos, skipIt, analytics, economy);
+        payment = std::make_unique<RerollPayment>(std::string(RerollPlacements::Upgrades), *rerolls, videos,
+                                                  skipIt, analytics, economy);
     }
     void Press() {
         payment->Pay([this] { ++rerolled; }, [this] { ++settled; });
