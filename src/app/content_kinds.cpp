@@ -3,6 +3,8 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
+#include "battle/board/board_kinds.h"
+#include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "core/ads/ads_config.h"
@@ -45,6 +47,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStagesKinds(kinds);
     RegisterUnitsKinds(kinds);
     RegisterWavesKinds(kinds);
+    RegisterSpeedUpKinds(kinds);
+    RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);

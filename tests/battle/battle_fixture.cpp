@@ -1,10 +1,13 @@
 #include "battle/battle_fixture.h"
 
 #include "battle/abilities/ability_components.h"
+#include "battle/board/board_kinds.h"
 #include "battle/combat/target_layers.h"
+#include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
+#include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/unit_data.h"
@@ -27,8 +30,11 @@ const ContentDatabase& GameContent() {
             RegisterUnitsKinds(kinds);
             RegisterCardsKinds(kinds);
             RegisterWavesKinds(kinds);
+            RegisterBoardKinds(kinds);
             RegisterRunUpgradesKinds(kinds);
             RegisterAbilityObjectTemplates(kinds);
+            RegisterFeaturesKinds(kinds);
+            RegisterSpeedUpKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

@@ -1,5 +1,6 @@
 #include "app/project/project_data_installer.h"
 
+#include "battle/run/speed_up/speed_up_config.h"
 #include "core/ads/ads_config.h"
 #include "core/remote_config/remote_config_records.h"
 #include "core/review/app_review_system.h"
@@ -51,6 +52,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<PlayerLevelUpConfig>(container, "PlayerLevelUpConfig");
     BindOne<PlayerUpgradesConfig>(container, "PlayerUpgradesConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
+    BindOne<SpeedUpConfig>(container, "SpeedUpConfig");
     BindOne<AppReviewConfig>(container, "AppReviewConfig");
     BindOne<AdsConfig>(container, "AdsConfig");
     BindOne<ABTestConfig>(container, "ABTestConfig");

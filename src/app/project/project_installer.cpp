@@ -16,6 +16,8 @@
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
+#include "battle/run/speed_up/speed_up_alert_system.h"
+#include "battle/run/speed_up/speed_up_purchase_system.h"
 #include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/ads_config.h"
 #include "core/ads/interstitial_ad_tracker.h"
@@ -299,6 +301,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<StageChestCohort, StageChestCardPackCohort>();
     container.Single<StageChestSystem>();
     container.Single<HardModeAlertSystem>();
+    container.Single<SpeedUpPurchaseSystem>();
+    container.Single<SpeedUpAlertSystem>();
     container.Single<TalentCollectionSystem>();
     container.Single<TalentCanDrawTracker>().WithInterfaces();
     container.Single<UnitStaticStatsRepository>();
@@ -433,7 +437,7 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<PlayerUpgradesSystem>(), c.Resolve<PlayerGameplayProgressService>(),
                 c.Resolve<PlayerInstallTracker>(), c.Resolve<PurchaseCountsTracker>(),
                 c.Resolve<InterstitialAdTracker>(), c.Resolve<HardModeAlertSystem>(),
-                c.Resolve<ChestSystem>()});
+                c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>()});
     });
 }
 

@@ -2,7 +2,7 @@
 // The file of an interrupted run ("GameplayData.json"): the mid-run snapshot and the completed in-battle
 // tutorials. The members are named and ordered as the file holds them.
 
-#include "app/saves/gameplay_snapshot_records.h"
+#include "battle/run/snapshot/gameplay_snapshot_records.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,6 +2,7 @@
 
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
+#include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/remote_config/ab_test_service.h"
@@ -167,6 +168,11 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
             record.InterstitialDisplayCount = interstitials.InterstitialDisplayCount();
             record.LastInterstitialShownTime = interstitials.LastInterstitialShownTime();
         });
+    SpeedUpAlertSystem& speedUp = owners.speedUpAlert;
+    handler.Owners().Bind(
+        PlayerDataPart::SpeedUpAlert,
+        [&speedUp](PlayerDataSave& record) { speedUp.LoadData(record.IsSpeedUpPopupVisited); },
+        [&speedUp](PlayerDataSave& record) { record.IsSpeedUpPopupVisited = speedUp.IsPopupVisited(); });
     HardModeAlertSystem& hardMode = owners.hardModeAlert;
     handler.Owners().Bind(
         PlayerDataPart::HardModeAlert,

@@ -2,7 +2,7 @@
 // The parts of the two always-written progress records that the project's systems own so far, bound to
 // them at start: the stages and their chests, unlocked features, the one-time free reroll, app review and
 // the remote configuration's cache in "GameData"; the player level, energy, cooldowns, the upgrade track,
-// first-run flags, the install, purchase counts, advertisement pacing and the hard-mode alert in
+// first-run flags, the install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts in
 // "PlayerData". The systems of later work bind their own parts beside these.
 
 namespace quorvane {
@@ -24,6 +24,7 @@ class PlayerUpgradesSystem;
 class PurchaseCountsTracker;
 class RerollRuntimeData;
 class StageChestSystem;
+class SpeedUpAlertSystem;
 class StageSystem;
 
 class ProjectRecordParts {
@@ -46,6 +47,7 @@ class ProjectRecordParts {
         PurchaseCountsTracker& purchaseCounts;
         InterstitialAdTracker& interstitials;
         HardModeAlertSystem& hardModeAlert;
+        SpeedUpAlertSystem& speedUpAlert;
         ChestSystem& chests;
     };
 

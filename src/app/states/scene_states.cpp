@@ -1,7 +1,7 @@
 #include "app/states/scene_states.h"
 
-#include "app/saves/restore_gameplay_runtime_data.h"
 #include "app/states/scene_controller.h"
+#include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/analytics_location.h"
 #include "core/saves/save_load_data_service.h"

@@ -33,6 +33,7 @@
 #include "battle/abilities/objects/ability_object.h"
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
+#include "battle/buildings/building_components.h"
 #include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
@@ -47,6 +48,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     ComponentRegistry components(kinds);
     RegisterAbilityComponents(components);
     RegisterUnitPartComponents(components);
+    RegisterBuildingComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

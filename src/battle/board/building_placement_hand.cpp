@@ -1,5 +1,6 @@
 #include "battle/board/building_placement_hand.h"
 
+#include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "defs/upgrades/building_upgrades.h"
 
 #include <algorithm>
@@ -46,6 +47,13 @@ std::vector<std::string> BuildingPlacementHand::GetPendingBuildingGuids() const 
     for (const BuildingCard& card : _pendingBuildings)
         guids.push_back(card->UpgradeData().Guid());
     return guids;
+}
+
+void BuildingPlacementHand::RestorePendingBuildings(const std::vector<std::string>& guids,
+                                                    const GameplayUpgradeCollection& upgradeCollection) {
+    for (const std::string& guid : guids)
+        if (const auto* card = dynamic_cast<const AddBuildingUpgrade*>(upgradeCollection.GetData(guid)))
+            AddPendingBuilding(*card);
 }
 
 }  // namespace quorvane

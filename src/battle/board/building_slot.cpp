@@ -1,5 +1,7 @@
 #include "battle/board/building_slot.h"
 
+#include "battle/buildings/base_building.h"
+
 #include <algorithm>
 
 namespace quorvane {
@@ -22,6 +24,28 @@ void BuildingSlot::InitializeNeighbors(std::vector<BuildingSlot*> neighbors) {
         _neighborConnections += neighbor->OnStateChanged.Connect([this] { RecalculateEmptyNeighbors(); });
     }
     RecalculateEmptyNeighbors();
+}
+
+void BuildingSlot::AttachBuilding(BaseBuilding& building) {
+    _building = &building;
+    SetState(BuildingSlotState::DISABLED);
+    // Nothing announces a building's destruction today; card plays clear the slot themselves.
+    _buildingDestroyConnection = building.OnBeforeDestroy.Connect([this](BaseBuilding& leaving) {
+        if (_building == &leaving)
+            ClearBuilding();
+    });
+    OnBuildingPlaced(building);
+}
+
+void BuildingSlot::UpdateSkinForPlacement(const BaseBuildingData& selectedBuildingData) {
+    if (_building != nullptr)
+        _building->UpdateSkinForPlacement(selectedBuildingData, _state != BuildingSlotState::DISABLED,
+                                          _emptyNeighborCount);
+}
+
+void BuildingSlot::ResetSkinActive() {
+    if (_building != nullptr)
+        _building->SetSkinActiveState(true);
 }
 
 void BuildingSlot::ClearBuilding() {

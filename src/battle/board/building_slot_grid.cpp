@@ -160,45 +160,6 @@ void BuildingSlotGrid::UnlockLockedNeighbors(GridPosition position) {
     RecalculateEmptySlots();
 }
 
-void BuildingSlotGrid::HighlightNeighborsForBuilding(GridPosition position,
-                                                     const BaseBuildingData& buildingData) {
-    _savedNeighborStates.clear();
-    _highlightOwner = position;
-    for (BuildingSlot* neighbor : GetSlot(position).Neighbors()) {
-        if (neighbor->IsLocked())
-            continue;
-        if (neighbor->Building() != nullptr && !CanCardAffectBuilding(buildingData, *neighbor->Building()))
-            continue;
-        _savedNeighborStates[neighbor->Position()] = neighbor->State();
-        neighbor->SetState(BuildingSlotState::NEIGHBOR_HIGHLIGHTED);
-    }
-}
-
-void BuildingSlotGrid::HighlightLockedNeighbors(GridPosition position) {
-    _savedNeighborStates.clear();
-    _highlightOwner = position;
-    for (BuildingSlot* neighbor : GetSlot(position).Neighbors()) {
-        if (!neighbor->IsLocked())
-            continue;
-        _savedNeighborStates[neighbor->Position()] = neighbor->State();
-        neighbor->SetState(BuildingSlotState::LOCKED_EXPAND);
-    }
-}
-
-void BuildingSlotGrid::ClearNeighborHighlights(GridPosition position) {
-    if (_highlightOwner != position)
-        return;
-    DropPreview(true);
-}
-
-void BuildingSlotGrid::DropPreview(bool restoreStates) {
-    if (restoreStates)
-        for (const auto& [position, state] : _savedNeighborStates)
-            GetSlot(position).SetState(state);
-    _savedNeighborStates.clear();
-    _highlightOwner.reset();
-}
-
 std::vector<GridPosition> BuildingSlotGrid::GetExpandedSlots() const {
     std::vector<GridPosition> positions;
     for (BuildingSlot* slot : Slots())

@@ -3,6 +3,7 @@
 #include "battle/buildings/building_views.h"
 #include "battle/combat/damage.h"
 #include "battle/units/looks/skin_2d.h"
+#include "battle/units/unit_factory.h"
 #include "core/sound/audio_service.h"
 #include "defs/buildings/base_building_data.h"
 #include "engine/scene/node.h"
@@ -65,6 +66,11 @@ void BaseBuilding::Construct(const BaseBuildingData& data, std::unique_ptr<Build
                              float overrideHealthPoints) {
     runtime->TowerStats().SetBaseStat(UnitStatType::HP, overrideHealthPoints);
     Construct(data, std::move(runtime));
+}
+
+void BaseBuilding::ShowHitsOn(IDamageNumbers& damageNumbers) {
+    _damageNumbers = _healthPoints.OnDamageReceived.Connect(
+        [&damageNumbers](Damage& damage) { damageNumbers.ShowDamage(damage); });
 }
 
 void BaseBuilding::InitializeStatChangeDisplay() {

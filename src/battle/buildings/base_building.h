@@ -33,6 +33,7 @@ class GameplayInventorySystem;
 class IBuildingHealthIndicator;
 class IBuildingLevelIndicator;
 class IBuildingStatChangeDisplay;
+class IDamageNumbers;
 class Skin2D;
 
 class BaseBuilding : public Component, public IDamageable, public ITrackedBuilding {
@@ -61,6 +62,8 @@ class BaseBuilding : public Component, public IDamageable, public ITrackedBuildi
     }
     void SetBuildingRepository(BuildingRepository* repository) { _buildingRepository = repository; }
     void SetBuildingSlotGrid(BuildingSlotGrid* grid) { _buildingSlotGrid = grid; }
+    // Every accepted hit shows as a floating number there, for the building's life.
+    void ShowHitsOn(IDamageNumbers& damageNumbers);
     // Hands the building to its stat-change display; the kinds that show stat changes call it.
     void InitializeStatChangeDisplay();
     void SetHealthIndicatorEnabled(bool enabled);
@@ -145,6 +148,7 @@ class BaseBuilding : public Component, public IDamageable, public ITrackedBuildi
     bool _isDestroyed = false;
     bool _keepActiveOnDestroy = false;
     Connection _maxHealthChanged;
+    Connection _damageNumbers;
     BOOST_DESCRIBE_CLASS(BaseBuilding, (Component), (), (), (_spawnSound))
 };
 

@@ -66,19 +66,19 @@ class BuildingFactory {
 
   protected:
     virtual BaseBuilding& CreateUnitSpawnBuilding(const BaseBuildingData& data,
-                                                  std::unique_ptr<BuildingRuntime> runtime);
+                                                  std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateTowerBuilding(const BaseBuildingData& data,
                                               std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& data,
                                                     std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateUpgradeBuilding(const BaseBuildingData& data,
-                                                std::unique_ptr<BuildingRuntime> runtime);
+                                                std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateMirrorBuilding(const BaseBuildingData& data,
-                                               std::unique_ptr<BuildingRuntime> runtime);
+                                               std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateResourceBuilding(const BaseBuildingData& data,
-                                                 std::unique_ptr<BuildingRuntime> runtime);
+                                                 std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateGraveyardBuilding(const BaseBuildingData& data,
-                                                  std::unique_ptr<BuildingRuntime> runtime);
+                                                  std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual void InitializeTowerStats(const TowerBuildingData& /*data*/, BuildingRuntime& /*runtime*/) {}
     virtual void InitializeAbilityCastStats(const AbilityCastBuildingData& /*data*/,
                                             BuildingRuntime& /*runtime*/) {}
@@ -99,10 +99,6 @@ class GameplayBuildingFactory : public BuildingFactory {
         : BuildingFactory(services), _towerStats(towerStats) {}
 
   protected:
-    BaseBuilding& CreateTowerBuilding(const BaseBuildingData& data,
-                                      std::unique_ptr<BuildingRuntime> runtime) override;
-    BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& data,
-                                            std::unique_ptr<BuildingRuntime> runtime) override;
     void InitializeTowerStats(const TowerBuildingData& data, BuildingRuntime& runtime) override;
     void InitializeAbilityCastStats(const AbilityCastBuildingData& data, BuildingRuntime& runtime) override;
 

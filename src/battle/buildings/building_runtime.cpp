@@ -25,6 +25,8 @@ BuildingRuntime::BuildingRuntime(const BaseBuildingData& data,
       _sharedUnit(_ownSharedUnit.get()),
       _fightStartBuffTracker(std::make_unique<quorvane::FightStartBuffTracker>(*this)) {}
 
+BuildingRuntime::BuildingRuntime(const BaseBuildingData& data) : BuildingRuntime(data, nullptr) {}
+
 BuildingRuntime::~BuildingRuntime() = default;
 
 int BuildingRuntime::MaxLevelIndex() const {

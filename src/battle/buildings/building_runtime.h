@@ -44,9 +44,9 @@ class BuildingRuntime : public IPlacedBuilding, public IBuildingAbilityProvider 
   public:
     using BuildingMatcher = std::function<bool(const BaseBuilding&)>;
 
-    // The shared unit, when given, is the building's own: the runtime keeps it for its whole life.
-    explicit BuildingRuntime(const BaseBuildingData& data,
-                             std::unique_ptr<quorvane::SharedUnit> sharedUnit = nullptr);
+    explicit BuildingRuntime(const BaseBuildingData& data);
+    // The shared unit is the building's own: the runtime keeps it for its whole life.
+    BuildingRuntime(const BaseBuildingData& data, std::unique_ptr<quorvane::SharedUnit> sharedUnit);
     ~BuildingRuntime() override;
     BuildingRuntime(const BuildingRuntime&) = delete;
     BuildingRuntime& operator=(const BuildingRuntime&) = delete;

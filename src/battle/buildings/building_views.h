@@ -3,6 +3,8 @@
 // floating stat-change texts. They are parts of the building's template that the interface supplies; a
 // building finds the first of each below it, and simply goes without those it lacks.
 
+#include <string>
+
 namespace quorvane {
 
 class BaseBuilding;
@@ -27,6 +29,9 @@ class IBuildingStatChangeDisplay {
     virtual void Initialize(BaseBuilding& building) = 0;
     // While changes wait in its queue, one is being shown, or a text is still moving.
     virtual bool HasQueuedChanges() const = 0;
+    // A line for an item the building granted: its title and the amount. A display without resource
+    // lines shows nothing for it.
+    virtual void QueueResourceChange(const std::string& /*itemTitle*/, int /*amount*/) {}
 };
 
 }  // namespace quorvane

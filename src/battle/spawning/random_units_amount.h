@@ -25,9 +25,10 @@ class RandomUnitsAmount : public UnitsAmountStrategy {
     // Caps the count at once; the bounds take effect from the next roll.
     void SetRange(int minUnitsAmount, int maxUnitsAmount);
     void SetBonusUnitsAmount(int bonusUnitsAmount);
+    // A new count within the bounds, at once: a range upgrade shows its new group straight away.
+    void Roll();
 
   private:
-    void Roll();
     void ApplyCap();
 
     int _minUnitsAmount;

@@ -29,8 +29,41 @@ void WaveFight::StartWave() {
     _fightStart.Kill();
     _isFighting = false;
     _isWaveOn = true;
+    _awaitsBegin = false;
     _waveSystem.StartWave();
     _fightStart = _battle.Clock().DelayedCall(FIGHT_START_DELAY, [this] { BeginFight(); });
+}
+
+void WaveFight::Prepare() {
+    if (!_waveSystem.IsInitialized()) {
+        _waveSystem.StartWave();
+        return;
+    }
+    _fightStart.Kill();
+    _isFighting = false;
+    _isWaveOn = true;
+    _awaitsBegin = true;
+    _waveSystem.StartWave();
+}
+
+void WaveFight::Begin() {
+    if (!_isWaveOn || !_awaitsBegin)
+        return;
+    _awaitsBegin = false;
+    BeginFight();
+    // The wave's last enemy may have gone during the preparation already.
+    CompleteWhenCleared();
+}
+
+void WaveFight::Abandon() {
+    if (!_isWaveOn)
+        return;
+    _fightStart.Kill();
+    _isWaveOn = false;
+    _isFighting = false;
+    _awaitsBegin = false;
+    _joined.clear();
+    _battle.EndFight();
 }
 
 void WaveFight::BeginFight() {
@@ -62,7 +95,12 @@ void WaveFight::Update(float) {
                 machine->SetState(machine->TargetFollowState());
         }
     }
-    if (_enemyUnitCount.UnitsLeft() > 0)
+    if (!_awaitsBegin)
+        CompleteWhenCleared();
+}
+
+void WaveFight::CompleteWhenCleared() {
+    if (!_isWaveOn || _enemyUnitCount.UnitsLeft() > 0)
         return;
     _fightStart.Kill();
     _isWaveOn = false;

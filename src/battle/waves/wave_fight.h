@@ -4,6 +4,9 @@
 // while the fight is on (a death spawn, a summon, a graveyard's raise) starts following at the next frame,
 // so that it cannot wait out the wave in its spawning state and hold it open. When the enemy count falls
 // to 0 the wave is completed: at once for a wave that fielded nobody.
+//
+// The run's states time the two steps themselves: Prepare fields the wave and the fight waits for Begin,
+// which completes at once a wave that has no enemy left by then. A wave is completed once.
 
 #include "engine/base/event.h"
 #include "engine/base/handle.h"
@@ -32,6 +35,11 @@ class WaveFight : public Component {
 
     // The fight preparation of the current wave.
     void StartWave();
+    // Fields the current wave; its fight waits for Begin.
+    void Prepare();
+    void Begin();
+    // The wave is given up without completing it (a revive fights it again).
+    void Abandon();
     bool IsFighting() const { return _isFighting; }
     bool IsWaveOn() const { return _isWaveOn; }
 
@@ -39,6 +47,7 @@ class WaveFight : public Component {
 
   private:
     void BeginFight();
+    void CompleteWhenCleared();
     void OnUnitAdded(BaseUnit& unit);
 
     quorvane::Battle& _battle;
@@ -49,6 +58,7 @@ class WaveFight : public Component {
     Connections _connections;
     bool _isWaveOn = false;
     bool _isFighting = false;
+    bool _awaitsBegin = false;
 };
 
 }  // namespace quorvane

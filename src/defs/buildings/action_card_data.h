@@ -34,6 +34,12 @@ class BuffBuildingData : public ActionCardData {
     const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
     // Whether the target filter accepts a building of this data.
     bool AcceptsBuildingData(const BaseBuildingData* data) const;
+    // The card's lines before it is played, each module grown by the unit card's level multipliers
+    // (none without a unit card).
+    virtual std::vector<std::string> GetDescriptionScaled(const UnitStatMultipliers* levelMultipliers) const;
+    // The lines shown while the card is held over a building: its values now and after.
+    virtual std::vector<std::string> GetUpgradeDescriptionScaled(
+        const IPlacedBuilding& building, const UnitStatMultipliers* levelMultipliers) const;
 
   private:
     UpgradeBuildingTargetType _targetType = UpgradeBuildingTargetType::UNITS_AND_TOWERS;
@@ -48,6 +54,14 @@ class BuffBuildingData : public ActionCardData {
 class RandomBuffBuildingData : public BuffBuildingData {
   public:
     const std::string& RandomDescription() const { return _randomDescription; }
+    // Which module it applies is drawn at play, so both texts are the one line.
+    std::vector<std::string> GetDescriptionScaled(const UnitStatMultipliers*) const override {
+        return {_randomDescription};
+    }
+    std::vector<std::string> GetUpgradeDescriptionScaled(const IPlacedBuilding&,
+                                                         const UnitStatMultipliers*) const override {
+        return {_randomDescription};
+    }
 
   private:
     std::string _randomDescription;
@@ -94,6 +108,9 @@ class ResourceBuffBuildingData : public ActionCardData {
     const std::optional<SoundData>& ApplySfx() const { return _applySfx; }
     const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
     bool AcceptsBuildingData(const BaseBuildingData* data) const;
+    // "Consume 3 Gold", then each module's line for that many items spent: stat lines grow with the
+    // amount, other modules give their own text.
+    std::vector<std::string> GetScaledDescription(int resourceAmount) const;
 
   private:
     Ref<InventoryItemData> _consumeInventoryItem;

@@ -65,6 +65,8 @@ class PowerUpBuildingData : public PlacedBuildingData {
     PowerUpActivationType ActivationType() const { return _activationType; }
     UpgradeBuildingTargetType TargetType() const { return _targetType; }
     std::int32_t RandomTargetCount() const { return _randomTargetCount; }
+    // The one card a SPECIFIC_BUILDING power-up acts on; null while unset.
+    const BaseBuildingData* SpecificBuildingData() const { return _specificBuildingData.Get(); }
     PowerUpCellsProviderType CellsProviderType() const { return _cellsProviderType; }
     const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
     bool AffectsFuturePlacements() const { return _activationType != PowerUpActivationType::INSTANT; }

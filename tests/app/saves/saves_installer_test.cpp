@@ -1,6 +1,6 @@
 #include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
-#include "app/saves/restore_gameplay_runtime_data.h"
+#include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "core/saves/application_background_save_service.h"
 #include "core/saves/save_load_handler.h"
 #include "engine/platform/temp_folder.h"

@@ -1,7 +1,8 @@
 #include "battle/board/building_placement_hand.h"
+#include "battle/board/board_definitions.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_slot.h"
-#include "defs/units/definitions_fixture.h"
+#include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "defs/upgrades/building_upgrades.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,16 @@ namespace {
 class Hand : public ::testing::Test {
   protected:
     Hand()
-        : defs({
-              {"buildings/tower.json",
-               R"({"guid": "tower", "$type": "TowerBuildingData", "addBuildingUpgrade": "card.tower"})"},
-              {"buildings/wall.json",
-               R"({"guid": "wall", "$type": "TowerBuildingData", "addBuildingUpgrade": "card.wall"})"},
-              {"upgrades/tower.json",
-               R"({"guid": "card.tower", "$type": "AddBuildingUpgrade", "baseBuildingData": "tower"})"},
-              {"upgrades/wall.json",
-               R"({"guid": "card.wall", "$type": "AddBuildingUpgrade", "baseBuildingData": "wall"})"},
-          }) {}
+        : defs(CardFiles("tower", "TowerBuildingData") + CardFiles("wall", "TowerBuildingData") +
+               ContentFiles{
+                   {"upgrades/coins.json", R"({"guid": "coins", "$type": "RewardUpgrade"})"},
+                   {"upgrade_collections/run.json",
+                    R"({"guid": "run", "collection": ["card.tower", "coins", "card.wall"]})"},
+               }) {}
     void SetUp() override { ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors()); }
     const AddBuildingUpgrade& Card(std::string_view guid) const { return defs.Get<AddBuildingUpgrade>(guid); }
 
-    Definitions defs;
+    BoardDefinitions defs;
     BuildingPlacementHand hand;
 };
 
@@ -111,6 +108,18 @@ TEST_F(Hand, TheStatusFollowsTheSlotUnderTheCard) {
     using S = BuildingInfoStatus;
     EXPECT_EQ(heard, (std::vector<S>{S::PLACEMENT, S::UPGRADE, S::PLACEMENT}));
     EXPECT_EQ(tracker.CurrentSlot(), nullptr);
+}
+
+TEST_F(Hand, ARestoredHandHoldsTheBuildingCardsOfItsGuids) {
+    const auto& collection = defs.Get<GameplayUpgradeCollection>("run");
+    int added = 0;
+    Connection connection = hand.OnBuildingAdded.Connect([&](const BuildingCard&) { ++added; });
+    hand.RestorePendingBuildings({"card.tower", "gone", "coins", "card.wall", "card.tower"}, collection);
+
+    EXPECT_EQ(hand.GetPendingBuildingGuids(),
+              (std::vector<std::string>{"card.tower", "card.wall", "card.tower"}));
+    EXPECT_EQ(added, 3);
+    EXPECT_EQ(hand.SelectedBuilding(), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #pragma once
-// The empty-neighbour bonus of a building: its modules, applied once per empty (or, with a run-time module,
-// occupied) neighbour slot.
+// The empty-neighbour bonus of a building: a share of unit stats per open, empty neighbour slot, kept up
+// to date from the slot's own count. A rune may reverse it: while the building holds an occupied-neighbour
+// module, it counts the neighbour slots that hold a building instead and applies only the runes' shares,
+// and the authored bonus is taken away. Its modules are summed per stat; only unit multiply modules
+// count. Unlike the other trackers it applies its first count even when it is 0.
 //
-// For now only the shape the building runtime drives: it is made when the building is placed, counts
-// nothing yet and changes no stat; the bonus rules fill it in.
+// It applies nothing until the runtime first applies a count or restores it, so a resumed building does
+// not gain the bonus twice while its neighbours come back.
 
+#include "battle/units/scalers/building_bonus_trackers.h"
 #include "defs/buildings/building_upgrade_module.h"
+#include "engine/base/event.h"
+#include "engine/base/ordered_map.h"
 
 #include <vector>
 
@@ -13,24 +19,37 @@ namespace quorvane {
 
 class BuildingRuntime;
 class BuildingSlot;
-class EmptyNeighborBonusTracker {
+
+class EmptyNeighborBonusTracker : public ICountBonusTracker {
   public:
     EmptyNeighborBonusTracker(
-        const BuildingUpgradeModules& bonusModules, BuildingRuntime& runtime, BuildingSlot& /*slot*/,
-        const std::vector<const BaseBuildingUpgradeModule*>& /*occupiedNeighborsModules*/)
-        : _bonusModules(bonusModules), _runtime(runtime) {}
+        const BuildingUpgradeModules& bonusModules, BuildingRuntime& runtime, BuildingSlot& slot,
+        const std::vector<const BaseBuildingUpgradeModule*>& occupiedNeighborsBonusModules);
 
-    int CurrentCount() const { return _currentCount; }
-    int CountBonusNeighbors() const { return 0; }
-    void ApplyCount(int count) { _currentCount = count; }
+    int CurrentCount() const override { return _currentCount; }
+    Event<int>& OnCountChanged() override { return _countChanged; }
+
+    bool IsReversed() const { return !_occupiedNeighborsBonusModules.empty(); }
+    // Empty neighbours, or occupied ones while reversed.
+    int CountBonusNeighbors() const;
+    void ApplyCount(int count);
     void ApplyCurrentCount() { ApplyCount(CountBonusNeighbors()); }
-    void RestoreCount() { _currentCount = CountBonusNeighbors(); }
-    void Dispose() {}
+    void RestoreCount();
+    void Dispose() { _slotConnection.Disconnect(); }
 
   private:
+    OrderedMap<UnitStatType, float> CollectMultipliers(int count) const;
+    void HandleEmptyNeighborCountChanged();
+
     const BuildingUpgradeModules& _bonusModules;
-    BuildingRuntime& _runtime;
+    BuildingRuntime& _buildingRuntime;
+    BuildingSlot& _buildingSlot;
+    const std::vector<const BaseBuildingUpgradeModule*>& _occupiedNeighborsBonusModules;
+    OrderedMap<UnitStatType, float> _appliedMultipliers;
+    Event<int> _countChanged;
     int _currentCount = 0;
+    bool _isLive = false;
+    Connection _slotConnection;
 };
 
 }  // namespace quorvane

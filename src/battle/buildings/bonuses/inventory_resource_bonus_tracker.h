@@ -1,34 +1,46 @@
 #pragma once
-// The inventory-resource bonus of a building: its modules, applied once per amount of an in-run item.
+// The inventory-resource bonus of a building: its modules once per full stack of an in-run item, a stack
+// being the bonus's amount per increase. It recounts whenever that item's amount changes, so spending
+// items below a whole stack takes a stack's worth away again.
 //
-// For now only the shape the building runtime drives: it is made when the building is placed, counts
-// nothing yet and changes no stat; the bonus rules fill it in.
+// It applies nothing until the runtime first recalculates it or restores its stacks.
 
-#include "defs/buildings/building_upgrade_module.h"
+#include "battle/buildings/bonuses/unique_bonus_ledger.h"
+#include "engine/base/event.h"
 
-#include <vector>
+#include <string>
 
 namespace quorvane {
 
 class BuildingRuntime;
 class GameplayInventorySystem;
 class InventoryItemData;
+
 class InventoryResourceBonusTracker {
   public:
     InventoryResourceBonusTracker(const BuildingUpgradeModules& bonusModules, BuildingRuntime& runtime,
-                                  GameplayInventorySystem& /*inventory*/, const InventoryItemData* /*item*/,
-                                  int /*amountPerIncrease*/)
-        : _bonusModules(bonusModules), _runtime(runtime) {}
+                                  GameplayInventorySystem& inventory, const InventoryItemData* item,
+                                  int amountPerIncrease);
 
-    int CurrentCount() const { return _currentCount; }
-    void Recalculate() {}
-    void RestoreCount() {}
-    void Dispose() {}
+    Event<int> OnBonusStacksChanged;
+    int CurrentBonusStacks() const { return _currentBonusStacks; }
+
+    void Recalculate();
+    // Raises no event.
+    void RestoreCount();
+    void Dispose() { _inventoryConnection.Disconnect(); }
 
   private:
+    int CalculateBonusStacks() const;
+
     const BuildingUpgradeModules& _bonusModules;
-    BuildingRuntime& _runtime;
-    int _currentCount = 0;
+    GameplayInventorySystem& _inventorySystem;
+    const std::string _trackedItemGuid;
+    const int _amountPerIncrease;
+    UniqueBonusLedger _ledger;
+    int _currentBonusStacks = 0;
+    bool _isLive = false;
+    Connection _inventoryConnection;
 };
 
 }  // namespace quorvane

@@ -1,4 +1,4 @@
-#include "app/saves/restore_gameplay_runtime_data.h"
+#include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 
 namespace quorvane {
 

@@ -7,7 +7,7 @@
 // be resumed is decided once, at start, by ValidateRestoreAvailability: a snapshot written during a battle
 // becomes resumable only at the next start.
 
-#include "app/saves/gameplay_snapshot_records.h"
+#include "battle/run/snapshot/gameplay_snapshot_records.h"
 
 #include <climits>
 #include <functional>
@@ -113,20 +113,6 @@ class RestoreGameplayRuntimeData {
     EndlessRunSaveData _endlessRun;
     std::vector<PendingRewardSaveData> _pendingRewards;
     bool _canRestoreProgress = false;
-};
-
-// Which in-battle tutorials were completed, and whether tutorials may be shown at all (from start-up on).
-class TutorialsGameplayRuntimeData {
-  public:
-    std::vector<std::string>& CompletedTutorials() { return _completedTutorials; }
-    const std::vector<std::string>& CompletedTutorials() const { return _completedTutorials; }
-    void SetCompletedTutorials(std::vector<std::string> guids) { _completedTutorials = std::move(guids); }
-    bool CanShowTutorials() const { return _canShowTutorials; }
-    void Activate() { _canShowTutorials = true; }
-
-  private:
-    std::vector<std::string> _completedTutorials;
-    bool _canShowTutorials = false;
 };
 
 }  // namespace quorvane

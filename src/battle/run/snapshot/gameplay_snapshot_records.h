@@ -3,9 +3,10 @@
 // opened slots, damage statistics, pending meta rewards and the endless-run context. Stat maps are keyed
 // by the stat's integer code, which stays fixed across builds.
 
-#include "app/saves/saved_enums.h"
 #include "battle/trackers/damage_stats_save_data.h"
+#include "defs/items/rarity.h"
 #include "engine/base/ordered_map.h"
+#include "meta/stages/stage_mode.h"
 
 #include <boost/describe/class.hpp>
 

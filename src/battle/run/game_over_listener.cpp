@@ -1,0 +1,25 @@
+#include "battle/run/game_over_listener.h"
+
+#include "battle/run/gameplay_debug_settings.h"
+#include "battle/run/gameplay_state_machine.h"
+#include "battle/run/run_castle.h"
+#include "battle/run/states/defeat_state.h"
+
+namespace quorvane {
+
+BaseGameOverListener::BaseGameOverListener(IRunCastle& castle, const GameplayDebugSettings& debugSettings,
+                                           GameplayStateMachine& stateMachine)
+    : _castle(castle), _debugSettings(debugSettings), _stateMachine(stateMachine) {}
+
+void BaseGameOverListener::Initialize() {
+    _connections += _castle.OnDied().Connect([this] {
+        if (!_debugSettings.IsSimulationRunning)
+            EnterGameOverState();
+    });
+}
+
+void StageGameOverListener::EnterGameOverState() {
+    StateMachine().Enter<DefeatState>();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,31 @@
+#include "battle/run/run_mission_steps.h"
+
+#include "battle/waves/wave_system.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "meta/stages/stage_system.h"
+
+namespace quorvane {
+namespace {
+
+MissionMode ModeOf(const StageSystem& stages) {
+    return stages.CurrentModeType() == StageModeType::HARD ? MissionMode::Hard : MissionMode::Normal;
+}
+
+}  // namespace
+
+RunMissionSteps::RunMissionSteps(VantorAnalyticsEvents& analytics, StageSystem& stageSystem,
+                                 WaveSystem& waveSystem)
+    : _analytics(analytics), _stageSystem(stageSystem), _waveSystem(waveSystem) {}
+
+void RunMissionSteps::TrackWaveStep(std::string_view stepName) {
+    _analytics.TrackWaveMissionStep(ModeOf(_stageSystem), _stageSystem.SelectedStageIndex() + 1,
+                                    _waveSystem.WaveIndex() + 1, _stageSystem.AttemptIndex() + 1, stepName);
+}
+
+void RunMissionSteps::TrackMissionAndWaveStep(std::string_view stepName) {
+    _analytics.TrackMissionStep(ModeOf(_stageSystem), _stageSystem.SelectedStageIndex() + 1,
+                                _stageSystem.AttemptIndex() + 1, stepName);
+    TrackWaveStep(stepName);
+}
+
+}  // namespace quorvane
