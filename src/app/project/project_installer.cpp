@@ -17,6 +17,7 @@
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
+#include "battle/run/speed_up/speed_up_config.h"
 #include "battle/run/speed_up/speed_up_purchase_system.h"
 #include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/ads_config.h"
