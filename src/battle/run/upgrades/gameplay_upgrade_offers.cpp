@@ -1,13 +1,16 @@
 // How the upgrade system builds its offers of three: from a stage round while rounds remain, else from
-// the pool with the arena's opening unit-spawn rule, and the opening offer under its constraint of one
-// cheapest and one further unit-spawn card.
+// the pool with the arena's opening unit-spawn rule, and the opening offer and the whole-hand reroll under
+// their constraint of one cheapest and one further unit-spawn card.
 
+#include "battle/board/building_placement_hand.h"
+#include "battle/board/building_placement_system.h"
 #include "battle/run/upgrades/gameplay_upgrade_extensions.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/upgrade_run_sources.h"
 #include "core/values/list_shuffle.h"
 #include "defs/stages/stage_run_settings.h"
 #include "defs/upgrades/building_upgrades.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <array>
@@ -76,6 +79,30 @@ void GameplayUpgradesSystem::RerollUpgrades() {
     for (const GameplayUpgradeSelection& selection : _activeUpgradesSelection)
         shown.push_back(&selection.Upgrade());
     BuildThreeUpgrades(shown);
+}
+
+void GameplayUpgradesSystem::RerollOpeningHand() {
+    if (_runObjects.placement == nullptr) {
+        log::Error("[GameplayUpgradesSystem] a hand reroll needs the run's board");
+        return;
+    }
+    BuildingPlacementHand& hand = _runObjects.placement->Hand();
+    const std::vector<BuildingCard> held = hand.GetPendingBuildings();
+    Candidates heldCards;
+    for (const BuildingCard& card : held)
+        heldCards.push_back(&card->UpgradeData());
+    _activeUpgradesSelection.clear();
+    _requiredAmount = 3;
+    Candidates candidates = Without(GetAvailableUpgrades(), heldCards);
+    // Too few others: the cards in the hand may be dealt again.
+    if (candidates.size() < 3)
+        candidates = GetAvailableUpgrades();
+    BuildOpeningConstraint(std::move(candidates));
+    const std::vector<GameplayUpgradeSelection> dealt = _activeUpgradesSelection;
+    for (const GameplayUpgradeSelection& entry : dealt)
+        ApplyUpgrade(entry.Upgrade(), UpgradeSource::Reroll);
+    for (const BuildingCard& card : held)
+        hand.RemovePendingBuilding(card);
 }
 
 void GameplayUpgradesSystem::BuildThreeUpgrades(const Candidates& excluded) {
