@@ -3,6 +3,8 @@
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/building_data.h"
 #include "defs/buildings/building_data_collection.h"
+#include "defs/items/gameplay_inventory_collection.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/units/unit_data.h"
 #include "defs/upgrades/ability_upgrades.h"
 #include "defs/upgrades/building_upgrades.h"
@@ -78,6 +80,33 @@ class Rules {
         }
     }
 
+    // A card that makes, spends or counts an in-run item reads the item's guid while it plays, and the run
+    // keeps amounts only for the items its inventory lists.
+    void CheckRunItems() {
+        std::set<const InventoryItemData*> listed;
+        const auto collections = _content.All<GameplayInventoryCollection>();
+        for (const GameplayInventoryCollection* collection : collections)
+            for (const Ref<InventoryItemData>& item : collection->InventoryItems())
+                listed.insert(item.Get());
+        const auto check = [&](const BaseBuildingData* data, const InventoryItemData* item,
+                               std::string path) {
+            if (item == nullptr)
+                Fail(data, "buildings", std::move(path), "the in-run item is needed");
+            else if (!collections.empty() && listed.count(item) == 0)
+                Fail(data, "buildings", std::move(path),
+                     fmt::format("{} is not in the run's inventory, so its amount stays 0", item->Guid()));
+        };
+        for (const BaseBuildingData* data : _content.All<BaseBuildingData>()) {
+            if (const auto* resource = dynamic_cast<const ResourceBuildingData*>(data))
+                check(data, resource->InventoryItemData(), "inventoryItemData");
+            if (const auto* buff = dynamic_cast<const ResourceBuffBuildingData*>(data))
+                check(data, buff->ConsumeInventoryItem(), "consumeInventoryItem");
+            if (const UniqueBonusHolder* bonus = data->UniqueBonus();
+                bonus && bonus->UniqueBonusType() == UniqueBonusType::INVENTORY_RESOURCE)
+                check(data, bonus->TrackedInventoryItem(), "uniqueBonus.trackedInventoryItem");
+        }
+    }
+
     void CheckUpgrades() {
         for (const BaseGameplayUpgrade* upgrade : _content.All<BaseGameplayUpgrade>()) {
             // Runes reapply only the upgrades stored as global, to every building placed later.
@@ -113,6 +142,7 @@ std::vector<ContentError> CheckBuildingRules(const ContentDatabase& database) {
     rules.CheckCards();
     rules.CheckPlacedBuildings();
     rules.CheckUpgrades();
+    rules.CheckRunItems();
     return rules.Errors();
 }
 

@@ -1,12 +1,16 @@
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/player/player_kinds.h"
 #include "defs/player/player_level_up_config.h"
 #include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/units/units_kinds.h"
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/content/record.h"
+#include "engine/gfx/rig_record.h"
 #include "engine/platform/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -20,11 +24,15 @@ using ::testing::ElementsAre;
 class PlayerContent : public ::testing::Test {
   protected:
     PlayerContent() : database(kinds) {
+        // Upgrade rounds of stages name in-run cards, which need the units' kinds and what those name.
+        RegisterRigKinds(kinds);
         RegisterItemsKinds(kinds);
         RegisterStagesKinds(kinds);
+        RegisterUnitsKinds(kinds);
+        RegisterCardsKinds(kinds);
         RegisterPlayerKinds(kinds);
         database.Load(QUORVANE_TEST_CONTENT);
-        for (const ContentError& error : database.Errors())
+        for (const ContentError& error : test::ErrorsOfThisLayer(database))
             ADD_FAILURE() << error.ToString();
     }
 

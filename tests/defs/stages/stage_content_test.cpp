@@ -1,9 +1,13 @@
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/content/record.h"
+#include "engine/gfx/rig_record.h"
 #include "engine/platform/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -18,10 +22,14 @@ namespace {
 class StageContent : public ::testing::Test {
   protected:
     StageContent() : database(kinds) {
+        // Upgrade rounds name in-run cards, which need the units' kinds and what those name.
+        RegisterRigKinds(kinds);
         RegisterItemsKinds(kinds);
         RegisterStagesKinds(kinds);
+        RegisterUnitsKinds(kinds);
+        RegisterCardsKinds(kinds);
         database.Load(QUORVANE_TEST_CONTENT);
-        for (const ContentError& error : database.Errors())
+        for (const ContentError& error : test::ErrorsOfThisLayer(database))
             ADD_FAILURE() << error.ToString();
         collection = database.Find<StagesCollection>("stages.all");
     }
@@ -33,7 +41,7 @@ class StageContent : public ::testing::Test {
 
 TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->Stages().size(), 4u);
+    EXPECT_EQ(collection->Stages().size(), 5u);
     EXPECT_TRUE(collection->HasLoopedStages());
     EXPECT_EQ(collection->HardStages().size(), 2u);
     EXPECT_FALSE(collection->HasHardLoopedStages());

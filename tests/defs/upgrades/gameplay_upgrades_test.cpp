@@ -1,10 +1,13 @@
 #include "defs/buildings/base_building_data.h"
 #include "defs/buildings/building_rules.h"
+#include "defs/items/items_kinds.h"
 #include "defs/units/definitions_fixture.h"
 #include "defs/upgrades/ability_upgrades.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "defs/upgrades/unit_upgrades.h"
+#include "engine/gfx/rig_record.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -168,6 +171,49 @@ TEST(BuildingRules, ReportEachBreach) {
                     "buildings/reforge: addBuildingUpgrade", "buildings/reforge: replacementBuildingData",
                     "upgrades/card.reforge: baseBuildingData", "upgrades/flag: isGlobal",
                     "upgrades/unflagged: isGlobal", "upgrades/aim: targetAbilityData"));
+}
+
+// A mine, an infusion and a spire each read their item's guid in play, and the run counts only the items
+// its inventory lists.
+TEST(BuildingRules, InRunItemsAreNamedAndListedByTheRun) {
+    ContentFolder defs;
+    RegisterRigKinds(defs.kinds);
+    RegisterItemsKinds(defs.kinds);
+    RegisterUnitsKinds(defs.kinds);
+    const auto card = [](const char* guid, const char* building) {
+        return std::pair{
+            fmt::format("upgrades/{}.json", guid),
+            fmt::format(R"({{"guid": "{}", "$type": "AddBuildingUpgrade", "baseBuildingData": "{}"}})", guid,
+                        building)};
+    };
+    defs.Load({
+        {"items/ore.json", R"({"guid": "ore"})"},
+        {"items/gem.json", R"({"guid": "gem"})"},
+        {"gameplay_inventory/run.json", R"({"guid": "run", "inventoryItems": ["ore"]})"},
+        {"buildings/mine.json",
+         R"({"guid": "mine", "$type": "ResourceBuildingData", "inventoryItemData": "ore",
+            "addBuildingUpgrade": "card.mine"})"},
+        {"buildings/dry.json",
+         R"({"guid": "dry", "$type": "ResourceBuildingData", "addBuildingUpgrade": "card.dry"})"},
+        {"buildings/infuse.json", R"({"guid": "infuse", "$type": "ResourceBuffBuildingData",
+            "consumeInventoryItem": "gem", "addBuildingUpgrade": "card.infuse"})"},
+        {"buildings/spire.json", R"({"guid": "spire", "$type": "TowerBuildingData", "towerData": "t",
+            "addBuildingUpgrade": "card.spire", "uniqueBonus": {"uniqueBonusType": "INVENTORY_RESOURCE"}})"},
+        {"towers/t.json", R"({"guid": "t"})"},
+        {"building_collections/all.json",
+         R"({"guid": "all", "buildingDataList": ["mine", "dry", "infuse", "spire"]})"},
+        card("card.mine", "mine"),
+        card("card.dry", "dry"),
+        card("card.infuse", "infuse"),
+        card("card.spire", "spire"),
+    });
+    ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
+    std::vector<std::string> found;
+    for (const ContentError& error : CheckBuildingRules(defs.database))
+        found.push_back(error.file + ": " + error.path);
+    EXPECT_THAT(found, ::testing::UnorderedElementsAre("buildings/dry: inventoryItemData",
+                                                       "buildings/infuse: consumeInventoryItem",
+                                                       "buildings/spire: uniqueBonus.trackedInventoryItem"));
 }
 
 }  // namespace
