@@ -68,7 +68,7 @@ std::vector<ContentRule> ContentRules() {
     return {&CheckEconomyRules,  &CheckStageRules,     &CheckUnitsRules,
             &CheckPlayerRules,   &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,  &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules, &CheckWavesRules};
+            &CheckUnitCardRules, &CheckWavesRules,     &CheckRunUpgradesRules};
 }
 
 }  // namespace quorvane
