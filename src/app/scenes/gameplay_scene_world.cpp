@@ -82,6 +82,8 @@ void GameplaySceneWorld::OnCreated() {
     setup.castle = _castle;
     setup.damageNumbers = &_hits;
     setup.buildingBonuses = _bonusTrackers.get();
+    setup.environmentBounds = &_fieldBounds;
+    setup.screenBounds = &_fieldBounds;
     _battle = std::make_unique<quorvane::Battle>(scene, setup);
 
     const auto& patterns = Require<SlotGridSpawnPatternsSettings>(content, "spawn_patterns.slot_grid");

@@ -4,6 +4,7 @@
 // fight, the castle and the loot managers, and the relay that shows every hit and hands it to whoever
 // watches the run's hits. The scene's container binds these as instances.
 
+#include "battle/environment/world_bounds.h"
 #include "battle/units/unit_factory.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
@@ -86,6 +87,8 @@ class GameplaySceneWorld : public Component {
     void Release();
 
     Setup _setup;
+    // The play field, which free-flying ability objects keep to; the camera sees all of it.
+    WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
     GameplayHitRelay _hits;
     std::unique_ptr<BuildingRepository> _buildings;
     std::unique_ptr<BuildingTargetRepository> _targets;
