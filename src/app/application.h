@@ -99,6 +99,8 @@ class Application {
     Scene& ActiveScene() const;
     // The scene that lives as long as the application: project-wide overlays are made in it.
     Scene& ProjectScene() const { return _loop.Scenes().ProjectScene(); }
+    // The container of the active scene; none for the project scene.
+    di::Container* ActiveSceneContainer() const { return _loop.Scenes().ContainerOf(ActiveScene()); }
     const FrameTime& Time() const { return _loop.Time(); }
     const std::string& ContentFolder() const { return _setup.contentFolder; }
 

@@ -43,20 +43,15 @@ const GameplaySimulationSettings* FindStrategy(const ContentDatabase& content, c
 
 }  // namespace
 
-int RunAutoPlay(ApplicationSetup setup, std::ostream& output) {
+void PrepareAutoPlay(ApplicationSetup& setup, std::unique_ptr<AutoPlaySession>& session,
+                     std::string& problem) {
     const Options options = setup.options;
     setup.options.headless = true;
     setup.options.dev = true;
     setup.options.scene = "GameplayScene";
-    const bool fresh = options.dataDir.empty();
-    if (fresh)
-        setup.options.dataDir = FreshDataFolder();
     setup.openAudio = nullptr;
     DevelopmentEnvironment::SetActive(true);
-
-    std::unique_ptr<AutoPlaySession> session;
-    std::string problem;
-    setup.bindMore = [&](di::Container& project) {
+    setup.bindMore = [options, &session, &problem](di::Container& project) {
         const ContentDatabase& content = project.Resolve<ContentDatabase>();
         const GameplaySimulationSettings* strategy = FindStrategy(content, options.autoplay);
         const std::vector<const StagesCollection*> collections = content.All<StagesCollection>();
@@ -82,6 +77,16 @@ int RunAutoPlay(ApplicationSetup setup, std::ostream& output) {
         // Unlike the upgrades simulator, the command plays the ordinary end: a fallen castle is a defeat.
         settings.IsSimulationRunning = false;
     };
+}
+
+int RunAutoPlay(ApplicationSetup setup, std::ostream& output) {
+    const bool fresh = setup.options.dataDir.empty();
+    if (fresh)
+        setup.options.dataDir = FreshDataFolder();
+    const std::string dataFolder = setup.options.dataDir;
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
+    PrepareAutoPlay(setup, session, problem);
 
     int status = 1;
     {
@@ -105,7 +110,7 @@ int RunAutoPlay(ApplicationSetup setup, std::ostream& output) {
     DevelopmentEnvironment::SetActive(false);
     if (fresh) {
         std::error_code ignored;
-        std::filesystem::remove_all(setup.options.dataDir, ignored);
+        std::filesystem::remove_all(dataFolder, ignored);
     }
     return status;
 }
