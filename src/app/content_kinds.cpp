@@ -64,10 +64,11 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules,  &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,   &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules,  &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules, &CheckWavesRules,     &CheckBuildingTemplateRules};
+    return {&CheckEconomyRules,         &CheckStageRules,     &CheckUnitsRules,
+            &CheckPlayerRules,          &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,         &CheckEquipmentRules, &CheckCardsRules,
+            &CheckUnitCardRules,        &CheckWavesRules,     &CheckRunUpgradesRules,
+            &CheckBuildingTemplateRules};
 }
 
 }  // namespace quorvane
