@@ -15,7 +15,9 @@
 #include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/tower_building.h"
 #include "battle/buildings/kinds/tower_building_animation.h"
+#include "battle/combat/ability_target_utility.h"
 #include "battle/combat/damage.h"
+#include "battle/combat/target_layers.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/looks/skin_2d.h"
@@ -26,6 +28,7 @@
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,37 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedSquadHall, ::testing::ValuesIn(CardsOf<
                              std::ranges::replace(name, '.', '_');
                              return name;
                          });
+
+TEST(ShippedCaster, ItsCastVolumeSensesEnemiesButTakesNoHits) {
+    log::Capture log;
+    TemplateBoard board;
+    auto& altar = dynamic_cast<AbilityCastBuilding&>(board.Build("building.meteor_altar", {2, 2}));
+    altar.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 200);
+    ASSERT_FLOAT_EQ(altar.HealthPoints().CurrentHealthPoints(), 200);
+    board.StartFight();
+    board.Frame();
+
+    // An enemy blast far from the altar's body but inside its cast volume finds the volume and no body.
+    PhysicsWorld& physics = *board.battle.GetScene().Service<PhysicsWorld>();
+    std::array<Collider*, 16> found{};
+    const glm::vec3 blast = altar.GetNode().WorldPosition() + glm::vec3(0, 0, 5);
+    const std::size_t count = physics.OverlapSphere(
+        blast, 0.5f, TargetLayerService::GetEnemyLayerMask(physics.Layers(), UnitType::ENEMY), found);
+    ASSERT_EQ(count, 1u);
+    EXPECT_TRUE(found[0]->IsTrigger());
+    EXPECT_EQ(AbilityTargetUtility::GetDamageable(*found[0], *altar.MainAbility()), nullptr);
+
+    // Its body still takes the blast that reaches it.
+    const std::size_t atBody = physics.OverlapSphere(
+        altar.GetNode().WorldPosition() + glm::vec3(0, 0, 0.6f), 0.3f,
+        TargetLayerService::GetEnemyLayerMask(physics.Layers(), UnitType::ENEMY), found);
+    std::vector<IDamageable*> hit;
+    for (std::size_t i = 0; i < atBody; ++i)
+        if (IDamageable* target = AbilityTargetUtility::GetDamageable(*found[i], *altar.MainAbility()))
+            hit.push_back(target);
+    EXPECT_EQ(hit, std::vector<IDamageable*>{&altar});
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
 
 TEST(ShippedCrypt, RaisesItsUnitAtItsSpawnPointFromTheFallenOfAFight) {
     log::Capture log;
