@@ -91,9 +91,9 @@ std::vector<WaveFightDirector::Soldier> Army(const ContentDatabase& content) {
         float z;
         std::vector<float> xs;
     };
-    const Row rows[] = {{"unit.knight", 2.6f, {-3.0f, -1.0f, 1.0f, 3.0f}},
-                        {"unit.archer", 1.0f, {-2.4f, 0.0f, 2.4f}},
-                        {"unit.mage", -0.5f, {-1.2f, 1.2f}}};
+    const Row rows[] = {{"unit.knight", 4.6f, {-3.0f, -1.0f, 1.0f, 3.0f}},
+                        {"unit.archer", 3.0f, {-2.4f, 0.0f, 2.4f}},
+                        {"unit.mage", 1.5f, {-1.2f, 1.2f}}};
     std::vector<WaveFightDirector::Soldier> army;
     for (const Row& row : rows) {
         const UnitData* unit = content.Find<UnitData>(row.guid);

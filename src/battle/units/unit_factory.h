@@ -37,7 +37,7 @@ class IDamageNumbers {
 
 class UnitFactory {
   public:
-    static constexpr float DefaultAgentRadius = 0.35f;
+    static constexpr float DefaultAgentRadius = 0.45f;
     static constexpr float DefaultColliderRadius = 0.4f;
 
     UnitFactory(Scene& scene, Node* parent, UnitRepositoryFactory& repositories,

@@ -71,7 +71,7 @@ void AgentCrowd::Step(float deltaTime) {
         if (agent._hasPath && !agent._stopped)
             fastest = std::max(fastest, agent._speed);
     }
-    // Walkers move at most their speed; what else moves (a push carried on, a stop being braked) is
+    // Walkers move at most their speed; what else moves (a stop being braked) is
     // slower, and an overlap missed here is undone at the next step.
     const float margin = 2.0f * fastest * deltaTime;
     // Cells as large as the farthest that a pair looks, and not remade for every small change of it.
@@ -93,9 +93,9 @@ void AgentCrowd::Step(float deltaTime) {
     for (std::size_t row = 0; row < count; ++row) {
         Walker& walker = _walkers[row];
         glm::vec2& position = _bodies[row].position;
-        walker.velocity = Accelerate(row, deltaTime);
+        walker.chosen = Accelerate(row, deltaTime);
         _from[row] = position;
-        position += walker.velocity * deltaTime;
+        position += walker.chosen * deltaTime;
         _holds[row] = HoldOf(walker);
     }
     Separate();
@@ -110,6 +110,7 @@ void AgentCrowd::Step(float deltaTime) {
         // by itself and by those behind it, as not moving.
         const glm::vec2 moved = (glm::vec2(placed.x, placed.z) - _from[row]) / deltaTime;
         agent._velocity = {moved.x, 0.0f, moved.y};
+        agent._chosenVelocity = {_walkers[row].chosen.x, 0.0f, _walkers[row].chosen.y};
         if (agent._hasPath)
             agent._remaining =
                 glm::length(glm::vec2(agent._destination.x - placed.x, agent._destination.z - placed.z));
@@ -130,6 +131,7 @@ void AgentCrowd::Gather() {
         _bodies[row] = {_rects[i].min, agent._radius, agent._avoidance};
         _walkers[row] = {&agent,
                          {agent._velocity.x, agent._velocity.z},
+                         {agent._chosenVelocity.x, agent._chosenVelocity.z},
                          glm::vec2(0.0f),
                          glm::vec2(0.0f),
                          0.0f,

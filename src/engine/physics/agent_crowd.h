@@ -56,7 +56,8 @@ class AgentCrowd {
     // What the rest of the step reads, row by row.
     struct Walker {
         NavAgent* agent;
-        glm::vec2 velocity;  // the last step's, until this step's is chosen
+        glm::vec2 velocity;  // what it did at the last step, pushes included: what the others see
+        glm::vec2 chosen;    // the last step's chosen velocity, until this step's is chosen
         glm::vec2 wanted;    // towards the destination, before anyone is avoided
         glm::vec2 steered;   // wanted, turned by those in the way
         float wantedSpeed;

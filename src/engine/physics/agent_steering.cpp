@@ -65,7 +65,7 @@ float AgentCrowd::ReachOf(float largestRadius, float margin) {
 
 // One standing still holds its place harder than one walking.
 float AgentCrowd::HoldOf(const Walker& walker) {
-    const bool walking = glm::dot(walker.velocity, walker.velocity) > 1e-4f;
+    const bool walking = glm::dot(walker.chosen, walker.chosen) > 1e-4f;
     return walking ? walker.resistance : walker.resistance * 4.0f;
 }
 
@@ -151,10 +151,10 @@ glm::vec2 AgentCrowd::Accelerate(std::size_t row, float deltaTime) const {
         wanted =
             steeredSpeed > self.wantedSpeed ? self.steered * (self.wantedSpeed / steeredSpeed) : self.steered;
     }
-    const glm::vec2 change = wanted - self.velocity;
+    const glm::vec2 change = wanted - self.chosen;
     const float changeLength = glm::length(change);
     const float most = _goals[row].acceleration * deltaTime;
-    return changeLength > most ? self.velocity + change * (most / changeLength) : wanted;
+    return changeLength > most ? self.chosen + change * (most / changeLength) : wanted;
 }
 
 void AgentCrowd::Separate() {

@@ -38,6 +38,7 @@ void NavAgent::OnDisabled() {
     if (_crowd)
         _crowd->Remove(*this);
     _velocity = glm::vec3(0.0f);
+    _chosenVelocity = glm::vec3(0.0f);
 }
 
 bool NavAgent::SetDestination(const glm::vec3& destination) {
@@ -60,6 +61,7 @@ bool NavAgent::Warp(const glm::vec3& position) {
     GetNode().SetWorldPosition(_crowd->ClampToField(position, _radius));
     ResetPath();
     _velocity = glm::vec3(0.0f);
+    _chosenVelocity = glm::vec3(0.0f);
     return true;
 }
 

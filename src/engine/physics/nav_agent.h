@@ -78,6 +78,9 @@ class NavAgent : public Component {
     float _remaining = 0.0f;
     glm::vec3 _destination{0.0f};
     glm::vec3 _velocity{0.0f};
+    // The velocity it chose at the last step, before the crowd pushed it: the next step accelerates
+    // from this, so a push moves an agent once instead of sliding it on.
+    glm::vec3 _chosenVelocity{0.0f};
 };
 
 }  // namespace quorvane

@@ -15,7 +15,7 @@ namespace {
 void FieldArmy(WaveDriver& driver, std::string_view guid, int count) {
     for (int i = 0; i < count; ++i)
         driver.battle.Spawn(guid,
-                            {-4.0f + 8.0f * static_cast<float>(i % 5) / 4.0f, 0, 3.0f + 1.0f * (i / 5)});
+                            {-4.0f + 8.0f * static_cast<float>(i % 5) / 4.0f, 0, 4.5f + 1.0f * (i / 5)});
 }
 
 bool IsWaiting(const BaseUnit& unit) {

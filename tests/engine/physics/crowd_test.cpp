@@ -109,6 +109,18 @@ TEST(Crowd, AgentsInTheSamePlacePartTheSameWayEveryTime) {
     EXPECT_EQ(Scatter(7), positions);
 }
 
+TEST_F(CrowdTest, AgentsPushedApartStopWhereTheyTouchInsteadOfSlidingOn) {
+    // Standing agents that overlap: the push that parts them is a move, not a velocity to keep.
+    NavAgent& left = Spawn({0, 0, 0}, 0.45f);
+    NavAgent& right = Spawn({0.7f, 0, 0}, 0.45f);
+    crowd.Step(kFrame);
+    EXPECT_NEAR(glm::distance(At(left), At(right)), 0.9f, 1e-4f);
+    Run(1.0f);
+    EXPECT_NEAR(At(left).x, -0.1f, 1e-4f);
+    EXPECT_NEAR(At(right).x, 0.8f, 1e-4f);
+    EXPECT_NEAR(glm::length(left.Velocity()), 0.0f, 1e-4f);
+}
+
 TEST_F(CrowdTest, WithoutAvoidanceAgentsPassThroughEachOther) {
     NavAgent& ghost = Spawn({0, 0, 0});
     NavAgent& wall = Spawn({0, 0, 2});

@@ -1,71 +1,17 @@
 // How the upgrade system builds its offers of three: from a stage round while rounds remain, else from
-// the pool with the arena's opening unit-spawn rule, and the opening offer under its constraint of one
-// cheapest and one further unit-spawn card.
+// the pool with the arena's opening unit-spawn rule.
 
 #include "battle/run/upgrades/gameplay_upgrade_extensions.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/run/upgrades/upgrade_candidates.h"
 #include "battle/run/upgrades/upgrade_run_sources.h"
 #include "core/values/list_shuffle.h"
 #include "defs/stages/stage_run_settings.h"
-#include "defs/upgrades/building_upgrades.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quorvane {
-namespace {
-
-using Candidates = std::vector<const BaseGameplayUpgrade*>;
-
-bool Contains(const Candidates& list, const BaseGameplayUpgrade* upgrade) {
-    return std::find(list.begin(), list.end(), upgrade) != list.end();
-}
-
-void Erase(Candidates& list, const BaseGameplayUpgrade* upgrade) {
-    const auto it = std::find(list.begin(), list.end(), upgrade);
-    if (it != list.end())
-        list.erase(it);
-}
-
-Candidates Without(const Candidates& list, const Candidates& excluded) {
-    Candidates kept;
-    for (const BaseGameplayUpgrade* upgrade : list)
-        if (!Contains(excluded, upgrade))
-            kept.push_back(upgrade);
-    return kept;
-}
-
-// A weighted pick taken out of the list; null when it is empty.
-const BaseGameplayUpgrade* TakeWeighted(Candidates& list) {
-    const BaseGameplayUpgrade* picked = GameplayUpgradeExtensions::GetRandomWeighted(list);
-    if (picked != nullptr)
-        Erase(list, picked);
-    return picked;
-}
-
-}  // namespace
-
-void GameplayUpgradesSystem::RefreshFirstUpgrades() {
-    _activeUpgradesSelection.clear();
-    _requiredAmount = 3;
-    if (_firstUpgradesOverride && !_firstUpgradesOverride->empty()) {
-        const Candidates& fixed = *_firstUpgradesOverride;
-        for (std::size_t i = 0; i < fixed.size() && i < 3; ++i)
-            Add(*fixed[i]);
-        Candidates candidates = Without(GetAvailableUpgrades(), fixed);
-        while (_activeUpgradesSelection.size() < 3)
-            AddPickOrCoins(candidates);
-        return;
-    }
-    if (const StageUpgradeRound* round = NextRound()) {
-        ++_currentRoundIndex;
-        if (!round->Upgrades().empty()) {
-            BuildRoundOffer(*round);
-            return;
-        }
-    }
-    BuildOpeningConstraint(GetAvailableUpgrades());
-}
+using namespace upgrade_candidates;
 
 void GameplayUpgradesSystem::RefreshThreeUpgrades() {
     BuildThreeUpgrades({});
@@ -138,39 +84,6 @@ void GameplayUpgradesSystem::ApplyOpeningUnitSpawnRule(Candidates& candidates) {
 void GameplayUpgradesSystem::FillRegular(Candidates& candidates) {
     for (; _requiredAmount > 0; --_requiredAmount)
         AddPickOrCoins(candidates);
-    ShuffleSelection();
-}
-
-void GameplayUpgradesSystem::BuildOpeningConstraint(Candidates candidates) {
-    Candidates unitSpawns;
-    Candidates others;
-    for (const BaseGameplayUpgrade* upgrade : candidates)
-        (IsUnitSpawn(upgrade) ? unitSpawns : others).push_back(upgrade);
-
-    // The first place goes to a unit-spawn card of the lowest rarity there is, whatever the weights.
-    const BaseGameplayUpgrade* cheapest = nullptr;
-    for (const RarityType rarity :
-         {RarityType::COMMON, RarityType::RARE, RarityType::EPIC, RarityType::LEGENDARY}) {
-        Candidates group;
-        for (const BaseGameplayUpgrade* upgrade : unitSpawns)
-            if (GetUpgradeRarity(static_cast<const AddBuildingUpgrade&>(*upgrade)) == rarity)
-                group.push_back(upgrade);
-        if (!group.empty()) {
-            cheapest = GameplayUpgradeExtensions::GetRandomWeighted(group);
-            break;
-        }
-    }
-    if (cheapest != nullptr) {
-        Add(*cheapest);
-        Erase(unitSpawns, cheapest);
-    } else {
-        Add(AddCoinsUpgrade());
-    }
-    AddPickOrCoins(unitSpawns);
-    if (!others.empty())
-        AddPickOrCoins(others);
-    else
-        AddPickOrCoins(unitSpawns);
     ShuffleSelection();
 }
 

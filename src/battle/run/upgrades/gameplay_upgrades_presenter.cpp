@@ -15,6 +15,10 @@ void GameplayUpgradesPresenter::DisplayLevelUpUpgrades(std::function<void()> onA
     _pendingLevelUpsCount = 0;
 }
 
+Event<>& GameplayUpgradesPresenter::OnUpgradesSpawned() {
+    return _navigation.OnUpgradesSpawned();
+}
+
 void GameplayUpgradesPresenter::DisplayUpgrades(std::int32_t upgradesCount,
                                                 std::function<void()> onAllUpgradesCompleted) {
     if (upgradesCount <= 0) {

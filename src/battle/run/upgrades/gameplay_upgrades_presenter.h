@@ -4,6 +4,7 @@
 // while picks remain, and the state is called back once the panel has closed. A level gained while a
 // sequence is open waits for the next one.
 
+#include "battle/run/level_up_offers.h"
 #include "engine/base/event.h"
 #include "engine/di/hooks.h"
 
@@ -16,7 +17,7 @@ class GameplayLevelSystem;
 class GameplayUpgradesSystem;
 class IUpgradesPanelNavigation;
 
-class GameplayUpgradesPresenter final : public di::IDisposable {
+class GameplayUpgradesPresenter final : public ILevelUpOffers, public di::IDisposable {
   public:
     GameplayUpgradesPresenter(GameplayUpgradesSystem& upgradesSystem, GameplayLevelSystem& levelSystem,
                               IUpgradesPanelNavigation& navigation)
@@ -30,9 +31,11 @@ class GameplayUpgradesPresenter final : public di::IDisposable {
     void Initialize();
     void Dispose() override { _connections.Clear(); }
 
-    bool HasPendingLevelUps() const { return _pendingLevelUpsCount > 0; }
+    bool HasPendingLevelUps() const override { return _pendingLevelUpsCount > 0; }
     // A sequence of every owed level-up; the owed count starts again from 0.
-    void DisplayLevelUpUpgrades(std::function<void()> onAllUpgradesCompleted);
+    void DisplayLevelUpUpgrades(std::function<void()> onAllUpgradesCompleted) override;
+    // The panel's: each offer's cards are on screen.
+    Event<>& OnUpgradesSpawned() override;
     // A sequence of that many picks; none calls back at once and opens nothing.
     void DisplayUpgrades(std::int32_t upgradesCount, std::function<void()> onAllUpgradesCompleted);
     // The panel applied one pick.

@@ -14,7 +14,8 @@ class KindRegistry;
 
 void RegisterRunUpgradesKinds(KindRegistry& kinds);
 
-// One upgrades config naming its add-coins upgrade, and one collection that lists every upgrade.
+// One upgrades config naming its add-coins upgrade, one collection that lists every upgrade, and one
+// gameplay and one reroll config whose in-run items the run's inventory lists.
 std::vector<ContentError> CheckRunUpgradesRules(const ContentDatabase& content);
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include "battle/run/upgrades/reroll_config.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/run/upgrades/upgrades_config.h"
+#include "defs/items/gameplay_inventory_collection.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/content/content_database.h"
 
@@ -23,10 +24,38 @@ const T* One(const ContentDatabase& content, const char* folder, std::vector<Con
     return all.empty() ? nullptr : all.front();
 }
 
+// The run counts these in its own inventory, which ignores every item it does not list.
+template <class Config>
+void RequireRunItem(const ContentDatabase& content, const Config* config, const InventoryItemData* item,
+                    const char* path, std::vector<ContentError>& errors) {
+    if (config == nullptr)
+        return;
+    if (item == nullptr) {
+        errors.push_back({ContentErrorKind::OutOfRange, std::string(content.FileOf(config)), path, "unset"});
+        return;
+    }
+    for (const GameplayInventoryCollection* run : content.All<GameplayInventoryCollection>())
+        for (const Ref<InventoryItemData>& listed : run->InventoryItems())
+            if (listed.Get() == item)
+                return;
+    errors.push_back({ContentErrorKind::OutOfRange, std::string(content.FileOf(config)), path,
+                      fmt::format("{} is not among the run's inventory items", item->Guid())});
+}
+
 }  // namespace
 
 std::vector<ContentError> CheckRunUpgradesRules(const ContentDatabase& content) {
     std::vector<ContentError> errors;
+    const auto* gameplay = One<GameplayConfig>(content, "gameplay_configs", errors);
+    if (gameplay) {
+        RequireRunItem(content, gameplay, gameplay->GameplayCurrencyItem(), "gameplayCurrencyItem", errors);
+        RequireRunItem(content, gameplay, gameplay->MysteryShopCardItem(), "mysteryShopCardItem", errors);
+    }
+    const auto* rerolls = One<RerollConfig>(content, "reroll_configs", errors);
+    if (rerolls) {
+        RequireRunItem(content, rerolls, rerolls->FreeRerollItem(), "freeRerollItem", errors);
+        RequireRunItem(content, rerolls, rerolls->RvRerollItem(), "rvRerollItem", errors);
+    }
     const auto* config = One<UpgradesConfig>(content, "upgrades_configs", errors);
     if (config && config->AddCoinsUpgrade() == nullptr)
         errors.push_back({ContentErrorKind::OutOfRange, std::string(content.FileOf(config)),

@@ -20,6 +20,7 @@ class FakeUpgradesPanel final : public IUpgradesPanelNavigation {
         _onClosed = std::move(onClosed);
     }
     void RerollUpgrades() override { ++rerolls; }
+    Event<>& OnUpgradesSpawned() override { return spawned; }
 
     void Pick(UpgradesWorld& world, GameplayUpgradesPresenter& presenter) {
         world.system->ApplyUpgrade(world.system->ActiveUpgradesSelection().front().Upgrade(),
@@ -32,6 +33,7 @@ class FakeUpgradesPanel final : public IUpgradesPanelNavigation {
 
     int opened = 0;
     int rerolls = 0;
+    Event<> spawned;
 
   private:
     std::function<void()> _onClosed;

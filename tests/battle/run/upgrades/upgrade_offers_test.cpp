@@ -18,11 +18,11 @@ DefinitionFiles OfferCards() {
     DefinitionFiles files;
     for (const std::string name : {"knights", "archers", "vikings", "mages", "shamans"})
         for (const auto& file :
-             CardFiles(name, "UnitSpawnBuildingData", name == "knights" ? "" : R"(, "weight": 100)"))
+             BuildingCardFiles(name, "UnitSpawnBuildingData", name == "knights" ? "" : R"(, "weight": 100)"))
             files.push_back(file);
     for (const std::string name : {"tower", "frost", "fire"})
-        for (const auto& file :
-             CardFiles(name, "TowerBuildingData", name == "fire" ? R"(, "maxUpgradesAmount": 1)" : ""))
+        for (const auto& file : BuildingCardFiles(name, "TowerBuildingData",
+                                                  name == "fire" ? R"(, "maxUpgradesAmount": 1)" : ""))
             files.push_back(file);
     files.push_back({"stage_rounds/five.json",
                      R"({"guid": "five", "upgrades": ["", "fire", "knights", "tower", "frost"]})"});

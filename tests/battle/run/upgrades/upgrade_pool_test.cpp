@@ -12,10 +12,12 @@ using ::testing::IsEmpty;
 
 DefinitionFiles PoolCards() {
     DefinitionFiles files;
-    for (const auto& file : CardFiles("barracks", "UnitSpawnBuildingData", R"(, "maxUpgradesAmount": 1)"))
+    for (const auto& file :
+         BuildingCardFiles("barracks", "UnitSpawnBuildingData", R"(, "maxUpgradesAmount": 1)"))
         files.push_back(file);
-    for (const auto& file : CardFiles("tower", "TowerBuildingData",
-                                      R"(, "maxUpgradesAmount": 3, "addUpgrades": ["drill", "retired"])"))
+    for (const auto& file :
+         BuildingCardFiles("tower", "TowerBuildingData",
+                           R"(, "maxUpgradesAmount": 3, "addUpgrades": ["drill", "retired"])"))
         files.push_back(file);
     files.push_back(
         {"upgrades/drill.json", R"({"guid": "drill", "$type": "RewardUpgrade", "maxUpgradesAmount": 1,

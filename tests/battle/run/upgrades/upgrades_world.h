@@ -42,9 +42,9 @@ class FakeUpgradeRunSources final : public IUpgradeRunSources {
 };
 
 // A building card of the guid for a building of the kind ("UnitSpawnBuildingData").
-inline std::vector<std::pair<std::string, std::string>> CardFiles(const std::string& guid,
-                                                                  const std::string& kind,
-                                                                  const std::string& more = "") {
+inline std::vector<std::pair<std::string, std::string>> BuildingCardFiles(const std::string& guid,
+                                                                          const std::string& kind,
+                                                                          const std::string& more = "") {
     return {
         {"buildings/" + guid + ".json", R"({"guid": "building.)" + guid + R"(", "$type": ")" + kind + "\"}"},
         {"upgrades/" + guid + ".json",
