@@ -95,6 +95,10 @@ void UIGameplaySceneNavigation::RerollUpgrades() {
         _parts.upgradesPanel->RerollUpgrades();
 }
 
+Event<>& UIGameplaySceneNavigation::OnUpgradesSpawned() {
+    return _parts.upgradesPanel != nullptr ? _parts.upgradesPanel->OnUpgradesSpawned : _noUpgradesSpawned;
+}
+
 void UIGameplaySceneNavigation::ShowAlert(const AlertData& alert) {
     if (_parts.alertMessage != nullptr)
         _parts.alertMessage->ShowAlert(alert);

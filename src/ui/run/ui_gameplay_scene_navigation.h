@@ -59,6 +59,7 @@ class UIGameplaySceneNavigation : public Component,
     void OpenSpeedUpPurchasePopup() override;
     void OpenUpgradesPanel(Callback onClosed) override;
     void RerollUpgrades() override;
+    Event<>& OnUpgradesSpawned() override;
 
     void ShowAlert(const AlertData& alert) override;
     void ShowRoundAnnouncement(int roundNumber) override;
@@ -96,6 +97,7 @@ class UIGameplaySceneNavigation : public Component,
     Parts _parts;
     NoCardHandHolder _noCardHandHolder;
     NoPlacementPanel _noPlacementPanel;
+    Event<> _noUpgradesSpawned;
 };
 
 }  // namespace quorvane

@@ -25,13 +25,14 @@ class PanelNavigation final : public IUpgradesPanelNavigation {
   public:
     void OpenUpgradesPanel(std::function<void()> onClosed) override { panel->Open(std::move(onClosed)); }
     void RerollUpgrades() override { panel->RerollUpgrades(); }
+    Event<>& OnUpgradesSpawned() override { return panel->OnUpgradesSpawned; }
     UIUpgradesPanel* panel = nullptr;
 };
 
 test::DefinitionFiles Cards() {
     test::DefinitionFiles files;
     for (const char* guid : {"barracks", "archers", "mages", "forge"})
-        for (auto& file : test::CardFiles(guid, "UnitSpawnBuildingData",
+        for (auto& file : test::BuildingCardFiles(guid, "UnitSpawnBuildingData",
                                           R"(, "description": "Fields three soldiers")"))
             files.push_back(file);
     return files;
