@@ -154,6 +154,9 @@ void RestoreGameplayProgressSystem::RestoreProgress() {
     _waveSystem.RestoreProgress(_snapshot.RuntimeTimePlay(), _snapshot.WaveIndex());
     _levelSystem.RestoreProgress(_snapshot.GameplayLevelIndex(), _snapshot.GameplayCurrentExperience());
     _appliedUpgrades = _snapshot.AppliedUpgrades();
+    // Before the buildings stand again, so that each one's new shared unit takes them as it is made.
+    if (_upgradesSystem != nullptr)
+        _upgradesSystem->RestoreAbilityUpgrades(_appliedUpgrades);
 
     std::vector<GridPosition> expandedSlots;
     for (const ExpandedSlotSaveData& slot : _snapshot.ExpandedSlots())
