@@ -141,9 +141,10 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
     _snapshot.SetupData(_stageSystem.CurrentModeType(), _stageSystem.SelectedStageIndex(),
                         _waveSystem.WaveIndex(), _levelSystem.LevelIndex(), _levelSystem.CurrentExperience(),
                         _appliedUpgrades, {}, _waveSystem.TotalRuntimeDuration(),
-                        _castle.CurrentHealthPoints(), _board.hand.GetPendingBuildingGuids(), {},
-                        std::move(expandedSlots), _inventory.GetAllItemAmounts(), std::move(unitStats),
-                        std::move(abilityStats), _board.damageTracker.CollectDamageStats(),
+                        _castle.CurrentHealthPoints(), _board.hand.GetPendingBuildingGuids(),
+                        _board.placement.GetPlacedBuildingsData(), std::move(expandedSlots),
+                        _inventory.GetAllItemAmounts(), std::move(unitStats), std::move(abilityStats),
+                        _board.damageTracker.CollectDamageStats(),
                         _speedUpPurchase.IsUnlockedForCurrentStage(), _speedUp.IsSpeedUpEnabled(),
                         std::nullopt, std::move(pendingRewards));
 }

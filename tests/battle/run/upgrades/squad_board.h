@@ -18,6 +18,7 @@
 #include "battle/units/shared_unit.h"
 #include "battle/units/shared_unit_factory.h"
 #include "battle/units/shared_unit_repository.h"
+#include "defs/abilities/debuff_data.h"
 #include "defs/buildings/building_data_collection.h"
 #include "engine/scene/node.h"
 #include "upgrades_world.h"
