@@ -6,6 +6,7 @@
 #include "battle/buildings/templates/template_board.h"
 
 #include "battle/abilities/objects/ability_object_pool_container.h"
+#include "battle/abilities/round_event_provider.h"
 #include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/ability_cast_building.h"
@@ -15,9 +16,11 @@
 #include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/tower_building.h"
 #include "battle/buildings/kinds/tower_building_animation.h"
+#include "battle/buildings/tower_attack.h"
 #include "battle/combat/ability_target_utility.h"
 #include "battle/combat/damage.h"
 #include "battle/combat/target_layers.h"
+#include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/looks/skin_2d.h"
@@ -382,13 +385,54 @@ TEST(ShippedCastle, StandsWithItsModelHealEffectAndIdleFallbackTowers) {
     for (TowerStateSwitcher* switcher : switchers) {
         EXPECT_TRUE(switcher->GetNode().Find(TowerStateSwitcher::IdleNodeName)->IsActiveSelf());
         EXPECT_FALSE(switcher->GetNode().Find(TowerStateSwitcher::AttackNodeName)->IsActiveSelf());
-        EXPECT_NE(switcher->GetNode().GetComponent<Tower>(), nullptr);
-        EXPECT_NE(switcher->GetNode().Find(Tower::SpawnPointNodeName), nullptr);
+        // Only the attacking form fires.
+        Node* attack = switcher->GetNode().Find(TowerStateSwitcher::AttackNodeName);
+        EXPECT_NE(attack->GetComponent<Tower>(), nullptr);
+        EXPECT_NE(attack->Find(Tower::SpawnPointNodeName), nullptr);
     }
     Damage blow = Blow(40);
     castle.TakeDamage(blow);
     EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 260);
     EXPECT_EQ(model->LocalPosition(), glm::vec3(0.0f)) << "the model's home moved";
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
+TEST(ShippedCastle, ItsFallbackTowersShootTheirArrowsOnlyOnceThePlayerHasNoUnits) {
+    log::Capture log;
+    TemplateBoard board;
+    Castle& castle = board.BuildCastle();
+    UnitCountTracker players(board.battle.Battle().PlayerUnits());
+    players.Initialize();
+    RoundSignal waves;
+    TowerAttackFactory arrows(board.battle.GetScene(),
+                              Shipped<NodeTemplate>("template.building.fallback_tower_attack"));
+    castle.GetNode().GetComponentInChildren<TowerActivator>()->Inject(players, waves);
+    std::vector<Tower*> towers;
+    castle.GetNode().GetComponentsInChildren(towers);
+    ASSERT_EQ(towers.size(), 2u);
+    for (Tower* tower : towers)
+        tower->Inject(board.battle.Battle().Repositories(), arrows);
+
+    BaseUnit& last = board.battle.Spawn("unit.archer", {0, 0, -2});
+    const glm::vec3 beside = towers[0]->GetNode().WorldPosition();
+    BaseUnit& enemy = board.battle.Spawn("enemy.orc", beside + glm::vec3(0, 0, 3));
+    const float full = enemy.HealthPoints().CurrentHealthPoints();
+    board.FramesFor(3);
+    EXPECT_FLOAT_EQ(enemy.HealthPoints().CurrentHealthPoints(), full) << "an idle tower fired";
+
+    last.Kill();
+    EXPECT_TRUE(board.FramesUntil([&] { return enemy.HealthPoints().CurrentHealthPoints() < full; }, 6.0f))
+        << "the attacking towers never hit the enemy";
+    waves.Raise();
+    board.FramesFor(2);
+    std::vector<TowerAttackObject*> flying;
+    for (std::size_t i = 0; i < board.battle.GetScene().RootCount(); ++i)
+        board.battle.GetScene().Root(i).GetComponentsInChildren(flying);
+    EXPECT_FALSE(flying.empty());
+    EXPECT_TRUE(std::ranges::none_of(flying, [](TowerAttackObject* arrow) {
+        return arrow->GetNode().IsActiveSelf();
+    })) << "an arrow is still out after the wave started";
+    players.Dispose();
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
