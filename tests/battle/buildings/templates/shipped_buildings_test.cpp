@@ -121,6 +121,11 @@ TEST_P(ShippedBuilding, StandsOnItsSlotFromItsTemplate) {
     EXPECT_EQ(building.GetNode().WorldPosition(), TemplateBoard::SlotPosition({1, 3}));
     EXPECT_EQ(board.repository.Buildings(), std::vector<BaseBuilding*>{&building});
 
+    // The part the spawn and pop animations scale, and the anchors of the interface's views.
+    EXPECT_NE(building.GetNode().Find(BaseBuilding::SpawnAnimationNodeName), nullptr);
+    EXPECT_NE(building.GetNode().Find("HealthBar"), nullptr);
+    EXPECT_NE(building.GetNode().Find("LevelBadge"), nullptr);
+
     // Its picture is the card's, under the skin that greys and flashes it.
     ASSERT_NE(building.Skin(), nullptr);
     std::vector<BuildingSprite*> pictures;
