@@ -30,6 +30,7 @@
 #include "defs/abilities/ability_data.h"
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
+#include "engine/gfx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 
@@ -189,17 +190,28 @@ TEST_P(ShippedShooter, CastsAtAnEnemyInTheFightAndPlaysItsAttack) {
     board.FramesFor(2);
     EXPECT_FLOAT_EQ(enemy.HealthPoints().CurrentHealthPoints(), full);
 
+    // A tower's muzzle flashes at each cast.
+    ParticleSystem* muzzle = nullptr;
+    if (dynamic_cast<TowerBuilding*>(&building) != nullptr)
+        muzzle = building.GetNode().Find("Weapon")->GetComponentInChildren<ParticleSystem>();
+
     board.StartFight();
     bool sprang = false;
+    bool flashed = false;
     EXPECT_TRUE(board.FramesUntil(
         [&] {
             sprang = sprang || animator->RecoilAmount() > 0;
+            flashed = flashed || (muzzle != nullptr && muzzle->IsAlive());
             return enemy.HealthPoints().CurrentHealthPoints() < full;
         },
         12.0f))
         << GetParam() << " never hurt the enemy";
     board.FramesFor(0.2f);
     EXPECT_TRUE(sprang || animator->RecoilAmount() > 0) << "the cast did not reach the animator";
+    if (dynamic_cast<TowerBuilding*>(&building) != nullptr) {
+        ASSERT_NE(muzzle, nullptr);
+        EXPECT_TRUE(flashed || muzzle->IsAlive()) << "the muzzle never flashed";
+    }
     ExpectAllBackInPools(board);
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
