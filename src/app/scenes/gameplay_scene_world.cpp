@@ -23,6 +23,7 @@
 #include "defs/buildings/base_building_data.h"
 #include "defs/buildings/building_data.h"
 #include "engine/content/content_database.h"
+#include "engine/content/node_template.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -60,14 +61,20 @@ void GameplaySceneWorld::OnCreated() {
     _bonusTrackers = std::make_unique<BuildingBonusTrackers>();
     _cameraShake = std::make_unique<ShakeOffset>();
 
-    Node& castleNode = scene.CreateNode("Castle", &GetNode());
-    castleNode.SetLocalPosition(kCastlePosition);
-    castleNode.AddChild(Castle::CastleTransformNodeName);
-    _castle = &castleNode.AddComponent<quorvane::Castle>();
     const auto* castleData =
         dynamic_cast<const CastleBuildingData*>(&Require<BaseBuildingData>(content, "building.castle"));
     if (castleData == nullptr)
         throw di::Error("the battle scene's building.castle is not a castle");
+    // The castle's template brings its model, its collider and its look; a bare castle without one.
+    Node& castleNode = castleData->Template() != nullptr
+                           ? Instantiate(*castleData->Template(), scene, &GetNode())
+                           : scene.CreateNode("Castle", &GetNode());
+    castleNode.SetLocalPosition(kCastlePosition);
+    _castle = castleNode.GetComponent<quorvane::Castle>();
+    if (_castle == nullptr) {
+        castleNode.AddChild(quorvane::Castle::CastleTransformNodeName);
+        _castle = &castleNode.AddComponent<quorvane::Castle>();
+    }
     _castle->SetCastleData(*castleData);
     _castle->Inject(&_hits, _cameraShake.get());
 

@@ -62,6 +62,26 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageEndsByItselfAndOneSeedGivesOneChecksu
     EXPECT_NE(AutoPlay()["checksum"], first["checksum"]);
 }
 
+// A round whose hand is empty, or keeps cards no slot takes, goes on to processing within its frame.
+TEST_F(GameplaySceneTest, AutoPlayNeverLeavesARoundWaitingInPlacement) {
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
+    PrepareAutoPlay(setup, session, problem);
+    Application application(setup);
+    ASSERT_TRUE(problem.empty()) << problem;
+    int framesInPlacement = 0;
+    ASSERT_TRUE(application.RunUntil([&] {
+        if (di::Container* scene = application.ActiveSceneContainer())
+            if (scene->TryResolve<GameplayStateMachine>() != nullptr &&
+                scene->Resolve<GameplayStateMachine>().IsState<BuildingPlacementState>())
+                ++framesInPlacement;
+        session->AddGameTime(application.Time().delta);
+        return session->HasEnded() || session->GameSeconds() > 600;
+    }));
+    EXPECT_TRUE(session->HasEnded());
+    EXPECT_EQ(framesInPlacement, 0);
+}
+
 TEST_F(GameplaySceneTest, SpaceDuringAnOpenOfferLeavesThatOfferToFinish) {
     std::unique_ptr<AutoPlaySession> session;
     std::string problem;
