@@ -7,6 +7,7 @@
 // Everything the fight needs lives here and goes, battle first, when the scene ends.
 
 #include "battle/boss/boss_fight_controller.h"
+#include "battle/environment/world_bounds.h"
 #include "battle/spawning/slot_grid_unit_spawner_enemy.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/waves/wave_mode_provider.h"
@@ -80,6 +81,8 @@ class WaveFightDirector : public Component {
     const SoundsConfig& _sounds;
     Views _views;
     std::vector<Soldier> _army;
+    // The field, which free-flying ability objects keep to and the camera sees whole.
+    WorldBounds _fieldBounds{{0, 2.5f, 4.0f}, {7.0f, 3.5f, 10.0f}};
     std::vector<Handle<BaseUnit>> _soldiers;
     const AlertData* _bossAlert = nullptr;
 
