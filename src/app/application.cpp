@@ -173,6 +173,8 @@ Application::Application(ApplicationSetup setup)
         _project.Install(data);
         ProjectDebugInstaller debug(*_database, options.dev);
         _project.Install(debug);
+        if (_setup.bindMore)
+            _setup.bindMore(_project);
         _project.Start();
     } catch (const std::exception& error) {
         log::Error("[Application] The project cannot be composed: {}", error.what());
@@ -185,7 +187,7 @@ Application::Application(ApplicationSetup setup)
         UISettingsPopup::Privacy{_vendors->ads, _project.Resolve<PrivacySettings>().site,
                                  [this](std::string_view url) { _platform->OpenAddress(url); }});
 
-    RegisterScenes(_loop.Scenes());
+    RegisterScenes(_loop.Scenes(), !options.autoplay.empty());
     _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
         scene.Services().SetParent(&_loop.Scenes().ProjectScene().Services());
         FitScreens();
@@ -304,6 +306,20 @@ int Application::Run(std::istream* script, std::ostream& output) {
     const int status = runner.Run(*script);
     _platform->RequestQuit();
     return status;
+}
+
+bool Application::RunUntil(const std::function<bool()>& done) {
+    if (_startFailed)
+        return false;
+    if (_setup.options.headless && _setup.options.draw && !EnsureWindow(true))
+        return false;
+    while (_opening && !_opening->IsDone())
+        Step();
+    if (_opening && _opening->HasFailed())
+        return false;
+    while (!done() && !_platform->IsQuitRequested())
+        Step();
+    return true;
 }
 
 void Application::Step() {

@@ -60,6 +60,8 @@ struct Inspector {
 
 struct ApplicationSetup {
     Options options;
+    // More project bindings, made after the project's own and before it starts; none: nothing more.
+    std::function<void(di::Container&)> bindMore;
     std::string contentFolder;
     std::optional<DeviceTime> clock;  // none: --now, or else the machine's clock and zone
     std::function<std::unique_ptr<Window>(const WindowOptions&)> openWindow;  // none: never a window
@@ -68,7 +70,9 @@ struct ApplicationSetup {
 };
 
 // Every scene a run can open by name, the developer scenes included.
-void RegisterScenes(SceneManager& scenes);
+// The battle scene is registered only for auto-play until its interface for players exists; until then
+// the menu's Play and the first start stay where they are.
+void RegisterScenes(SceneManager& scenes, bool withBattle);
 
 class Application {
   public:
@@ -82,6 +86,8 @@ class Application {
 
     // Until a quit, or until the script ends; the exit status.
     int Run(std::istream* script, std::ostream& output);
+    // Steps frames once the first scene is open until done() says so; false when the scene failed to open.
+    bool RunUntil(const std::function<bool()>& done);
     // One frame: notices, times, sound, the scene, and a drawing when one is due.
     void Step();
 
@@ -93,6 +99,8 @@ class Application {
     Scene& ActiveScene() const;
     // The scene that lives as long as the application: project-wide overlays are made in it.
     Scene& ProjectScene() const { return _loop.Scenes().ProjectScene(); }
+    // The container of the active scene; none for the project scene.
+    di::Container* ActiveSceneContainer() const { return _loop.Scenes().ContainerOf(ActiveScene()); }
     const FrameTime& Time() const { return _loop.Time(); }
     const std::string& ContentFolder() const { return _setup.contentFolder; }
 

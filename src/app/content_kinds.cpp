@@ -32,6 +32,7 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
+#include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -61,6 +62,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterTalentsKinds(kinds);
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
+    RegisterDebugToolsKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {

@@ -2,6 +2,7 @@
 // and everything else to the log, on standard error.
 
 #include "app/application.h"
+#include "app/auto_play.h"
 #include "app/content_check.h"
 #include "app/options.h"
 #include "engine/audio/audio_output.h"
@@ -32,16 +33,20 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent)
         return RunContentCheck(content, std::cout) > 0 ? 1 : 0;
-    if (!options.autoplay.empty()) {
-        std::cerr << "quorvane: --autoplay is not available yet\n";
-        return 2;
-    }
 
     ApplicationSetup setup;
     setup.options = options;
     setup.contentFolder = content;
     setup.openWindow = &Window::Open;
     setup.openAudio = &OpenMixerOutput;
+    if (!options.autoplay.empty()) {
+        int status = RunAutoPlay(std::move(setup), std::cout);
+        if (options.strict && status == 0 && log::ErrorCount() > 0) {
+            std::cerr << "quorvane: " << log::ErrorCount() << " errors were logged (--strict)\n";
+            status = 1;
+        }
+        return status;
+    }
 
     std::ifstream file;
     std::istream* script = nullptr;

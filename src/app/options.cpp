@@ -25,7 +25,8 @@ ParsedOptions Stop(int status, std::string output, std::string error = {}) {
 
 // Rules that span options, which the parser cannot express.
 std::string CheckTogether(const Options& options, bool stageGiven) {
-    if (options.draw && !options.headless)
+    // Auto-play is always headless.
+    if (options.draw && !options.headless && options.autoplay.empty())
         return "--draw needs --headless";
     if (!options.autoplay.empty() && !stageGiven)
         return "--autoplay needs --stage N";
@@ -165,6 +166,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         return fail(why);
     if (!options.autoplay.empty() || IsDeveloperScene(options.scene))
         options.dev = true;
+    if (!options.autoplay.empty())
+        options.headless = true;
 
     ParsedOptions parsed;
     parsed.options = std::move(options);

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
 #include "app/scenes/card_screens_scene.h"
+#include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
@@ -12,7 +13,7 @@
 
 namespace quorvane {
 
-void RegisterScenes(SceneManager& scenes) {
+void RegisterScenes(SceneManager& scenes, bool withBattle) {
     scenes.Register("AnimatedVantorLogoScene", &BuildSplashScene);
     scenes.Register("LoadingScene", &BuildLoadingScene);
     scenes.Register("MenuScene", &BuildMenuScene);
@@ -22,6 +23,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
+    if (withBattle)
+        scenes.Register("GameplayScene", &BuildGameplayScene);
 }
 
 }  // namespace quorvane

@@ -114,6 +114,8 @@ class Battle {
     IRoundEventProvider& RoundEvents() const { return *_roundEvents; }
     quorvane::PlayerSharedUnitFactory& PlayerUnitFactory() const { return *_playerSharedUnitFactory; }
     GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
+    // What the board's towers and ability-cast buildings make their main abilities with.
+    PlayerSharedAbilityFactory& PlayerAbilityFactory() const { return *_playerSharedAbilityFactory; }
 
   private:
     Scene& _scene;

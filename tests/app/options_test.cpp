@@ -27,6 +27,10 @@ TEST(Options, EveryOptionIsRead) {
 
 TEST(Options, AutoplayAndDeveloperScenesImplyDev) {
     EXPECT_TRUE(ParseOptions({"--autoplay", "default", "--stage", "3", "--hard"}).options.dev);
+    // Auto-play is headless, so it may draw off screen without saying so.
+    const ParsedOptions drawn = ParseOptions({"--autoplay", "default", "--stage", "3", "--draw"});
+    EXPECT_FALSE(drawn.exitStatus);
+    EXPECT_TRUE(drawn.options.headless);
     EXPECT_TRUE(ParseOptions({"--scene", "BattleSimulationScene"}).options.dev);
     EXPECT_EQ(ParseOptions({"--autoplay", "default", "--stage", "3"}).options.stage, 3);
 }

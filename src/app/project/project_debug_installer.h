@@ -1,6 +1,6 @@
 #pragma once
-// Binds the debug switches and their configuration. The debug options panel and its actions join when
-// the debug tools land.
+// Binds the debug switches and their configuration, and the battle's debug settings made once from the
+// gameplay debug configuration. The debug options panel and its actions join when the debug tools land.
 
 #include "engine/di/hooks.h"
 

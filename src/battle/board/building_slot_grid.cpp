@@ -1,6 +1,7 @@
 #include "battle/board/building_slot_grid.h"
 
 #include "battle/board/card_targets.h"
+#include "battle/buildings/base_building.h"
 #include "defs/buildings/action_card_data.h"
 #include "defs/upgrades/building_upgrades.h"
 
@@ -43,6 +44,22 @@ BuildingSlotGrid::BuildingSlotGrid(GameplayInventorySystem* inventorySystem)
 }
 
 BuildingSlotGrid::~BuildingSlotGrid() = default;
+
+std::vector<IUnitSpawnBuilding*> BuildingSlotGrid::UnitSpawnBuildings() {
+    std::vector<IUnitSpawnBuilding*> buildings;
+    for (BuildingSlot* slot : Slots())
+        if (auto* spawner = dynamic_cast<IUnitSpawnBuilding*>(slot->Building()))
+            buildings.push_back(spawner);
+    return buildings;
+}
+
+std::vector<IMirrorBuilding*> BuildingSlotGrid::MirrorBuildings() {
+    std::vector<IMirrorBuilding*> buildings;
+    for (BuildingSlot* slot : Slots())
+        if (auto* mirror = dynamic_cast<IMirrorBuilding*>(slot->Building()))
+            buildings.push_back(mirror);
+    return buildings;
+}
 
 std::vector<BuildingSlot*> BuildingSlotGrid::Slots() const {
     std::vector<BuildingSlot*> slots;

@@ -7,6 +7,7 @@
 
 #include "battle/board/building_slot.h"
 #include "battle/board/grid_position.h"
+#include "battle/spawning/building_spawn_board.h"
 #include "engine/base/event.h"
 
 #include <array>
@@ -22,7 +23,7 @@ class BaseBuilding;
 class BaseBuildingData;
 class GameplayInventorySystem;
 
-class BuildingSlotGrid {
+class BuildingSlotGrid final : public IBuildingSpawnBoard {
   public:
     static constexpr int GRID_SIZE = 5;
     static constexpr int INNER_START = 1;
@@ -32,7 +33,7 @@ class BuildingSlotGrid {
     explicit BuildingSlotGrid(GameplayInventorySystem* inventorySystem = nullptr);
     BuildingSlotGrid(const BuildingSlotGrid&) = delete;
     BuildingSlotGrid& operator=(const BuildingSlotGrid&) = delete;
-    ~BuildingSlotGrid();
+    ~BuildingSlotGrid() override;
 
     Event<bool> OnHasEmptySlotsChanged;
 
@@ -43,6 +44,10 @@ class BuildingSlotGrid {
     int LockedSlotsCount() const { return _lockedSlotsCount; }
     bool HasEmptySlots() const { return _hasEmptySlots; }
     GameplayInventorySystem* InventorySystem() const { return _inventorySystem; }
+
+    // IBuildingSpawnBoard: the buildings standing on the slots that field units, in scan order.
+    std::vector<IUnitSpawnBuilding*> UnitSpawnBuildings() override;
+    std::vector<IMirrorBuilding*> MirrorBuildings() override;
 
     std::vector<GridPosition> GetNeighborPositions(GridPosition position) const;
     static bool IsValidGridPosition(GridPosition position);

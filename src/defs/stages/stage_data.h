@@ -48,6 +48,8 @@ class StageData {
     // A new list on every read, in authored order.
     Rewards DefeatRewards() const { return ToRewards(_defeatRewardsData); }
     Rewards VictoryRewards() const { return ToRewards(_victoryRewardsData); }
+    const std::vector<RewardData>& DefeatRewardsData() const { return _defeatRewardsData; }
+    const std::vector<RewardData>& VictoryRewardsData() const { return _victoryRewardsData; }
     const std::vector<StageChestData>& StageChests() const { return _stageChests; }
 
     const std::optional<quorvane::EnemyStatMultiplierSettings>& EnemyStatMultiplierSettings() const {

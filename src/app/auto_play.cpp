@@ -1,0 +1,118 @@
+#include "app/auto_play.h"
+
+#include "app/application.h"
+#include "app/options.h"
+#include "battle/run/gameplay_debug_settings.h"
+#include "battle/run/gameplay_simulation_settings.h"
+#include "defs/stages/stages_collection.h"
+#include "engine/base/log.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "engine/platform/platform.h"
+#include "tools/autoplay/auto_play_session.h"
+#include "tools/debug/development_environment.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <random>
+
+namespace quorvane {
+namespace {
+
+// A run that enters no new state for this long (in game time) has stalled.
+constexpr double kStallSeconds = 600;
+// The game speed of auto-play, which is also its fixed step's ceiling: the rules stay as they play.
+constexpr float kAutoPlayTimeScale = 1;
+
+std::string FreshDataFolder() {
+    std::random_device device;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quorvane-autoplay-" + std::to_string(device()));
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+const GameplaySimulationSettings* FindStrategy(const ContentDatabase& content, const std::string& title) {
+    for (const GameplaySimulationSettings* strategy : content.All<GameplaySimulationSettings>())
+        if (strategy->Title() == title)
+            return strategy;
+    return nullptr;
+}
+
+}  // namespace
+
+void PrepareAutoPlay(ApplicationSetup& setup, std::unique_ptr<AutoPlaySession>& session,
+                     std::string& problem) {
+    const Options options = setup.options;
+    setup.options.headless = true;
+    setup.options.dev = true;
+    setup.options.scene = "GameplayScene";
+    setup.openAudio = nullptr;
+    DevelopmentEnvironment::SetActive(true);
+    setup.bindMore = [options, &session, &problem](di::Container& project) {
+        const ContentDatabase& content = project.Resolve<ContentDatabase>();
+        const GameplaySimulationSettings* strategy = FindStrategy(content, options.autoplay);
+        const std::vector<const StagesCollection*> collections = content.All<StagesCollection>();
+        if (strategy == nullptr) {
+            problem = "no auto-play strategy named " + options.autoplay;
+            return;
+        }
+        if (collections.size() != 1) {
+            problem = "the content needs exactly one stages collection";
+            return;
+        }
+        const auto& stages = options.hard ? collections.front()->HardStages() : collections.front()->Stages();
+        const int index = options.stage - 1;
+        if (index < 0 || index >= static_cast<int>(stages.size()) || stages[index].Get() == nullptr) {
+            problem = "there is no " + std::string(options.hard ? "hard " : "") + "stage " +
+                      std::to_string(options.stage);
+            return;
+        }
+        session = std::make_unique<AutoPlaySession>(*strategy, index, options.hard);
+        project.Instance(*session);
+        GameplayDebugSettings& settings = project.Resolve<GameplayDebugSettings>();
+        settings.OverrideStrategySettings(kAutoPlayTimeScale, true, stages[index].Get(), *strategy, false, 0);
+        // Unlike the upgrades simulator, the command plays the ordinary end: a fallen castle is a defeat.
+        settings.IsSimulationRunning = false;
+    };
+}
+
+int RunAutoPlay(ApplicationSetup setup, std::ostream& output) {
+    const bool fresh = setup.options.dataDir.empty();
+    if (fresh)
+        setup.options.dataDir = FreshDataFolder();
+    const std::string dataFolder = setup.options.dataDir;
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
+    PrepareAutoPlay(setup, session, problem);
+
+    int status = 1;
+    {
+        const auto start = std::chrono::steady_clock::now();
+        Application application(std::move(setup));
+        if (!problem.empty()) {
+            log::Error("[AutoPlay] {}", problem);
+        } else if (session != nullptr && application.RunUntil([&] {
+                       session->AddGameTime(application.Time().delta);
+                       return session->HasEnded() || session->SecondsSinceProgress() > kStallSeconds;
+                   })) {
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const AutoPlayReport report = session->Report(wall);
+            output << report.ToJson() << "\n";
+            output.flush();
+            status = report.ExitStatus();
+        }
+        application.GetPlatform().RequestQuit();
+    }
+    DevelopmentEnvironment::SetActive(false);
+    if (fresh) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+    return status;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,74 @@
+#include "app/scenes/gameplay_scene.h"
+
+#include "app/scenes/gameplay_scene_bootstrapper.h"
+#include "app/scenes/gameplay_scene_installer.h"
+#include "app/scenes/gameplay_scene_world.h"
+#include "battle/buildings/castle.h"
+#include "battle/combat/target_layers.h"
+#include "battle/run/run_castle.h"
+#include "battle/waves/wave_system.h"
+#include "core/sound/sound_data.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "engine/gfx/camera.h"
+#include "engine/loop/scene_services.h"
+#include "engine/physics/agent_crowd.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
+#include "engine/widgets/event_system.h"
+
+#include <algorithm>
+#include "meta/stages/stage_system.h"
+#include "meta/stats/ability_static_stats_repository.h"
+#include "meta/stats/unit_static_stats_repository.h"
+#include "tools/autoplay/auto_play_navigation.h"
+#include "tools/autoplay/auto_play_session.h"
+
+namespace quorvane {
+namespace {
+
+// The field the units walk on, in world x and z: the enemy grid at the top, the board before the castle.
+constexpr GroundRect kField{{-6.0f, -7.0f}, {6.0f, 14.0f}};
+
+// The run's interface as auto-play has it, alive as long as the scene.
+class AutoPlayInterface : public Component {
+  public:
+    AutoPlayInterface(AutoPlaySession& session, WaveSystem& waves, Castle& castle)
+        : runCastle(castle),
+          navigation(
+              session, [&waves] { return std::min(waves.WaveIndex() + 1, waves.WavesAmount()); },
+              [this] { return runCastle.CurrentHealthPercent(); }) {}
+    RunCastle runCastle;
+    AutoPlayNavigation navigation;
+};
+
+}  // namespace
+
+void BuildGameplayScene(Scene& scene, di::Container& container) {
+    SceneServices& services = SceneServices::AddTo(scene);
+    services.AddPhysics(TargetLayerService::BattleLayers());
+    services.AddCrowd(kField);
+    Node& cameraNode = scene.CreateNode("Camera");
+    cameraNode.SetLocalPosition({0, 10, 4.0f});
+    cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
+
+    AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
+    if (session == nullptr)
+        throw di::Error("the battle scene's interface for players is not built yet; only auto-play runs it");
+
+    Node& run = scene.CreateNode("GameplayRun");
+    GameplaySceneWorld& world = run.AddComponent<GameplaySceneWorld>(GameplaySceneWorld::Setup{
+        container.Resolve<ContentDatabase>(), container.Resolve<StageSystem>(),
+        container.Resolve<SoundsConfig>(), container.TryResolve<UnitStaticStatsRepository>(),
+        container.TryResolve<AbilityStaticStatsRepository>(), nullptr});
+    AutoPlayNavigation& navigation =
+        run.AddComponent<AutoPlayInterface>(*session, world.Waves(), world.Castle()).navigation;
+
+    GameplaySceneInstaller installer({scene, world, navigation, navigation, navigation, navigation,
+                                      navigation, services.Tweens(), services.Events().onKey});
+    container.Install(installer);
+    run.AddComponent<GameplaySceneBootstrapper>(container, world, session);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,43 @@
+#pragma once
+// Starts a stage run once the battle scene's objects exist, in a fixed order: time reset, the debug
+// switches, the board handed to the player's unit spawner, the stage's scenery, the castle's stats and
+// the castle, the game speed, the rerolls, the snapshot, the upgrades and their presenter, the stage's
+// waves and the run's end listener; then the run's levels, and the first state: the restore when a
+// snapshot can be resumed, else the opening cards; then the battle music.
+//
+// Also places each building where its slot stands, and, in an auto-played run, hands the run's picks to
+// the session's checksum and notes each state entered.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace quorvane {
+
+class AutoPlaySession;
+class GameplaySceneWorld;
+
+namespace di {
+class Container;
+}
+
+class GameplaySceneBootstrapper : public Component {
+  public:
+    GameplaySceneBootstrapper(di::Container& container, GameplaySceneWorld& world, AutoPlaySession* session)
+        : _container(container), _world(world), _session(session) {}
+
+    void Start() override;
+    void OnDestroyed() override { _connections.Clear(); }
+
+  private:
+    void StartSystems();
+    void StartRun();
+    void FollowBoard();
+    void FollowSession();
+
+    di::Container& _container;
+    GameplaySceneWorld& _world;
+    AutoPlaySession* _session;
+    Connections _connections;
+};
+
+}  // namespace quorvane

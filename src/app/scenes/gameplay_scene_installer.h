@@ -1,0 +1,59 @@
+#pragma once
+// Fills the battle scene's container for a stage run, group by group in a fixed order that decides the
+// order of the initialise and dispose hooks: the scene's objects as instances, the board and the run's
+// systems, the gameplay components, the units and their spawns, the abilities and upgrades, the
+// experience, the coins, the configurations, the collections, the listeners and the debug tools. The scene
+// builder makes the world and the interface first and hands them over.
+//
+// Left for later work: the endless variants, the boss chest, the mini-games (rock-paper-scissors, the
+// mystery shop, the fortune wheel), the card shop, the tutorials, the rune aid and the debug actions'
+// menu. The state machine passes their states straight on.
+
+#include "engine/base/event.h"
+#include "engine/di/hooks.h"
+
+namespace quorvane {
+
+class GameplaySceneWorld;
+class IAutoPlayPanels;
+class ICameraStateController;
+class IGameplaySceneNavigation;
+class IStatChangeDisplays;
+class IUpgradesPanelNavigation;
+class Scene;
+class TweenRunner;
+struct KeyEvent;
+
+class GameplaySceneInstaller final : public di::Installer {
+  public:
+    struct SceneObjects {
+        Scene& scene;
+        GameplaySceneWorld& world;
+        IGameplaySceneNavigation& navigation;
+        IUpgradesPanelNavigation& upgradesPanel;
+        IAutoPlayPanels& autoPlayPanels;
+        ICameraStateController& camera;
+        IStatChangeDisplays& statChangeDisplays;
+        TweenRunner& tweens;
+        Event<const KeyEvent&>& keys;
+    };
+
+    explicit GameplaySceneInstaller(SceneObjects objects) : _objects(objects) {}
+    void InstallBindings(di::Container& container) override;
+
+  private:
+    void BindSceneObjects(di::Container& container);
+    void BindSystems(di::Container& container);
+    void BindUnits(di::Container& container);
+    void BindAbilities(di::Container& container);
+    void BindExperience(di::Container& container);
+    void BindCoins(di::Container& container);
+    void BindConfigs(di::Container& container);
+    void BindCollections(di::Container& container);
+    void BindListeners(di::Container& container);
+    void BindDebug(di::Container& container);
+
+    SceneObjects _objects;
+};
+
+}  // namespace quorvane

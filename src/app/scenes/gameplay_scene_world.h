@@ -1,0 +1,112 @@
+#pragma once
+// The battle scene's world, made while the scene is built and gone with it: the battle, the enemies'
+// spawner and boss controller, the player's unit spawner over the board, the wave driver and the wave's
+// fight, the castle and the loot managers, and the relay that shows every hit and hands it to whoever
+// watches the run's hits. The scene's container binds these as instances.
+
+#include "battle/environment/world_bounds.h"
+#include "battle/units/unit_factory.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+#include <functional>
+#include <memory>
+
+namespace quorvane {
+
+class Battle;
+class BossFightController;
+class BuildingBonusTrackers;
+class BuildingRepository;
+class BuildingTargetRepository;
+class TrackedBuildingRepository;
+class BuildingUnitSpawner;
+class Castle;
+class ContentDatabase;
+class ExperienceObjectManager;
+class GameplayCoinObjectManager;
+class IBossHealthView;
+class ShakeOffset;
+class SlotGridUnitSpawnerEnemy;
+class StageSystem;
+class StageWaveModeProvider;
+class UnitCountTrackerFactory;
+class UnitStaticStatsRepository;
+class AbilityStaticStatsRepository;
+class WaveFight;
+class WaveSystem;
+struct SoundsConfig;
+
+// Shows each hit, and lets a watcher see it first.
+class GameplayHitRelay final : public IDamageNumbers {
+  public:
+    void ShowDamage(const Damage& damage) override {
+        if (watcher)
+            watcher(damage);
+        if (view != nullptr)
+            view->ShowDamage(damage);
+    }
+    IDamageNumbers* view = nullptr;
+    std::function<void(const Damage&)> watcher;
+};
+
+class GameplaySceneWorld : public Component {
+  public:
+    struct Setup {
+        const ContentDatabase& content;
+        StageSystem& stageSystem;
+        const SoundsConfig& sounds;
+        const UnitStaticStatsRepository* unitStats = nullptr;
+        const AbilityStaticStatsRepository* abilityStats = nullptr;
+        IBossHealthView* bossHealth = nullptr;
+    };
+
+    explicit GameplaySceneWorld(const Setup& setup);
+    ~GameplaySceneWorld() override;
+    // Everything is made here, as the scene is built, so the scene's container can bind it.
+    void OnCreated() override;
+    void OnDestroyed() override { Release(); }
+
+    quorvane::Battle& Battle() const { return *_battle; }
+    WaveSystem& Waves() const { return *_waveSystem; }
+    quorvane::WaveFight& WaveFight() const { return *_waveFight; }
+    quorvane::Castle& Castle() const { return *_castle; }
+    BuildingUnitSpawner& UnitSpawner() const { return *_unitSpawner; }
+    UnitCountTrackerFactory& UnitCounts() const { return *_unitCounts; }
+    ExperienceObjectManager& Experience() const { return *_experience; }
+    GameplayCoinObjectManager& Coins() const { return *_coins; }
+    BossFightController& Boss() const { return *_boss; }
+    ShakeOffset& CameraShake() const { return *_cameraShake; }
+    GameplayHitRelay& Hits() { return _hits; }
+    BuildingRepository& Buildings() const { return *_buildings; }
+    BuildingTargetRepository& BuildingTargets() const { return *_targets; }
+    TrackedBuildingRepository& TrackedBuildings() const { return *_tracked; }
+    BuildingBonusTrackers& BonusTrackers() const { return *_bonusTrackers; }
+
+  private:
+    void Release();
+
+    Setup _setup;
+    // The play field, which free-flying ability objects keep to; the camera sees all of it.
+    WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
+    GameplayHitRelay _hits;
+    std::unique_ptr<BuildingRepository> _buildings;
+    std::unique_ptr<BuildingTargetRepository> _targets;
+    std::unique_ptr<TrackedBuildingRepository> _tracked;
+    std::unique_ptr<BuildingBonusTrackers> _bonusTrackers;
+    std::unique_ptr<StageWaveModeProvider> _mode;
+    std::unique_ptr<BossFightController> _boss;
+    std::unique_ptr<ShakeOffset> _cameraShake;
+    std::unique_ptr<quorvane::Battle> _battle;
+    std::unique_ptr<SlotGridUnitSpawnerEnemy> _enemySpawner;
+    std::unique_ptr<BuildingUnitSpawner> _unitSpawner;
+    std::unique_ptr<UnitCountTrackerFactory> _unitCounts;
+    WaveSystem* _waveSystem = nullptr;
+    quorvane::WaveFight* _waveFight = nullptr;
+    quorvane::Castle* _castle = nullptr;
+    ExperienceObjectManager* _experience = nullptr;
+    GameplayCoinObjectManager* _coins = nullptr;
+    Connections _connections;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,152 @@
+#include "tools/debug/gameplay_debug_system.h"
+
+#include "battle/run/gameplay_debug_settings.h"
+#include "battle/run/gameplay_simulation_settings.h"
+#include "battle/run/gameplay_state_machine.h"
+#include "battle/run/states/fight_state.h"
+#include "battle/run/states/victory_state.h"
+#include "battle/run/upgrades/gameplay_upgrades_presenter.h"
+#include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/units/base_unit.h"
+#include "battle/units/unit_repository.h"
+#include "battle/waves/wave_system.h"
+#include "core/random/random_service.h"
+#include "core/time/time_service.h"
+#include "defs/upgrades/ability_upgrades.h"
+#include "defs/upgrades/unit_upgrades.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_runner.h"
+#include "meta/stages/stage_system.h"
+#include "tools/autoplay/building_placement_simulator.h"
+#include "tools/debug/auto_play_panels.h"
+#include "tools/debug/development_environment.h"
+
+namespace quorvane {
+namespace {
+
+const UnitData* TargetUnit(const BaseGameplayUpgrade& upgrade) {
+    if (const auto* unit = dynamic_cast<const BaseUnitUpgrade*>(&upgrade))
+        return unit->GetTargetUnitData();
+    if (const auto* ability = dynamic_cast<const BaseAbilityUpgrade*>(&upgrade))
+        return ability->GetTargetUnitData();
+    return nullptr;
+}
+
+}  // namespace
+
+GameplayDebugSystem::GameplayDebugSystem(Collaborators collaborators) : _c(collaborators) {}
+
+GameplayDebugSystem::~GameplayDebugSystem() {
+    Dispose();
+}
+
+bool GameplayDebugSystem::IsDebugMode() const {
+    return _c.settings.IsDebugMode && DevelopmentEnvironment::IsActive();
+}
+
+bool GameplayDebugSystem::CanUseSimulationSettings() const {
+    return _c.settings.UseSimulationSettings && _c.settings.SimulationSettings != nullptr;
+}
+
+void GameplayDebugSystem::Initialize() {
+    if (!IsDebugMode())
+        return;
+    GameplayDebugSettings& settings = _c.settings;
+    settings.SkipAnimations = true;
+    TimeService::SetTimeScale(settings.DebugTimeScale);
+    if (settings.UseOverrideStage && settings.StageData != nullptr)
+        _c.stageSystem.OverrideStageData(settings.StageData);
+
+    if (CanUseSimulationSettings()) {
+        const GameplaySimulationSettings& strategy = *settings.SimulationSettings;
+        if (!strategy.UpgradesForced().empty()) {
+            std::vector<const BaseGameplayUpgrade*> forced;
+            for (const auto& upgrade : strategy.UpgradesForced())
+                if (upgrade.Get() != nullptr)
+                    forced.push_back(upgrade.Get());
+            _c.upgradesSystem.OverrideFirstUpgrades(std::move(forced));
+        }
+        _connections += _c.panels.OnUpgradesSpawned().Connect([this] { SelectUpgrade(); });
+    }
+    if (settings.UseOverrideSeed) {
+        RandomService::SetSeed(settings.Seed);
+        for (std::string_view channel : RandomChannels::BattleSeeded)
+            RandomService::SetChannelSeed(channel, settings.Seed);
+    }
+    if (settings.UseMaxWaveOverride)
+        _connections += _c.waveSystem.OnWaveStarted.Connect([this] { OnWaveStarted(); });
+    if (!settings.SkipWaveIndices.empty())
+        _connections +=
+            _c.stateMachine.OnStateEntered.Connect([this](BaseGameplayState&) { OnStateEntered(); });
+
+    if (CanUseSimulationSettings() && settings.SimulationSettings->UseBuildingPlacementSimulation()) {
+        _placementSimulator = std::make_unique<BuildingPlacementSimulator>(
+            _c.placementSystem, _c.gridExpandSystem, _c.stateMachine,
+            *settings.SimulationSettings->BuildingPlacementConfig());
+        _placementSimulator->Initialize();
+    }
+}
+
+void GameplayDebugSystem::Dispose() {
+    _connections.Clear();
+    _closePanel = {};
+    if (_placementSimulator) {
+        _placementSimulator->Dispose();
+        _placementSimulator.reset();
+    }
+}
+
+const BaseGameplayUpgrade& GameplayDebugSystem::ChooseUpgrade() const {
+    const GameplaySimulationSettings& strategy = *_c.settings.SimulationSettings;
+    const std::int32_t picked = _c.upgradesSystem.TotalSelectedUpgradesCount();
+    const auto& forced = strategy.UpgradesForced();
+    if (picked < static_cast<std::int32_t>(forced.size()) && forced[picked].Get() != nullptr)
+        return *forced[picked].Get();
+    const std::vector<GameplayUpgradeSelection>& offer = _c.upgradesSystem.ActiveUpgradesSelection();
+    for (const auto& preferred : strategy.UpgradesPriority())
+        for (const GameplayUpgradeSelection& card : offer)
+            if (&card.Upgrade() == preferred.Get())
+                return card.Upgrade();
+    for (const auto& unit : strategy.UnitsPriority())
+        for (const GameplayUpgradeSelection& card : offer)
+            if (unit.Get() != nullptr && TargetUnit(card.Upgrade()) == unit.Get())
+                return card.Upgrade();
+    const std::int32_t index =
+        RandomService::GetInt(0, static_cast<std::int32_t>(offer.size()), RandomChannels::Upgrade);
+    return offer[static_cast<std::size_t>(index)].Upgrade();
+}
+
+void GameplayDebugSystem::SelectUpgrade() {
+    // A panel that shows its cards again after the last pick, or an empty offer, has nothing to pick.
+    if (!_c.upgradesPresenter.HasMorePendingUpgrades() || _c.upgradesSystem.ActiveUpgradesSelection().empty())
+        return;
+    while (true) {
+        const BaseGameplayUpgrade& upgrade = ChooseUpgrade();
+        _c.upgradesSystem.ApplyUpgrade(upgrade, UpgradeSource::Default);
+        _c.upgradesPresenter.OnUpgradeApplied();
+        if (!_c.upgradesPresenter.HasMorePendingUpgrades() ||
+            _c.upgradesSystem.ActiveUpgradesSelection().empty())
+            break;
+    }
+    _closePanel = _c.tweens.DelayedCall(
+        0, [this] { _c.panels.CloseUpgradesPanel(); }, true);
+}
+
+void GameplayDebugSystem::OnWaveStarted() {
+    if (_c.waveSystem.WaveIndex() <= _c.settings.MaxWaveIndex)
+        return;
+    _c.waveSystem.OverrideCompletionRate(1);
+    _c.waveSystem.OverrideWaveIndex(_c.waveSystem.WavesAmount());
+    _c.stateMachine.Enter<VictoryState>();
+}
+
+void GameplayDebugSystem::OnStateEntered() {
+    if (!_c.stateMachine.IsState<FightState>() ||
+        !_c.settings.SkipWaveIndices.contains(_c.waveSystem.WaveIndex()))
+        return;
+    const std::vector<BaseUnit*> enemies = _c.enemyUnits.Units();
+    for (BaseUnit* enemy : enemies)
+        enemy->Kill();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,115 @@
+#include "app/application.h"
+#include "app/auto_play.h"
+#include "battle/board/building_placement_hand.h"
+#include "battle/buildings/building_repository.h"
+#include "battle/run/gameplay_state_machine.h"
+#include "battle/run/states/building_placement_state.h"
+#include "battle/run/upgrades/gameplay_upgrades_presenter.h"
+#include "engine/base/input.h"
+#include "engine/di/container.h"
+#include "engine/platform/platform.h"
+#include "tools/autoplay/auto_play_session.h"
+#include "tools/debug/auto_play_panels.h"
+#include "tools/debug/gameplay_debug_actions.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+#include <filesystem>
+#include <sstream>
+
+namespace quorvane {
+namespace {
+
+class GameplaySceneTest : public ::testing::Test {
+  protected:
+    GameplaySceneTest() {
+        std::filesystem::remove_all(_data);
+        setup.options.seed = 4;
+        setup.options.dataDir = _data.string();
+        setup.options.autoplay = "default";
+        setup.options.stage = 1;
+        setup.contentFolder = QUORVANE_TEST_CONTENT;
+    }
+    ~GameplaySceneTest() override { std::filesystem::remove_all(_data); }
+
+    nlohmann::json AutoPlay() {
+        std::filesystem::remove_all(_data);
+        std::ostringstream output;
+        EXPECT_EQ(RunAutoPlay(setup, output), 0);
+        return nlohmann::json::parse(output.str());
+    }
+
+    ApplicationSetup setup;
+
+  private:
+    std::filesystem::path _data =
+        std::filesystem::temp_directory_path() / ("quorvane-scene-" + std::to_string(getpid()));
+};
+
+// The whole round trip: the scene composes, the strategy plays the hand and every level-up pick, the waves
+// are fought, the run ends on its own, and nothing it does depends on more than its seed.
+TEST_F(GameplaySceneTest, AnAutoPlayedStageEndsByItselfAndOneSeedGivesOneChecksum) {
+    const nlohmann::json first = AutoPlay();
+    const nlohmann::json second = AutoPlay();
+    EXPECT_TRUE(first["result"] == "victory" || first["result"] == "defeat") << first.dump();
+    EXPECT_GT(first["waves"].get<int>(), 0);
+    EXPECT_EQ(first["checksum"], second["checksum"]);
+    EXPECT_EQ(first["waves"], second["waves"]);
+
+    setup.options.seed = 5;
+    EXPECT_NE(AutoPlay()["checksum"], first["checksum"]);
+}
+
+// A round whose hand is empty, or keeps cards no slot takes, goes on to processing within its frame.
+TEST_F(GameplaySceneTest, AutoPlayNeverLeavesARoundWaitingInPlacement) {
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
+    PrepareAutoPlay(setup, session, problem);
+    Application application(setup);
+    ASSERT_TRUE(problem.empty()) << problem;
+    int framesInPlacement = 0;
+    ASSERT_TRUE(application.RunUntil([&] {
+        if (di::Container* scene = application.ActiveSceneContainer())
+            if (scene->TryResolve<GameplayStateMachine>() != nullptr &&
+                scene->Resolve<GameplayStateMachine>().IsState<BuildingPlacementState>())
+                ++framesInPlacement;
+        session->AddGameTime(application.Time().delta);
+        return session->HasEnded() || session->GameSeconds() > 600;
+    }));
+    EXPECT_TRUE(session->HasEnded());
+    EXPECT_EQ(framesInPlacement, 0);
+}
+
+TEST_F(GameplaySceneTest, SpaceDuringAnOpenOfferLeavesThatOfferToFinish) {
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
+    PrepareAutoPlay(setup, session, problem);
+    Application application(setup);
+    ASSERT_TRUE(problem.empty()) << problem;
+    // Up to the first placement, where the run waits for nothing but its own moves.
+    ASSERT_TRUE(application.RunUntil([&] { return session->Checksum().Picks() > 0; }));
+    di::Container& scene = *application.ActiveSceneContainer();
+    auto& presenter = scene.Resolve<GameplayUpgradesPresenter>();
+    auto& panels = scene.Resolve<IAutoPlayPanels>();
+
+    int finished = 0;
+    const int picks = session->Checksum().Picks();
+    presenter.DisplayUpgrades(2, [&] { ++finished; });
+    // Both picks are made at once; the panel closes a frame later.
+    EXPECT_EQ(session->Checksum().Picks(), picks + 2);
+    ASSERT_TRUE(panels.IsUpgradesPanelOpen());
+    application.GetPlatform().DeliverKey(KeyEvent{"Space", true});
+    application.Step();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(panels.IsUpgradesPanelOpen());
+    EXPECT_EQ(session->Checksum().Picks(), picks + 2);
+
+    // With no offer open, Space gives one more pick.
+    application.GetPlatform().DeliverKey(KeyEvent{"Space", true});
+    EXPECT_EQ(session->Checksum().Picks(), picks + 3);
+}
+
+}  // namespace
+}  // namespace quorvane

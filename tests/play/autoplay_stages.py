@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Auto-plays every shipped stage, normal and hard, over a number of seeds: each run must end in victory
+or defeat with no logged error, and the first seed of the first stage must give the same checksum whether
+or not its frames are drawn. Prints one line per run and the game-time to wall-time speed."""
+
+import json
+import os
+import subprocess
+import sys
+
+
+def stages(content):
+    with open(os.path.join(content, "stage_collections", "stages.json")) as file:
+        collection = json.load(file)
+    return [(index + 1, False) for index in range(len(collection["stages"]))] + [
+        (index + 1, True) for index in range(len(collection["hardStages"]))]
+
+
+def play(binary, stage, hard, seed, draw=False):
+    command = [binary, "--autoplay", "default", "--stage", str(stage), "--seed", str(seed), "--strict"]
+    if hard:
+        command.append("--hard")
+    if draw:
+        command.append("--draw")
+    environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    done = subprocess.run(command, capture_output=True, text=True, env=environment, timeout=600)
+    lines = done.stdout.strip().splitlines()
+    report = json.loads(lines[-1]) if lines else None
+    errors = [line for line in done.stderr.splitlines() if " error " in line]
+    return done.returncode, report, errors
+
+
+def main():
+    binary, content, seeds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    failures = 0
+    game = wall = 0.0
+    for stage, hard in stages(content):
+        for seed in range(1, seeds + 1):
+            status, report, errors = play(binary, stage, hard, seed)
+            name = f"{'hard ' if hard else ''}stage {stage} seed {seed}"
+            print(name, json.dumps(report), flush=True)
+            if status != 0 or report is None or report["result"] not in ("victory", "defeat") or errors:
+                failures += 1
+                print(f"FAILED {name}: status {status}", *errors[:5], sep="\n  ")
+            if report:
+                game += report["gameSeconds"]
+                wall += report["wallSeconds"]
+    _, plain, _ = play(binary, 1, False, 1)
+    _, drawn, _ = play(binary, 1, False, 1, draw=True)
+    if not plain or not drawn or plain["checksum"] != drawn["checksum"]:
+        failures += 1
+        print("FAILED one seed gives two checksums with and without --draw:", plain, drawn)
+    if wall > 0:
+        print(f"speed: {game:.0f} game seconds in {wall:.1f} wall seconds, {game / wall:.0f} times real time")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
