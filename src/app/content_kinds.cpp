@@ -3,8 +3,8 @@
 #include "app/project/upgrade_track_stats.h"
 
 #include "battle/abilities/ability_components.h"
-#include "battle/run/run_progress_kinds.h"
 #include "battle/board/board_kinds.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
@@ -66,7 +66,7 @@ std::vector<ContentRule> ContentRules() {
     return {&CheckEconomyRules,  &CheckStageRules,     &CheckUnitsRules,
             &CheckPlayerRules,   &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,  &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules, &CheckWavesRules};
+            &CheckUnitCardRules, &CheckWavesRules,     &CheckRunUpgradesRules};
 }
 
 }  // namespace quorvane

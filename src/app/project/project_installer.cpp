@@ -20,6 +20,7 @@
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/speed_up/speed_up_config.h"
 #include "battle/run/speed_up/speed_up_purchase_system.h"
+#include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/ads_config.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/ads/vantor_ads_service.h"
@@ -302,9 +303,9 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<StageChestCohort, StageChestCardPackCohort>();
     container.Single<StageChestSystem>();
     container.Single<HardModeAlertSystem>();
-    container.Single<EnemyHintRuntimeData>();
     container.Single<SpeedUpPurchaseSystem>();
     container.Single<SpeedUpAlertSystem>();
+    container.Single<EnemyHintRuntimeData>();
     container.Single<TalentCollectionSystem>();
     container.Single<TalentCanDrawTracker>().WithInterfaces();
     container.Single<UnitStaticStatsRepository>();
@@ -344,6 +345,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<PlayerUpgradesSystem>();
     container.Lazy<PurchaseCountsTracker>();
     container.Single<AppReviewSystem>();
+    container.Single<RerollRuntimeData>();
     container.Single<PlayerInstallTracker>().FromMethod([](di::Container& c) {
         return std::make_unique<PlayerInstallTracker>(c.Resolve<Clock>(), c.Resolve<GameClock>(),
                                                       c.Resolve<Platform>().Version());
@@ -431,7 +433,7 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
             c.Resolve<GameDataSaveLoadHandler>(),
             ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
                                                c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
-                                               c.Resolve<ABTestService>()},
+                                               c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),

@@ -4,6 +4,7 @@
 #include "app/saves/player_data_save_load_handler.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
+#include "battle/run/upgrades/reroll_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/review/app_review_system.h"
@@ -65,6 +66,10 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
             features.UnlockedFeatureGuids() = std::move(record.UnlockedFeatures);
         },
         [&features](GameDataSave& record) { record.UnlockedFeatures = features.UnlockedFeatureGuids(); });
+    RerollRuntimeData& reroll = owners.reroll;
+    handler.Owners().Bind(
+        GameDataPart::Reroll, [&reroll](GameDataSave& record) { reroll.LoadData(record.HasUsedFreeReroll); },
+        [&reroll](GameDataSave& record) { record.HasUsedFreeReroll = reroll.HasUsedFreeReroll(); });
     AppReviewSystem& review = owners.appReview;
     handler.Owners().Bind(
         GameDataPart::AppReview,
@@ -164,16 +169,16 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
             record.InterstitialDisplayCount = interstitials.InterstitialDisplayCount();
             record.LastInterstitialShownTime = interstitials.LastInterstitialShownTime();
         });
-    EnemyHintRuntimeData& hints = owners.enemyHints;
-    handler.Owners().Bind(
-        PlayerDataPart::EnemyHints,
-        [&hints](PlayerDataSave& record) { hints.SeenEnemyHintGuids = std::move(record.SeenEnemyHintGuids); },
-        [&hints](PlayerDataSave& record) { record.SeenEnemyHintGuids = hints.SeenEnemyHintGuids; });
     SpeedUpAlertSystem& speedUp = owners.speedUpAlert;
     handler.Owners().Bind(
         PlayerDataPart::SpeedUpAlert,
         [&speedUp](PlayerDataSave& record) { speedUp.LoadData(record.IsSpeedUpPopupVisited); },
         [&speedUp](PlayerDataSave& record) { record.IsSpeedUpPopupVisited = speedUp.IsPopupVisited(); });
+    EnemyHintRuntimeData& hints = owners.enemyHints;
+    handler.Owners().Bind(
+        PlayerDataPart::EnemyHints,
+        [&hints](PlayerDataSave& record) { hints.SeenEnemyHintGuids = std::move(record.SeenEnemyHintGuids); },
+        [&hints](PlayerDataSave& record) { record.SeenEnemyHintGuids = hints.SeenEnemyHintGuids; });
     HardModeAlertSystem& hardMode = owners.hardModeAlert;
     handler.Owners().Bind(
         PlayerDataPart::HardModeAlert,

@@ -1,9 +1,9 @@
 #pragma once
 // The parts of the two always-written progress records that the project's systems own so far, bound to
-// them at start: the stages and their chests, unlocked features, app review and the remote configuration's
-// cache in "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the
-// install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts and the enemy hints
-// seen in "PlayerData". The systems of later work bind their own parts beside these.
+// them at start: the stages and their chests, unlocked features, the one-time free reroll, app review and
+// the remote configuration's cache in "GameData"; the player level, energy, cooldowns, the upgrade track,
+// first-run flags, the install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts and
+// the enemy hints seen in "PlayerData". The systems of later work bind their own parts beside these.
 
 namespace quorvane {
 
@@ -23,6 +23,7 @@ class PlayerInstallTracker;
 class PlayerLevelSystem;
 class PlayerUpgradesSystem;
 class PurchaseCountsTracker;
+class RerollRuntimeData;
 class StageChestSystem;
 class SpeedUpAlertSystem;
 class StageSystem;
@@ -35,6 +36,7 @@ class ProjectRecordParts {
         FeatureUnlockSystem& features;
         AppReviewSystem& appReview;
         ABTestService& abTests;
+        RerollRuntimeData& reroll;
     };
     struct PlayerDataOwners {
         PlayerLevelSystem& playerLevel;

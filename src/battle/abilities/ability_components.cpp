@@ -34,6 +34,7 @@
 #include "battle/abilities/objects/ability_trigger_sphere.h"
 #include "battle/abilities/objects/target_damage.h"
 #include "battle/buildings/building_components.h"
+#include "battle/buildings/kinds/building_kind_components.h"
 #include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
@@ -49,6 +50,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     RegisterAbilityComponents(components);
     RegisterUnitPartComponents(components);
     RegisterBuildingComponents(components);
+    RegisterBuildingKindComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

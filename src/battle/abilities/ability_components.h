@@ -8,7 +8,8 @@ class ComponentRegistry;
 class KindRegistry;
 
 void RegisterAbilityComponents(ComponentRegistry& components);
-// The templates of content/templates/ as a kind, with every component they may name.
+// The templates of content/templates/ as a kind, with every component they may name, the building kinds
+// and their parts included.
 void RegisterAbilityObjectTemplates(KindRegistry& kinds);
 
 }  // namespace quorvane

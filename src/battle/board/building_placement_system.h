@@ -72,13 +72,13 @@ class BuildingPlacementSystem {
     // tells each it was placed. Records of unknown cards are skipped, as are (with a log line) records
     // off the board, on a locked slot or on a taken one.
     void RestoreBuildings(const std::vector<BuildingSaveData>& records);
+    // Takes the building off the slot and out of the board for good (a devoured squad's too).
+    void DetachBuilding(BuildingSlot& slot);
 
   private:
     void OnSelectionChanged();
     // A new building of the card on the slot, listed and told it was placed.
     BaseBuilding& BuildOnSlot(BuildingSlot& slot, const class BaseBuildingData& data);
-    // Takes the building off the slot and out of the board for good.
-    void DetachBuilding(BuildingSlot& slot);
     void FinishPlay(const std::shared_ptr<class BuildingUpgradeRuntime>& card);
     void NotifyConditionalPowerUpsOnPlacement(GridPosition position);
     void NotifyNeighborPowerUpsOfLevelUp(GridPosition position);

@@ -66,25 +66,28 @@ class BuildingFactory {
 
   protected:
     virtual BaseBuilding& CreateUnitSpawnBuilding(const BaseBuildingData& data,
-                                                  std::unique_ptr<BuildingRuntime> runtime) = 0;
+                                                  std::unique_ptr<BuildingRuntime> runtime);
     virtual BaseBuilding& CreateTowerBuilding(const BaseBuildingData& data,
                                               std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& data,
                                                     std::unique_ptr<BuildingRuntime> runtime) = 0;
     virtual BaseBuilding& CreateUpgradeBuilding(const BaseBuildingData& data,
-                                                std::unique_ptr<BuildingRuntime> runtime) = 0;
+                                                std::unique_ptr<BuildingRuntime> runtime);
     virtual BaseBuilding& CreateMirrorBuilding(const BaseBuildingData& data,
-                                               std::unique_ptr<BuildingRuntime> runtime) = 0;
+                                               std::unique_ptr<BuildingRuntime> runtime);
     virtual BaseBuilding& CreateResourceBuilding(const BaseBuildingData& data,
-                                                 std::unique_ptr<BuildingRuntime> runtime) = 0;
+                                                 std::unique_ptr<BuildingRuntime> runtime);
     virtual BaseBuilding& CreateGraveyardBuilding(const BaseBuildingData& data,
-                                                  std::unique_ptr<BuildingRuntime> runtime) = 0;
+                                                  std::unique_ptr<BuildingRuntime> runtime);
     virtual void InitializeTowerStats(const TowerBuildingData& /*data*/, BuildingRuntime& /*runtime*/) {}
     virtual void InitializeAbilityCastStats(const AbilityCastBuildingData& /*data*/,
                                             BuildingRuntime& /*runtime*/) {}
 
     // The card's template cloned under the factory's parent; its building component is the kind's.
     Node& InstantiateTemplate(const BaseBuildingData& data);
+    // The kind's component of the clone, added when the template does not carry it.
+    template <class Kind>
+    Kind& InstantiateKind(const BaseBuildingData& data);
 
   private:
     BuildingFactoryServices _services;
@@ -99,6 +102,10 @@ class GameplayBuildingFactory : public BuildingFactory {
         : BuildingFactory(services), _towerStats(towerStats) {}
 
   protected:
+    BaseBuilding& CreateTowerBuilding(const BaseBuildingData& data,
+                                      std::unique_ptr<BuildingRuntime> runtime) override;
+    BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& data,
+                                            std::unique_ptr<BuildingRuntime> runtime) override;
     void InitializeTowerStats(const TowerBuildingData& data, BuildingRuntime& runtime) override;
     void InitializeAbilityCastStats(const AbilityCastBuildingData& data, BuildingRuntime& runtime) override;
 

@@ -15,6 +15,8 @@ class ILevelUpOffers {
     virtual bool HasPendingLevelUps() const = 0;
     virtual void DisplayLevelUpUpgrades(std::function<void()> onComplete) = 0;
     virtual Event<>& OnUpgradesSpawned() = 0;
+    // More offers earned outside the levels (a revive's).
+    virtual void AddPendingUpgrades(int count) = 0;
 };
 
 }  // namespace quorvane

@@ -19,4 +19,20 @@ class IRunCastle {
     virtual void Revive(float healthPercent) = 0;
 };
 
+class Castle;
+
+// The board's castle.
+class RunCastle final : public IRunCastle {
+  public:
+    explicit RunCastle(Castle& castle) : _castle(castle) {}
+    Event<>& OnDied() override;
+    float CurrentHealthPercent() const override;
+    float CurrentHealthPoints() const override;
+    void RestoreHealth(float healthPoints) override;
+    void Revive(float healthPercent) override;
+
+  private:
+    Castle& _castle;
+};
+
 }  // namespace quorvane

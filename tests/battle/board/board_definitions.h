@@ -28,8 +28,8 @@ class BoardDefinitions : public ContentFolder {
 };
 
 // A building card of the class and its in-run card "card.<guid>", with more JSON members when given.
-inline ContentFiles CardFiles(const std::string& guid, const std::string& type,
-                              const std::string& more = "") {
+inline ContentFiles BoardCardFiles(const std::string& guid, const std::string& type,
+                                   const std::string& more = "") {
     return {{"buildings/" + guid + ".json", "{\"guid\": \"" + guid + "\", \"$type\": \"" + type +
                                                 "\", \"addBuildingUpgrade\": \"card." + guid + "\"" +
                                                 (more.empty() ? "" : ", " + more) + "}"},

@@ -16,7 +16,7 @@ namespace {
 class Hand : public ::testing::Test {
   protected:
     Hand()
-        : defs(CardFiles("tower", "TowerBuildingData") + CardFiles("wall", "TowerBuildingData") +
+        : defs(BoardCardFiles("tower", "TowerBuildingData") + BoardCardFiles("wall", "TowerBuildingData") +
                ContentFiles{
                    {"upgrades/coins.json", R"({"guid": "coins", "$type": "RewardUpgrade"})"},
                    {"upgrade_collections/run.json",

@@ -24,9 +24,9 @@ class Resolver : public Board {
   protected:
     Resolver()
         : Board(
-              CardFiles("tower", "TowerBuildingData", R"("level2LevelUp": {}, "level3LevelUp": {})") +
-              CardFiles("wall", "TowerBuildingData") + CardFiles("camp", "UnitSpawnBuildingData") +
-              CardFiles("mine", "ResourceBuildingData") + Rules("upgrade", "") +
+              BoardCardFiles("tower", "TowerBuildingData", R"("level2LevelUp": {}, "level3LevelUp": {})") +
+              BoardCardFiles("wall", "TowerBuildingData") + BoardCardFiles("camp", "UnitSpawnBuildingData") +
+              BoardCardFiles("mine", "ResourceBuildingData") + Rules("upgrade", "") +
               Rules("new3",
                     R"("placementPreference": "PREFER_NEW_SLOT", "minEmptySlotsForNewPlacement": 3)") +
               Rules("new0",

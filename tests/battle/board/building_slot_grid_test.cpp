@@ -100,8 +100,8 @@ TEST(SlotGrid, APreviewBelongsToTheSlotThatMadeIt) {
 class SlotGridWithCards : public ::testing::Test {
   protected:
     SlotGridWithCards()
-        : defs(CardFiles("tower", "TowerBuildingData") + CardFiles("boost", "BuffBuildingData") +
-               CardFiles("demolish", "DestroyExpandBuildingData")) {}
+        : defs(BoardCardFiles("tower", "TowerBuildingData") + BoardCardFiles("boost", "BuffBuildingData") +
+               BoardCardFiles("demolish", "DestroyExpandBuildingData")) {}
     void SetUp() override { ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors()); }
     const AddBuildingUpgrade& Card(const std::string& guid) const {
         return defs.Get<AddBuildingUpgrade>("card." + guid);

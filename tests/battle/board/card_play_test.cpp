@@ -67,14 +67,16 @@ class PlainFactory : public GameplayBuildingFactory {
 
 ContentFiles CardPlayFiles() {
     const std::string plain = R"("template": "template.plain")";
-    return CardFiles("tower", "TowerBuildingData", plain + R"(, "towerData": "t", "level2LevelUp": {})") +
-           CardFiles("camp", "UnitSpawnBuildingData", plain + R"(, "spawnUnit": "squad")") +
-           CardFiles("keep", "UnitSpawnBuildingData", plain + R"(, "spawnUnit": "guard")") +
-           CardFiles("reforge", "ReforgeBuildingData",
-                     R"("replacementBuildingData": "keep", "unitsAmountMultiplier": 1.5)") +
-           CardFiles("salvage", "DeconstructBuildingData") +
-           CardFiles("demolish", "DestroyExpandBuildingData") + CardFiles("lift", "LevelUpBuildingData") +
-           CardFiles(
+    return BoardCardFiles("tower", "TowerBuildingData",
+                          plain + R"(, "towerData": "t", "level2LevelUp": {})") +
+           BoardCardFiles("camp", "UnitSpawnBuildingData", plain + R"(, "spawnUnit": "squad")") +
+           BoardCardFiles("keep", "UnitSpawnBuildingData", plain + R"(, "spawnUnit": "guard")") +
+           BoardCardFiles("reforge", "ReforgeBuildingData",
+                          R"("replacementBuildingData": "keep", "unitsAmountMultiplier": 1.5)") +
+           BoardCardFiles("salvage", "DeconstructBuildingData") +
+           BoardCardFiles("demolish", "DestroyExpandBuildingData") +
+           BoardCardFiles("lift", "LevelUpBuildingData") +
+           BoardCardFiles(
                "boost", "BuffBuildingData",
                R"("targetType": "UNITS_ONLY", "upgradeModuleHolder": [{"$type": "AddStatUnitBuildingUpgradeModule",
                          "statType": "DAMAGE", "value": 3}])") +

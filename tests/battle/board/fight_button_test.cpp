@@ -26,9 +26,9 @@ class Waves : public IRoundEventProvider {
 class FightButton : public Board {
   protected:
     FightButton()
-        : Board(CardFiles("tower", "TowerBuildingData", R"("level2LevelUp": {})") +
-                CardFiles("wall", "TowerBuildingData") + CardFiles("boost", "BuffBuildingData") +
-                CardFiles("lift", "LevelUpBuildingData")),
+        : Board(BoardCardFiles("tower", "TowerBuildingData", R"("level2LevelUp": {})") +
+                BoardCardFiles("wall", "TowerBuildingData") + BoardCardFiles("boost", "BuffBuildingData") +
+                BoardCardFiles("lift", "LevelUpBuildingData")),
           stages(*GameContent().Find<StagesCollection>("stages.all")),
           checker(hand, grid, repository) {
         stages.LoadData(4, std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt,

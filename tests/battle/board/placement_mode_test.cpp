@@ -13,12 +13,13 @@ using S = BuildingSlotState;
 class PlacementMode : public Board {
   protected:
     PlacementMode()
-        : Board(CardFiles("tower", "TowerBuildingData", R"("level2LevelUp": {})") +
-                CardFiles("wall", "TowerBuildingData") + CardFiles("demolish", "DestroyExpandBuildingData") +
-                CardFiles("lift", "LevelUpBuildingData", R"("targetType": "TOWERS_ONLY")") +
-                CardFiles("salvage", "DeconstructBuildingData") +
-                CardFiles("reforge", "ReforgeBuildingData",
-                          R"("targetType": "TOWERS_ONLY", "replacementBuildingData": "wall")")) {}
+        : Board(BoardCardFiles("tower", "TowerBuildingData", R"("level2LevelUp": {})") +
+                BoardCardFiles("wall", "TowerBuildingData") +
+                BoardCardFiles("demolish", "DestroyExpandBuildingData") +
+                BoardCardFiles("lift", "LevelUpBuildingData", R"("targetType": "TOWERS_ONLY")") +
+                BoardCardFiles("salvage", "DeconstructBuildingData") +
+                BoardCardFiles("reforge", "ReforgeBuildingData",
+                               R"("targetType": "TOWERS_ONLY", "replacementBuildingData": "wall")")) {}
 };
 
 TEST_F(PlacementMode, ABuildingCardIsPlacedOnEmptySlotsAndMergedBelowTheTopLevel) {

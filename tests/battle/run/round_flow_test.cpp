@@ -4,6 +4,10 @@
 
 #include "battle/run/run_fixture.h"
 
+#include "battle/run/stage_gameplay_state_machine.h"
+#include "battle/run/states/first_upgrades_selection_state.h"
+#include "battle/run/upgrades/upgrades_world.h"
+
 #include "battle/units/base_unit.h"
 #include "defs/upgrades/building_upgrades.h"
 
@@ -171,6 +175,122 @@ TEST(RoundFlow, PendingLevelUpsOpenAfterAMomentAndPlacementFollowsTheLast) {
     EXPECT_TRUE(run.machine.IsState<PendingUpgradeState>());
     run.offers.done();
     EXPECT_TRUE(run.machine.IsState<BuildingPlacementState>());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(Revive, TheSameWaveIsFoughtAgainWithTheCastleAtHalfHealthAndTwoMoreOffers) {
+    RunWorld run(kTwoWaves);
+    int completed = 0;
+    Connection counting = run.driver.waves->OnWaveCompleted.Connect([&] { ++completed; });
+    EXPECT_TRUE(run.revive.CanOfferRevive());
+    run.machine.Enter<FightPreparationState>();
+    run.Step(1.6f);
+    ASSERT_TRUE(run.machine.IsState<FightState>());
+    run.castle.health = 0;
+    run.machine.Enter<ReviveState>();
+    EXPECT_TRUE(TimeService::IsPaused());
+    EXPECT_FALSE(run.revive.CanOfferRevive());  // shown once, used up
+    EXPECT_EQ(run.sdk.Last()["step"], "soft_fail");
+
+    run.navigation.reviveAccepted();
+    run.Step(0.1f);
+    EXPECT_EQ(completed, 0);  // the enemies it killed did not complete the wave
+    EXPECT_EQ(run.driver.Enemies(), 0);
+    EXPECT_EQ(run.driver.waves->WaveIndex(), 0);
+    EXPECT_EQ(run.driver.waves->WaveState(), WaveState::PENDING);
+    EXPECT_TRUE(run.revive.IsRevivedWave());
+    EXPECT_FLOAT_EQ(run.castle.health, 50);
+    EXPECT_EQ(run.experience.discarded, 1);
+    EXPECT_EQ(run.coins.discarded, 1);
+    EXPECT_EQ(run.offers.added, 2);
+    EXPECT_FALSE(TimeService::IsPaused());
+    EXPECT_EQ(run.sdk.Last()["step"], "revive");
+    EXPECT_TRUE(run.machine.IsState<PendingUpgradeState>());
+}
+
+TEST(Revive, DecliningEndsTheStageInDefeat) {
+    RunWorld run(kTwoWaves);
+    run.machine.Enter<ReviveState>();
+    run.navigation.reviveDeclined();
+    EXPECT_TRUE(run.machine.IsState<DefeatState>());
+    run.ads.ready = false;
+    RunWorld noVideo(kTwoWaves);
+    noVideo.ads.ready = false;
+    EXPECT_FALSE(noVideo.revive.CanOfferRevive());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(RoundFlow, ANewRunStartsTheStageAppliesTheWholeOpeningOfferAndGoesToPlacement) {
+    RunWorld run(kTwoWaves);
+    UpgradesWorld upgrades({CoinsFiles()});
+    upgrades.system->Initialize();
+    run.machine.Add<FirstUpgradesSelectionState>(std::make_unique<FirstUpgradesSelectionState>(
+        run.camera, run.navigation, run.driver.stages, *upgrades.system));
+    int started = 0;
+    Connection counting = run.driver.stages.OnStageStarted.Connect([&] { ++started; });
+    run.machine.Enter<FirstUpgradesSelectionState>();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(upgrades.system->TotalSelectedUpgradesCount(), 3);
+    EXPECT_EQ(run.camera.views.front(), CameraStateType::BUILDING);
+    EXPECT_TRUE(run.machine.IsState<BuildingPlacementState>());
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(StageRunMachine, TheScenesContainerMakesEveryStateOfAStageRunWithItsCollaborators) {
+    RunWorld run(kTwoWaves);
+    UpgradesWorld upgrades({CoinsFiles()});
+    upgrades.system->Initialize();
+    di::Container scene;
+    scene.Instance<ICameraStateController>(run.camera);
+    scene.Instance<IGameplaySceneNavigation>(run.navigation);
+    scene.Instance(run.driver.stages);
+    scene.Instance(*upgrades.system);
+    scene.Instance(run.buildings);
+    scene.Instance<IBoardProcessing>(run.processing);
+    scene.Instance<IStatChangeDisplays>(run.processing);
+    scene.Instance(run.debug);
+    scene.Instance(*run.driver.waves);
+    scene.Instance(*run.driver.fight);
+    scene.Instance(const_cast<WavesConfig&>(*GameContent().Find<WavesConfig>("waves_config.main")));
+    scene.Instance(run.driver.battle.Battle());
+    scene.Instance(run.missionSteps);
+    scene.Instance(run.driver.counts);
+    scene.Instance<IExperienceCollection>(run.experience);
+    scene.Instance<ICoinCollection>(run.coins);
+    scene.Instance<ILevelUpOffers>(run.offers);
+    scene.Instance(run.preparation);
+    scene.Instance(run.progress);
+    scene.Instance(run.hand);
+    scene.Instance(run.revive);
+    scene.Instance(run.rewards);
+    scene.Instance<IRunEndRewards>(run.endRewards);
+    scene.Instance<IRunCastle>(run.castle);
+    scene.Instance<ISaveLoadDataService>(run.saves);
+    scene.Instance<IRunExit>(run.exit);
+
+    StageGameplayStateMachine machine(scene, run.driver.battle.Battle().Clock());
+    machine.Enter<FirstUpgradesSelectionState>();
+    EXPECT_TRUE(machine.IsState<BuildingPlacementState>());
+    run.navigation.fightButton();
+    EXPECT_TRUE(machine.IsState<BuildingProcessingState>());
+    machine.Enter<SurrenderState>();
+    EXPECT_NE(dynamic_cast<StageSurrenderState*>(machine.CurrentState()), nullptr);
+    EXPECT_EQ(run.exit.menus, 1);
 }
 
 }  // namespace

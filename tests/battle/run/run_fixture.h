@@ -5,7 +5,9 @@
 // record what they were asked and finish when the test says.
 
 #include "battle/board/building_placement_hand.h"
+#include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
+#include "battle/buildings/building_factory.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/tracked_building_repository.h"
@@ -21,6 +23,7 @@
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/level_up_offers.h"
 #include "battle/run/progress/gameplay_level_system.h"
+#include "battle/run/revive_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_end_rewards.h"
 #include "battle/run/run_exit.h"
@@ -39,21 +42,25 @@
 #include "battle/run/states/fight_state.h"
 #include "battle/run/states/pending_upgrade_state.h"
 #include "battle/run/states/restore_state.h"
+#include "battle/run/states/revive_state.h"
 #include "battle/run/states/stage_surrender_state.h"
 #include "battle/run/states/victory_state.h"
 #include "battle/run/states/wave_mystery_card_shop_state.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
+#include "battle/spawning/building_spawn_board.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/building_damage_tracker.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/unit_repository.h"
 #include "battle/waves/wave_driver_fixture.h"
 #include "battle/waves/waves_config.h"
+#include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/fakes/fake_progress.h"
 #include "core/fakes/recording_analytics.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/time/time_service.h"
+#include "defs/buildings/building_data_collection.h"
 #include "defs/items/gameplay_inventory_collection.h"
 #include "engine/base/clock.h"
 #include "engine/di/container.h"
@@ -62,6 +69,7 @@
 #include "engine/tween/tween_runner.h"
 #include "meta/economy/economy_fixture.h"
 
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -81,7 +89,11 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenEndlessRunEndPopup(int waveReached, bool) override {
         opened.push_back("endless " + std::to_string(waveReached));
     }
-    void OpenRevivePopup(Callback, Callback) override { opened.push_back("revive"); }
+    void OpenRevivePopup(Callback onRevive, Callback onDecline) override {
+        opened.push_back("revive");
+        reviveAccepted = std::move(onRevive);
+        reviveDeclined = std::move(onDecline);
+    }
     void OpenRestoreGameplayPopup(Callback onContinue, Callback onQuit) override {
         opened.push_back("restore");
         restoreContinue = std::move(onContinue);
@@ -107,7 +119,7 @@ class FakeNavigation final : public IGameplaySceneNavigation,
 
     std::vector<std::string> opened;
     bool handShown = false, panelShown = false, handInteractable = false;
-    Callback restoreContinue, restoreQuit;
+    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined;
     Event<> lastCardSelling, fightButton;
 };
 
@@ -125,7 +137,8 @@ class FakeLoot final : public IExperienceCollection, public ICoinCollection {
   public:
     void StartCollectionPhase() override { ++started; }
     Event<>& OnAllCollected() override { return collected; }
-    int started = 0;
+    void DiscardAll() override { ++discarded; }
+    int started = 0, discarded = 0;
     Event<> collected;
 };
 
@@ -134,7 +147,12 @@ class FakeOffers final : public ILevelUpOffers {
     bool HasPendingLevelUps() const override { return pending; }
     void DisplayLevelUpUpgrades(std::function<void()> onComplete) override { done = std::move(onComplete); }
     Event<>& OnUpgradesSpawned() override { return spawned; }
+    void AddPendingUpgrades(int count) override {
+        added += count;
+        pending = true;
+    }
     bool pending = false;
+    int added = 0;
     std::function<void()> done;
     Event<> spawned;
 };
@@ -200,6 +218,43 @@ class FakeSaves final : public ISaveLoadDataService {
     RestoreGameplayRuntimeData& _snapshot;
 };
 
+class FakeAds final : public IAdsService {
+  public:
+    void Initialize() override {}
+    bool IsRewardedAdsReady() const override { return ready; }
+    void ShowRewardedAds(const std::string&, const AnalyticsItemList&, std::function<void(bool)>) override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(const std::string&, std::function<void()>) override {}
+    bool ready = true;
+};
+
+// No card of the run's tests places a building: the factory refuses every kind.
+class NoBuildingsFactory final : public GameplayBuildingFactory {
+  public:
+    using GameplayBuildingFactory::GameplayBuildingFactory;
+
+  protected:
+#define QV_REFUSED(Operation)                                                                     \
+    BaseBuilding& Operation(const BaseBuildingData&, std::unique_ptr<BuildingRuntime>) override { \
+        throw std::logic_error("the run's tests place no building");                              \
+    }
+    QV_REFUSED(CreateUnitSpawnBuilding)
+    QV_REFUSED(CreateTowerBuilding)
+    QV_REFUSED(CreateAbilityCastBuilding)
+    QV_REFUSED(CreateUpgradeBuilding)
+    QV_REFUSED(CreateMirrorBuilding)
+    QV_REFUSED(CreateResourceBuilding)
+    QV_REFUSED(CreateGraveyardBuilding)
+#undef QV_REFUSED
+};
+
+// A board without unit-spawn or mirror buildings.
+class EmptySpawnBoard final : public IBuildingSpawnBoard {
+  public:
+    std::vector<IUnitSpawnBuilding*> UnitSpawnBuildings() override { return {}; }
+    std::vector<IMirrorBuilding*> MirrorBuildings() override { return {}; }
+};
+
 class FakeExit final : public IRunExit {
   public:
     void EnterMenu() override { ++menus; }
@@ -227,6 +282,8 @@ struct RunWorld {
         progress.Initialize();
         speedUp.Initialize();
         listener.Initialize();
+        revive.Initialize();
+        unitSpawner.SetBuildingSlotGrid(&spawnBoard);
         connections += machine.OnStateEntered.Connect(
             [this](BaseGameplayState& state) { entered.push_back(std::type_index(typeid(state))); });
         machine.Add<FightPreparationState>(std::make_unique<FightPreparationState>(
@@ -247,6 +304,7 @@ struct RunWorld {
             std::make_unique<VictoryState>(driver.stages, navigation, rewards, endRewards, castle));
         machine.Add<DefeatState>(std::make_unique<DefeatState>(driver.stages, *driver.waves, navigation,
                                                                rewards, endRewards, castle, saves));
+        machine.Add<ReviveState>(std::make_unique<ReviveState>(revive, navigation));
         machine.Add<SurrenderState>(
             std::make_unique<StageSurrenderState>(saves, driver.stages, *driver.waves, exit, castle));
     }
@@ -303,9 +361,20 @@ struct RunWorld {
                                  driver.battle.Battle().PlayerUnits()};
     BuildingSlotGrid slotGrid;
     BuildingPlacementHand hand;
+    EmptySpawnBoard spawnBoard;
     BuildingUnitSpawner unitSpawner{driver.grid, &driver.battle.Battle().UnitPools()};
     BuildingPhasePreparation preparation{
         camera, navigation, unitSpawner, driver.battle.Battle().SpawnedUnits(), targets, buildings};
+    BuildingFactoryServices FactoryServices() {
+        BuildingFactoryServices services;
+        services.scene = &driver.battle.GetScene();
+        services.buildingSlotGrid = &slotGrid;
+        services.buildingRepository = &buildings;
+        return services;
+    }
+    NoBuildingsFactory factory{FactoryServices(), nullptr};
+    BuildingDataCollection buildingCards;
+    BuildingPlacementSystem placement{slotGrid, buildings, factory, hand, buildingCards, nullptr, nullptr};
     GameplayInventoryCollection inventoryItems;
     GameplayInventorySystem inventory{inventoryItems};
     GameplayLevelSystem levels{driver.stages, *driver.waves};
@@ -319,7 +388,7 @@ struct RunWorld {
                                            *driver.waves,
                                            levels,
                                            snapshot,
-                                           {slotGrid, hand, buildings, targets, damage},
+                                           {slotGrid, placement, hand, buildings, targets, damage},
                                            inventory,
                                            castle,
                                            upgradeCollection,
@@ -327,6 +396,11 @@ struct RunWorld {
                                            speedUp,
                                            rewards,
                                            economy.inventory};
+
+    FakeAds ads;
+    ReviveSystem revive{
+        *driver.waves, *driver.fight, castle, {driver.battle.Battle().EnemyUnits(), experience, coins},
+        offers,        missionSteps,  ads,    economy.skipIt};
 
     di::Container container;
     RunMachine machine{container, driver.battle.Battle().Clock()};

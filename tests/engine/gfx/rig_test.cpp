@@ -20,7 +20,10 @@ const std::string kContent = QUORVANE_TEST_CONTENT;
 TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
     log::Capture capture;
     const auto records = LoadRigRecords(kContent + "/rigs");
-    EXPECT_EQ(records.size(), 34u);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/rigs"))
+        files += entry.path().extension() == ".json" ? 1 : 0;
+    EXPECT_EQ(records.size(), files) << "every rig file loads";
     EXPECT_FALSE(capture.Contains("error"));
     HeadlessTextures textures;
     SvgSpriteLibrary sprites(kContent + "/art", 0.5f, textures, nullptr);

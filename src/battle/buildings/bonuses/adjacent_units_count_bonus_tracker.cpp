@@ -42,18 +42,32 @@ AdjacentUnitsCountBonusTracker::AdjacentUnitsCountBonusTracker(
       _neighborSlots(slot.Neighbors()),
       _runtimeBonusModules(runtimeBonusModules),
       _ledger(runtime) {
+    SubscribeToSlots();
+    SubscribeToExistingBuildingStats();
+}
+
+void AdjacentUnitsCountBonusTracker::SubscribeToSlots() {
     for (BuildingSlot* neighbor : _neighborSlots) {
-        _slotConnections += neighbor->OnBuildingPlaced.Connect([this, neighbor](BaseBuilding&) {
-            TrySubscribeToUnitsStat(*neighbor);
-            OnNeighborUnitsAmountChanged();
-        });
-        _slotConnections += neighbor->OnBuildingDestroyed.Connect([this, neighbor](BaseBuilding&) {
-            _subscribedStats.erase(neighbor);
-            OnNeighborUnitsAmountChanged();
-        });
+        _slotConnections += neighbor->OnBuildingPlaced.Connect(
+            [this, neighbor](BaseBuilding&) { OnNeighborBuildingPlaced(*neighbor); });
+        _slotConnections += neighbor->OnBuildingDestroyed.Connect(
+            [this, neighbor](BaseBuilding&) { OnNeighborBuildingDestroyed(*neighbor); });
     }
+}
+
+void AdjacentUnitsCountBonusTracker::SubscribeToExistingBuildingStats() {
     for (BuildingSlot* neighbor : _neighborSlots)
         TrySubscribeToUnitsStat(*neighbor);
+}
+
+void AdjacentUnitsCountBonusTracker::OnNeighborBuildingPlaced(BuildingSlot& slot) {
+    TrySubscribeToUnitsStat(slot);
+    OnNeighborUnitsAmountChanged();
+}
+
+void AdjacentUnitsCountBonusTracker::OnNeighborBuildingDestroyed(BuildingSlot& slot) {
+    TryUnsubscribeFromUnitsStat(slot);
+    OnNeighborUnitsAmountChanged();
 }
 
 void AdjacentUnitsCountBonusTracker::Recalculate() {
@@ -119,7 +133,7 @@ AdjacentUnitsCountBonusTracker::Sums AdjacentUnitsCountBonusTracker::CollectMult
 }
 
 void AdjacentUnitsCountBonusTracker::TrySubscribeToUnitsStat(BuildingSlot& slot) {
-    _subscribedStats.erase(&slot);
+    TryUnsubscribeFromUnitsStat(slot);
     if (SharedUnit* unit = UnitsOf(slot))
         _subscribedStats.emplace(&slot, GetUnitsAmountStat(*unit).OnValueChanged.Connect(
                                             [this](StatValue&) { OnNeighborUnitsAmountChanged(); }));

@@ -46,7 +46,12 @@ class AdjacentUnitsCountBonusTracker : public ICountBonusTracker {
 
     int CountAdjacentUnits() const;
     Sums CollectMultipliers() const;
+    void SubscribeToSlots();
+    void SubscribeToExistingBuildingStats();
+    void OnNeighborBuildingPlaced(BuildingSlot& slot);
+    void OnNeighborBuildingDestroyed(BuildingSlot& slot);
     void TrySubscribeToUnitsStat(BuildingSlot& slot);
+    void TryUnsubscribeFromUnitsStat(BuildingSlot& slot) { _subscribedStats.erase(&slot); }
     void OnNeighborUnitsAmountChanged();
 
     const BuildingUpgradeModules& _bonusModules;

@@ -42,6 +42,8 @@ class FightStartBuffTracker {
     void StartFight();
     void StopFight();
 
+    // In registration order.
+    const std::vector<const Buff*>& Buffs() const { return _buffs; }
     // In start order.
     const std::vector<const Buff*>& ActiveBuffs() const { return _activeBuffs; }
     bool IsAnyBuffActive() const { return !_activeBuffs.empty(); }

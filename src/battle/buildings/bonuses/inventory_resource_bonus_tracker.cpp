@@ -15,11 +15,14 @@ InventoryResourceBonusTracker::InventoryResourceBonusTracker(const BuildingUpgra
       _trackedItemGuid(item != nullptr ? item->Guid() : std::string()),
       _amountPerIncrease(amountPerIncrease),
       _ledger(runtime) {
-    _inventoryConnection = inventory.OnItemAmountChanged.Connect([this](InventoryItem& changed) {
-        if (_isLive && changed.InventoryItemData() != nullptr &&
-            changed.InventoryItemData()->Guid() == _trackedItemGuid)
-            Recalculate();
-    });
+    _inventoryConnection = inventory.OnItemAmountChanged.Connect(
+        [this](InventoryItem& changed) { HandleItemAmountChanged(changed); });
+}
+
+void InventoryResourceBonusTracker::HandleItemAmountChanged(const InventoryItem& item) {
+    if (_isLive && item.InventoryItemData() != nullptr &&
+        item.InventoryItemData()->Guid() == _trackedItemGuid)
+        Recalculate();
 }
 
 void InventoryResourceBonusTracker::Recalculate() {

@@ -14,6 +14,7 @@ namespace quorvane {
 
 class BuildingRuntime;
 class GameplayInventorySystem;
+class InventoryItem;
 class InventoryItemData;
 
 class InventoryResourceBonusTracker {
@@ -32,6 +33,7 @@ class InventoryResourceBonusTracker {
 
   private:
     int CalculateBonusStacks() const;
+    void HandleItemAmountChanged(const InventoryItem& item);
 
     const BuildingUpgradeModules& _bonusModules;
     GameplayInventorySystem& _inventorySystem;

@@ -23,7 +23,7 @@ void ApplyRandomModule(const RandomBuffBuildingData& card, BuildingRuntime& runt
     const int index =
         RandomService::GetInt(0, static_cast<std::int32_t>(candidates.size()), RandomChannels::Building);
     const BaseBuildingUpgradeModule& module = *candidates[static_cast<std::size_t>(index)];
-    ApplyModuleScaled(module, runtime, module.GetLevelMultiplier(levelMultipliers));
+    ApplyScaled(module, runtime, module.GetLevelMultiplier(levelMultipliers));
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void ApplyToBuilding(const BuffBuildingData& card, BuildingRuntime& runtime,
     }
     for (const auto& module : card.UpgradeModuleHolder())
         if (module)
-            ApplyModuleScaled(*module, runtime, module->GetLevelMultiplier(levelMultipliers));
+            ApplyScaled(*module, runtime, module->GetLevelMultiplier(levelMultipliers));
 }
 
 bool HasRequiredResource(const ResourceBuffBuildingData& card, const GameplayInventorySystem* inventory) {

@@ -7,11 +7,10 @@
 namespace quorvane {
 
 void ApplyModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime) {
-    ApplyModuleScaled(module, runtime, 0);
+    ApplyScaled(module, runtime, 0);
 }
 
-void ApplyModuleScaled(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime,
-                       float levelMultiplier) {
+void ApplyScaled(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier) {
     VisitModuleKind(module, [&](const auto& kind) { ApplyModuleKind(kind, runtime, levelMultiplier); });
 }
 

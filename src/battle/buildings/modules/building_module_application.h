@@ -14,8 +14,7 @@ class ModularBuildingLevelUp;
 
 void ApplyModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime);
 // Only the modules that scale with a card level read the multiplier; the rest apply as they are.
-void ApplyModuleScaled(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime,
-                       float levelMultiplier);
+void ApplyScaled(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime, float levelMultiplier);
 void RestoreModule(const BaseBuildingUpgradeModule& module, BuildingRuntime& runtime);
 // False when applying it would change nothing: a missing ability, a full units count, a top level, a
 // debuff or buff already held.

@@ -2,6 +2,7 @@
 
 #include "battle/abilities/shared_ability.h"
 #include "battle/board/building_placement_hand.h"
+#include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_repository.h"
@@ -14,10 +15,12 @@
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "battle/run/speed_up/speed_up_gameplay_system.h"
 #include "battle/run/speed_up/speed_up_purchase_system.h"
+#include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/trackers/building_damage_tracker.h"
 #include "battle/units/shared_unit.h"
 #include "battle/waves/wave_system.h"
 #include "defs/buildings/base_building_data.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/stages/stage_system.h"
@@ -67,7 +70,8 @@ RestoreGameplayProgressSystem::RestoreGameplayProgressSystem(
     StageSystem& stageSystem, WaveSystem& waveSystem, GameplayLevelSystem& levelSystem,
     RestoreGameplayRuntimeData& snapshot, Board board, GameplayInventorySystem& inventory, IRunCastle& castle,
     const GameplayUpgradeCollection& upgradeCollection, SpeedUpPurchaseSystem& speedUpPurchase,
-    SpeedUpGameplaySystem& speedUp, GameplayRewardSystem& rewards, InventorySystem& projectInventory)
+    SpeedUpGameplaySystem& speedUp, GameplayRewardSystem& rewards, InventorySystem& projectInventory,
+    GameplayUpgradesSystem* upgradesSystem)
     : _stageSystem(stageSystem),
       _waveSystem(waveSystem),
       _levelSystem(levelSystem),
@@ -79,7 +83,8 @@ RestoreGameplayProgressSystem::RestoreGameplayProgressSystem(
       _speedUpPurchase(speedUpPurchase),
       _speedUp(speedUp),
       _rewards(rewards),
-      _projectInventory(projectInventory) {}
+      _projectInventory(projectInventory),
+      _upgradesSystem(upgradesSystem) {}
 
 RestoreGameplayProgressSystem::~RestoreGameplayProgressSystem() {
     Dispose();
@@ -88,6 +93,12 @@ RestoreGameplayProgressSystem::~RestoreGameplayProgressSystem() {
 void RestoreGameplayProgressSystem::Initialize() {
     _connections += _stageSystem.OnStageFinished.Connect([this](float) { _snapshot.ClearData(); });
     _connections += _waveSystem.OnWaveCompleted.Connect([this] { _isHeld = false; });
+    if (_upgradesSystem != nullptr)
+        _connections += _upgradesSystem->OnUpgradeApplied.Connect(
+            [this](const BaseGameplayUpgrade& upgrade, UpgradeSource source) {
+                if (source == UpgradeSource::Default)
+                    RecordAppliedUpgrade(upgrade.Guid());
+            });
     _snapshot.SetSnapshotProvider([this] { RefreshBeforeSave(); });
 }
 
@@ -126,8 +137,7 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
             pendingRewards.push_back(
                 {reward->InventoryItemData()->Guid(), reward->Amount(), reward->EquipmentRarity()});
 
-    // The placed buildings, the boss chest's runes and the endless record have no source in this run yet;
-    // their lists stay empty.
+    // The boss chest's runes and the endless record have no source in this run yet; they stay empty.
     _snapshot.SetupData(_stageSystem.CurrentModeType(), _stageSystem.SelectedStageIndex(),
                         _waveSystem.WaveIndex(), _levelSystem.LevelIndex(), _levelSystem.CurrentExperience(),
                         _appliedUpgrades, {}, _waveSystem.TotalRuntimeDuration(),
@@ -149,6 +159,7 @@ void RestoreGameplayProgressSystem::RestoreProgress() {
     for (const ExpandedSlotSaveData& slot : _snapshot.ExpandedSlots())
         expandedSlots.push_back({slot.X, slot.Y});
     _board.slotGrid.RestoreExpandedSlots(expandedSlots);
+    _board.placement.RestoreBuildings(_snapshot.PlacedBuildings());
 
     _board.hand.RestorePendingBuildings(_snapshot.PendingBuildingGuids(), _upgradeCollection);
     _inventory.RestoreProgress(_snapshot.InventoryItems());

@@ -16,6 +16,7 @@ namespace quorvane {
 
 class BuildingDamageTracker;
 class BuildingPlacementHand;
+class BuildingPlacementSystem;
 class BuildingRepository;
 class BuildingSlotGrid;
 class BuildingTargetRepository;
@@ -23,6 +24,7 @@ class GameplayInventorySystem;
 class GameplayLevelSystem;
 class GameplayRewardSystem;
 class GameplayUpgradeCollection;
+class GameplayUpgradesSystem;
 class IRunCastle;
 class InventorySystem;
 class RestoreGameplayRuntimeData;
@@ -35,6 +37,7 @@ class RestoreGameplayProgressSystem {
   public:
     struct Board {
         BuildingSlotGrid& slotGrid;
+        BuildingPlacementSystem& placement;
         BuildingPlacementHand& hand;
         BuildingRepository& buildings;
         BuildingTargetRepository& targets;
@@ -46,7 +49,8 @@ class RestoreGameplayProgressSystem {
                                   Board board, GameplayInventorySystem& inventory, IRunCastle& castle,
                                   const GameplayUpgradeCollection& upgradeCollection,
                                   SpeedUpPurchaseSystem& speedUpPurchase, SpeedUpGameplaySystem& speedUp,
-                                  GameplayRewardSystem& rewards, InventorySystem& projectInventory);
+                                  GameplayRewardSystem& rewards, InventorySystem& projectInventory,
+                                  GameplayUpgradesSystem* upgradesSystem = nullptr);
     ~RestoreGameplayProgressSystem();
     RestoreGameplayProgressSystem(const RestoreGameplayProgressSystem&) = delete;
     RestoreGameplayProgressSystem& operator=(const RestoreGameplayProgressSystem&) = delete;
@@ -54,7 +58,8 @@ class RestoreGameplayProgressSystem {
     void Initialize();
     void Dispose();
 
-    // An upgrade of the opening selection or a level-up offer was applied.
+    // An upgrade of the opening selection or a level-up offer was applied; the upgrades system's picks
+    // come here by themselves.
     void RecordAppliedUpgrade(const std::string& guid) { _appliedUpgrades.push_back(guid); }
     const std::vector<std::string>& AppliedUpgrades() const { return _appliedUpgrades; }
 
@@ -79,6 +84,7 @@ class RestoreGameplayProgressSystem {
     SpeedUpGameplaySystem& _speedUp;
     GameplayRewardSystem& _rewards;
     InventorySystem& _projectInventory;
+    GameplayUpgradesSystem* _upgradesSystem;
     std::vector<std::string> _appliedUpgrades;
     Connections _connections;
     bool _isHeld = false;

@@ -26,11 +26,19 @@ namespace quorvane::test {
 
 inline DefinitionFiles KindCards() {
     return {
-        UnitFile("u.knight", "PLAYER", R"("HP": 50, "UNITS_AMOUNT": 3)"),
+        UnitFile("u.knight", "PLAYER", R"("HP": 50, "UNITS_AMOUNT": 3)", R"("secondaryAbility": "a.bolt")"),
         UnitFile("u.ghoul", "PLAYER", R"("HP": 20, "DEATHS_REQUIRED": 3)"),
         UnitFile("u.grunt", "ENEMY", R"("HP": 500)"),
         AbilityFile("a.bolt", MeleeHit(), R"("CAST_RANGE": 100, "ATTACK_SPEED": 1)"),
         {"towers/t.bolt.json", R"({"guid": "t.bolt", "mainAbility": "a.bolt", "stats": {"DAMAGE": 14}})"},
+        AbilityFile("a.wake",
+                    "\"abilityCastType\": \"ALLY_DEATH\", \"abilitySpawnType\": \"INSTANT_DAMAGE\", "
+                    "\"spawnTargetProviderType\": \"TARGET_POSITION\", \"enemyTargetProviderType\": "
+                    "\"TARGET_HOLDER\", \"allyDeathActivationUnits\": [\"u.ghoul\"]",
+                    R"("CAST_RANGE": 100, "ATTACK_SPEED": 1)"),
+        {"towers/t.wake.json", R"({"guid": "t.wake", "mainAbility": "a.wake", "stats": {"DAMAGE": 1}})"},
+        {"buildings/wake_tower.json",
+         R"({"guid": "wake_tower", "$type": "TowerBuildingData", "towerData": "t.wake"})"},
         {"towers/t.empty.json", R"({"guid": "t.empty", "stats": {"DAMAGE": 1}})"},
         {"buildings/tower.json", R"({"guid": "tower", "$type": "TowerBuildingData", "towerData": "t.bolt"})"},
         {"buildings/bare_tower.json",
@@ -41,6 +49,7 @@ inline DefinitionFiles KindCards() {
          R"({"guid": "barracks", "$type": "UnitSpawnBuildingData", "spawnUnit": "u.knight"})"},
         {"buildings/grave.json",
          R"({"guid": "grave", "$type": "GraveyardBuildingData", "spawnUnit": "u.ghoul"})"},
+        {"buildings/well.json", R"({"guid": "well", "$type": "ResourceBuildingData", "amount": 4})"},
         {"buildings/mirror.json", R"({"guid": "mirror", "$type": "MirrorBuildingData"})"},
         {"buildings/ring.json", R"({"guid": "ring", "$type": "PowerUpBuildingData",
             "activationType": "ALL_IDENTICAL_NEIGHBORS", "targetType": "UNITS_AND_TOWERS",

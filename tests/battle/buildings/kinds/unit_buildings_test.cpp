@@ -1,7 +1,11 @@
 #include "battle/buildings/kinds/kinds_fixture.h"
 
+#include "battle/abilities/ability.h"
+#include "battle/abilities/ability_state_machine.h"
+#include "battle/buildings/building_views.h"
 #include "battle/buildings/kinds/graveyard_building.h"
 #include "battle/buildings/kinds/mirror_building.h"
+#include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/unit_spawn_building.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
@@ -53,6 +57,24 @@ TEST_F(UnitBuildings, ASquadStandsWhenPlacedAndIsFieldedAnewWhenItsSizeChanges) 
     barracks.Runtime().SharedUnit()->UnitStats().ChangeStatAdditive(UnitStatType::UNITS_AMOUNT, 2);
     EXPECT_EQ(barracks.UnitsHolder()->Units().size(), 5u);
     EXPECT_EQ(CountOf("u.knight"), 5);
+}
+
+TEST_F(UnitBuildings, ASquadsSecondaryAbilitiesAreOnOnlyInFights) {
+    UnitSpawnBuilding& barracks = kinds.Place(MakeBarracks());
+    const auto isActive = [&] {
+        int active = 0;
+        for (BaseUnit* unit : barracks.UnitsHolder()->Units()) {
+            AbilityStateMachine& machine = unit->SecondaryAbility()->StateMachine();
+            active += machine.CurrentState() != &machine.InactiveState() ? 1 : 0;
+        }
+        return active;
+    };
+    ASSERT_EQ(barracks.UnitsHolder()->Units().size(), 3u);
+    EXPECT_EQ(isActive(), 0);
+    barracks.SetBuildingState(BuildingState::FIGHT);
+    EXPECT_EQ(isActive(), 3);
+    barracks.SetBuildingState(BuildingState::BUILDING_PLACEMENT);
+    EXPECT_EQ(isActive(), 0);
 }
 
 TEST_F(UnitBuildings, ADespawnReturnsTheLivingAndForgetsTheFallen) {
@@ -141,6 +163,22 @@ TEST_F(UnitBuildings, AMirrorCopiesItsUnitSpawnNeighbourNeverAGraveyardAndDropsT
     EXPECT_EQ(CountOf("u.knight"), 3);
 }
 
+TEST_F(UnitBuildings, AMirrorWhoseSourceLeavesDuringTheFlashCopiesNothing) {
+    UnitSpawnBuilding& barracks = kinds.Place(MakeBarracks({2, 3}));
+    const auto& data = kinds.Card<MirrorBuildingData>("mirror");
+    auto& mirror = kinds.Node<MirrorBuilding>("Mirror");
+    mirror.Construct(data, kinds.Runtime(data, {2, 2}), kinds.spawner, kinds.grid);
+    kinds.Place(mirror);
+    ASSERT_TRUE(mirror.ProcessMirror());
+    barracks.DespawnUnits();
+    kinds.repository.RemoveBuilding(barracks);
+    kinds.grid.GetSlot({2, 3}).ClearBuilding();
+    barracks.GetNode().Destroy();
+    kinds.battle.StepFor(0.2f);
+    EXPECT_FALSE(mirror.HasClonedUnits());
+    EXPECT_FALSE(mirror.UnitsHolder()->HasUnits());
+}
+
 TEST_F(UnitBuildings, AMirrorWithNoNeighbourThatFieldsUnitsStaysEmpty) {
     kinds.Place(MakeGraveyard({2, 1}));
     const auto& data = kinds.Card<MirrorBuildingData>("mirror");
@@ -150,6 +188,30 @@ TEST_F(UnitBuildings, AMirrorWithNoNeighbourThatFieldsUnitsStaysEmpty) {
     EXPECT_FALSE(mirror.ProcessMirror());
     kinds.battle.StepFor(0.2f);
     EXPECT_FALSE(mirror.HasClonedUnits());
+}
+
+// A stat-change display that keeps the resource lines it was given.
+class ResourceLines : public Component, public IBuildingStatChangeDisplay {
+  public:
+    void Initialize(BaseBuilding&) override { initialized = true; }
+    bool HasQueuedChanges() const override { return !lines.empty(); }
+    void QueueResourceChange(const std::string& itemTitle, int amount) override {
+        lines.emplace_back(itemTitle, amount);
+    }
+    bool initialized = false;
+    std::vector<std::pair<std::string, int>> lines;
+};
+
+TEST_F(UnitBuildings, AResourceBuildingShowsItsGrantOverItself) {
+    Node& node = kinds.battle.GetScene().CreateNode("Well");
+    auto& display = node.AddChild("Texts").AddComponent<ResourceLines>();
+    auto& well = node.AddComponent<ResourceBuilding>();
+    const auto& data = kinds.Card<ResourceBuildingData>("well");
+    well.Construct(data, kinds.Runtime(data));
+    EXPECT_TRUE(display.initialized);
+    well.GrantResource();
+    ASSERT_EQ(display.lines.size(), 1u);
+    EXPECT_EQ(display.lines[0].second, 4);
 }
 
 }  // namespace

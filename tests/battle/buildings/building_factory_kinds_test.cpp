@@ -1,0 +1,66 @@
+#include "battle/buildings/building_factory.h"
+
+#include "battle/abilities/ability_components.h"
+#include "battle/battle_definitions.h"
+#include "battle/buildings/building_repository.h"
+#include "battle/buildings/building_test_world.h"
+#include "battle/buildings/kinds/power_up_building.h"
+#include "battle/buildings/kinds/resource_building.h"
+#include "battle/buildings/kinds/tower_building.h"
+#include "battle/units/unit_repository_factory.h"
+#include "engine/scene/node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorvane::test {
+namespace {
+
+class KindsContent : public ContentFolder {
+  public:
+    KindsContent() {
+        RegisterRigKinds(kinds);
+        RegisterUnitsKinds(kinds);
+        RegisterAbilityObjectTemplates(kinds);
+        auto card = [](const std::string& name, const std::string& type, const std::string& more) {
+            return std::pair<std::string, std::string>{
+                "buildings/" + name + ".json", "{\"guid\": \"building." + name + "\", \"$type\": \"" + type +
+                                                   "\", \"template\": \"template.plain\", " + more + "}"};
+        };
+        Load({
+            {"templates/plain.json", R"({"guid": "template.plain", "name": "Plain"})"},
+            {"towers/bolt.json", R"({"guid": "tower.bolt", "stats": {"HP": 70}})"},
+            card("tower", "TowerBuildingData", R"("towerData": "tower.bolt")"),
+            card("forge", "ResourceBuildingData", R"("amount": 2)"),
+            card("random_power", "PowerUpBuildingData", R"("targetType": "RANDOM_UPGRADABLE")"),
+        });
+        EXPECT_TRUE(loaded);
+        for (const ContentError& error : database.Errors())
+            ADD_FAILURE() << error.ToString();
+    }
+};
+
+TEST(GameplayBuildingFactory, MakesEachCardAsItsOwnKind) {
+    KindsContent content;
+    BattleScene scene;
+    BuildingRepository repository;
+    BuildingFactoryServices services;
+    services.scene = &scene.GetScene();
+    services.unitRepositories = &scene.Battle().Repositories();
+    services.abilityFactory = &scene.Battle().Abilities();
+    services.buildingRepository = &repository;
+    GameplayBuildingFactory factory(services, nullptr);
+
+    BaseBuilding& tower = factory.CreateBuilding(content.Get<BaseBuildingData>("building.tower"), {});
+    EXPECT_NE(dynamic_cast<TowerBuilding*>(&tower), nullptr);
+    EXPECT_FLOAT_EQ(tower.HealthPoints().MaxHealthPoints(), 70);
+    BaseBuilding& forge = factory.CreateBuilding(content.Get<BaseBuildingData>("building.forge"), {});
+    EXPECT_NE(dynamic_cast<ResourceBuilding*>(&forge), nullptr);
+    BaseBuilding& power = factory.CreateBuilding(content.Get<BaseBuildingData>("building.random_power"), {});
+    EXPECT_NE(dynamic_cast<RandomPowerUpBuilding*>(&power), nullptr);
+    EXPECT_EQ(forge.OwnBuildingRepository(), &repository);
+}
+
+}  // namespace
+}  // namespace quorvane::test
