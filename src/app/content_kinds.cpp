@@ -31,6 +31,7 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
+#include "ui/board/board_view_components.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -53,6 +54,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRunUpgradesKinds(kinds);
     RegisterRunProgressKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
+    RegisterBoardViewComponents(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);

@@ -6,6 +6,9 @@
 #include "battle/buildings/building_views.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "ui/kit/kit.h"
+
+#include <boost/describe/class.hpp>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -16,10 +19,6 @@
 
 namespace quorvane {
 
-class Text;
-namespace kit {
-struct BarParts;
-}
 
 class UIBuildingHealthPointIndicator : public Component, public IBuildingHealthIndicator {
   public:
@@ -51,6 +50,7 @@ class UIBuildingHealthPointIndicator : public Component, public IBuildingHealthI
     bool _isEnabled = false;
     float _barValue = 0;
     Connection _healthChanged;
+    BOOST_DESCRIBE_CLASS(UIBuildingHealthPointIndicator, (Component), (), (), (_offset, _size))
 };
 
 }  // namespace quorvane

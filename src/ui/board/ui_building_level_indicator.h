@@ -5,6 +5,8 @@
 #include "battle/buildings/building_views.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+
+#include <boost/describe/class.hpp>
 #include "engine/tween/tween_handle.h"
 
 #include <glm/vec3.hpp>
@@ -46,6 +48,7 @@ class UIBuildingLevelIndicator : public Component, public IBuildingLevelIndicato
     int _previousLevelIndex = -1;
     bool _isVisible = true;
     Connection _levelChanged;
+    BOOST_DESCRIBE_CLASS(UIBuildingLevelIndicator, (Component), (), (), (_offset))
 };
 
 }  // namespace quorvane

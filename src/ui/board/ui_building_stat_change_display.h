@@ -9,6 +9,8 @@
 #include "defs/stats/stat_types.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+
+#include <boost/describe/class.hpp>
 #include "engine/tween/tween_handle.h"
 
 #include <glm/vec3.hpp>
@@ -67,6 +69,7 @@ class UIBuildingStatChangeDisplay : public Component, public IBuildingStatChange
     bool _isProcessing = false;
     int _lastLevelIndex = 0;
     Connections _connections;
+    BOOST_DESCRIBE_CLASS(UIBuildingStatChangeDisplay, (Component), (), (), (_spawnOffset, _delayBetweenDisplays))
 };
 
 }  // namespace quorvane
