@@ -31,7 +31,6 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
-#include "ui/board/board_view_components.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -54,7 +53,6 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRunUpgradesKinds(kinds);
     RegisterRunProgressKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
-    RegisterBoardViewComponents(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterFeaturesKinds(kinds);

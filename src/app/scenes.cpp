@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/board_scene.h"
 #include "app/scenes/card_screens_scene.h"
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
@@ -22,6 +23,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
+    scenes.Register("BoardScene", &BuildBoardScene);
 }
 
 }  // namespace quorvane

@@ -3,6 +3,9 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/board/stat_change_item_pool.h"
+#include "ui/board/ui_building_health_point_indicator.h"
+#include "ui/board/ui_building_level_indicator.h"
+#include "ui/board/ui_building_stat_change_display.h"
 
 namespace quorvane {
 
@@ -19,6 +22,12 @@ Node& BuildingOverlayCanvas::AddPinned(const char* name, Node& target, glm::vec3
     rect.SetAnchor({0, 0}).SetPivot({0.5f, 0.5f});
     rect.GetNode().AddComponent<WorldAnchor>(_toWindow).Follow(&target, offset);
     return rect.GetNode();
+}
+
+void BuildingOverlayCanvas::AddViews(Node& node) {
+    node.AddComponent<UIBuildingHealthPointIndicator>();
+    node.AddComponent<UIBuildingLevelIndicator>();
+    node.AddComponent<UIBuildingStatChangeDisplay>().Construct(*_itemPool);
 }
 
 }  // namespace quorvane

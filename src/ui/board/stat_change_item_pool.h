@@ -37,7 +37,8 @@ class UIBuildingStatChangeItem : public Component, public IPoolElement {
   private:
     Text& _text;
     Node& _home;
-    glm::vec3 _animationOffset{0, 60, 0};
+    // Canvas units: about one world unit at the building view.
+    glm::vec3 _animationOffset{0, 110, 0};
     TweenHandle _sequence;
 };
 

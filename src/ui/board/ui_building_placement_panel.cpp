@@ -33,8 +33,9 @@ void UIBuildingPlacementPanel::OnEnabled() {
     if (_board.progressService != nullptr)
         _connections.Add(
             _board.progressService->OnRpsAvailabilityChanged.Connect([this] { UpdateSellAndRpsButtons(); }));
-    _connections.Add(
-        _board.firstWaveFightButtonTracker.OnCanShowFightButtonChanged.Connect([this] { UpdateFightContainer(); }));
+    if (_board.firstWaveFightButtonTracker != nullptr)
+        _connections.Add(_board.firstWaveFightButtonTracker->OnCanShowFightButtonChanged.Connect(
+            [this] { UpdateFightContainer(); }));
 
     const InventoryItemData* expandData = _board.gridExpandSystem.ExpandItemData();
     _expandItem = expandData != nullptr ? _board.gameplayInventorySystem.GetItem(expandData->Guid()) : nullptr;
@@ -90,7 +91,9 @@ void UIBuildingPlacementPanel::OnExpandModeChanged() {
 }
 
 void UIBuildingPlacementPanel::UpdateFightContainer() {
-    _parts.buttonsContainer.SetActive(!IsExpandModeOn() && _board.firstWaveFightButtonTracker.CanShowFightButton());
+    const bool allowed = _board.firstWaveFightButtonTracker == nullptr ||
+                         _board.firstWaveFightButtonTracker->CanShowFightButton();
+    _parts.buttonsContainer.SetActive(!IsExpandModeOn() && allowed);
 }
 
 void UIBuildingPlacementPanel::UpdateCardsCounter() {

@@ -48,7 +48,8 @@ class UIBuildingPlacementPanel : public Component, public IBuildingPlacementPane
         std::function<void(bool)> showCardHandHolder;
         BuildingHoverController* hoverController = nullptr;
         PlayerGameplayProgressService* progressService = nullptr;
-        FirstWaveFightButtonTracker& firstWaveFightButtonTracker;
+        // None: the Fight button is never held back.
+        FirstWaveFightButtonTracker* firstWaveFightButtonTracker = nullptr;
     };
 
     UIBuildingPlacementPanel(Parts parts, Board board) : _parts(parts), _board(std::move(board)) {}

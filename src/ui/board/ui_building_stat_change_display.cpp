@@ -81,13 +81,9 @@ void UIBuildingStatChangeDisplay::OnDisabled() {
 
 void UIBuildingStatChangeDisplay::OnDestroyed() {
     OnBeforeDestroy();
-    if (_anchor != nullptr) {
-        // Texts still flying go back to the pool rather than with the anchor.
-        for (std::size_t i = _anchor->ChildCount(); i-- > 0;)
-            if (auto* item = _anchor->Child(i).GetComponent<UIBuildingStatChangeItem>(); item && _itemPool)
-                _itemPool->Release(item);
+    // Texts still flying go with the anchor: the pool holds only idle ones.
+    if (_anchor != nullptr)
         _anchor->Destroy();
-    }
     _anchor = nullptr;
 }
 

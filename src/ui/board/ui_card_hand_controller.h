@@ -19,7 +19,7 @@ class UICardHandItem;
 // Marks an interface element that a press may touch without putting the picked-up card down.
 class IgnoreCardDeselect : public Component {};
 
-class UICardHandController : public PointerHandler {
+class UICardHandController : public Selectable {
   public:
     static constexpr float DRAG_THRESHOLD = 10.0f;
 

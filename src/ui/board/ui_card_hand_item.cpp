@@ -26,6 +26,12 @@ void UICardHandItem::Construct(std::shared_ptr<BuildingUpgradeRuntime> card, UIC
     const AddBuildingUpgrade& data = _upgrade->UpgradeData();
     _parts.iconImage.SetSprite(data.Icon().name);
     _parts.titleText.SetText(data.Name());
+    // Scripts and tutorials find a card by its title.
+    std::string name = data.Name();
+    std::erase(name, ' ');
+    _parts.rootTransform.GetNode().SetName(name + "Card");
+    if (_parts.frameImage != nullptr && _parts.frameSprite)
+        _parts.frameImage->SetSprite(_parts.frameSprite(data));
     FillDescription();
 }
 

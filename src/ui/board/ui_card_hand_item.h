@@ -8,11 +8,14 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quorvane {
 
+class AddBuildingUpgrade;
 class BuildingUpgradeRuntime;
 class Image;
 class Node;
@@ -31,6 +34,9 @@ class UICardHandItem : public Component {
         Image& iconImage;
         Text& titleText;
         std::vector<Text*> descriptionTexts;
+        // The card's frame, and the frame it takes for a card, when the template colours it by card.
+        Image* frameImage = nullptr;
+        std::function<std::string(const AddBuildingUpgrade&)> frameSprite;
     };
     struct Settings {
         float activationScale = 1.2f;
