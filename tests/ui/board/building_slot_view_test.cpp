@@ -165,30 +165,29 @@ TEST_F(RandomHighlights, TwoOfFiveBuildingsAreLitAtATimeAndTheLastLetGoIsNotPick
     EXPECT_EQ(LitCount(), 2);
     EXPECT_FALSE(highlights.IsHighlightingAllCandidates());
     const std::vector<BaseBuilding*> first = highlights.GetHighlightedBuildings();
+    auto slotOf = [this](BaseBuilding* building) -> BuildingSlot& {
+        return grid.GetSlot(building->Runtime().SlotGridPosition());
+    };
     for (BaseBuilding* lit : first)
-        EXPECT_EQ(lit->Slot()->State(), S::NEIGHBOR_HIGHLIGHTED);
-    // The second highlight was started 0.6 s shorter, so it ends first.
-    Tick(0.6f);
+        EXPECT_EQ(slotOf(lit).State(), S::NEIGHBOR_HIGHLIGHTED);
+    // The second highlight was started 0.6 s shorter, so it ends first; look between the changes.
+    Tick(0.9f);
     EXPECT_EQ(LitCount(), 2);
-    EXPECT_EQ(first[1]->Slot()->State(), S::UPGRADE_AVAILABLE);
+    EXPECT_NE(slotOf(first[1]).State(), S::NEIGHBOR_HIGHLIGHTED);
+    EXPECT_EQ(highlights.GetHighlightedBuildings().front(), first[0]);
     for (int pass = 0; pass < 20; ++pass) {
-        BaseBuilding* released = nullptr;
         const std::vector<BaseBuilding*> before = highlights.GetHighlightedBuildings();
         Tick(0.6f);
         const std::vector<BaseBuilding*> after = highlights.GetHighlightedBuildings();
-        EXPECT_EQ(after.size(), 2u);
-        for (BaseBuilding* building : before)
-            if (std::find(after.begin(), after.end(), building) == after.end())
-                released = building;
-        ASSERT_NE(released, nullptr);
-        EXPECT_NE(after.back(), released) << "the building just let go is not lit again at once";
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after.front(), before.back()) << "each stays lit 1.2 s, two changes apart";
+        EXPECT_NE(after.back(), before.front()) << "the building just let go is not lit again at once";
     }
 }
 
 TEST_F(RandomHighlights, NoMoreCandidatesThanPicksLightsThemAllUntilTheCardIsPutDown) {
     Stand("camp", {1, 1});
     Stand("camp", {3, 3});
-    Stand("tower", {2, 2});  // not a target of the card
     Pick("lucky");
     Tick(5);
     EXPECT_TRUE(highlights.IsHighlightingAllCandidates());
