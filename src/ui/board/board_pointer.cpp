@@ -39,6 +39,18 @@ BuildingSlotView* RaycastSlotView(const Camera& camera, Scene& scene, LayerMask 
     return hit.collider->GetNode().GetComponentInParent<BuildingSlotView>();
 }
 
+BuildingSlotView* RaycastSlotViewAt(const Camera& camera, Scene& scene, LayerMask layerMask, glm::vec2 window) {
+    auto* physics = scene.Service<PhysicsWorld>();
+    if (physics == nullptr)
+        return nullptr;
+    Ray ray = InputRaycastService::ScreenPointToRay(camera, window);
+    ray.origin += InputRaycastService::WORLD_OFFSET;
+    const std::optional<RaycastHit> hit = physics->Raycast(ray, layerMask);
+    if (!hit || hit->collider == nullptr)
+        return nullptr;
+    return hit->collider->GetNode().GetComponentInParent<BuildingSlotView>();
+}
+
 LayerMask SlotLayerMask(Scene& scene) {
     auto* physics = scene.Service<PhysicsWorld>();
     return physics != nullptr ? physics->Layers().Mask(BuildingSlotView::LAYER_NAME) : LayerMask{0};

@@ -48,8 +48,8 @@ bool UICardHandController::ReadPressDown(glm::vec2& position) {
     for (const PointerInfo& pointer : events->Pointers())
         if (pointer.finger != 0 && pointer.pressed)
             touches.push_back(pointer);
-    if (touches.empty()) {
-        _trackedTouchId = -1;
+    // Touches come before the mouse; without them, and with no finger tracked, the mouse is the press.
+    if (touches.empty() && _trackedTouchId < 0) {
         const std::optional<PointerInfo> mouse = events->Pointer(0);
         if (mouse)
             position = mouse->position;
@@ -85,14 +85,17 @@ void UICardHandController::Update(float) {
         _trackedTouchId = -1;
         return;
     }
-    BuildingSlotView* hovered = board_pointer::RaycastSlotView(_mainCamera, GetScene(), _raycastLayerMask);
+    // The tracked finger's last position, also on the frame it lifts.
+    glm::vec2 position = _pointerPosition;
+    const bool isDown = ReadPressDown(position);
+    _pointerPosition = position;
+    BuildingSlotView* hovered =
+        board_pointer::RaycastSlotViewAt(_mainCamera, GetScene(), _raycastLayerMask, position);
     if (hovered == nullptr)
         LeaveSlotView();
     else if (hovered != _currentBuildingSlotView)
         EnterSlotView(*hovered);
 
-    glm::vec2 position = _mouseDownPosition;
-    const bool isDown = ReadPressDown(position);
     if (isDown && !_isMouseDown) {
         _mouseDownPosition = position;
         _isMouseDragging = false;

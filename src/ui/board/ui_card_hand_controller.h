@@ -44,6 +44,7 @@ class UICardHandController : public Selectable {
     LayerMask _raycastLayerMask;
     BuildingSlotView* _currentBuildingSlotView = nullptr;
     glm::vec2 _mouseDownPosition{0.0f};
+    glm::vec2 _pointerPosition{0.0f};
     bool _isMouseDown = false;
     bool _isMouseDragging = false;
     int _trackedTouchId = -1;

@@ -75,6 +75,7 @@ class BoardViews : public Board {
         Node& canvasNode = scene.CreateNode("Canvas");
         canvasNode.AddComponent<RectTransform>();
         canvas = &canvasNode.AddComponent<quorvane::Canvas>();
+        canvas->SetScreen({1080, 1920});
     }
 
     void Step(int frames = 1) {
