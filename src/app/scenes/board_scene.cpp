@@ -35,6 +35,8 @@
 #include "ui/board/camera_aspect_ratio_adapter.h"
 #include "ui/board/camera_state_controller.h"
 #include "ui/board/card_sell_system.h"
+#include "ui/board/castle_slot_view.h"
+#include "ui/board/expand_input_controller.h"
 #include "ui/board/random_target_highlight_system.h"
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
@@ -161,7 +163,6 @@ void BuildScenery(Scene& scene) {
     dirt.SetTint(Color::Hex("#c98f5e"));
     AddProp(world, "TentLeft", "props/tent", {-4.9f, 0, 10.4f}, 0.8f);
     AddProp(world, "TentRight", "props/tent", {4.9f, 0, 10.4f}, 0.8f);
-    AddProp(world, "Castle", "buildings/castle", {0, 0, -7.1f}, 0.95f, 3);
     const glm::vec3 trees[] = {{-5.0f, 0, 5.0f}, {5.1f, 0, 4.4f}, {-5.2f, 0, 0.6f}, {5.2f, 0, -0.4f},
                                {-5.0f, 0, -4.6f}, {5.1f, 0, -5.2f}};
     for (int i = 0; i < 6; ++i)
@@ -192,16 +193,17 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     PhysicsWorld& physics = services.AddPhysics(layers);
     const Theme& theme = container.Resolve<Theme>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
-    const glm::vec2 window = services.Events().WindowSize();
-    const float aspect = window.y > 0 ? window.x / window.y : 0.5625f;
 
     Node& cameraNode = scene.CreateNode("Camera");
     Camera& camera = cameraNode.AddComponent<Camera>();
-    camera.SetViewportSize(window);
     camera.SetBackground(Color::Hex("#7cc95a"));
     CameraStateController& cameraStates = cameraNode.AddComponent<CameraStateController>(
         camera, CameraStateSettings({0, 10, -0.7f}, 9.4f), CameraStateSettings({0, 10, 3.0f}, 11.5f));
-    cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, aspect);
+    CameraAspectRatioAdapter::Settings thin;
+    // The board stays wide enough for a finger on the thinnest screens.
+    thin.thinScreenSizeMultiplier = 1.3f;
+    thin.buildingStateThinScreenZOffset = -0.8f;
+    cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
     BuildScenery(scene);
 
     auto toWindow = [&camera](const glm::vec3& world) -> std::optional<glm::vec2> {
@@ -224,11 +226,21 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     auto& hover = boardNode.AddComponent<BuildingHoverController>(camera, physics.Layers().Mask(BuildingSlotView::LAYER_NAME),
                                                                   board.hand, &board.expand);
     UICardHandHolder& holder = BuildCardHand(safe, theme, board.hand, nullptr, camera,
-                                             physics.Layers().Mask(BuildingSlotView::LAYER_NAME), aspect);
+                                             physics.Layers().Mask(BuildingSlotView::LAYER_NAME), 0);
     UIBuildingPlacementPanel::Board panelBoard{board.tracker, board.config, nullptr, board.expand, board.inventory,
                                                [&holder](bool visible) { holder.GetNode().SetActive(visible); },
                                                &hover, nullptr, nullptr};
     BuildPlacementInterface(safe, theme, std::move(panelBoard), board.hand, &board.sell, &board.info);
+
+    Node& castle = scene.CreateNode("Castle");
+    castle.SetLocalPosition({0, 0, -7.1f});
+    castle.SetLocalScale(0.95f);
+    SpriteRenderer& castleSprite = castle.AddComponent<SpriteRenderer>();
+    castleSprite.SetSortingOrder(3);
+    castle.AddComponent<CastleSlotView>(castleSprite, board.placement);
+    board.placement.PlaceCastle(Need<AddCastleUpgrade>(content, "card.castle"));
+    boardNode.AddComponent<ExpandInputController>(camera, board.expand,
+                                                  physics.Layers().Mask(BuildingSlotView::LAYER_NAME));
 
     Stand(board, content, "card.knight_barracks", {1, 3});
     Stand(board, content, "card.knight_barracks", {1, 3});

@@ -27,6 +27,7 @@ class UnitCardSystem;
 inline constexpr float kHandCardWidth = 250;
 inline constexpr float kHandCardHeight = 333;
 
+// A screen aspect of 0 is read from the window on the hand's first frame.
 UICardHandHolder& BuildCardHand(Node& safe, const Theme& theme, BuildingPlacementHand& hand,
                                 const UnitCardSystem* unitCardSystem, const Camera& camera,
                                 LayerMask slotLayerMask, float screenAspect);

@@ -1,5 +1,6 @@
 #include "ui/board/camera_aspect_ratio_adapter.h"
 
+#include "engine/gfx/camera.h"
 #include "ui/board/camera_state_controller.h"
 
 #include <algorithm>
@@ -24,8 +25,9 @@ float CameraAspectRatioAdapter::Thinness(glm::ivec2 reference, glm::ivec2 thin, 
     return std::clamp((screenAspect - r) / (t0 - r), 0.0f, 1.0f);
 }
 
-void CameraAspectRatioAdapter::OnCreated() {
-    const float t = Thinness(_settings.referenceResolution, _settings.thinScreenResolution, _screenAspect);
+void CameraAspectRatioAdapter::Start() {
+    const float aspect = _screenAspect > 0 ? _screenAspect : _controller.ViewCamera().Aspect();
+    const float t = Thinness(_settings.referenceResolution, _settings.thinScreenResolution, aspect);
     _controller.SetBuildingStateSettings(Adapted(_controller.BuildingStateSettings(),
                                                  _settings.buildingStateThinScreenZOffset,
                                                  _settings.thinScreenSizeMultiplier, t));

@@ -1,5 +1,5 @@
 #pragma once
-// Adapts both camera views once, when the camera is made, for screens thinner than the reference: the
+// Adapts both camera views once, before the camera's first frame, for screens thinner than the reference: the
 // thinner the screen, up to the thin end of the range, the more of the world each view shows and the
 // further each may move along z. The authored views stay as they are; the controller keeps the copies.
 
@@ -21,13 +21,14 @@ class CameraAspectRatioAdapter : public Component {
         float fightStateThinScreenZOffset = 0.0f;
     };
 
-    // The screen's width over its height.
+    // The screen's width over its height; 0 reads it from the camera, which knows it by its first frame.
     CameraAspectRatioAdapter(CameraStateController& controller, float screenAspect, Settings settings)
         : _controller(controller), _screenAspect(screenAspect), _settings(settings) {}
-    CameraAspectRatioAdapter(CameraStateController& controller, float screenAspect)
+    explicit CameraAspectRatioAdapter(CameraStateController& controller, float screenAspect = 0)
         : CameraAspectRatioAdapter(controller, screenAspect, Settings{}) {}
 
-    void OnCreated() override;
+    // Before the first frame is drawn.
+    void Start() override;
 
     // 0 at the reference aspect or wider, 1 at the thin end or thinner.
     static float Thinness(glm::ivec2 reference, glm::ivec2 thin, float screenAspect);

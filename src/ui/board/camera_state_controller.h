@@ -57,6 +57,7 @@ class CameraStateController : public Component, public ICameraStateController {
     void ApplyStateImmediate(CameraStateType state);
     const CameraStateSettings& GetSettings(CameraStateType state) const;
 
+    Camera& ViewCamera() const { return _camera; }
     const CameraStateSettings& BuildingStateSettings() const { return _buildingStateSettings; }
     void SetBuildingStateSettings(const CameraStateSettings& settings) { _buildingStateSettings = settings; }
     const CameraStateSettings& FightStateSettings() const { return _fightStateSettings; }

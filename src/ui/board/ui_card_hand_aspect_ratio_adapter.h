@@ -1,5 +1,5 @@
 #pragma once
-// Shrinks the hand's cards on screens thinner than the reference, once, when the hand is made: a 9:16
+// Shrinks the hand's cards on screens thinner than the reference, once, on the hand's first frame: a 9:16
 // screen keeps the authored size, one as thin as 1440 × 2960 or thinner uses the thin multiplier. The
 // hand's width, spacing and curve stay.
 
@@ -20,12 +20,13 @@ class UICardHandAspectRatioAdapter : public Component {
         float thinScreenSizeMultiplier = 0.8f;
     };
 
+    // The screen's width over its height; 0 reads it from the scene's pointer routing on the first frame.
     UICardHandAspectRatioAdapter(UICardHandHolder& holder, float screenAspect, Settings settings)
         : _holder(holder), _screenAspect(screenAspect), _settings(settings) {}
-    UICardHandAspectRatioAdapter(UICardHandHolder& holder, float screenAspect)
+    explicit UICardHandAspectRatioAdapter(UICardHandHolder& holder, float screenAspect = 0)
         : UICardHandAspectRatioAdapter(holder, screenAspect, Settings{}) {}
 
-    void OnCreated() override;
+    void Start() override;
 
   private:
     UICardHandHolder& _holder;

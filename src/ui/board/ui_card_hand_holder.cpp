@@ -118,6 +118,7 @@ void UICardHandHolder::SetCardDragged(bool isDragging) {
 void UICardHandHolder::OverrideSettings(float cardWidthMultiplier, float cardHeightMultiplier) {
     _layout.cardWidth *= cardWidthMultiplier;
     _layout.cardHeight *= cardHeightMultiplier;
+    UpdateCardPositions();
 }
 
 std::vector<UICardHandHolder::Placement> UICardHandHolder::FanPlacements(const Layout& layout, int count) {

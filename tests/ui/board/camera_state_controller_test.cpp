@@ -105,6 +105,7 @@ TEST_F(CameraStateControllerTest, ThinScreensShowMoreOfBothViews) {
         Camera& otherCamera = other.AddComponent<Camera>();
         auto& states = other.AddComponent<CameraStateController>(otherCamera, kBuilding, kFight);
         other.AddComponent<CameraAspectRatioAdapter>(states, c.aspect);
+        Step();
         EXPECT_NEAR(states.BuildingStateSettings().OrthographicSize(), c.size, 1e-4f) << c.aspect;
         EXPECT_NEAR(states.FightStateSettings().OrthographicSize(), 12 * c.size / 8, 1e-4f) << c.aspect;
         EXPECT_NEAR(otherCamera.OrthographicSize(), c.size, 1e-4f) << "the first frame shows the adapted view";

@@ -259,6 +259,7 @@ TEST_F(CardHand, ThinScreensShrinkTheCards) {
             UICardHandHolder::Parts{group, other, spawn, [this](Node& parent) -> UICardHandItem& { return MakeCard(parent); }},
             UICardHandHolder::Layout{}, hand, nullptr);
         other.AddComponent<UICardHandAspectRatioAdapter>(otherHolder, c.aspect);
+        Step();
         EXPECT_NEAR(otherHolder.GetLayout().cardWidth, 320 * c.multiplier, 1e-3f);
         EXPECT_NEAR(otherHolder.GetLayout().cardHeight, 550 * c.multiplier, 1e-3f);
         EXPECT_FLOAT_EQ(otherHolder.GetLayout().handWidth, 900);
