@@ -9,7 +9,7 @@
 #include "app/saves/inventory_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/talent_collection_save_load_handler.h"
-#include "app/saves/tutorials_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "app/saves/unit_card_save_load_handler.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "core/lifecycle/application_lifecycle_service.h"

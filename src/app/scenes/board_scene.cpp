@@ -88,7 +88,10 @@ class SpriteBuildingFactory : public BuildingFactory {
 
   private:
     BaseBuilding& Make(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) {
-        BaseBuilding& building = InstantiateTemplate(data).AddComponent<BaseBuilding>();
+        Node& node = InstantiateTemplate(data);
+        // The template's own kind stands in as a plain building: it is never sent to a fight.
+        BaseBuilding* kind = node.GetComponent<BaseBuilding>();
+        BaseBuilding& building = kind != nullptr ? *kind : node.AddComponent<BaseBuilding>();
         building.Construct(data, std::move(runtime));
         building.InitializeStatChangeDisplay();
         return building;
@@ -156,19 +159,19 @@ SpriteRenderer& AddProp(Node& parent, const std::string& name, const std::string
 
 void BuildScenery(Scene& scene) {
     Node& world = scene.CreateNode("Field");
-    SpriteRenderer& dirt = AddProp(world, "Dirt", "ui/panel-paper", {0, 0, 9.6f}, 1, -20);
+    SpriteRenderer& dirt = AddProp(world, "Dirt", "ui/panel-paper", {0, 0, 11.0f}, 1, -20);
     dirt.SetDrawMode(SpriteDrawMode::Sliced);
-    dirt.SetSize({10.6f, 5.0f});
+    dirt.SetSize({11.6f, 5.0f});
     dirt.SetPivot({0.5f, 0.5f});
     dirt.SetTint(Color::Hex("#c98f5e"));
-    AddProp(world, "TentLeft", "props/tent", {-4.9f, 0, 10.4f}, 0.8f);
-    AddProp(world, "TentRight", "props/tent", {4.9f, 0, 10.4f}, 0.8f);
+    AddProp(world, "TentLeft", "props/tent", {-5.4f, 0, 11.8f}, 0.8f);
+    AddProp(world, "TentRight", "props/tent", {5.4f, 0, 11.8f}, 0.8f);
     const glm::vec3 trees[] = {{-5.0f, 0, 5.0f}, {5.1f, 0, 4.4f}, {-5.2f, 0, 0.6f}, {5.2f, 0, -0.4f},
                                {-5.0f, 0, -4.6f}, {5.1f, 0, -5.2f}};
     for (int i = 0; i < 6; ++i)
         AddProp(world, "Tree" + std::to_string(i), i % 2 == 0 ? "props/pine" : "props/tree", trees[i], 0.75f);
-    AddProp(world, "Rock", "props/rock", {-4.2f, 0, 7.4f}, 0.45f, -5);
-    AddProp(world, "Bush", "props/bush", {4.3f, 0, 7.0f}, 0.5f, -5);
+    AddProp(world, "Rock", "props/rock", {-4.6f, 0, 8.6f}, 0.45f, -5);
+    AddProp(world, "Bush", "props/bush", {4.8f, 0, 8.2f}, 0.5f, -5);
 }
 
 void Deal(BoardShowcase& board, const ContentDatabase& content, const char* card) {
@@ -198,7 +201,7 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     Camera& camera = cameraNode.AddComponent<Camera>();
     camera.SetBackground(Color::Hex("#7cc95a"));
     CameraStateController& cameraStates = cameraNode.AddComponent<CameraStateController>(
-        camera, CameraStateSettings({0, 10, -0.7f}, 9.4f), CameraStateSettings({0, 10, 3.0f}, 11.5f));
+        camera, CameraStateSettings({0, 10, -1.0f}, 10.6f), CameraStateSettings({0, 10, 3.4f}, 13.0f));
     CameraAspectRatioAdapter::Settings thin;
     // The board stays wide enough for a finger on the thinnest screens.
     thin.thinScreenSizeMultiplier = 1.3f;
@@ -233,7 +236,7 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     BuildPlacementInterface(safe, theme, std::move(panelBoard), board.hand, &board.sell, &board.info);
 
     Node& castle = scene.CreateNode("Castle");
-    castle.SetLocalPosition({0, 0, -7.1f});
+    castle.SetLocalPosition({0, 0, -8.0f});
     castle.SetLocalScale(0.95f);
     SpriteRenderer& castleSprite = castle.AddComponent<SpriteRenderer>();
     castleSprite.SetSortingOrder(3);

@@ -1,6 +1,6 @@
 #include "app/states/loading_state.h"
 
-#include "app/saves/tutorials_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"

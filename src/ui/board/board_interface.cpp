@@ -135,7 +135,7 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme, UIBui
     // The building info over the field, clear of the board: the headline, the stat lines and the tip.
     Image& infoPanel = kit::AddPanel(root, "UIBuildingInfoView", "ui/panel");
     infoPanel.SetRaycastTarget(false);
-    RectOf(infoPanel).Place({0.5f, 1}, {0, -250}, {780, 210});
+    RectOf(infoPanel).Place({0.5f, 1}, {0, -170}, {780, 200});
     Text& action = kit::AddText(infoPanel.GetNode(), "ActionText", theme, "", TextRole::Heading);
     RectOf(action).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-60, 70}).SetAnchoredPosition({0, -18});
     Text& stats = kit::AddText(infoPanel.GetNode(), "StatsText", theme, "", TextRole::Sentence);

@@ -14,8 +14,10 @@
 namespace quorvane {
 namespace {
 
-// The slot art's proportions, 164 by 140.
-constexpr glm::vec2 kSlotArt{1.64f, 1.4f};
+// How much of its cell a slot's tile covers.
+constexpr float kTileShare = 0.94f;
+// A building stands on its slot's lower part, so that it rises over its own tile and not the one above.
+constexpr float kArtLift = 0.5f;
 
 // A short burst on a slot: it grows out and fades, then switches itself off; switching it on again
 // restarts it.
@@ -53,6 +55,7 @@ class SlotEffectPop : public Component {
 SpriteRenderer& AddSlotSprite(Node& parent, const char* name, const std::string& sprite, glm::vec2 size,
                               int order) {
     Node& node = parent.AddChild(name);
+    node.SetLocalPosition({0, 0, kArtLift});
     SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
     renderer.SetSize(size);
     renderer.SetPivot({0.5f, 0.5f});
@@ -70,6 +73,7 @@ Node& AddEffect(Node& parent, const char* name, const std::string& sprite, glm::
 
 LineRenderer& AddOutline(Node& parent, glm::vec2 size) {
     Node& node = parent.AddChild("Outline");
+    node.SetLocalPosition({0, 0, kArtLift});
     LineRenderer& line = node.AddComponent<LineRenderer>();
     const float x = size.x / 2, z = size.y / 2;
     line.SetWorldSpace(false);
@@ -97,6 +101,7 @@ std::vector<BuildingSlotView*> BuildBoardSlotViews(Node& parent, const BoardView
     const float size = static_cast<float>(BuildingSlotGrid::GRID_SIZE);
     SpriteRenderer& plate = AddSlotSprite(root, "Plate", "ui/panel-paper",
                                           {layout.cellSize.x * size + 0.5f, layout.cellSize.y * size + 0.5f}, -12);
+    plate.GetNode().SetLocalPosition(glm::vec3(0.0f));
     plate.SetDrawMode(SpriteDrawMode::Sliced);
     plate.SetTint(Color::Hex("#8fd65a"));
 
@@ -104,8 +109,9 @@ std::vector<BuildingSlotView*> BuildBoardSlotViews(Node& parent, const BoardView
     for (int x = 0; x < BuildingSlotGrid::GRID_SIZE; ++x)
         for (int y = 0; y < BuildingSlotGrid::GRID_SIZE; ++y) {
             const GridPosition position{x, y};
+            const glm::vec2 kSlotArt = layout.cellSize * kTileShare;
             Node& node = root.AddChild("Slot" + std::to_string(x) + std::to_string(y));
-            node.SetWorldPosition(SlotWorldPosition(layout, position));
+            node.SetWorldPosition(SlotWorldPosition(layout, position) - glm::vec3(0, 0, kArtLift));
             // The ground under every slot: locked art that an open slot's own tile covers.
             AddSlotSprite(node, "Ground", "ui/slot-locked", kSlotArt, -11);
             SpriteRenderer& visuals = AddSlotSprite(node, "SlotVisuals", "ui/slot", kSlotArt, -10);
@@ -116,7 +122,8 @@ std::vector<BuildingSlotView*> BuildBoardSlotViews(Node& parent, const BoardView
             Node& levelUp = AddEffect(node, "LevelUpVfx", "fx/holy-circle", kSlotArt * 1.1f);
             Node& upgrade = AddEffect(node, "UpgradeReceivedVfx", "fx/blast-ring", kSlotArt);
             BoxCollider& collider =
-                node.AddComponent<BoxCollider>(glm::vec3(layout.cellSize.x, 0.4f, layout.cellSize.y));
+                node.AddComponent<BoxCollider>(glm::vec3(layout.cellSize.x, 0.4f, layout.cellSize.y),
+                                               glm::vec3(0, 0, kArtLift));
             collider.SetLayer(colliderLayer);
             node.AddComponent<WorldTarget>(toWindow, kSlotArt);
             BuildingSlotView::Parts parts{visuals.GetNode(), expand.GetNode(), outline, ground.GetNode(),

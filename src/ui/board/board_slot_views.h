@@ -18,10 +18,11 @@ class Node;
 struct BoardViewLayout {
     // The world position of the middle slot.
     glm::vec3 center{0.0f};
-    // From one slot's middle to the next, along x and z.
-    glm::vec2 cellSize{1.74f, 1.5f};
+    // From one slot's middle to the next, along x and z; the tiles keep their art's 164 by 140.
+    glm::vec2 cellSize{2.0f, 1.71f};
 };
 
+// The middle of the slot's tile; its view, and the building on it, stand a little lower on the tile.
 glm::vec3 SlotWorldPosition(const BoardViewLayout& layout, GridPosition position);
 
 // Every slot's view, in the board's scan order, under a new node "Board" of the parent. Colliders go on

@@ -38,7 +38,7 @@ class UIBuildingStatChangeItem : public Component, public IPoolElement {
     Text& _text;
     Node& _home;
     // Canvas units: about one world unit at the building view.
-    glm::vec3 _animationOffset{0, 110, 0};
+    glm::vec3 _animationOffset{0, 150, 0};
     TweenHandle _sequence;
 };
 

@@ -42,7 +42,7 @@ class UIBuildingHealthPointIndicator : public Component, public IBuildingHealthI
   private:
     void UpdateHp();
 
-    glm::vec3 _offset{0, 0, 1.25f};
+    glm::vec3 _offset{0, 0, 1.6f};
     glm::vec2 _size{190, 44};
     Node* _root = nullptr;
     std::unique_ptr<kit::BarParts> _slider;

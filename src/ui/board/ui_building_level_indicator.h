@@ -40,7 +40,7 @@ class UIBuildingLevelIndicator : public Component, public IBuildingLevelIndicato
   private:
     void UpdateLevelIndicators();
 
-    glm::vec3 _offset{0, 0, -0.55f};
+    glm::vec3 _offset{0, 0, -0.2f};
     Node* _root = nullptr;
     std::vector<Node*> _levelIndicators;
     std::vector<TweenHandle> _pops;

@@ -58,7 +58,7 @@ class UIBuildingStatChangeDisplay : public Component, public IBuildingStatChange
     void OnBeforeDestroy();
     void OnLevelChanged();
 
-    glm::vec3 _spawnOffset{0, 0, 0.6f};
+    glm::vec3 _spawnOffset{0, 0, 0.9f};
     float _delayBetweenDisplays = 0.3f;
     StatChangeItemPool* _itemPool = nullptr;
     Node* _anchor = nullptr;

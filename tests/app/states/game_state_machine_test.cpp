@@ -1,5 +1,5 @@
 #include "app/states/game_state_machine.h"
-#include "app/saves/tutorials_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "app/states/loading_state.h"
 #include "app/states/scene_controller.h"
 #include "app/states/scene_states.h"

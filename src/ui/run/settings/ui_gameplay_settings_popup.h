@@ -1,0 +1,54 @@
+#pragma once
+// The battle's settings: sound, music and vibration switches, and Quit, which asks first and then gives
+// up the battle. The battle stands still while the popup is open; a tap on the dimmed background closes
+// it.
+
+#include "ui/popups/ui_base_popup.h"
+
+namespace quorvane {
+
+class ISurrenderHandler;
+class SettingService;
+class UIButtonClickSwitch;
+class UIConfirmationPopup;
+
+class UIGameplaySettingsPopup : public UIBasePopup {
+  public:
+    struct Parts {
+        UIButtonClick& closeButton;
+        UIButtonClick& quitButton;
+        Image* closeOnBackgroundClick;
+        UIButtonClickSwitch& soundSwitcher;
+        UIButtonClickSwitch& musicSwitcher;
+        UIButtonClickSwitch& vibrationSwitcher;
+    };
+
+    explicit UIGameplaySettingsPopup(Parts parts)
+        : UIBasePopup(parts.closeButton, parts.closeOnBackgroundClick), _parts(parts) {}
+
+    // The confirmation popup lives on the project's canvas.
+    void Inject(SettingService& settingService, ISurrenderHandler& surrenderHandler,
+                UIConfirmationPopup* confirmationPopup) {
+        _settingService = &settingService;
+        _surrenderHandler = &surrenderHandler;
+        _confirmationPopup = confirmationPopup;
+    }
+
+    void Open() { OpenPopup(); }
+
+  protected:
+    void OnShow() override;
+    void OnHide() override;
+
+  private:
+    void OnQuit();
+
+    Parts _parts;
+    SettingService* _settingService = nullptr;
+    ISurrenderHandler* _surrenderHandler = nullptr;
+    UIConfirmationPopup* _confirmationPopup = nullptr;
+    Connections _connections;
+    bool _paused = false;
+};
+
+}  // namespace quorvane

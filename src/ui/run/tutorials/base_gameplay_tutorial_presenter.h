@@ -1,0 +1,58 @@
+#pragma once
+// Decides when one in-battle tutorial starts: each kind listens for its own trigger from Initialize on,
+// then starts its view after a short delay of real time. Off in debug mode unless the tutorial asks to be
+// shown there. The view's completion is reported under the tutorial's guid.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween_handle.h"
+
+#include <functional>
+#include <string>
+
+namespace quorvane {
+
+class UIBaseGameplayTutorialView;
+
+class BaseGameplayTutorialPresenter : public Component {
+  public:
+    struct Settings {
+        std::string guid;
+        float startDelay = 0.6f;
+        bool showInDebugMode = false;
+    };
+
+    BaseGameplayTutorialPresenter(Settings settings, UIBaseGameplayTutorialView& view)
+        : _guid(std::move(settings.guid)),
+          _uiGameplayTutorialView(view),
+          _startDelay(settings.startDelay),
+          _showInDebugMode(settings.showInDebugMode) {}
+
+    Event<const std::string&> OnTutorialCompleted;
+
+    // Whether the battle runs in the debug tools' mode.
+    void Inject(std::function<bool()> isDebugMode) { _isDebugMode = std::move(isDebugMode); }
+    // Starts listening for the trigger; only for a tutorial not completed yet.
+    virtual void Initialize() = 0;
+
+    const std::string& Guid() const { return _guid; }
+    // False in debug mode for a tutorial not shown there: StartTutorial then does nothing.
+    bool CanStart() const { return !(_isDebugMode && _isDebugMode()) || _showInDebugMode; }
+    void StartTutorial();
+    void InvokeTutorialComplete() { OnTutorialCompleted(_guid); }
+
+    void OnDestroyed() override { _startDelayTween.Kill(); }
+
+  protected:
+    UIBaseGameplayTutorialView& View() const { return _uiGameplayTutorialView; }
+
+  private:
+    std::string _guid;
+    UIBaseGameplayTutorialView& _uiGameplayTutorialView;
+    float _startDelay;
+    bool _showInDebugMode;
+    std::function<bool()> _isDebugMode;
+    TweenHandle _startDelayTween;
+};
+
+}  // namespace quorvane

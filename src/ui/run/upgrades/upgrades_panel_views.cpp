@@ -1,0 +1,118 @@
+#include "ui/run/upgrades/upgrades_panel_views.h"
+
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/shadow.h"
+#include "engine/widgets/text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+#include "ui/run/upgrades/ui_peek_button.h"
+#include "ui/run/upgrades/ui_upgrade_item.h"
+#include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
+#include "ui/run/upgrades/ui_upgrades_panel.h"
+
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+constexpr glm::vec2 kCardSize{320, 560};
+constexpr int kDescriptionLines = 3;
+constexpr int kProgressDots = 6;
+
+Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
+              glm::vec2 position, glm::vec2 size) {
+    Text& text = kit::AddText(parent, name, theme, "", role);
+    TextStyle style = text.Style();
+    style.color = color;
+    style.outline = 0;
+    style.dropShadow = 0;
+    style.overflow = TextOverflow::ShrinkToFit;
+    text.SetStyle(style);
+    RectOf(text).Place({0.5f, 1}, position, size);
+    return text;
+}
+
+}  // namespace
+
+UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
+    RectTransform& rect = AddRectChild(container, "UIUpgradeItem").SetSizeDelta(kCardSize);
+    Node& node = rect.GetNode();
+    Shadow& glow = node.AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 28);
+    node.AddComponent<Image>("ui/panel-paper", ImageType::Sliced);
+    Button& button = node.AddComponent<Button>();
+
+    Image& iconWell = kit::AddPanel(node, "IconWell", "ui/well");
+    RectOf(iconWell).Place({0.5f, 1}, {0, -130}, {200, 200});
+    iconWell.SetRaycastTarget(false);
+    Image& icon = kit::AddPicture(iconWell.GetNode(), "Icon", "icons/star");
+    RectOf(icon).Stretch(18);
+
+    Text& title = AddLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -280}, {290, 64});
+    std::vector<Text*> lines;
+    for (int i = 0; i < kDescriptionLines; ++i)
+        lines.push_back(&AddLine(node, "Description" + std::to_string(i), theme, TextRole::Sentence,
+                                 theme.shade, {0, -345.0f - 46.0f * static_cast<float>(i)}, {290, 44}));
+    Text& hint = AddLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -508}, {290, 40});
+
+    RectTransform& best = kit::AddPill(node, "BestPick", theme, "Best Pick", TextRole::Label);
+    best.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({230, 60}).SetAnchoredPosition({0, -4});
+    best.GetNode().GetComponent<Image>()->SetColor(Color::Hex("#f0a42b"));
+    RectTransform& newMark = kit::AddPill(node, "NewMark", theme, "NEW", TextRole::Label);
+    newMark.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({110, 54}).SetAnchoredPosition({-40, -34});
+    newMark.GetNode().GetComponent<Image>()->SetColor(Color::Hex("#e0473f"));
+
+    return node.AddComponent<UIUpgradeItem>(UIUpgradeItem::Parts{
+        button, title, icon, std::move(lines), hint, best.GetNode(), &newMark.GetNode(), glow});
+}
+
+UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
+    RectTransform& rootRect = AddRectChild(safe, "UIUpgradesPanel").Stretch();
+    rootRect.SetDrawOrder(3000);
+    Node& root = rootRect.GetNode();
+    CanvasGroup& group = root.AddComponent<CanvasGroup>();
+    Image& dimmer = AddRectChild(root, "Background").Stretch().GetNode().AddComponent<Image>();
+    dimmer.SetColor(theme.ink.WithAlpha(0.72f));
+
+    RectTransform& ribbon = AddRectChild(root, "Ribbon").Place({0.5f, 0.5f}, {0, 520}, {820, 170});
+    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
+    Text& title = kit::AddText(ribbon.GetNode(), "Title", theme, "Level Up!", TextRole::Title);
+    RectOf(title).Stretch(80, 44, 80, 18);
+    Text& subtitle = kit::AddText(root, "Subtitle", theme, "Choose one upgrade", TextRole::Heading);
+    RectOf(subtitle).Place({0.5f, 0.5f}, {0, 400}, {900, 70});
+
+    RectTransform& row = AddRectChild(root, "Container").Place({0.5f, 0.5f}, {0, 20}, {1040, kCardSize.y});
+    Row& layout = row.GetNode().AddComponent<Row>();
+    layout.SetSpacing(24);
+    layout.SetAlignment(Align::Center, Align::Center);
+
+    std::vector<UIUpgradeProgressItem> dots;
+    RectTransform& dotsRow = AddRectChild(root, "UIUpgradeProgressIndicator").Place({0.5f, 0.5f}, {0, -310}, {600, 40});
+    dotsRow.GetNode().AddComponent<Row>().SetSpacing(18).SetAlignment(Align::Center, Align::Center);
+    for (int i = 0; i < kProgressDots; ++i) {
+        Node& dot = AddRectChild(dotsRow.GetNode(), "Dot" + std::to_string(i)).SetSizeDelta({36, 36}).GetNode();
+        dot.AddComponent<Image>("ui/pill", ImageType::Sliced).SetColor(theme.cream);
+        dots.emplace_back(dot.AddComponent<CanvasGroup>());
+    }
+    auto& progress = dotsRow.GetNode().AddComponent<UIUpgradeProgressIndicator>(std::move(dots));
+
+    Node& rerollSlot = AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -430}, {420, 130}).GetNode();
+
+    kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
+    peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
+    auto& peekButton = peek.rect.GetNode().AddComponent<UIPeekButton>();
+
+    const Theme* look = &theme;
+    auto& panel = root.AddComponent<UIUpgradesPanel>(
+        UIUpgradesPanel::Parts{[look](Node& container) -> UIUpgradeItem& { return BuildUpgradeItem(container, *look); },
+                               row, layout, group, peekButton},
+        UIUpgradesPanel::Settings{});
+    root.SetActive(false);
+    return {panel, progress, rerollSlot};
+}
+
+}  // namespace quorvane

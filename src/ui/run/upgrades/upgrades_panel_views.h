@@ -1,0 +1,25 @@
+#pragma once
+// Builds the upgrades panel of the battle's interface: a dimmed screen with the "Level Up!" ribbon, a row
+// of cards dealt from the offer (each a paper card with its rarity glow, icon, name, description lines,
+// hint and best-pick ribbon), the progress dots under it and the peek button. The panel starts hidden.
+
+#include <string>
+
+namespace quorvane {
+
+class Node;
+class UIUpgradeItem;
+class UIUpgradeProgressIndicator;
+class UIUpgradesPanel;
+struct Theme;
+
+struct UpgradesPanelViews {
+    UIUpgradesPanel& panel;
+    UIUpgradeProgressIndicator& progress;
+    Node& rerollSlot;  // where the reroll button goes, under the cards
+};
+
+UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme);
+UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme);
+
+}  // namespace quorvane
