@@ -64,25 +64,32 @@ class SpriteBuildingFactory : public BuildingFactory {
     using BuildingFactory::BuildingFactory;
 
   protected:
-    BaseBuilding& CreateUnitSpawnBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateUnitSpawnBuilding(const BaseBuildingData& d,
+                                          std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
-    BaseBuilding& CreateTowerBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateTowerBuilding(const BaseBuildingData& d,
+                                      std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
-    BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& d,
+                                            std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
-    BaseBuilding& CreateUpgradeBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateUpgradeBuilding(const BaseBuildingData& d,
+                                        std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
-    BaseBuilding& CreateMirrorBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateMirrorBuilding(const BaseBuildingData& d,
+                                       std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
-    BaseBuilding& CreateResourceBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateResourceBuilding(const BaseBuildingData& d,
+                                         std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
-    BaseBuilding& CreateGraveyardBuilding(const BaseBuildingData& d, std::unique_ptr<BuildingRuntime> r) override {
+    BaseBuilding& CreateGraveyardBuilding(const BaseBuildingData& d,
+                                          std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
 
@@ -104,8 +111,8 @@ class BoardShowcase : public Component {
     BoardShowcase(Scene& scene, const ContentDatabase& content)
         : inventory(Need<GameplayInventoryCollection>(content, "gameplay_inventory.run")),
           grid(&inventory),
-          factory(BuildingFactoryServices{&scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, &grid, &inventory, &repository}),
+          factory(BuildingFactoryServices{&scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, &grid, &inventory, &repository}),
           placement(grid, repository, factory, hand, Need<BuildingDataCollection>(content, "buildings.all"),
                     &inventory, nullptr),
           tracker(hand),
@@ -135,7 +142,8 @@ class BoardShowcase : public Component {
 // Keeps the scene's building overlay layer, and withdraws it from the scene's services with the scene.
 class BoardSceneKeepAlive : public Component {
   public:
-    explicit BoardSceneKeepAlive(std::shared_ptr<BuildingOverlayCanvas> overlays) : _overlays(std::move(overlays)) {}
+    explicit BoardSceneKeepAlive(std::shared_ptr<BuildingOverlayCanvas> overlays)
+        : _overlays(std::move(overlays)) {}
     void OnDestroyed() override {
         if (GetScene().Service<BuildingOverlayCanvas>() == _overlays.get()) {
             GetScene().Services().Set<BuildingOverlayCanvas>(nullptr);
@@ -166,8 +174,8 @@ void BuildScenery(Scene& scene) {
     dirt.SetTint(Color::Hex("#c98f5e"));
     AddProp(world, "TentLeft", "props/tent", {-5.4f, 0, 11.8f}, 0.8f);
     AddProp(world, "TentRight", "props/tent", {5.4f, 0, 11.8f}, 0.8f);
-    const glm::vec3 trees[] = {{-5.0f, 0, 5.0f}, {5.1f, 0, 4.4f}, {-5.2f, 0, 0.6f}, {5.2f, 0, -0.4f},
-                               {-5.0f, 0, -4.6f}, {5.1f, 0, -5.2f}};
+    const glm::vec3 trees[] = {{-5.0f, 0, 5.0f}, {5.1f, 0, 4.4f},   {-5.2f, 0, 0.6f},
+                               {5.2f, 0, -0.4f}, {-5.0f, 0, -4.6f}, {5.1f, 0, -5.2f}};
     for (int i = 0; i < 6; ++i)
         AddProp(world, "Tree" + std::to_string(i), i % 2 == 0 ? "props/pine" : "props/tree", trees[i], 0.75f);
     AddProp(world, "Rock", "props/rock", {-4.6f, 0, 8.6f}, 0.45f, -5);
@@ -224,15 +232,16 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
 
     Node& boardNode = scene.CreateNode("PlayerBoard");
     BoardShowcase& board = boardNode.AddComponent<BoardShowcase>(scene, content);
-    BuildBoardSlotViews(boardNode, BoardViewLayout{kBoardCentre}, {board.placement, board.grid, board.tracker, &board.expand},
-                        slotLayer, toWindow);
-    auto& hover = boardNode.AddComponent<BuildingHoverController>(camera, physics.Layers().Mask(BuildingSlotView::LAYER_NAME),
-                                                                  board.hand, &board.expand);
+    BuildBoardSlotViews(boardNode, BoardViewLayout{kBoardCentre},
+                        {board.placement, board.grid, board.tracker, &board.expand}, slotLayer, toWindow);
+    auto& hover = boardNode.AddComponent<BuildingHoverController>(
+        camera, physics.Layers().Mask(BuildingSlotView::LAYER_NAME), board.hand, &board.expand);
     UICardHandHolder& holder = BuildCardHand(safe, theme, board.hand, nullptr, camera,
                                              physics.Layers().Mask(BuildingSlotView::LAYER_NAME), 0);
-    UIBuildingPlacementPanel::Board panelBoard{board.tracker, board.config, nullptr, board.expand, board.inventory,
-                                               [&holder](bool visible) { holder.GetNode().SetActive(visible); },
-                                               &hover, nullptr, nullptr};
+    UIBuildingPlacementPanel::Board panelBoard{
+        board.tracker, board.config,    nullptr,
+        board.expand,  board.inventory, [&holder](bool visible) { holder.GetNode().SetActive(visible); },
+        &hover,        nullptr,         nullptr};
     BuildPlacementInterface(safe, theme, std::move(panelBoard), board.hand, &board.sell, &board.info);
 
     Node& castle = scene.CreateNode("Castle");

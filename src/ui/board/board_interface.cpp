@@ -55,7 +55,8 @@ Ramp CardRamp(const AddBuildingUpgrade& card) {
     }
 }
 
-UICardHandItem& MakeCardView(Node& parent, const Theme& theme, const Camera& camera, LayerMask slotLayerMask) {
+UICardHandItem& MakeCardView(Node& parent, const Theme& theme, const Camera& camera,
+                             LayerMask slotLayerMask) {
     RectTransform& root = AddRectChild(parent, "UICardHandItem");
     root.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetSizeDelta({kHandCardWidth, kHandCardHeight});
     // The whole card takes the press, also while its picture is hidden over a slot.
@@ -70,10 +71,11 @@ UICardHandItem& MakeCardView(Node& parent, const Theme& theme, const Camera& cam
     Text& title = kit::AddText(card.GetNode(), "Title", theme, "", TextRole::Label);
     title.SetRaycastTarget(false);
     RectOf(title).SetAnchors({0.08f, kStripBottom}, {0.92f, kStripTop}).SetSizeDelta({0, 0});
-    UICardHandItem::Parts parts{root, card, shadow, icon, title, {}, &frame, [&theme](const AddBuildingUpgrade& data) {
-                                    const ColorRamp& ramp = theme.GetRamp(CardRamp(data));
-                                    return kit::CardFrameSprite(ramp.base, ramp.dark);
-                                }};
+    UICardHandItem::Parts parts{
+        root, card, shadow, icon, title, {}, &frame, [&theme](const AddBuildingUpgrade& data) {
+            const ColorRamp& ramp = theme.GetRamp(CardRamp(data));
+            return kit::CardFrameSprite(ramp.base, ramp.dark);
+        }};
     UICardHandItem& item = root.GetNode().AddComponent<UICardHandItem>(std::move(parts));
     root.GetNode().AddComponent<UICardHandController>(item, camera, slotLayerMask);
     return item;
@@ -85,8 +87,10 @@ UICardHandHolder& BuildCardHand(Node& safe, const Theme& theme, BuildingPlacemen
                                 const UnitCardSystem* unitCardSystem, const Camera& camera,
                                 LayerMask slotLayerMask, float screenAspect) {
     RectTransform& rect = AddRectChild(safe, "UICardHandHolder");
-    rect.SetAnchor({0, 0}).SetPivot({0.5f, 0}).SetSizeDelta({kHandWidth, kHandCardHeight}).SetAnchoredPosition(
-        {kHandCentreX, kHandBaseline});
+    rect.SetAnchor({0, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({kHandWidth, kHandCardHeight})
+        .SetAnchoredPosition({kHandCentreX, kHandBaseline});
     Node& node = rect.GetNode();
     CanvasGroup& group = node.AddComponent<CanvasGroup>();
     RectTransform& container = AddRectChild(node, "Cards");
@@ -101,23 +105,26 @@ UICardHandHolder& BuildCardHand(Node& safe, const Theme& theme, BuildingPlacemen
                                   [&theme, &camera, slotLayerMask](Node& parent) -> UICardHandItem& {
                                       return MakeCardView(parent, theme, camera, slotLayerMask);
                                   }};
-    UICardHandHolder& holder = node.AddComponent<UICardHandHolder>(std::move(parts), layout, hand, unitCardSystem);
+    UICardHandHolder& holder =
+        node.AddComponent<UICardHandHolder>(std::move(parts), layout, hand, unitCardSystem);
     node.AddComponent<UICardHandAspectRatioAdapter>(holder, screenAspect);
     return holder;
 }
 
-PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme, UIBuildingPlacementPanel::Board board,
-                                           BuildingPlacementHand& hand, CardSellSystem* cardSellSystem,
+PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
+                                           UIBuildingPlacementPanel::Board board, BuildingPlacementHand& hand,
+                                           CardSellSystem* cardSellSystem,
                                            BuildingInfoProvider* infoProvider) {
     Node& root = AddRectChild(safe, "UIBuildingPlacementPanel").Stretch().GetNode();
 
     Node& buttons = AddRectChild(root, "ButtonsContainer").Stretch().GetNode();
-    kit::ButtonParts fight = kit::AddButton(buttons, "FightButton", theme, Ramp::Gold, {330, 180}, "FIGHT!",
-                                            TextRole::MainButton);
+    kit::ButtonParts fight =
+        kit::AddButton(buttons, "FightButton", theme, Ramp::Gold, {330, 180}, "FIGHT!", TextRole::MainButton);
     fight.rect.SetAnchor({1, 0}).SetPivot({1, 0}).SetAnchoredPosition({-30, 60});
     UIButtonClick& fightClick = fight.rect.GetNode().AddComponent<UIButtonClick>(fight.button);
 
-    RectTransform& counter = kit::AddPill(root, "UIBuildingPlacementCardsCounter", theme, "", TextRole::Label);
+    RectTransform& counter =
+        kit::AddPill(root, "UIBuildingPlacementCardsCounter", theme, "", TextRole::Label);
     counter.Place({0.5f, 0}, {0, 430}, {560, 76});
     Text& counterText = *counter.GetNode().Find("Text")->GetComponent<Text>();
     counter.GetNode().AddComponent<UIBuildingPlacementCardsCounter>(counterText, hand);
@@ -137,41 +144,58 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme, UIBui
     infoPanel.SetRaycastTarget(false);
     RectOf(infoPanel).Place({0.5f, 1}, {0, -170}, {780, 200});
     Text& action = kit::AddText(infoPanel.GetNode(), "ActionText", theme, "", TextRole::Heading);
-    RectOf(action).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-60, 70}).SetAnchoredPosition({0, -18});
+    RectOf(action)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-60, 70})
+        .SetAnchoredPosition({0, -18});
     Text& stats = kit::AddText(infoPanel.GetNode(), "StatsText", theme, "", TextRole::Sentence);
     RectOf(stats).Stretch(36, 22, 36, 84);
     Text& alert = kit::AddText(infoPanel.GetNode(), "AlertText", theme, "", TextRole::Sentence);
     alert.SetColor(theme.GetRamp(Ramp::Red).light);
-    RectOf(alert).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 1}).SetSizeDelta({-40, 56}).SetAnchoredPosition({0, -4});
+    RectOf(alert)
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-40, 56})
+        .SetAnchoredPosition({0, -4});
 
     // The expand banner at the top of the board, with its close button.
     Node& expandPanelRoot = AddRectChild(root, "UIGridExpandPanel").Stretch().GetNode();
     RectTransform& banner = kit::AddPill(expandPanelRoot, "Content", theme, "", TextRole::Heading);
     banner.Place({0.5f, 1}, {0, -330}, {620, 100});
     Text& remaining = *banner.GetNode().Find("Text")->GetComponent<Text>();
-    kit::ButtonParts close = kit::AddButton(banner.GetNode(), "CloseButton", theme, Ramp::Red, {110, 110}, "X",
-                                            TextRole::Heading);
+    kit::ButtonParts close =
+        kit::AddButton(banner.GetNode(), "CloseButton", theme, Ramp::Red, {110, 110}, "X", TextRole::Heading);
     close.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({10, 0});
     UIButtonClick& closeClick = close.rect.GetNode().AddComponent<UIButtonClick>(close.button);
-    expandPanelRoot.AddComponent<UIGridExpandPanel>(banner.GetNode(), closeClick, remaining, board.gridExpandSystem,
-                                                    board.gameplayInventorySystem);
+    expandPanelRoot.AddComponent<UIGridExpandPanel>(banner.GetNode(), closeClick, remaining,
+                                                    board.gridExpandSystem, board.gameplayInventorySystem);
 
     UICardSellButton* sellButton = nullptr;
     Node* sellNode = nullptr;
     if (cardSellSystem != nullptr) {
-        kit::ButtonParts sell = kit::AddButton(root, "UICardSellButton", theme, Ramp::Green, {330, 120}, "SELL",
-                                               TextRole::Heading);
+        kit::ButtonParts sell = kit::AddButton(root, "UICardSellButton", theme, Ramp::Green, {330, 120},
+                                               "SELL", TextRole::Heading);
         sell.rect.SetAnchor({1, 0}).SetPivot({1, 0}).SetAnchoredPosition({-30, 260});
         sell.rect.GetNode().AddComponent<IgnoreCardDeselect>();
         Image& coin = kit::AddPicture(sell.face.GetNode(), "Coin", "icons/coin");
         RectOf(coin).Place({0, 0.5f}, {52, 8}, {70, 70});
-        UIButtonStateView& state = sell.rect.GetNode().AddComponent<UIButtonStateView>(UIButtonStateView::Look{
-            sell.label, &coin, &sell.face, Color::White(), theme.GetRamp(Ramp::Grey).light, {}, {},
-            theme.ButtonSprite(Ramp::Green), theme.ButtonSprite(Ramp::Grey), {}});
+        UIButtonStateView& state = sell.rect.GetNode().AddComponent<UIButtonStateView>(
+            UIButtonStateView::Look{sell.label,
+                                    &coin,
+                                    &sell.face,
+                                    Color::White(),
+                                    theme.GetRamp(Ramp::Grey).light,
+                                    {},
+                                    {},
+                                    theme.ButtonSprite(Ramp::Green),
+                                    theme.ButtonSprite(Ramp::Grey),
+                                    {}});
         Image& glow = kit::AddPanel(sell.rect.GetNode(), "Highlight", "ui/slot-highlight");
         glow.SetRaycastTarget(false);
         RectOf(glow).Stretch(-12);
-        RectTransform& feedback = kit::AddPill(sell.rect.GetNode(), "SellFeedback", theme, "Sold!", TextRole::Heading);
+        RectTransform& feedback =
+            kit::AddPill(sell.rect.GetNode(), "SellFeedback", theme, "Sold!", TextRole::Heading);
         feedback.Place({0.5f, 1}, {0, 60}, {240, 84});
         CanvasGroup& feedbackGroup = feedback.GetNode().AddComponent<CanvasGroup>();
         sellButton = &sell.rect.GetNode().AddComponent<UICardSellButton>(
@@ -182,11 +206,12 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme, UIBui
 
     if (infoProvider != nullptr)
         infoPanel.GetNode().AddComponent<UIBuildingInfoView>(
-            UIBuildingInfoView::Parts{infoPanel.GetNode(), action, stats, alert}, board.stateTracker, *infoProvider,
-            hand, board.hoverController);
+            UIBuildingInfoView::Parts{infoPanel.GetNode(), action, stats, alert}, board.stateTracker,
+            *infoProvider, hand, board.hoverController);
 
-    UIBuildingPlacementPanel::Parts parts{buttons, fightClick, infoPanel.GetNode(), counter.GetNode(),
-                                          expand.rect.GetNode(), nullptr, sellNode, nullptr};
+    UIBuildingPlacementPanel::Parts parts{
+        buttons,  fightClick, infoPanel.GetNode(), counter.GetNode(), expand.rect.GetNode(), nullptr,
+        sellNode, nullptr};
     UIBuildingPlacementPanel& panel = root.AddComponent<UIBuildingPlacementPanel>(parts, std::move(board));
     return {panel, {infoPanel.GetNode(), action, stats, alert}, sellButton};
 }

@@ -46,8 +46,9 @@ struct PlacementInterface {
 };
 
 // Without a sell system the panel has no sell button; without an info provider the info panel stays empty.
-PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme, UIBuildingPlacementPanel::Board board,
-                                           BuildingPlacementHand& hand, CardSellSystem* cardSellSystem,
+PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
+                                           UIBuildingPlacementPanel::Board board, BuildingPlacementHand& hand,
+                                           CardSellSystem* cardSellSystem,
                                            BuildingInfoProvider* infoProvider);
 
 }  // namespace quorvane

@@ -39,7 +39,8 @@ BuildingSlotView* RaycastSlotView(const Camera& camera, Scene& scene, LayerMask 
     return hit.collider->GetNode().GetComponentInParent<BuildingSlotView>();
 }
 
-BuildingSlotView* RaycastSlotViewAt(const Camera& camera, Scene& scene, LayerMask layerMask, glm::vec2 window) {
+BuildingSlotView* RaycastSlotViewAt(const Camera& camera, Scene& scene, LayerMask layerMask,
+                                    glm::vec2 window) {
     auto* physics = scene.Service<PhysicsWorld>();
     if (physics == nullptr)
         return nullptr;

@@ -28,7 +28,8 @@ glm::vec2 Position(const EventSystem& events);
 // The slot view whose collider the ray through the pointer meets first, on the mask's layers.
 BuildingSlotView* RaycastSlotView(const Camera& camera, Scene& scene, LayerMask layerMask);
 // The same through a given window point.
-BuildingSlotView* RaycastSlotViewAt(const Camera& camera, Scene& scene, LayerMask layerMask, glm::vec2 window);
+BuildingSlotView* RaycastSlotViewAt(const Camera& camera, Scene& scene, LayerMask layerMask,
+                                    glm::vec2 window);
 // The mask of the layer the slot views' colliders use; none in a scene without physics.
 LayerMask SlotLayerMask(Scene& scene);
 

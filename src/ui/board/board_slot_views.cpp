@@ -99,8 +99,9 @@ std::vector<BuildingSlotView*> BuildBoardSlotViews(Node& parent, const BoardView
     Node& root = parent.AddChild("Board");
     root.SetLocalPosition(layout.center);
     const float size = static_cast<float>(BuildingSlotGrid::GRID_SIZE);
-    SpriteRenderer& plate = AddSlotSprite(root, "Plate", "ui/panel-paper",
-                                          {layout.cellSize.x * size + 0.5f, layout.cellSize.y * size + 0.5f}, -12);
+    SpriteRenderer& plate =
+        AddSlotSprite(root, "Plate", "ui/panel-paper",
+                      {layout.cellSize.x * size + 0.5f, layout.cellSize.y * size + 0.5f}, -12);
     plate.GetNode().SetLocalPosition(glm::vec3(0.0f));
     plate.SetDrawMode(SpriteDrawMode::Sliced);
     plate.SetTint(Color::Hex("#8fd65a"));
@@ -118,16 +119,16 @@ std::vector<BuildingSlotView*> BuildBoardSlotViews(Node& parent, const BoardView
             SpriteRenderer& expand = AddSlotSprite(node, "ExpandIndicator", "ui/slot-expand", kSlotArt, -9);
             LineRenderer& outline = AddOutline(node, kSlotArt - glm::vec2(0.08f));
             SpriteRenderer& ground = AddSlotSprite(node, "GroundSprite", "ui/slot-highlight", kSlotArt, -8);
-            SpriteRenderer& highlight = AddSlotSprite(node, "HighlightContainer", "ui/slot-target", kSlotArt, -6);
+            SpriteRenderer& highlight =
+                AddSlotSprite(node, "HighlightContainer", "ui/slot-target", kSlotArt, -6);
             Node& levelUp = AddEffect(node, "LevelUpVfx", "fx/holy-circle", kSlotArt * 1.1f);
             Node& upgrade = AddEffect(node, "UpgradeReceivedVfx", "fx/blast-ring", kSlotArt);
-            BoxCollider& collider =
-                node.AddComponent<BoxCollider>(glm::vec3(layout.cellSize.x, 0.4f, layout.cellSize.y),
-                                               glm::vec3(0, 0, kArtLift));
+            BoxCollider& collider = node.AddComponent<BoxCollider>(
+                glm::vec3(layout.cellSize.x, 0.4f, layout.cellSize.y), glm::vec3(0, 0, kArtLift));
             collider.SetLayer(colliderLayer);
             node.AddComponent<WorldTarget>(toWindow, kSlotArt);
-            BuildingSlotView::Parts parts{visuals.GetNode(), expand.GetNode(), outline, ground.GetNode(),
-                                          highlight.GetNode(), collider, &levelUp, &upgrade};
+            BuildingSlotView::Parts parts{visuals.GetNode(),   expand.GetNode(), outline,  ground.GetNode(),
+                                          highlight.GetNode(), collider,         &levelUp, &upgrade};
             views.push_back(&node.AddComponent<BuildingSlotView>(parts, position, board));
         }
     return views;

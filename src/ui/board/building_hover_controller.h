@@ -16,8 +16,8 @@ class GridExpandSystem;
 
 class BuildingHoverController : public Component {
   public:
-    BuildingHoverController(const Camera& camera, LayerMask raycastLayerMask, BuildingPlacementHand& placementHand,
-                            GridExpandSystem* gridExpandSystem)
+    BuildingHoverController(const Camera& camera, LayerMask raycastLayerMask,
+                            BuildingPlacementHand& placementHand, GridExpandSystem* gridExpandSystem)
         : _raycastLayerMask(raycastLayerMask),
           _camera(camera),
           _placementHand(placementHand),

@@ -16,9 +16,9 @@
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/building_data.h"
 #include "defs/buildings/modular_building_level_up.h"
+#include "defs/buildings/tower_data.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/stats/stat_descriptions.h"
-#include "defs/buildings/tower_data.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "meta/stats/tower_static_stats_repository.h"
 #include "ui/board/card_level_multipliers.h"
@@ -182,7 +182,8 @@ std::optional<std::string> BuildingInfoProvider::GetStatsText(const BuildingSlot
     return std::nullopt;
 }
 
-std::optional<std::string> BuildingInfoProvider::GetSelectedBuildingStats(const BuildingUpgradeRuntime& card) const {
+std::optional<std::string> BuildingInfoProvider::GetSelectedBuildingStats(
+    const BuildingUpgradeRuntime& card) const {
     const BaseBuildingData* data = card.UpgradeData().BaseBuildingData();
     if (data != nullptr)
         if (std::optional<std::string> text = Join(GetNewBuildingStats(*data)))
@@ -250,7 +251,8 @@ std::vector<std::string> BuildingInfoProvider::GetNewBuildingStats(const BaseBui
         if (main == nullptr)
             return lines;
         std::unique_ptr<TowerStats> stats = CreateTowerStats(tower->TowerData());
-        lines.push_back(StatLine(AbilityStatType::DAMAGE, stats->GetFinalStat(UnitStatType::DAMAGE, 0).Value()));
+        lines.push_back(
+            StatLine(AbilityStatType::DAMAGE, stats->GetFinalStat(UnitStatType::DAMAGE, 0).Value()));
         if (_sharedAbilityFactory != nullptr) {
             std::unique_ptr<SharedAbility> ability = _sharedAbilityFactory->Get(*main);
             AddHeld(lines, *ability, AbilityStatType::TARGETS_AMOUNT);
@@ -263,7 +265,8 @@ std::vector<std::string> BuildingInfoProvider::GetNewBuildingStats(const BaseBui
             return lines;
         std::unique_ptr<TowerStats> stats = CreateTowerStats(cast->TowerData());
         AddPositive(lines, AbilityStatType::DAMAGE, stats->GetFinalStat(UnitStatType::DAMAGE, 0).Value());
-        AddPositive(lines, AbilityStatType::HEAL_AMOUNT, stats->GetFinalStat(UnitStatType::HEAL_AMOUNT, 0).Value());
+        AddPositive(lines, AbilityStatType::HEAL_AMOUNT,
+                    stats->GetFinalStat(UnitStatType::HEAL_AMOUNT, 0).Value());
         if (_sharedAbilityFactory != nullptr) {
             std::unique_ptr<SharedAbility> ability = _sharedAbilityFactory->Get(*main);
             AddHeld(lines, *ability, AbilityStatType::DEBUFF_STUN_DURATION);
@@ -286,7 +289,7 @@ std::vector<std::string> BuildingInfoProvider::GetNewBuildingStats(const BaseBui
 }
 
 std::vector<std::string> BuildingInfoProvider::GetUpgradeStats(const BuildingSlot& slot,
-                                                                const BuildingUpgradeRuntime& card) const {
+                                                               const BuildingUpgradeRuntime& card) const {
     const BaseBuilding* building = slot.Building();
     if (building == nullptr)
         return {};

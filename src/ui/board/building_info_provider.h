@@ -32,7 +32,8 @@ class BuildingInfoProvider {
   public:
     // The factories, stat sheet, inventory and card system may be missing; their lines then are too.
     BuildingInfoProvider(BuildingPlacementHand& placementHand, BaseSharedUnitFactory* sharedUnitFactory,
-                         SharedAbilityFactory* sharedAbilityFactory, const TowerStaticStatsRepository* towerStats,
+                         SharedAbilityFactory* sharedAbilityFactory,
+                         const TowerStaticStatsRepository* towerStats,
                          const GameplayInventorySystem* gameplayInventorySystem,
                          const UnitCardSystem* unitCardSystem);
 
@@ -49,7 +50,8 @@ class BuildingInfoProvider {
 
   private:
     std::vector<std::string> GetNewBuildingStats(const BaseBuildingData& data) const;
-    std::vector<std::string> GetUpgradeStats(const BuildingSlot& slot, const BuildingUpgradeRuntime& card) const;
+    std::vector<std::string> GetUpgradeStats(const BuildingSlot& slot,
+                                             const BuildingUpgradeRuntime& card) const;
     int HeldAmount(const class InventoryItemData* item) const;
     // A tower's stats as the stat sheet makes them, built anew for each preview.
     std::unique_ptr<TowerStats> CreateTowerStats(const TowerData* towerData) const;

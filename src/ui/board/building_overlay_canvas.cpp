@@ -9,7 +9,8 @@
 
 namespace quorvane {
 
-BuildingOverlayCanvas::BuildingOverlayCanvas(Node& root, const Theme& theme, WorldAnchor::WorldToWindow toWindow)
+BuildingOverlayCanvas::BuildingOverlayCanvas(Node& root, const Theme& theme,
+                                             WorldAnchor::WorldToWindow toWindow)
     : _root(root),
       _theme(theme),
       _toWindow(std::move(toWindow)),

@@ -38,9 +38,10 @@ void BuildingSlotView::OnEnabled() {
     BuildingPlacementHand& hand = _board.buildingPlacementSystem.Hand();
     _connections.Add(hand.OnSelectedBuildingChanged.Connect([this] { RefreshCollider(); }));
     _connections.Add(_buildingSlot->OnStateChanged.Connect([this] { RefreshVisuals(); }));
+    _connections.Add(_buildingSlot->OnBuildingPlaced.Connect(
+        [this](BaseBuilding& building) { AttachBuilding(building); }));
     _connections.Add(
-        _buildingSlot->OnBuildingPlaced.Connect([this](BaseBuilding& building) { AttachBuilding(building); }));
-    _connections.Add(_buildingSlot->OnBuildingDestroyed.Connect([this](BaseBuilding&) { RefreshCollider(); }));
+        _buildingSlot->OnBuildingDestroyed.Connect([this](BaseBuilding&) { RefreshCollider(); }));
     _connections.Add(
         _buildingSlot->OnUpgradeReceived.Connect([this] { Restart(_parts.upgradeReceivedVfx); }));
     if (BaseBuilding* building = _buildingSlot->Building())
@@ -68,7 +69,8 @@ void BuildingSlotView::RefreshCollider() {
         return;
     }
     const bool cardSelected = static_cast<bool>(_board.buildingPlacementSystem.Hand().SelectedBuilding());
-    const bool expandMode = _board.gridExpandSystem != nullptr && _board.gridExpandSystem->IsExpandModeActive();
+    const bool expandMode =
+        _board.gridExpandSystem != nullptr && _board.gridExpandSystem->IsExpandModeActive();
     _parts.collider.SetEnabled(cardSelected || expandMode || slot.Building() != nullptr);
 }
 

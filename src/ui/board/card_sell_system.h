@@ -18,8 +18,9 @@ class RunMissionSteps;
 class CardSellSystem {
   public:
     // Without mission steps no analytics step is sent.
-    CardSellSystem(BuildingPlacementHand& buildingPlacementHand, GameplayInventorySystem& gameplayInventorySystem,
-                   const GameplayConfig& gameplayConfig, RunMissionSteps* missionSteps);
+    CardSellSystem(BuildingPlacementHand& buildingPlacementHand,
+                   GameplayInventorySystem& gameplayInventorySystem, const GameplayConfig& gameplayConfig,
+                   RunMissionSteps* missionSteps);
 
     Event<> OnLastCardSelling;
     Event<> OnCardSold;

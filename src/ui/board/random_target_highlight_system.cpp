@@ -18,7 +18,8 @@ const PowerUpBuildingData* RandomTargetCard(const BuildingPlacementHand& hand) {
     const BuildingCard& selected = hand.SelectedBuilding();
     if (!selected)
         return nullptr;
-    const auto* powerUp = dynamic_cast<const PowerUpBuildingData*>(selected->UpgradeData().BaseBuildingData());
+    const auto* powerUp =
+        dynamic_cast<const PowerUpBuildingData*>(selected->UpgradeData().BaseBuildingData());
     return powerUp != nullptr && powerUp->TargetsRandomBuildings() ? powerUp : nullptr;
 }
 
@@ -27,7 +28,9 @@ const PowerUpBuildingData* RandomTargetCard(const BuildingPlacementHand& hand) {
 RandomTargetHighlightSystem::RandomTargetHighlightSystem(BuildingPlacementHand& placementHand,
                                                          BuildingSlotGrid& buildingSlotGrid,
                                                          BuildingRepository& buildingRepository)
-    : _placementHand(placementHand), _buildingSlotGrid(buildingSlotGrid), _buildingRepository(buildingRepository) {}
+    : _placementHand(placementHand),
+      _buildingSlotGrid(buildingSlotGrid),
+      _buildingRepository(buildingRepository) {}
 
 void RandomTargetHighlightSystem::Tick(float unscaledDeltaTime) {
     const PowerUpBuildingData* card = RandomTargetCard(_placementHand);

@@ -47,7 +47,8 @@ void UIBuildingStatChangeItem::OnPoolRelease() {
 }
 
 StatChangeItemPool::StatChangeItemPool(Node& root, const Theme& theme) : _root(root), _theme(theme) {
-    _pool = std::make_unique<ObjectPool<UIBuildingStatChangeItem>>([this] { return Make(); }, INITIAL_POOL_SIZE);
+    _pool =
+        std::make_unique<ObjectPool<UIBuildingStatChangeItem>>([this] { return Make(); }, INITIAL_POOL_SIZE);
 }
 
 UIBuildingStatChangeItem* StatChangeItemPool::Make() {

@@ -19,7 +19,6 @@
 
 namespace quorvane {
 
-
 class UIBuildingHealthPointIndicator : public Component, public IBuildingHealthIndicator {
   public:
     UIBuildingHealthPointIndicator() = default;

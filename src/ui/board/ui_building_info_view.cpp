@@ -26,7 +26,8 @@ bool IsAppliedCard(const BaseBuildingData* data) {
 }  // namespace
 
 void UIBuildingInfoView::OnEnabled() {
-    _connections.Add(_stateTracker.OnPlacementStateChanged.Connect([this](BuildingInfoStatus) { UpdateDisplay(); }));
+    _connections.Add(
+        _stateTracker.OnPlacementStateChanged.Connect([this](BuildingInfoStatus) { UpdateDisplay(); }));
     if (_hoverController != nullptr)
         _connections.Add(_hoverController->OnHoverStateChanged.Connect([this] { UpdateDisplay(); }));
     _connections.Add(_placementHand.OnSelectedBuildingChanged.Connect([this] { UpdateDisplay(); }));

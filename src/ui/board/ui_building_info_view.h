@@ -25,8 +25,9 @@ class UIBuildingInfoView : public Component {
         Text& alertText;
     };
 
-    UIBuildingInfoView(Parts parts, BuildingPlacementStateTracker& stateTracker, BuildingInfoProvider& infoProvider,
-                       BuildingPlacementHand& placementHand, BuildingHoverController* hoverController)
+    UIBuildingInfoView(Parts parts, BuildingPlacementStateTracker& stateTracker,
+                       BuildingInfoProvider& infoProvider, BuildingPlacementHand& placementHand,
+                       BuildingHoverController* hoverController)
         : _parts(parts),
           _stateTracker(stateTracker),
           _infoProvider(infoProvider),

@@ -81,7 +81,8 @@ void UIBuildingLevelIndicator::UpdateLevelIndicators() {
         Node& pip = *_levelIndicators[i];
         const int index = static_cast<int>(i);
         pip.SetActive(index <= level);
-        pip.GetComponent<RectTransform>()->SetAnchoredPosition({(static_cast<float>(i) - (shown - 1) / 2) * kPipStep, 0});
+        pip.GetComponent<RectTransform>()->SetAnchoredPosition(
+            {(static_cast<float>(i) - (shown - 1) / 2) * kPipStep, 0});
         if (index <= _previousLevelIndex || index > level || tweens == nullptr)
             continue;
         _pops[i].Kill();

@@ -14,8 +14,10 @@ std::string UIBuildingPlacementCardsCounter::CountText(int pendingCards) {
 }
 
 void UIBuildingPlacementCardsCounter::OnEnabled() {
-    _connections.Add(_buildingPlacementHand.OnBuildingAdded.Connect([this](const BuildingCard&) { Refresh(); }));
-    _connections.Add(_buildingPlacementHand.OnBuildingRemoved.Connect([this](const BuildingCard&) { Refresh(); }));
+    _connections.Add(
+        _buildingPlacementHand.OnBuildingAdded.Connect([this](const BuildingCard&) { Refresh(); }));
+    _connections.Add(
+        _buildingPlacementHand.OnBuildingRemoved.Connect([this](const BuildingCard&) { Refresh(); }));
     Refresh();
 }
 

@@ -38,16 +38,19 @@ void UIBuildingPlacementPanel::OnEnabled() {
             [this] { UpdateFightContainer(); }));
 
     const InventoryItemData* expandData = _board.gridExpandSystem.ExpandItemData();
-    _expandItem = expandData != nullptr ? _board.gameplayInventorySystem.GetItem(expandData->Guid()) : nullptr;
+    _expandItem =
+        expandData != nullptr ? _board.gameplayInventorySystem.GetItem(expandData->Guid()) : nullptr;
     if (_expandItem != nullptr)
         _connections.Add(_expandItem->OnAmountChanged.Connect([this](InventoryItem&) {
             UpdateExpandButton();
             UpdateSellAndRpsButtons();
         }));
     const InventoryItemData* cardData = _board.gameplayConfig.MysteryShopCardItem();
-    _gameplayCardItem = cardData != nullptr ? _board.gameplayInventorySystem.GetItem(cardData->Guid()) : nullptr;
+    _gameplayCardItem =
+        cardData != nullptr ? _board.gameplayInventorySystem.GetItem(cardData->Guid()) : nullptr;
     if (_gameplayCardItem != nullptr)
-        _connections.Add(_gameplayCardItem->OnAmountChanged.Connect([this](InventoryItem&) { UpdateShopButton(); }));
+        _connections.Add(
+            _gameplayCardItem->OnAmountChanged.Connect([this](InventoryItem&) { UpdateShopButton(); }));
 
     OnPlacementStateChanged(BuildingInfoStatus::NONE);
     UpdateFightContainer();
@@ -111,7 +114,8 @@ void UIBuildingPlacementPanel::UpdateShopButton() {
 }
 
 void UIBuildingPlacementPanel::UpdateSellAndRpsButtons() {
-    const bool coinsReceived = _board.progressService != nullptr && _board.progressService->IsGameplayCoinsReceivedOnce();
+    const bool coinsReceived =
+        _board.progressService != nullptr && _board.progressService->IsGameplayCoinsReceivedOnce();
     if (_parts.sellButton != nullptr)
         _parts.sellButton->SetActive(coinsReceived);
     // Only the expand button's own rule counts here, so during expand mode the button may show.

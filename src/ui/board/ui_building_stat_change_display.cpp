@@ -94,16 +94,16 @@ void UIBuildingStatChangeDisplay::Initialize(BaseBuilding& building) {
     _lastLevelIndex = runtime.LevelIndex();
     _connections.Add(building.OnBeforeDestroy.Connect([this](BaseBuilding&) { OnBeforeDestroy(); }));
     _connections.Add(runtime.OnLevelChanged.Connect([this] { OnLevelChanged(); }));
-    _connections.Add(runtime.TowerStats().OnStatChanged.Connect(
-        [this](const StatChangeEventArgs<UnitStatType>& change) {
+    _connections.Add(
+        runtime.TowerStats().OnStatChanged.Connect([this](const StatChangeEventArgs<UnitStatType>& change) {
             if (std::optional<std::string> text = UnitStatText(change))
                 Enqueue(std::move(*text));
         }));
     _connections.Add(runtime.FightStartBuffTracker().OnBuffAdded.Connect(
         [this](BuildingRuntime&, const FightStartBuffTracker::Buff& buff) { Enqueue("+ " + buff.Title()); }));
     if (SharedUnit* unit = runtime.SharedUnit())
-        _connections.Add(unit->UnitStats().OnStatChanged.Connect(
-            [this](const StatChangeEventArgs<UnitStatType>& change) {
+        _connections.Add(
+            unit->UnitStats().OnStatChanged.Connect([this](const StatChangeEventArgs<UnitStatType>& change) {
                 if (std::optional<std::string> text = UnitStatText(change))
                     Enqueue(std::move(*text));
             }));
@@ -157,7 +157,8 @@ void UIBuildingStatChangeDisplay::ProcessNext() {
         _isProcessing = false;
         return;
     }
-    _processRoutine = tweens->DelayedCall(_delayBetweenDisplays, [this] { ProcessNext(); }, false, this);
+    _processRoutine = tweens->DelayedCall(
+        _delayBetweenDisplays, [this] { ProcessNext(); }, false, this);
 }
 
 void UIBuildingStatChangeDisplay::Show(const std::string& text) {

@@ -69,7 +69,8 @@ class UIBuildingStatChangeDisplay : public Component, public IBuildingStatChange
     bool _isProcessing = false;
     int _lastLevelIndex = 0;
     Connections _connections;
-    BOOST_DESCRIBE_CLASS(UIBuildingStatChangeDisplay, (Component), (), (), (_spawnOffset, _delayBetweenDisplays))
+    BOOST_DESCRIBE_CLASS(UIBuildingStatChangeDisplay, (Component), (), (),
+                         (_spawnOffset, _delayBetweenDisplays))
 };
 
 }  // namespace quorvane

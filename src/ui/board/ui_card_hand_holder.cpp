@@ -135,10 +135,12 @@ std::vector<UICardHandHolder::Placement> UICardHandHolder::FanPlacements(const L
     const float width = spacing * (n - 1) + n * layout.cardWidth;
     const float fill = std::clamp(width / layout.handWidth, 0.0f, 1.0f);
     for (int i = 0; i < count; ++i) {
-        const float x = layout.cardWidth / 2 + (spacing + layout.cardWidth) * static_cast<float>(i) - width / 2;
+        const float x =
+            layout.cardWidth / 2 + (spacing + layout.cardWidth) * static_cast<float>(i) - width / 2;
         const float d = std::clamp(std::abs(x) / (layout.handWidth / 2), 0.0f, 1.0f);
         const float sign = x >= 0 ? 1.0f : -1.0f;
-        placements.push_back({x, -d * d * layout.verticalCurve * fill, -sign * d * layout.maxRotationAngle * fill});
+        placements.push_back(
+            {x, -d * d * layout.verticalCurve * fill, -sign * d * layout.maxRotationAngle * fill});
     }
     return placements;
 }
@@ -161,8 +163,10 @@ void UICardHandHolder::UpdateCardPositions() {
         }
         Node& node = root.GetNode();
         Sequence& sequence = tweens->CreateSequence();
-        sequence.Append(tweens->Move(node, {place.x, place.y, 0}, _layout.repositionDuration).SetEase(_repositionCurve));
-        sequence.Join(tweens->Rotate(node, {0, 0, place.tilt}, _layout.repositionDuration).SetEase(_repositionCurve));
+        sequence.Append(
+            tweens->Move(node, {place.x, place.y, 0}, _layout.repositionDuration).SetEase(_repositionCurve));
+        sequence.Join(
+            tweens->Rotate(node, {0, 0, place.tilt}, _layout.repositionDuration).SetEase(_repositionCurve));
         sequence.SetUnscaled(true).SetTarget(node);
         running = sequence;
     }

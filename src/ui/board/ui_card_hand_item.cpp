@@ -38,7 +38,8 @@ void UICardHandItem::Construct(std::shared_ptr<BuildingUpgradeRuntime> card, UIC
 void UICardHandItem::FillDescription() {
     const AddBuildingUpgrade& data = _upgrade->UpgradeData();
     const std::optional<UnitStatMultipliers> multipliers = CardLevelMultipliers(_unitCardSystem, data);
-    const std::vector<std::string> lines = multipliers ? data.GetDescription(&*multipliers) : data.GetDescription();
+    const std::vector<std::string> lines =
+        multipliers ? data.GetDescription(&*multipliers) : data.GetDescription();
     for (std::size_t k = 0; k < _parts.descriptionTexts.size(); ++k) {
         Text* slot = _parts.descriptionTexts[k];
         if (slot == nullptr)
@@ -64,7 +65,8 @@ void UICardHandItem::Select() {
         const float duration = _settings.activationDuration;
         Sequence& sequence = tweens->CreateSequence();
         sequence.Append(tweens->Scale(card, _settings.activationScale, duration).SetEase(Ease::OutBack));
-        sequence.Join(tweens->Move(card, {0, _settings.activationOffset, 0}, duration).SetEase(Ease::OutBack));
+        sequence.Join(
+            tweens->Move(card, {0, _settings.activationOffset, 0}, duration).SetEase(Ease::OutBack));
         sequence.Join(tweens->Rotate(card, {0, 0, uprightDegrees}, duration).SetEase(Ease::OutBack));
         sequence.SetUnscaled(true).SetTarget(card);
         _cardSequence = sequence;

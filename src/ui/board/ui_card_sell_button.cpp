@@ -17,8 +17,9 @@ namespace quorvane {
 
 void UICardSellButton::OnEnabled() {
     _parts.sellFeedbackContainer.SetActive(false);
-    _selectionConnection = _buildingPlacementHand.OnSelectedBuildingChanged.Connect(
-        [this] { _parts.buttonStateView.SetActiveState(static_cast<bool>(_buildingPlacementHand.SelectedBuilding())); });
+    _selectionConnection = _buildingPlacementHand.OnSelectedBuildingChanged.Connect([this] {
+        _parts.buttonStateView.SetActiveState(static_cast<bool>(_buildingPlacementHand.SelectedBuilding()));
+    });
     _parts.buttonStateView.SetActiveState(static_cast<bool>(_buildingPlacementHand.SelectedBuilding()));
     _isOverDropZone = true;
     SetHighlight(false);
@@ -86,7 +87,8 @@ void UICardSellButton::PlayFeedback() {
     if (tweens == nullptr)
         return;
     Sequence& sequence = tweens->CreateSequence();
-    sequence.Append(tweens->Scale(container, 1.0f, _settings.sellFeedbackScaleDuration).SetEase(Ease::OutBack));
+    sequence.Append(
+        tweens->Scale(container, 1.0f, _settings.sellFeedbackScaleDuration).SetEase(Ease::OutBack));
     sequence.AppendInterval(_settings.sellFeedbackFadeDelay);
     sequence.Append(tweens->Value<float>(1.0f, 0.0f, _settings.sellFeedbackFadeDuration,
                                          [&group](const float& alpha) { group.SetAlpha(alpha); }));

@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-UIGridExpandAlertNotification::UIGridExpandAlertNotification(Node& alertIcon, BuildingSlotGrid& buildingSlotGrid,
+UIGridExpandAlertNotification::UIGridExpandAlertNotification(Node& alertIcon,
+                                                             BuildingSlotGrid& buildingSlotGrid,
                                                              GameplayInventorySystem& inventorySystem,
                                                              const GameplayConfig& gameplayConfig)
     : _alertIcon(alertIcon),

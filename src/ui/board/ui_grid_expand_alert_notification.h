@@ -16,7 +16,8 @@ class Node;
 class UIGridExpandAlertNotification : public Component {
   public:
     UIGridExpandAlertNotification(Node& alertIcon, BuildingSlotGrid& buildingSlotGrid,
-                                  GameplayInventorySystem& inventorySystem, const GameplayConfig& gameplayConfig);
+                                  GameplayInventorySystem& inventorySystem,
+                                  const GameplayConfig& gameplayConfig);
 
     void OnEnabled() override;
     void OnDisabled() override { _connections.Clear(); }

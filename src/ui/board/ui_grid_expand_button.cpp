@@ -12,7 +12,8 @@
 namespace quorvane {
 namespace {
 
-InventoryItem* ExpandItem(const GridExpandSystem& gridExpandSystem, const GameplayInventorySystem& inventory) {
+InventoryItem* ExpandItem(const GridExpandSystem& gridExpandSystem,
+                          const GameplayInventorySystem& inventory) {
     const InventoryItemData* data = gridExpandSystem.ExpandItemData();
     return data != nullptr ? inventory.GetItem(data->Guid()) : nullptr;
 }
@@ -33,7 +34,8 @@ void UIGridExpandButton::OnEnabled() {
 
 void UIGridExpandButton::Refresh() {
     if (_amountText != nullptr)
-        _amountText->SetText(fmt::format("x{}", HeldExpandItems(_gridExpandSystem, _gameplayInventorySystem)));
+        _amountText->SetText(
+            fmt::format("x{}", HeldExpandItems(_gridExpandSystem, _gameplayInventorySystem)));
 }
 
 void UIGridExpandPanel::OnEnabled() {

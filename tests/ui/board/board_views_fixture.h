@@ -48,17 +48,19 @@ class PlainBuildingFactory : public BuildingFactory {
 
 // The template and collection every card of a view test may name.
 inline ContentFiles PlainBoardFiles(const std::string& collection) {
-    return {{"templates/plain.json", R"({"guid": "template.plain", "name": "Plain"})"},
-            {"building_collections/all.json", R"({"guid": "all", "buildingDataList": [)" + collection + "]}"}};
+    return {
+        {"templates/plain.json", R"({"guid": "template.plain", "name": "Plain"})"},
+        {"building_collections/all.json", R"({"guid": "all", "buildingDataList": [)" + collection + "]}"}};
 }
 
 class BoardViews : public Board {
   protected:
     explicit BoardViews(const ContentFiles& files)
         : Board(files),
-          factory(BuildingFactoryServices{&scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, &grid, nullptr, &repository}),
-          placement(grid, repository, factory, hand, defs.Get<BuildingDataCollection>("all"), nullptr, nullptr),
+          factory(BuildingFactoryServices{&scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, &grid, nullptr, &repository}),
+          placement(grid, repository, factory, hand, defs.Get<BuildingDataCollection>("all"), nullptr,
+                    nullptr),
           tracker(hand) {
         scene.SetTime(&time);
         SceneServices& services = SceneServices::AddTo(scene);

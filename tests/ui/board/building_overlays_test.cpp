@@ -24,9 +24,12 @@ using AbilityChange = StatChangeEventArgs<AbilityStatType>;
 TEST(StatChangeTexts, EachChangeReadsAsItsTitleAndSignedAmount) {
     using D = UIBuildingStatChangeDisplay;
     EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::DAMAGE, "ATK", 2, StatChangeType::ADD)), "ATK: +2");
-    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::DAMAGE, "ATK", -1.5f, StatChangeType::ADD)), "ATK: -1.5");
-    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0.1f, StatChangeType::ADD_PERCENT)), "HP: +10%");
-    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", -0.05f, StatChangeType::MULTIPLY)), "HP: -5%");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::DAMAGE, "ATK", -1.5f, StatChangeType::ADD)),
+              "ATK: -1.5");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0.1f, StatChangeType::ADD_PERCENT)),
+              "HP: +10%");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", -0.05f, StatChangeType::MULTIPLY)),
+              "HP: -5%");
     EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0.0001f, StatChangeType::ADD)), "HP: +0");
     EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0, StatChangeType::ADD)), std::nullopt);
 }
@@ -34,7 +37,8 @@ TEST(StatChangeTexts, EachChangeReadsAsItsTitleAndSignedAmount) {
 ContentFiles OverlayFiles() {
     return BoardCardFiles("tower", "TowerBuildingData", R"("template": "template.viewed", "level2LevelUp": {},
                               "level3LevelUp": {})") +
-           BoardCardFiles("totem", "PowerUpBuildingData", R"("template": "template.viewed", "level2LevelUp": {})") +
+           BoardCardFiles("totem", "PowerUpBuildingData",
+                          R"("template": "template.viewed", "level2LevelUp": {})") +
            PlainBoardFiles(R"("tower", "totem")") +
            ContentFiles{{"templates/viewed.json", R"({"guid": "template.viewed", "name": "Viewed",
                             "children": [{"name": "Views", "components": [{"$type": "BuildingViewsSlot"}]}]})"}};

@@ -33,8 +33,9 @@ ContentFiles SlotViewFiles() {
 class SlotViews : public BoardViews {
   protected:
     SlotViews() : BoardViews(SlotViewFiles()) {
-        views = BuildBoardSlotViews(scene.CreateNode("World"), BoardViewLayout{}, {placement, grid, tracker, nullptr},
-                                    slotLayer, [this](const glm::vec3& w) { return std::optional(Window(w)); });
+        views = BuildBoardSlotViews(scene.CreateNode("World"), BoardViewLayout{},
+                                    {placement, grid, tracker, nullptr}, slotLayer,
+                                    [this](const glm::vec3& w) { return std::optional(Window(w)); });
         for (BuildingSlotView* view : views)
             byPosition[{view->Position().x, view->Position().y}] = view;
         Step();

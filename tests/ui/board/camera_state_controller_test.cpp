@@ -1,11 +1,11 @@
 // The battle camera: immediate switches when animations are skipped, a switch cancelling the running one,
 // unscaled moves, and the thin-screen adaptation of both views.
 
+#include "ui/board/camera_state_controller.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/node.h"
 #include "ui/board/camera_aspect_ratio_adapter.h"
-#include "ui/board/camera_state_controller.h"
 #include "ui/ui_fixture.h"
 
 #include <vector>
@@ -22,8 +22,10 @@ class CameraStateControllerTest : public testing::UITest {
         node = &scene.CreateNode("Camera");
         camera = &node->AddComponent<Camera>();
         controller = &node->AddComponent<CameraStateController>(*camera, kBuilding, kFight, &debug);
-        controller->OnStateTransition.Connect(
-            [this](CameraStateType state, float duration) { transitions.push_back({state, duration}); })
+        controller->OnStateTransition
+            .Connect([this](CameraStateType state, float duration) {
+                transitions.push_back({state, duration});
+            })
             .Release();
     }
     struct Transition {
@@ -108,7 +110,8 @@ TEST_F(CameraStateControllerTest, ThinScreensShowMoreOfBothViews) {
         Step();
         EXPECT_NEAR(states.BuildingStateSettings().OrthographicSize(), c.size, 1e-4f) << c.aspect;
         EXPECT_NEAR(states.FightStateSettings().OrthographicSize(), 12 * c.size / 8, 1e-4f) << c.aspect;
-        EXPECT_NEAR(otherCamera.OrthographicSize(), c.size, 1e-4f) << "the first frame shows the adapted view";
+        EXPECT_NEAR(otherCamera.OrthographicSize(), c.size, 1e-4f)
+            << "the first frame shows the adapted view";
         EXPECT_FLOAT_EQ(states.FightStateSettings().Position().z, 4);
         other.Destroy();
     }

@@ -50,10 +50,11 @@ ContentFiles HandFiles() {
     const std::string plain = R"("template": "template.plain")";
     return BoardCardFiles("tower", "TowerBuildingData", plain + R"(, "level2LevelUp": {})") +
            BoardCardFiles("camp", "UnitSpawnBuildingData", plain) + PlainBoardFiles(R"("tower", "camp")") +
-           ContentFiles{{"items/gold.json", R"({"guid": "item.gold"})"},
-                        {"gameplay_inventory/run.json", R"({"guid": "run", "inventoryItems": ["item.gold"]})"},
-                        {"gameplay_configs/main.json",
-                         R"({"guid": "config", "gameplayCurrencyItem": "item.gold", "cardSellPrice": 10})"}};
+           ContentFiles{
+               {"items/gold.json", R"({"guid": "item.gold"})"},
+               {"gameplay_inventory/run.json", R"({"guid": "run", "inventoryItems": ["item.gold"]})"},
+               {"gameplay_configs/main.json",
+                R"({"guid": "config", "gameplayCurrencyItem": "item.gold", "cardSellPrice": 10})"}};
 }
 
 class CardHand : public BoardViews {
@@ -62,16 +63,19 @@ class CardHand : public BoardViews {
         : BoardViews(HandFiles()),
           inventory(defs.Get<GameplayInventoryCollection>("run")),
           sell(hand, inventory, defs.Get<GameplayConfig>("config"), nullptr) {
-        views = BuildBoardSlotViews(scene.CreateNode("World"), BoardViewLayout{}, {placement, grid, tracker, nullptr},
-                                    slotLayer, [this](const glm::vec3& w) { return std::optional(Window(w)); });
-        Node& root = AddRectChild(canvas->GetNode(), "Hand").SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).GetNode();
+        views = BuildBoardSlotViews(scene.CreateNode("World"), BoardViewLayout{},
+                                    {placement, grid, tracker, nullptr}, slotLayer,
+                                    [this](const glm::vec3& w) { return std::optional(Window(w)); });
+        Node& root =
+            AddRectChild(canvas->GetNode(), "Hand").SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).GetNode();
         root.GetComponent<RectTransform>()->SetSizeDelta({900, 550}).SetAnchoredPosition({0, 40});
         CanvasGroup& group = root.AddComponent<CanvasGroup>();
         RectTransform& spawn = AddRectChild(root, "Spawn");
         UICardHandHolder::Parts parts{group, AddRectChild(root, "Cards").Stretch().GetNode(), spawn,
                                       [this](Node& parent) -> UICardHandItem& { return MakeCard(parent); }};
         holderNode = &root;
-        holder = &root.AddComponent<UICardHandHolder>(std::move(parts), UICardHandHolder::Layout{}, hand, nullptr);
+        holder =
+            &root.AddComponent<UICardHandHolder>(std::move(parts), UICardHandHolder::Layout{}, hand, nullptr);
         holder->OnCardSelected.Connect([this] { ++selections; }).Release();
         Step();
     }
@@ -95,7 +99,9 @@ class CardHand : public BoardViews {
         canvas->RebuildLayout();
         return Item(index).RootTransform().LocalToWindow(Item(index).RootTransform().LocalRect().Center());
     }
-    glm::vec2 SlotCentre(GridPosition position) { return Window(SlotWorldPosition(BoardViewLayout{}, position)); }
+    glm::vec2 SlotCentre(GridPosition position) {
+        return Window(SlotWorldPosition(BoardViewLayout{}, position));
+    }
     void Press(glm::vec2 at, int finger = 0) {
         Pointer(PointerPhase::Down, at, finger);
         Step();
@@ -256,7 +262,8 @@ TEST_F(CardHand, ThinScreensShrinkTheCards) {
         CanvasGroup& group = other.AddComponent<CanvasGroup>();
         RectTransform& spawn = AddRectChild(other, "Spawn");
         auto& otherHolder = other.AddComponent<UICardHandHolder>(
-            UICardHandHolder::Parts{group, other, spawn, [this](Node& parent) -> UICardHandItem& { return MakeCard(parent); }},
+            UICardHandHolder::Parts{group, other, spawn,
+                                    [this](Node& parent) -> UICardHandItem& { return MakeCard(parent); }},
             UICardHandHolder::Layout{}, hand, nullptr);
         other.AddComponent<UICardHandAspectRatioAdapter>(otherHolder, c.aspect);
         Step();
@@ -269,12 +276,12 @@ TEST_F(CardHand, ThinScreensShrinkTheCards) {
 
 TEST_F(CardHand, SellingTheLastCardIsAnnouncedBeforeItGoesAndPaysAfter) {
     std::vector<std::string> order;
-    sell.OnLastCardSelling.Connect([&] {
-        order.push_back("last:" + std::to_string(hand.PendingBuildingsCount()));
-    }).Release();
-    sell.OnCardSold.Connect([&] {
-        order.push_back("sold:" + std::to_string(inventory.GetItem("item.gold")->Amount()));
-    }).Release();
+    sell.OnLastCardSelling
+        .Connect([&] { order.push_back("last:" + std::to_string(hand.PendingBuildingsCount())); })
+        .Release();
+    sell.OnCardSold
+        .Connect([&] { order.push_back("sold:" + std::to_string(inventory.GetItem("item.gold")->Amount())); })
+        .Release();
     sell.SellActiveCard();  // nothing picked up
     EXPECT_TRUE(order.empty());
     hand.SelectUpgrade(hand.AddPendingBuilding(Card("tower")));
@@ -295,8 +302,9 @@ class SellButton : public CardHand {
         Node& feedback = AddRectChild(zone.GetNode(), "Feedback").GetNode();
         CanvasGroup& group = feedback.AddComponent<CanvasGroup>();
         highlight = &AddRectChild(zone.GetNode(), "Highlight").GetNode();
-        zone.GetNode().AddComponent<UICardSellButton>(UICardSellButton::Parts{state, zone, highlight, feedback, group},
-                                                      UICardSellButton::Settings{}, sell, hand);
+        zone.GetNode().AddComponent<UICardSellButton>(
+            UICardSellButton::Parts{state, zone, highlight, feedback, group}, UICardSellButton::Settings{},
+            sell, hand);
         feedbackNode = &feedback;
         Step();
     }

@@ -31,12 +31,13 @@ TEST(CardsCounter, TheHintCountsTheCardsLeftOrAsksForFight) {
 ContentFiles PanelFiles() {
     return BoardCardFiles("tower", "TowerBuildingData", R"("template": "template.plain")") +
            PlainBoardFiles(R"("tower")") +
-           ContentFiles{{"items/expand.json", R"({"guid": "item.expand"})"},
-                        {"items/card.json", R"({"guid": "item.card"})"},
-                        {"gameplay_inventory/run.json",
-                         R"({"guid": "run", "inventoryItems": ["item.expand", "item.card"]})"},
-                        {"gameplay_configs/main.json", R"({"guid": "config", "mysteryShopCardItem": "item.card"})"},
-                        {"grid_expand_configs/main.json", R"({"guid": "expand", "expandItemData": "item.expand"})"}};
+           ContentFiles{
+               {"items/expand.json", R"({"guid": "item.expand"})"},
+               {"items/card.json", R"({"guid": "item.card"})"},
+               {"gameplay_inventory/run.json",
+                R"({"guid": "run", "inventoryItems": ["item.expand", "item.card"]})"},
+               {"gameplay_configs/main.json", R"({"guid": "config", "mysteryShopCardItem": "item.card"})"},
+               {"grid_expand_configs/main.json", R"({"guid": "expand", "expandItemData": "item.expand"})"}};
 }
 
 class PlacementPanel : public BoardViews {
@@ -64,11 +65,11 @@ class PlacementPanel : public BoardViews {
         rps = &button("Rps");
         handShown = true;
         panel = &root.AddComponent<UIBuildingPlacementPanel>(
-            UIBuildingPlacementPanel::Parts{*buttons, *fightClick, *stats, *counter, *expandButton, shop, sellButton,
-                                            rps},
-            UIBuildingPlacementPanel::Board{tracker, defs.Get<GameplayConfig>("config"), nullptr, expand, inventory,
-                                            [this](bool shown) { handShown = shown; }, nullptr, &progress,
-                                            nullptr});
+            UIBuildingPlacementPanel::Parts{*buttons, *fightClick, *stats, *counter, *expandButton, shop,
+                                            sellButton, rps},
+            UIBuildingPlacementPanel::Board{tracker, defs.Get<GameplayConfig>("config"), nullptr, expand,
+                                            inventory, [this](bool shown) { handShown = shown; }, nullptr,
+                                            &progress, nullptr});
         Step();
     }
 
