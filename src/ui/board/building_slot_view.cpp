@@ -99,14 +99,14 @@ void BuildingSlotView::RefreshVisuals() {
             HideOutline();
             break;
         case BuildingSlotState::PLACEMENT_AVAILABLE:
-            ShowOutline(_colors.placementAvailable);
+            ShowOutline(_placementAvailableColor);
             break;
         case BuildingSlotState::UPGRADE_AVAILABLE:
             // The destroy-expand card swaps the two colours: its building shows the placement colour.
-            ShowOutline(destroyExpand ? _colors.placementAvailable : _colors.upgradeAvailable);
+            ShowOutline(destroyExpand ? _placementAvailableColor : _upgradeAvailableColor);
             break;
         case BuildingSlotState::NEIGHBOR_HIGHLIGHTED:
-            ShowOutline(_colors.upgradeAvailable);
+            ShowOutline(_upgradeAvailableColor);
             break;
         case BuildingSlotState::LOCKED:
             slotVisuals = false;
@@ -115,7 +115,7 @@ void BuildingSlotView::RefreshVisuals() {
             break;
         case BuildingSlotState::LOCKED_EXPAND:
             slotVisuals = false;
-            ShowOutline(destroyExpand ? _colors.upgradeAvailable : _colors.placementAvailable);
+            ShowOutline(destroyExpand ? _upgradeAvailableColor : _placementAvailableColor);
             expandMark = !destroyExpand;
             _parts.collider.SetEnabled(true);
             break;

@@ -50,7 +50,11 @@ class BuildingSlotView : public Component {
     };
 
     BuildingSlotView(Parts parts, GridPosition position, Board board, Colors colors)
-        : _parts(parts), _position(position), _board(board), _colors(colors) {}
+        : _parts(parts),
+          _position(position),
+          _placementAvailableColor(colors.placementAvailable),
+          _upgradeAvailableColor(colors.upgradeAvailable),
+          _board(board) {}
     BuildingSlotView(Parts parts, GridPosition position, Board board)
         : BuildingSlotView(parts, position, board, Colors{}) {}
 
@@ -77,8 +81,9 @@ class BuildingSlotView : public Component {
 
     Parts _parts;
     GridPosition _position;
+    Color _placementAvailableColor;
+    Color _upgradeAvailableColor;
     Board _board;
-    Colors _colors;
     BuildingSlot* _buildingSlot = nullptr;
     Connections _connections;
 };

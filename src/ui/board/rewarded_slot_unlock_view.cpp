@@ -5,6 +5,7 @@
 #include "battle/board/grid_expand_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
+#include "battle/run/layout/input_raycast_service.h"
 #include "battle/run/states/building_placement_state.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/text.h"
-#include "battle/run/layout/input_raycast_service.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
 #include "ui/board/board_pointer.h"
@@ -37,7 +37,8 @@ void RewardedSlotUnlockView::OnEnabled() {
         _isInPlacementState = inPlacement;
         RequestEvaluation();
     }));
-    _connections.Add(_run.buildingSlotGrid.OnHasEmptySlotsChanged.Connect([this](bool) { RequestEvaluation(); }));
+    _connections.Add(
+        _run.buildingSlotGrid.OnHasEmptySlotsChanged.Connect([this](bool) { RequestEvaluation(); }));
     _connections.Add(_run.gridExpandSystem.OnExpandModeChanged.Connect([this] { RequestEvaluation(); }));
     _connections.Add(_run.inventorySystem.OnItemAmountChanged.Connect([this](InventoryItem& item) {
         const InventoryItemData* expandItem = _run.gridExpandSystem.ExpandItemData();
@@ -49,8 +50,8 @@ void RewardedSlotUnlockView::OnEnabled() {
         RefreshPriceMarks();
         RequestEvaluation();
     }));
-    _connections.Add(
-        _run.buildingPlacementHand.OnBuildingRemoved.Connect([this](const BuildingCard&) { RequestEvaluation(); }));
+    _connections.Add(_run.buildingPlacementHand.OnBuildingRemoved.Connect(
+        [this](const BuildingCard&) { RequestEvaluation(); }));
     _isInPlacementState = _run.stateMachine.IsState<BuildingPlacementState>();
     RequestEvaluation();
 }
@@ -118,15 +119,16 @@ void RewardedSlotUnlockView::CollectSlotViews() {
 void RewardedSlotUnlockView::Show() {
     std::vector<GridPosition> candidates;
     for (BuildingSlot* slot : _run.buildingSlotGrid.Slots())
-        if (slot->State() == BuildingSlotState::LOCKED && _run.buildingSlotGrid.HasUnlockedNeighbor(slot->Position()))
+        if (slot->State() == BuildingSlotState::LOCKED &&
+            _run.buildingSlotGrid.HasUnlockedNeighbor(slot->Position()))
             candidates.push_back(slot->Position());
     if (candidates.empty()) {
         Hide();
         return;
     }
     CollectSlotViews();
-    _chosenPosition =
-        candidates[static_cast<std::size_t>(UniformRandom::Current().Range(0, static_cast<int>(candidates.size())))];
+    _chosenPosition = candidates[static_cast<std::size_t>(
+        UniformRandom::Current().Range(0, static_cast<int>(candidates.size())))];
     if (const auto found = _slotViewTransforms.find(_chosenPosition); found != _slotViewTransforms.end())
         GetNode().SetWorldPosition(found->second);
     _isShowing = true;
@@ -159,7 +161,8 @@ void RewardedSlotUnlockView::OnTapped() {
         if (_run.vantorAnalyticsEvents != nullptr)
             _run.vantorAnalyticsEvents->TrackMonetisationClick(PLACEMENT_NAME, "skip_it");
         if (_run.economyAnalytics != nullptr)
-            _run.economyAnalytics->TrackEconomy(EconomyEvent{PLACEMENT_NAME, _run.economyAnalytics->CurrentLocation(),
+            _run.economyAnalytics->TrackEconomy(EconomyEvent{PLACEMENT_NAME,
+                                                             _run.economyAnalytics->CurrentLocation(),
                                                              _run.skipItSystem.BuildSpentPrice()});
         Complete(true);
         return;

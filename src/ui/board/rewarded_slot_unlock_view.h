@@ -5,8 +5,8 @@
 // else with a video, and a paid offer opens the slot without spending an expand item. Several changes in
 // one frame are weighed once, at the end of the frame's work.
 
-#include "core/sound/sound_data.h"
 #include "battle/board/grid_position.h"
+#include "core/sound/sound_data.h"
 #include "engine/base/event.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/component.h"

@@ -16,7 +16,8 @@ namespace quorvane {
 
 UICardHandHolder::UICardHandHolder(Parts parts, Layout layout, BuildingPlacementHand& buildingPlacementHand,
                                    const UnitCardSystem* unitCardSystem)
-    : _parts(std::move(parts)),
+    : _uiCardHandItemTemplate(std::move(parts.cardItemTemplate)),
+      _parts(std::move(parts)),
       _layout(layout),
       _repositionCurve(Curve::EaseInOut()),
       _buildingPlacementHand(buildingPlacementHand),
@@ -56,7 +57,7 @@ void UICardHandHolder::RelayLastCardSelling(Event<>& source) {
 }
 
 void UICardHandHolder::CreateCardView(const BuildingCard& card) {
-    UICardHandItem& view = _parts.cardItemTemplate(_parts.spawnContainer);
+    UICardHandItem& view = _uiCardHandItemTemplate(_parts.spawnContainer);
     view.Construct(card, *this, _unitCardSystem);
     view.RootTransform().SetCanvasPosition(_parts.spawnPoint.CanvasPosition());
     _cardItems.push_back(&view);

@@ -83,6 +83,7 @@ class UICardHandHolder : public Component, public ICardHandHolder {
     void DestroyView(UICardHandItem& view);
     void UpdateCardPositions();
 
+    CardViewFactory _uiCardHandItemTemplate;
     Parts _parts;
     Layout _layout;
     Curve _repositionCurve;
