@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/board_scene.h"
 #include "app/scenes/card_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(SceneManager& scenes, bool withBattle) {
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     if (withBattle)
         scenes.Register("GameplayScene", &BuildGameplayScene);
+    scenes.Register("BoardScene", &BuildBoardScene);
 }
 
 }  // namespace quorvane

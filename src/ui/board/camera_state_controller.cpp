@@ -1,0 +1,61 @@
+#include "ui/board/camera_state_controller.h"
+
+#include "battle/run/gameplay_debug_settings.h"
+#include "engine/gfx/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween_runner.h"
+
+namespace quorvane {
+
+void CameraStateController::OnCreated() {
+    ApplyStateImmediate(CameraStateType::BUILDING);
+}
+
+void CameraStateController::OnDestroyed() {
+    _transitionSequence.Kill();
+}
+
+void CameraStateController::ApplyStateImmediate(CameraStateType state) {
+    const CameraStateSettings& settings = GetSettings(state);
+    GetNode().SetWorldPosition(settings.Position());
+    _camera.SetOrthographicSize(settings.OrthographicSize());
+}
+
+const CameraStateSettings& CameraStateController::GetSettings(CameraStateType state) const {
+    return state == CameraStateType::FIGHT ? _fightStateSettings : _buildingStateSettings;
+}
+
+void CameraStateController::SwitchToState(CameraStateType newState, std::function<void()> onComplete) {
+    auto* tweens = GetScene().Service<TweenRunner>();
+    const bool skip = _gameplayDebugSettings != nullptr && _gameplayDebugSettings->SkipAnimations;
+    if (skip || tweens == nullptr) {
+        _transitionSequence.Kill();
+        ApplyStateImmediate(newState);
+        OnStateTransition(newState, 0.0f);
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    const CameraStateSettings settings = GetSettings(newState);
+    // Killed without completing, so the cancelled move's callback never runs.
+    _transitionSequence.Kill();
+    OnStateTransition(newState, _transitionDuration);
+
+    Camera& camera = _camera;
+    Sequence& sequence = tweens->CreateSequence();
+    sequence.Append(
+        tweens->MoveWorld(GetNode(), settings.Position(), _transitionDuration).SetEase(_transitionEase));
+    sequence.Join(tweens
+                      ->To<float>([&camera] { return camera.OrthographicSize(); },
+                                  [&camera](const float& size) { camera.SetOrthographicSize(size); },
+                                  settings.OrthographicSize(), _transitionDuration)
+                      .SetEase(_transitionEase));
+    if (onComplete)
+        sequence.AppendCallback(std::move(onComplete));
+    sequence.SetUnscaled(true).SetTarget(GetNode());
+    _transitionSequence = sequence;
+}
+
+}  // namespace quorvane
