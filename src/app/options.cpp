@@ -95,10 +95,10 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 10> scenes = {
+    static constexpr std::array<std::string_view, 11> scenes = {
         "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene", "CardPackPreviewScene",
         "KitShowcaseScene",       "MenuShellScene",          "GearScreensScene",      "PlayerProgressScene",
-        "CardScreensScene",       "WaveFightScene"};
+        "CardScreensScene",       "WaveFightScene",          "RunViewsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

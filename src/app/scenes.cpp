@@ -5,6 +5,7 @@
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
 #include "app/scenes/player_progress_scene.h"
+#include "app/scenes/run_views_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -22,6 +23,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
+    scenes.Register("RunViewsScene", &BuildRunViewsScene);
 }
 
 }  // namespace quorvane
