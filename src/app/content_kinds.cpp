@@ -4,6 +4,7 @@
 
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
+#include "battle/buildings/building_template_rules.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
@@ -63,10 +64,11 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules,  &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,   &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules,  &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules, &CheckWavesRules,     &CheckRunUpgradesRules};
+    return {&CheckEconomyRules,         &CheckStageRules,     &CheckUnitsRules,
+            &CheckPlayerRules,          &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,         &CheckEquipmentRules, &CheckCardsRules,
+            &CheckUnitCardRules,        &CheckWavesRules,     &CheckRunUpgradesRules,
+            &CheckBuildingTemplateRules};
 }
 
 }  // namespace quorvane

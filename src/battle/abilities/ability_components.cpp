@@ -35,6 +35,7 @@
 #include "battle/abilities/objects/target_damage.h"
 #include "battle/buildings/building_components.h"
 #include "battle/buildings/kinds/building_kind_components.h"
+#include "battle/run/run_progress_kinds.h"
 #include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
@@ -51,6 +52,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     RegisterUnitPartComponents(components);
     RegisterBuildingComponents(components);
     RegisterBuildingKindComponents(components);
+    RegisterRunPickupComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

@@ -9,7 +9,7 @@ class KindRegistry;
 
 void RegisterAbilityComponents(ComponentRegistry& components);
 // The templates of content/templates/ as a kind, with every component they may name, the building kinds
-// and their parts included.
+// and their parts and the run's pickups included.
 void RegisterAbilityObjectTemplates(KindRegistry& kinds);
 
 }  // namespace quorvane

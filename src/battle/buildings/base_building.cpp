@@ -1,5 +1,6 @@
 #include "battle/buildings/base_building.h"
 
+#include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/building_views.h"
 #include "battle/combat/damage.h"
 #include "battle/units/looks/skin_2d.h"
@@ -47,6 +48,10 @@ void BaseBuilding::LinkUIComponents() {
 void BaseBuilding::Construct(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) {
     _buildingData = &data;
     _buildingRuntime = std::move(runtime);
+    std::vector<BuildingSprite*> pictures;
+    GetNode().GetComponentsInChildren(pictures);
+    for (BuildingSprite* picture : pictures)
+        picture->ShowCard(data);
     StatValue& maxHealth = _buildingRuntime->TowerStats().GetFinalStat(UnitStatType::HP, 0);
     _maxHealthChanged = maxHealth.OnValueChanged.Connect(
         [this](StatValue& value) { _healthPoints.SetMaxHealth(value.Value()); });

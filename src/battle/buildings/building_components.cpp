@@ -1,5 +1,6 @@
 #include "battle/buildings/building_components.h"
 
+#include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/castle.h"
 #include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/tower_attack.h"
@@ -8,7 +9,10 @@
 namespace quorvane {
 
 void RegisterBuildingComponents(ComponentRegistry& components) {
-    components.Register<Castle>()
+    components.Register<BuildingSprite>()
+        .Register<BuildingCollider>()
+        .Register<BuildingAnimator>()
+        .Register<Castle>()
         .Register<TowerActivator>()
         .Register<TowerStateSwitcher>()
         .Register<Tower>()

@@ -8,6 +8,10 @@
 namespace quorvane {
 
 IDamageable* AbilityTargetUtility::GetDamageable(const Collider& collider, const Ability& ability) {
+    // A trigger is a sensor (an ability-cast building's volume reaches far beyond its walls), never the
+    // body a hit lands on.
+    if (collider.IsTrigger())
+        return nullptr;
     auto* damageable = collider.GetNode().GetComponentInParent<IDamageable>();
     if (damageable == nullptr || ability.TargetIgnore.Is(damageable) || !damageable->CanTakeDamage())
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// Turning what a hit search found into a target: the damageable behind a collider (none when it is the
-// ability's ignored target or cannot take damage now), and a damageable as a unit.
+// Turning what a hit search found into a target: the damageable behind a solid collider (none behind a
+// trigger, when it is the ability's ignored target or when it cannot take damage now), and a damageable
+// as a unit.
 
 namespace quorvane {
 

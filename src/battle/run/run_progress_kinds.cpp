@@ -13,7 +13,9 @@ namespace quorvane {
 void RegisterRunProgressKinds(KindRegistry& kinds) {
     kinds.Register<EnemyHintConfig>();
     kinds.AddFolder<EnemyHintConfig>("enemy_hints");
-    ComponentRegistry components(kinds);
+}
+
+void RegisterRunPickupComponents(ComponentRegistry& components) {
     components.Register<ExperienceObject>().Register<GameplayCoinObject>();
 }
 

@@ -30,13 +30,21 @@ DefinitionFiles Files() {
 TEST(SpecialUnits, AJungleProtectorWalksItsForwardDistanceThenShieldsItself) {
     BattleWithDefinitions world(Files());
     BaseUnit& protector = world.Spawn("p.protector", {0, 0, 3});
+    Node& regularLook = protector.GetNode().AddChild("RegularState");
+    Node& protectedLook = protector.GetNode().AddChild("ProtectedState");
     world.battle.Battle().StartFight();
     auto* machine = dynamic_cast<JungleProtectorStateMachine*>(protector.GetStateMachine());
     ASSERT_NE(machine, nullptr);
     ASSERT_TRUE(
+        world.battle.StepUntil([&] { return machine->CurrentState() == machine->MoveForwardState(); }, 1));
+    EXPECT_TRUE(regularLook.IsActiveSelf());
+    EXPECT_FALSE(protectedLook.IsActiveSelf());
+    ASSERT_TRUE(
         world.battle.StepUntil([&] { return machine->CurrentState() == machine->ProtectedIdleState(); }, 3));
     EXPECT_NEAR(protector.Position().z, 7, JungleProtectorMoveForwardState::ARRIVAL_THRESHOLD);
     EXPECT_TRUE(machine->Controller().IsProtected());
+    EXPECT_FALSE(regularLook.IsActiveSelf());
+    EXPECT_TRUE(protectedLook.IsActiveSelf());
     Damage hit(10, 10, {0, 0, 0}, nullptr, RangeType::MELEE, DamageType::DEFAULT);
     protector.TakeDamage(hit);
     EXPECT_FLOAT_EQ(hit.ActualDamage, 5);

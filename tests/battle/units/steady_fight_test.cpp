@@ -58,8 +58,9 @@ TEST(SteadyFight, MakesNoAllocationPerUnitPerFrame) {
     for (int i = 0; i < frames; ++i)
         battle.Step();
     const std::size_t made = allocations.load() - before;
-    // Re-targeting may take a new connection when a target changes; a unit's frame takes nothing.
-    EXPECT_LT(made, static_cast<std::size_t>(2 * perSide * frames) / 20) << made << " allocations";
+    // Hits, casts and changes of target raise and re-subscribe without allocating; what is left is an event's
+    // handler list growing the first time it holds that many, far less than one per unit over two seconds.
+    EXPECT_LT(made, static_cast<std::size_t>(2 * perSide) / 4) << made << " allocations";
     std::printf("%zu allocations in %d frames of %d units\n", made, frames, 2 * perSide);
 }
 

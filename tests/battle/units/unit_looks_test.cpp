@@ -3,11 +3,18 @@
 
 #include "battle/abilities/ability.h"
 #include "battle/battle_fixture.h"
+#include "battle/buildings/bonuses/fight_start_buff_tracker.h"
+#include "battle/buildings/building_runtime.h"
 #include "battle/combat/damage.h"
 #include "battle/units/looks/skin_2d.h"
+#include "battle/units/looks/unit_fight_buff_visuals.h"
 #include "battle/units/looks/unit_revived_skin.h"
 #include "battle/units/looks/unit_size.h"
 #include "battle/units/looks/unit_weapon_point_swappers.h"
+#include "defs/buildings/building_data.h"
+#include "defs/buildings/effect_modules.h"
+#include "defs/upgrades/building_upgrades.h"
+#include "engine/gfx/particle_system.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/gfx/unit_rig.h"
 #include "engine/scene/node.h"
@@ -20,6 +27,7 @@ namespace quorvane {
 namespace {
 
 using test::BattleScene;
+using test::GameContent;
 
 float RigFlash(BaseUnit& unit) {
     return unit.GetNode().GetComponentInChildren<UnitRig>()->GetEffects().flash;
@@ -112,6 +120,69 @@ TEST(UnitLooks, ARevivedUnitWearsTheRevivedPictureUntilItLeavesPlay) {
     knight.ReturnToPool();
     EXPECT_EQ(picture.Sprite(), "props/tombstone");
     EXPECT_FALSE(skin.IsRevivedSpriteShown());
+}
+
+// A knight standing on a building whose upgrades give a fight-start buff, as a barracks spawns it.
+struct BuffedKnight {
+    BuffedKnight() : runtime(*GameContent().Find<BaseBuildingData>("building.knight_barracks")) {
+        const auto* drums = GameContent().Find<ModularBuildingUpgrade>("upgrade.war_drums");
+        buff = dynamic_cast<const FightStartBuffBuildingUpgradeModule*>(drums->Modules().at(0).get());
+        runtime.FightStartBuffTracker().Add(*buff);
+        knight.SetBuildingRuntime(&runtime);
+        visuals = knight.GetNode().GetComponent<UnitFightBuffVisuals>();
+        icon = knight.GetNode().Find("BuffIcon");
+        dust = knight.GetNode().Find("BuffDust")->GetComponent<ParticleSystem>();
+    }
+    float IconScale() const { return icon->LocalScale().x; }
+
+    // First made, last gone: the unit keeps pointing at it until the scene ends.
+    BuildingRuntime runtime;
+    BattleScene world;
+    BaseUnit& knight = world.Spawn("unit.knight", {0, 0, 0});
+    const FightStartBuffBuildingUpgradeModule* buff = nullptr;
+    UnitFightBuffVisuals* visuals = nullptr;
+    Node* icon = nullptr;
+    ParticleSystem* dust = nullptr;
+};
+
+TEST(UnitLooks, AFightStartBuffPopsItsIconHoldsItAndRaisesDustUntilItEnds) {
+    BuffedKnight unit;
+    ASSERT_NE(unit.visuals, nullptr);
+    EXPECT_FALSE(unit.visuals->IsIconVisible());
+    EXPECT_FLOAT_EQ(unit.visuals->IconHoldDuration(), 1.5f);
+    unit.runtime.FightStartBuffTracker().StartFight();
+    EXPECT_TRUE(unit.visuals->IsIconVisible());
+    EXPECT_EQ(unit.icon->GetComponent<SpriteRenderer>()->Sprite(), unit.buff->Icon().name);
+    EXPECT_TRUE(unit.dust->IsPlaying());
+    unit.world.StepFor(0.21f);
+    EXPECT_NEAR(unit.IconScale(), 1.2f, 0.05f) << "past full size at the top of the pop";
+    unit.world.StepFor(0.5f);
+    EXPECT_FLOAT_EQ(unit.IconScale(), 1.0f);
+    unit.world.StepFor(1.5f);  // the hold and the shrink
+    EXPECT_FALSE(unit.visuals->IsIconVisible());
+    EXPECT_TRUE(unit.dust->IsPlaying()) << "the buff still runs";
+    unit.runtime.FightStartBuffTracker().StopFight();
+    EXPECT_FALSE(unit.dust->IsPlaying());
+}
+
+TEST(UnitLooks, ABuffEndingDuringThePopShrinksTheIconAwayAndAReleaseForgetsTheBuilding) {
+    BuffedKnight unit;
+    FightStartBuffTracker& tracker = unit.runtime.FightStartBuffTracker();
+    tracker.StartFight();
+    unit.world.StepFor(0.1f);
+    tracker.StopFight();
+    EXPECT_TRUE(unit.visuals->IsIconVisible()) << "the hide takes 0.15 s";
+    unit.world.StepFor(0.2f);
+    EXPECT_FALSE(unit.visuals->IsIconVisible());
+
+    tracker.StartFight();
+    EXPECT_TRUE(unit.visuals->IsBuffActive());
+    unit.knight.ReturnToPool();
+    EXPECT_FALSE(unit.visuals->IsBuffActive());
+    EXPECT_FALSE(unit.dust->IsPlaying());
+    tracker.StopFight();
+    tracker.StartFight();
+    EXPECT_FALSE(unit.visuals->IsBuffActive()) << "the released unit no longer follows the building";
 }
 
 // The weapon's x from the unit at each cast start of its main ability, over a fight with a goblin to its

@@ -73,6 +73,48 @@ TEST(Event, AConnectionEndsWithItsHolder) {
     EXPECT_FALSE(event.HasHandlers());
 }
 
+TEST(Event, EndingSomeOfManyHandlersKeepsTheOthersInOrder) {
+    Event<int&> event;
+    std::vector<int> order;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 10; ++i)
+        connections.push_back(event.Connect([&order, i](int& raised) {
+            order.push_back(i);
+            ++raised;
+        }));
+    for (int i : {0, 3, 4, 5, 6, 9})
+        connections[i].Disconnect();
+    EXPECT_FALSE(connections[3].IsConnected());
+    EXPECT_TRUE(connections[7].IsConnected());
+    EXPECT_EQ(event.HandlerCount(), 4u);
+    connections.push_back(event.Connect([&order](int&) { order.push_back(10); }));
+    int raised = 0;
+    event.Raise(raised);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 7, 8, 10}));
+    EXPECT_EQ(raised, 4) << "a reference argument reaches every handler";
+}
+
+TEST(Event, AConnectionMayOutliveItsEventAndAReleasedOneKeepsItsHandler) {
+    Connection orphan;
+    {
+        Event<> event;
+        orphan = event.Connect([] {});
+        EXPECT_TRUE(orphan.IsConnected());
+    }
+    EXPECT_FALSE(orphan.IsConnected());
+    orphan.Disconnect();
+
+    Event<> event;
+    int calls = 0;
+    event.Connect([&] { ++calls; }).Release();
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    event.DisconnectAll();
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(event.HasHandlers());
+}
+
 struct Pooled : Trackable {
     int value = 0;
 };

@@ -17,9 +17,12 @@ namespace quorvane {
 
 void MirrorBuilding::OnCreated() {
     BaseBuilding::OnCreated();
-    if (_spriteRenderer == nullptr)
-        if (Node* body = GetNode().Find("Body"))
-            _spriteRenderer = body->GetComponentInChildren<Drawable>();
+    // The body may stand in the part that the spawn animation scales.
+    Node* body = GetNode().Find("Body");
+    if (body == nullptr)
+        body = GetNode().Find(std::string(SpawnAnimationNodeName) + "/Body");
+    if (_spriteRenderer == nullptr && body != nullptr)
+        _spriteRenderer = body->GetComponentInChildren<Drawable>();
 }
 
 void MirrorBuilding::Construct(const quorvane::MirrorBuildingData& data,

@@ -1,7 +1,8 @@
 #pragma once
 // The looks every unit body gets when its template does not bring them: its size (bosses and mini-bosses
-// larger, the model scaled to match) and a sprite skin over everything drawn under its "Spawn" node, the
-// rig included. Also registers the look components as content kinds, for templates that author them.
+// larger, the model scaled to match), a sprite skin over everything drawn under its "Spawn" node, the
+// rig included, and on the player's side the sign of a running fight-start buff. Also registers the look
+// components as content kinds, for templates that author them.
 
 namespace quorvane {
 

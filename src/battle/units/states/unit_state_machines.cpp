@@ -48,14 +48,24 @@ IUnitState* PlayerStateMachine::TargetFollowState() {
 }
 
 void JungleProtectorStateController::Setup(UnitHealthPoints& healthPoints, float damageReductionPercent,
-                                           UnitHealthPointIndicator* healthPointIndicator) {
+                                           UnitHealthPointIndicator* healthPointIndicator, Node& unitNode) {
     _healthPoints = &healthPoints;
     _damageReductionPercent = damageReductionPercent;
     _healthPointIndicator = healthPointIndicator;
+    _regularStateContainer = unitNode.Find("RegularState");
+    _protectedStateContainer = unitNode.Find("ProtectedState");
+}
+
+void JungleProtectorStateController::ShowLook(bool isProtected) {
+    _isProtected = isProtected;
+    if (_regularStateContainer != nullptr)
+        _regularStateContainer->SetActive(!isProtected);
+    if (_protectedStateContainer != nullptr)
+        _protectedStateContainer->SetActive(isProtected);
 }
 
 void JungleProtectorStateController::EnterRegularState() {
-    _isProtected = false;
+    ShowLook(false);
     if (_healthPointIndicator != nullptr)
         _healthPointIndicator->SetEnabled(false);
     if (_healthPoints != nullptr)
@@ -63,7 +73,7 @@ void JungleProtectorStateController::EnterRegularState() {
 }
 
 void JungleProtectorStateController::EnterProtectedState() {
-    _isProtected = true;
+    ShowLook(true);
     if (_healthPointIndicator != nullptr)
         _healthPointIndicator->SetEnabled(true);
     if (_healthPoints != nullptr)
@@ -74,9 +84,9 @@ void JungleProtectorMoveForwardState::Enter() {
     UnitStats& stats = _unit.SharedUnit()->UnitStats();
     const float distance = stats.GetFinalStat(UnitStatType::FORWARD_DISTANCE, 0).Value();
     if (!_stateController.IsSetUp())
-        _stateController.Setup(_unit.HealthPoints(),
-                               stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0),
-                               _unit.GetNode().GetComponentInChildren<UnitHealthPointIndicator>());
+        _stateController.Setup(
+            _unit.HealthPoints(), stats.GetBaseStat(UnitStatType::DAMAGE_REDUCTION_PERCENT, 0),
+            _unit.GetNode().GetComponentInChildren<UnitHealthPointIndicator>(), _unit.GetNode());
     _stateController.EnterRegularState();
     _targetPosition = _unit.Position() + glm::vec3(0, 0, distance);
     _unit.Animation().SetMoving(true);

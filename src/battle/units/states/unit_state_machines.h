@@ -8,6 +8,7 @@
 
 namespace quorvane {
 
+class Node;
 class UnitHealthPoints;
 class UnitHealthPointIndicator;
 
@@ -53,17 +54,23 @@ class PlayerStateMachine : public BaseUnitStateMachine {
     PlayerIdleState _idle;
 };
 
-// The jungle protector's two looks, and its shield as a damage reduction.
+// The jungle protector's two looks, and its shield as a damage reduction. The looks are the unit's
+// children "RegularState" and "ProtectedState", one shown at a time; a template without them keeps one
+// look throughout.
 class JungleProtectorStateController {
   public:
     void Setup(UnitHealthPoints& healthPoints, float damageReductionPercent,
-               UnitHealthPointIndicator* healthPointIndicator);
+               UnitHealthPointIndicator* healthPointIndicator, Node& unitNode);
     bool IsSetUp() const { return _healthPoints != nullptr; }
     void EnterRegularState();
     void EnterProtectedState();
     bool IsProtected() const { return _isProtected; }
 
   private:
+    void ShowLook(bool isProtected);
+
+    Node* _regularStateContainer = nullptr;
+    Node* _protectedStateContainer = nullptr;
     UnitHealthPoints* _healthPoints = nullptr;
     UnitHealthPointIndicator* _healthPointIndicator = nullptr;
     float _damageReductionPercent = 0;
@@ -103,6 +110,7 @@ class JungleProtectorStateMachine : public BaseUnitStateMachine {
   public:
     explicit JungleProtectorStateMachine(BaseUnit& unit);
     IUnitState* TargetFollowState() override { return &_moveForward; }
+    IUnitState* MoveForwardState() { return &_moveForward; }
     IUnitState* ProtectedIdleState() { return &_protectedIdle; }
     JungleProtectorStateController& Controller() { return _controller; }
 

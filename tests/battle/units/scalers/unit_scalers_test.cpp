@@ -1,10 +1,13 @@
+#include "battle/buildings/building_runtime.h"
 #include "battle/units/moves/moves_world.h"
 #include "battle/units/scalers/building_bonus_trackers.h"
+#include "defs/buildings/building_data.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace quorvane::test {
@@ -46,12 +49,13 @@ class FakeBonuses : public IBuildingBonusTrackers {
     IConnectedBonusTracker* GetConnectedTracker(BuildingRuntime& building) override {
         return &building == record && hasConnection ? &connected : nullptr;
     }
-    // The building record is the board's; here it is only an address to tell buildings apart.
-    BuildingRuntime* record = reinterpret_cast<BuildingRuntime*>(&storage);
+    // The board's building record of a shipped card; only its identity matters to the trackers.
+    std::unique_ptr<BuildingRuntime> runtime =
+        std::make_unique<BuildingRuntime>(*GameContent().Find<BaseBuildingData>("building.knight_barracks"));
+    BuildingRuntime* record = runtime.get();
     std::map<BuildingCountBonusKind, FakeCountTracker> counts;
     FakeConnectedTracker connected;
     bool hasConnection = false;
-    int storage = 0;
 };
 
 DefinitionFiles ScalerFiles() {
