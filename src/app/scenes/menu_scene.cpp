@@ -85,6 +85,7 @@
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_controller.h"
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/talents/talent_views.h"
 #include "ui/talents/ui_talent_collection_panel.h"
@@ -328,9 +329,12 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     AddPurchaseButton(home.giftSlot, "FreeGift", theme, Ramp::Green, {170, 190},
                       Purchase(content, "purchase.free_gift"), purchases, "icons/gift");
     root.AddComponent<UIHomePage>(
-        UIHomePage::Parts{home.stageNumber, home.stageName, home.playButton, &home.playPrice},
+        UIHomePage::Parts{home.stageName, home.playButton, &home.playPrice},
         UIHomePage::Systems{container.Resolve<StageSystem>(), energy, navigation,
                             container.Resolve<IGameplayEntry>(), container.Resolve<NotificationService>()});
+    root.AddComponent<UIStageController>(
+        UIStageController::Parts{home.stageNumber, nullptr, home.backButton, home.nextButton, &home.lockMark},
+        container.Resolve<StageSystem>());
 
     UIPurchaseEnergyPopup& energyPopup =
         BuildPurchaseEnergyPopup(safe, theme,
