@@ -193,8 +193,10 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(),
                                                            stageChests);
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
-    navigation.SetPopup(MenuPopup::StageInfo,
-                        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>()));
+    UIStageInfoPanel& stageInfo =
+        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>());
+    stageInfo.Inject(container.Resolve<UIProjectHolder>().ConfirmationPopup());
+    navigation.SetPopup(MenuPopup::StageInfo, stageInfo);
     RectTransform& chestsButton =
         BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
