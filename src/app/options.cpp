@@ -96,7 +96,7 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 11> scenes = {"EconomySimulationScene",
+    static constexpr std::array<std::string_view, 12> scenes = {"EconomySimulationScene",
                                                                 "UpgradesSimulationScene",
                                                                 "BattleSimulationScene",
                                                                 "CardPackPreviewScene",
@@ -106,7 +106,8 @@ bool IsDeveloperScene(const std::string& scene) {
                                                                 "PlayerProgressScene",
                                                                 "CardScreensScene",
                                                                 "WaveFightScene",
-                                                                "BoardScene"};
+                                                                "BoardScene",
+                                                                "RunViewsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

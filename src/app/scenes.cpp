@@ -7,6 +7,7 @@
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
 #include "app/scenes/player_progress_scene.h"
+#include "app/scenes/run_views_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -27,6 +28,7 @@ void RegisterScenes(SceneManager& scenes, bool withBattle) {
     if (withBattle)
         scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);
+    scenes.Register("RunViewsScene", &BuildRunViewsScene);
 }
 
 }  // namespace quorvane

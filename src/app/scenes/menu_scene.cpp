@@ -85,6 +85,7 @@
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_controller.h"
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/talents/talent_views.h"
 #include "ui/talents/ui_talent_collection_panel.h"
@@ -192,8 +193,10 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(),
                                                            stageChests);
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
-    navigation.SetPopup(MenuPopup::StageInfo,
-                        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>()));
+    UIStageInfoPanel& stageInfo =
+        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>());
+    stageInfo.Inject(container.Resolve<UIProjectHolder>().ConfirmationPopup());
+    navigation.SetPopup(MenuPopup::StageInfo, stageInfo);
     RectTransform& chestsButton =
         BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
@@ -328,9 +331,12 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     AddPurchaseButton(home.giftSlot, "FreeGift", theme, Ramp::Green, {170, 190},
                       Purchase(content, "purchase.free_gift"), purchases, "icons/gift");
     root.AddComponent<UIHomePage>(
-        UIHomePage::Parts{home.stageNumber, home.stageName, home.playButton, &home.playPrice},
+        UIHomePage::Parts{home.stageName, home.playButton, &home.playPrice},
         UIHomePage::Systems{container.Resolve<StageSystem>(), energy, navigation,
                             container.Resolve<IGameplayEntry>(), container.Resolve<NotificationService>()});
+    root.AddComponent<UIStageController>(
+        UIStageController::Parts{home.stageNumber, nullptr, home.backButton, home.nextButton, &home.lockMark},
+        container.Resolve<StageSystem>());
 
     UIPurchaseEnergyPopup& energyPopup =
         BuildPurchaseEnergyPopup(safe, theme,

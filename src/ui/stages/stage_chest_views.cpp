@@ -94,7 +94,8 @@ StageChestSpriteSets DefaultStageChestSpriteSets() {
 }
 
 UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
-                                             const StageChestRowSetup& setup, int tierSlots) {
+                                             const StageChestRowSetup& setup, int tierSlots,
+                                             bool selectable) {
     Image& panel = kit::AddPanel(parent, "UIStageChestGroupElement");
     RectTransform& rect = RectOf(panel);
     rect.Stretch();
@@ -124,6 +125,16 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
         .ExpandChildren(true, false)
         .SetAlignment(Align::Center, Align::Start);
     UIStageChestGroupElement::Parts parts{title, nullptr, nullptr, nullptr, {}};
+    if (selectable) {
+        panel.SetRaycastTarget(true);
+        parts.groupButton = &node.AddComponent<UIButtonClick>(node.AddComponent<Button>());
+        Node& frame = AddRectChild(node, "SelectionIndicator").Stretch(-8).GetNode();
+        Image& gold = frame.AddComponent<Image>("ui/slot-highlight", ImageType::Sliced);
+        gold.SetColor(theme.GetRamp(Ramp::Gold).base);
+        gold.SetRaycastTarget(false);
+        frame.SetActive(false);
+        parts.selectionIndicator = &frame;
+    }
     for (int i = 0; i < tierSlots; ++i)
         parts.chestElements.push_back(&BuildTier(tiers.GetNode(), i, theme, setup));
     return node.AddComponent<UIStageChestGroupElement>(std::move(parts), setup.navigation);
@@ -132,7 +143,7 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
                                       StageSystem& stageSystem) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIStageInfoPanel", theme, {1000, 1400}, "Stage Chests");
-    RectTransform& viewport = AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 0, 0, 10);
+    RectTransform& viewport = AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 170, 0, 10);
     Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
     well.SetColor(Color::White().WithAlpha(0.6f));
     ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
@@ -140,10 +151,20 @@ UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const St
     content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
     scroll.SetContent(&content);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
-    UIStageInfoPanel::Parts parts{frame.close, &frame.background, viewport, content,
+    kit::ButtonParts go = kit::AddButton(frame.body.GetNode(), "GoToStageButton", theme, Ramp::Gold,
+                                         {520, 140}, "Go to Stage", TextRole::MainButton);
+    go.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 70});
+    UIButtonClick& goClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
+    UIStageInfoPanel::Parts parts{frame.close,
+                                  &frame.background,
+                                  viewport,
+                                  content,
                                   [&theme, setup](Node& rows) -> UIStageChestGroupElement& {
-                                      return BuildStageChestRow(rows, theme, setup);
-                                  }};
+                                      return BuildStageChestRow(rows, theme, setup, 5, true);
+                                  },
+                                  330,
+                                  &goClick,
+                                  go.label};
     return frame.root.AddComponent<UIStageInfoPanel>(std::move(parts), stageSystem, setup.stageChestSystem);
 }
 

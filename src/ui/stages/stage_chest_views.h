@@ -26,9 +26,11 @@ struct StageChestRowSetup {
     const UIMenuSceneNavigation* navigation = nullptr;
 };
 
-// A row of up to `tierSlots` tiers, centred in a panel that fills the parent.
+// A row of up to `tierSlots` tiers, centred in a panel that fills the parent. A selectable row is a
+// button of its own, with a gold frame while its stage is the selected one.
 UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
-                                             const StageChestRowSetup& setup, int tierSlots = 5);
+                                             const StageChestRowSetup& setup, int tierSlots = 5,
+                                             bool selectable = false);
 
 // The stage chest panel, with a row per stage reached in the current mode.
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
