@@ -57,6 +57,8 @@ void WaveFightDirector::OnCreated() {
 
     BattleSetup setup;
     setup.damageNumbers = &_views.damageNumbers;
+    setup.environmentBounds = &_fieldBounds;
+    setup.screenBounds = &_fieldBounds;
     _battle = std::make_unique<Battle>(GetScene(), setup);
     _spawner = std::make_unique<SlotGridUnitSpawnerEnemy>(
         Require<SlotGridSpawnPatternsSettings>(_content, "spawn_patterns.slot_grid"), _battle->UnitPools(),

@@ -7,6 +7,7 @@
 // Everything the fight needs lives here and goes, battle first, when the scene ends.
 
 #include "battle/boss/boss_fight_controller.h"
+#include "battle/environment/world_bounds.h"
 #include "battle/spawning/slot_grid_unit_spawner_enemy.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/waves/wave_mode_provider.h"
@@ -82,6 +83,9 @@ class WaveFightDirector : public Component {
     std::vector<Soldier> _army;
     std::vector<Handle<BaseUnit>> _soldiers;
     const AlertData* _bossAlert = nullptr;
+    // The field the scene's camera shows, from the enemy grid to the castle: free-flying ability objects
+    // (an airship crossing the screen) keep to it.
+    WorldBounds _fieldBounds{{0, 0, 4}, {6, 4, 10}};
 
     std::unique_ptr<StageSystem> _stages;
     std::unique_ptr<StageWaveModeProvider> _mode;
