@@ -2,6 +2,7 @@
 
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
+#include "battle/buildings/run_unit_upgrades.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/shared_unit_factory.h"
 #include "defs/buildings/building_data.h"
@@ -62,8 +63,10 @@ std::unique_ptr<BuildingRuntime> BuildingFactory::GetBuildingRuntime(const BaseB
     else if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(&data))
         spawnUnit = graveyard->SpawnUnit();
     std::unique_ptr<SharedUnit> sharedUnit;
-    if (spawnUnit != nullptr && _services.sharedUnitFactory != nullptr)
+    if (spawnUnit != nullptr && _services.sharedUnitFactory != nullptr) {
         sharedUnit = _services.sharedUnitFactory->Create(*spawnUnit);
+        ApplyRunUnitUpgrades(*sharedUnit);
+    }
     auto runtime = std::make_unique<BuildingRuntime>(data, std::move(sharedUnit));
     runtime->SetSlotGridPosition(slotPosition);
     if (const auto* tower = dynamic_cast<const TowerBuildingData*>(&data))
@@ -71,6 +74,11 @@ std::unique_ptr<BuildingRuntime> BuildingFactory::GetBuildingRuntime(const BaseB
     else if (const auto* abilityCast = dynamic_cast<const AbilityCastBuildingData*>(&data))
         InitializeAbilityCastStats(*abilityCast, *runtime);
     return runtime;
+}
+
+void BuildingFactory::ApplyRunUnitUpgrades(SharedUnit& sharedUnit) const {
+    if (_services.runUnitUpgrades != nullptr)
+        _services.runUnitUpgrades->ApplyTo(sharedUnit);
 }
 
 Node& BuildingFactory::InstantiateTemplate(const BaseBuildingData& data) {

@@ -1,8 +1,9 @@
 #pragma once
 // Turns a building card into a live building of one board: the card's template cloned into the scene,
-// its runtime record with its own shared unit (for buildings that field units) and its stats, and the
-// kind's construction, then the board's collaborators handed over and every hit shown as a floating
-// number. The building is neither on a slot nor listed: card play does both.
+// its runtime record with its own shared unit (for buildings that field units, carrying the run's changes
+// to that unit type so far) and its stats, and the kind's construction, then the board's collaborators
+// handed over and every hit shown as a floating number. The building is neither on a slot nor listed:
+// card play does both.
 //
 // Each board has a factory of its own. The stage's (GameplayBuildingFactory) fills tower stats from the
 // stat sheet; other boards derive their own.
@@ -25,10 +26,12 @@ class BuildingSlotGrid;
 class BuildingUnitSpawner;
 class GameplayInventorySystem;
 class IDamageNumbers;
+class IRunUnitUpgrades;
 class Node;
 struct NodeTemplate;
 class Scene;
 class SharedAbilityFactory;
+class SharedUnit;
 class TowerBuildingData;
 class TowerData;
 class TowerStaticStatsRepository;
@@ -49,6 +52,8 @@ struct BuildingFactoryServices {
     BuildingSlotGrid* buildingSlotGrid = nullptr;
     GameplayInventorySystem* inventory = nullptr;
     BuildingRepository* buildingRepository = nullptr;
+    // The run's changes to unit types, made on each new building's own shared unit; null: none.
+    const IRunUnitUpgrades* runUnitUpgrades = nullptr;
 };
 
 class BuildingFactory {
@@ -90,6 +95,9 @@ class BuildingFactory {
     Kind& InstantiateKind(const BaseBuildingData& data);
 
   private:
+    // A shared unit made for a building joins the run late: it takes the run's unit changes so far.
+    void ApplyRunUnitUpgrades(SharedUnit& sharedUnit) const;
+
     BuildingFactoryServices _services;
 };
 

@@ -159,8 +159,12 @@ void TowerAttackTrigger::OnTriggerEntered(Collider& other) {
 
 TowerAttackFactory::TowerAttackFactory(Scene& scene, const NodeTemplate& towerAttackTemplate, Node* parent)
     : _scene(scene), _towerAttackTemplate(towerAttackTemplate), _parent(parent) {
+    // The capacity only makes room: projectiles are made as they are first needed, since one made while
+    // the pool is still being built would not know its pool and would stay out for good after its shot.
+    std::vector<TowerAttackObject*> idle;
+    idle.reserve(DEFAULT_CAPACITY);
     _attackPool =
-        std::make_unique<ObjectPool<TowerAttackObject>>([this] { return Create(); }, DEFAULT_CAPACITY);
+        std::make_unique<ObjectPool<TowerAttackObject>>([this] { return Create(); }, std::move(idle));
 }
 
 TowerAttackObject* TowerAttackFactory::Create() {

@@ -5,9 +5,12 @@
 #include "battle/battle_fixture.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/unit_repository.h"
+#include "engine/content/node_template.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorvane::test {
 namespace {
@@ -94,6 +97,28 @@ TEST(TowerAttackObject, HitsOneTargetAtMostAndMissesWithoutDamage) {
     EXPECT_FALSE(arrow.IsReadyToUse());
     arrow.ApplyDamage(second, second.Position());
     EXPECT_FLOAT_EQ(second.HealthPoints().CurrentHealthPoints(), full);
+}
+
+TEST(TowerAttackFactory, EveryProjectileGoesBackToThePoolAfterItsShot) {
+    BattleScene world;
+    NodeTemplate arrowTemplate;
+    arrowTemplate.name = "Arrow";
+    TowerAttackFactory factory(world.GetScene(), arrowTemplate);
+    BaseUnit& goblin = world.Spawn("enemy.goblin", {0, 0, 5});
+    // More shots at once than the capacity, each hitting, then a second volley from the same arrows.
+    std::vector<TowerAttackObject*> first;
+    for (int i = 0; i < TowerAttackFactory::DEFAULT_CAPACITY + 1; ++i)
+        first.push_back(&factory.GetProjectile());
+    for (TowerAttackObject* arrow : first) {
+        arrow->Configure(1, {0, 0, 0}, {0, 0, 5}, 16, 5);
+        arrow->ApplyDamage(goblin, goblin.Position());
+        EXPECT_FALSE(arrow->GetNode().IsActiveSelf());
+    }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        TowerAttackObject& again = factory.GetProjectile();
+        EXPECT_NE(std::find(first.begin(), first.end(), &again), first.end());
+        EXPECT_TRUE(again.GetNode().IsActiveSelf());
+    }
 }
 
 }  // namespace

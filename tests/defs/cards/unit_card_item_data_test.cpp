@@ -56,7 +56,7 @@ TEST_F(GameUnitCards, ATowerCardGrowsOnlyDamageAndHealing) {
     EXPECT_EQ(tower.BuildingType(), BuildingType::TOWER);
     const UnitStatValues grown = tower.GetTowerStats({{UnitStatType::HP, 1}, {UnitStatType::DAMAGE, 0.5f}});
     EXPECT_FLOAT_EQ(grown.at(UnitStatType::DAMAGE), 21);
-    EXPECT_EQ(grown.count(UnitStatType::HP), 0u);
+    EXPECT_FLOAT_EQ(grown.at(UnitStatType::HP), 260) << "the tower's health does not grow";
     EXPECT_TRUE(tower.GetUnitStats({{UnitStatType::DAMAGE, 1}}).count(UnitStatType::DAMAGE)) << "added as 0";
     EXPECT_EQ(tower.GetUnitStats({{UnitStatType::DAMAGE, 1}}).at(UnitStatType::DAMAGE), 0);
 }

@@ -141,9 +141,10 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
     _snapshot.SetupData(_stageSystem.CurrentModeType(), _stageSystem.SelectedStageIndex(),
                         _waveSystem.WaveIndex(), _levelSystem.LevelIndex(), _levelSystem.CurrentExperience(),
                         _appliedUpgrades, {}, _waveSystem.TotalRuntimeDuration(),
-                        _castle.CurrentHealthPoints(), _board.hand.GetPendingBuildingGuids(), {},
-                        std::move(expandedSlots), _inventory.GetAllItemAmounts(), std::move(unitStats),
-                        std::move(abilityStats), _board.damageTracker.CollectDamageStats(),
+                        _castle.CurrentHealthPoints(), _board.hand.GetPendingBuildingGuids(),
+                        _board.placement.GetPlacedBuildingsData(), std::move(expandedSlots),
+                        _inventory.GetAllItemAmounts(), std::move(unitStats), std::move(abilityStats),
+                        _board.damageTracker.CollectDamageStats(),
                         _speedUpPurchase.IsUnlockedForCurrentStage(), _speedUp.IsSpeedUpEnabled(),
                         std::nullopt, std::move(pendingRewards));
 }
@@ -154,6 +155,9 @@ void RestoreGameplayProgressSystem::RestoreProgress() {
     _waveSystem.RestoreProgress(_snapshot.RuntimeTimePlay(), _snapshot.WaveIndex());
     _levelSystem.RestoreProgress(_snapshot.GameplayLevelIndex(), _snapshot.GameplayCurrentExperience());
     _appliedUpgrades = _snapshot.AppliedUpgrades();
+    // Before the buildings stand again, so that each one's new shared unit takes them as it is made.
+    if (_upgradesSystem != nullptr)
+        _upgradesSystem->RestoreAbilityUpgrades(_appliedUpgrades);
 
     std::vector<GridPosition> expandedSlots;
     for (const ExpandedSlotSaveData& slot : _snapshot.ExpandedSlots())

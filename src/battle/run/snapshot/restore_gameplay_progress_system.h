@@ -6,6 +6,10 @@
 // a save while no wave is being fought. Between leaving placement and the wave's start the board's
 // processing passes hand out that round's gains, which a resume would give again, so the snapshot of the
 // placement phase stands until the wave is over. A finished stage clears the snapshot and its provider.
+//
+// A resumed run's upgrades come back with the board, the stats and the inventory, save the ability
+// upgrades: the snapshot holds only the buildings' main abilities' stat layers, so those are made again
+// before the buildings are restored, and the saved layers then replace what the replay put on them.
 
 #include "engine/base/event.h"
 

@@ -1,5 +1,6 @@
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 
+#include "battle/run/upgrades/ability_upgrade_kinds.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "battle/run/upgrades/gameplay_upgrade_extensions.h"
 #include "battle/run/upgrades/upgrade_kinds.h"
@@ -52,6 +53,12 @@ void GameplayUpgradesSystem::ApplyUpgrade(std::string_view guid, UpgradeSource s
         return;
     }
     ApplyUpgrade(*upgrade, source);
+}
+
+void GameplayUpgradesSystem::RestoreAbilityUpgrades(const std::vector<std::string>& appliedGuids) {
+    for (const std::string& guid : appliedGuids)
+        if (const BaseGameplayUpgrade* upgrade = _collection.GetData(guid))
+            RestoreAbilityUpgradeKind(*upgrade, *this);
 }
 
 const BaseGameplayUpgrade& GameplayUpgradesSystem::GetRandomUpgrade() const {

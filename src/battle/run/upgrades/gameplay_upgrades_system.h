@@ -16,12 +16,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorvane {
 
 class AddBuildingUpgrade;
+class AppliedAbilityUpgrades;
 class BaseGameplayUpgrade;
 class BuildingPlacementSystem;
 class Castle;
@@ -40,6 +42,8 @@ struct UpgradeRunObjects {
     BuildingPlacementSystem* placement = nullptr;
     GameplayInventorySystem* inventory = nullptr;
     Castle* castle = nullptr;
+    // The run's record of its ability upgrades, which the board's factory hands to buildings made later.
+    AppliedAbilityUpgrades* abilityUpgrades = nullptr;
 };
 
 class GameplayUpgradesSystem {
@@ -62,6 +66,10 @@ class GameplayUpgradesSystem {
     void ApplyUpgrade(const BaseGameplayUpgrade& upgrade, UpgradeSource source);
     // Logs and applies nothing for a guid the collection does not know.
     void ApplyUpgrade(std::string_view guid, UpgradeSource source);
+    // A resumed run, before its buildings are restored: the ability changes among the saved picks are made
+    // again and recorded; every other upgrade's effect comes back with the board, its stats and the
+    // inventory. Nothing moves the pool, the counts or the observers.
+    void RestoreAbilityUpgrades(const std::vector<std::string>& appliedGuids);
 
     // One weighted draw, left in the pool; the add-coins card from an empty pool.
     const BaseGameplayUpgrade& GetRandomUpgrade() const;
@@ -93,6 +101,7 @@ class GameplayUpgradesSystem {
     quorvane::BuildingPlacementSystem* BuildingPlacementSystem() const { return _runObjects.placement; }
     quorvane::GameplayInventorySystem* GameplayInventorySystem() const { return _runObjects.inventory; }
     quorvane::Castle* Castle() const { return _runObjects.castle; }
+    quorvane::AppliedAbilityUpgrades* AppliedAbilityUpgrades() const { return _runObjects.abilityUpgrades; }
 
     // A pick from an offer, while that offer is still ActiveUpgradesSelection.
     Event<const BaseGameplayUpgrade&, UpgradeSource> OnUpgradeApplied;

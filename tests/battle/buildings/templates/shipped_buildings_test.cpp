@@ -6,6 +6,7 @@
 #include "battle/buildings/templates/template_board.h"
 
 #include "battle/abilities/objects/ability_object_pool_container.h"
+#include "battle/abilities/round_event_provider.h"
 #include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/ability_cast_building.h"
@@ -15,9 +16,11 @@
 #include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/tower_building.h"
 #include "battle/buildings/kinds/tower_building_animation.h"
+#include "battle/buildings/tower_attack.h"
 #include "battle/combat/ability_target_utility.h"
 #include "battle/combat/damage.h"
 #include "battle/combat/target_layers.h"
+#include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/looks/skin_2d.h"
@@ -27,6 +30,7 @@
 #include "defs/abilities/ability_data.h"
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
+#include "engine/gfx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 
@@ -118,6 +122,11 @@ TEST_P(ShippedBuilding, StandsOnItsSlotFromItsTemplate) {
     EXPECT_EQ(building.GetNode().WorldPosition(), TemplateBoard::SlotPosition({1, 3}));
     EXPECT_EQ(board.repository.Buildings(), std::vector<BaseBuilding*>{&building});
 
+    // The part the spawn and pop animations scale, and the anchors of the interface's views.
+    EXPECT_NE(building.GetNode().Find(BaseBuilding::SpawnAnimationNodeName), nullptr);
+    EXPECT_NE(building.GetNode().Find("HealthBar"), nullptr);
+    EXPECT_NE(building.GetNode().Find("LevelBadge"), nullptr);
+
     // Its picture is the card's, under the skin that greys and flashes it.
     ASSERT_NE(building.Skin(), nullptr);
     std::vector<BuildingSprite*> pictures;
@@ -181,17 +190,28 @@ TEST_P(ShippedShooter, CastsAtAnEnemyInTheFightAndPlaysItsAttack) {
     board.FramesFor(2);
     EXPECT_FLOAT_EQ(enemy.HealthPoints().CurrentHealthPoints(), full);
 
+    // A tower's muzzle flashes at each cast.
+    ParticleSystem* muzzle = nullptr;
+    if (dynamic_cast<TowerBuilding*>(&building) != nullptr)
+        muzzle = building.GetNode().Find("Weapon")->GetComponentInChildren<ParticleSystem>();
+
     board.StartFight();
     bool sprang = false;
+    bool flashed = false;
     EXPECT_TRUE(board.FramesUntil(
         [&] {
             sprang = sprang || animator->RecoilAmount() > 0;
+            flashed = flashed || (muzzle != nullptr && muzzle->IsAlive());
             return enemy.HealthPoints().CurrentHealthPoints() < full;
         },
         12.0f))
         << GetParam() << " never hurt the enemy";
     board.FramesFor(0.2f);
     EXPECT_TRUE(sprang || animator->RecoilAmount() > 0) << "the cast did not reach the animator";
+    if (dynamic_cast<TowerBuilding*>(&building) != nullptr) {
+        ASSERT_NE(muzzle, nullptr);
+        EXPECT_TRUE(flashed || muzzle->IsAlive()) << "the muzzle never flashed";
+    }
     ExpectAllBackInPools(board);
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
@@ -382,13 +402,54 @@ TEST(ShippedCastle, StandsWithItsModelHealEffectAndIdleFallbackTowers) {
     for (TowerStateSwitcher* switcher : switchers) {
         EXPECT_TRUE(switcher->GetNode().Find(TowerStateSwitcher::IdleNodeName)->IsActiveSelf());
         EXPECT_FALSE(switcher->GetNode().Find(TowerStateSwitcher::AttackNodeName)->IsActiveSelf());
-        EXPECT_NE(switcher->GetNode().GetComponent<Tower>(), nullptr);
-        EXPECT_NE(switcher->GetNode().Find(Tower::SpawnPointNodeName), nullptr);
+        // Only the attacking form fires.
+        Node* attack = switcher->GetNode().Find(TowerStateSwitcher::AttackNodeName);
+        EXPECT_NE(attack->GetComponent<Tower>(), nullptr);
+        EXPECT_NE(attack->Find(Tower::SpawnPointNodeName), nullptr);
     }
     Damage blow = Blow(40);
     castle.TakeDamage(blow);
     EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 260);
     EXPECT_EQ(model->LocalPosition(), glm::vec3(0.0f)) << "the model's home moved";
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
+TEST(ShippedCastle, ItsFallbackTowersShootTheirArrowsOnlyOnceThePlayerHasNoUnits) {
+    log::Capture log;
+    TemplateBoard board;
+    Castle& castle = board.BuildCastle();
+    UnitCountTracker players(board.battle.Battle().PlayerUnits());
+    players.Initialize();
+    RoundSignal waves;
+    TowerAttackFactory arrows(board.battle.GetScene(),
+                              Shipped<NodeTemplate>("template.building.fallback_tower_attack"));
+    castle.GetNode().GetComponentInChildren<TowerActivator>()->Inject(players, waves);
+    std::vector<Tower*> towers;
+    castle.GetNode().GetComponentsInChildren(towers);
+    ASSERT_EQ(towers.size(), 2u);
+    for (Tower* tower : towers)
+        tower->Inject(board.battle.Battle().Repositories(), arrows);
+
+    BaseUnit& last = board.battle.Spawn("unit.archer", {0, 0, -2});
+    const glm::vec3 beside = towers[0]->GetNode().WorldPosition();
+    BaseUnit& enemy = board.battle.Spawn("enemy.orc", beside + glm::vec3(0, 0, 3));
+    const float full = enemy.HealthPoints().CurrentHealthPoints();
+    board.FramesFor(3);
+    EXPECT_FLOAT_EQ(enemy.HealthPoints().CurrentHealthPoints(), full) << "an idle tower fired";
+
+    last.Kill();
+    EXPECT_TRUE(board.FramesUntil([&] { return enemy.HealthPoints().CurrentHealthPoints() < full; }, 6.0f))
+        << "the attacking towers never hit the enemy";
+    waves.Raise();
+    board.FramesFor(2);
+    std::vector<TowerAttackObject*> flying;
+    for (std::size_t i = 0; i < board.battle.GetScene().RootCount(); ++i)
+        board.battle.GetScene().Root(i).GetComponentsInChildren(flying);
+    EXPECT_FALSE(flying.empty());
+    EXPECT_TRUE(std::ranges::none_of(flying, [](TowerAttackObject* arrow) {
+        return arrow->GetNode().IsActiveSelf();
+    })) << "an arrow is still out after the wave started";
+    players.Dispose();
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 

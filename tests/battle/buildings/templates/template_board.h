@@ -67,9 +67,10 @@ class SlotOrderSpawnBoard : public IBuildingSpawnBoard {
 
 class TemplateBoard {
   public:
-    static constexpr float SlotPitch = 1.9f;
+    static constexpr float SlotWidth = 1.8f;
+    static constexpr float SlotDepth = 1.55f;
     // The castle stands below the board, the enemies come from above it.
-    static constexpr float CastleZ = -6.3f;
+    static constexpr float CastleZ = -7.0f;
 
     explicit TemplateBoard(std::uint32_t seed = 7)
         : battle(seed, Setup()),
@@ -100,10 +101,11 @@ class TemplateBoard {
         }
     }
 
-    // Row 0 faces the enemies.
+    // Where a building stands on the slot, its base a little above the slot's lower edge; row 0 faces the
+    // enemies.
     static glm::vec3 SlotPosition(GridPosition position) {
-        return {SlotPitch * static_cast<float>(position.x - 2), 0.0f,
-                SlotPitch * static_cast<float>(2 - position.y) - 0.7f};
+        return {SlotWidth * static_cast<float>(position.x - 2), 0.0f,
+                SlotDepth * static_cast<float>(2 - position.y) - 0.7f};
     }
 
     // Deals the card and plays it on the slot, as a drop does.

@@ -3,6 +3,7 @@
 #include "battle/units/shared_unit_repository.h"
 #include "defs/abilities/debuff_data.h"
 #include "engine/base/log.h"
+#include "squad_board.h"
 #include "upgrades_world.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,38 @@ TEST_F(AbilityUpgradeKinds, AnUpgradeOfAnAbilityTheUnitLacksIsLoggedAndSkipped) 
     EXPECT_FLOAT_EQ(Final(Knights().MainSharedAbility(), AbilityStatType::ATTACK_SPEED), 1);
     // Still a pick: the pool and the counts move.
     EXPECT_EQ(world.system->TotalSelectedUpgradesCount(), 2);
+}
+
+TEST(AbilityUpgradesOnTheBoard, ReachTheSquadsOfStandingAndLaterBuildingsOfTheTypeOnce) {
+    BattleScene battle;
+    SquadBoard board(battle);
+    SharedUnit& barracks = *board.Build("barracks", {1, 1}).Runtime().SharedUnit();
+    SharedUnit& camp = *board.Build("camp", {1, 2}).Runtime().SharedUnit();
+    // A mirror holding the barracks' copy lists the very same shared unit.
+    board.Build("pool", {2, 1}).Runtime().SetSharedUnit(&barracks);
+    board.world.Pick("edge");
+
+    for (SharedUnit* knights : {&barracks, &board.SceneUnit("knight")}) {
+        EXPECT_FLOAT_EQ(SquadBoard::Final(knights->MainSharedAbility(), AbilityStatType::ATTACK_SPEED), 1.5f);
+        EXPECT_FLOAT_EQ(SquadBoard::Final(knights->MainSharedAbility(), AbilityStatType::CAST_RANGE), 2);
+        EXPECT_THAT(knights->MainSharedAbility()->Debuffs(), ::testing::ElementsAre(&board.Slow()));
+    }
+    EXPECT_FLOAT_EQ(SquadBoard::Final(camp.MainSharedAbility(), AbilityStatType::ATTACK_SPEED), 1);
+    EXPECT_TRUE(camp.MainSharedAbility()->Debuffs().empty());
+
+    // Built afterwards: the run's upgrades so far, in order, and nothing again on the standing ones.
+    board.world.Pick("stand");
+    SharedUnit& later = *board.Build("barracks", {2, 2}).Runtime().SharedUnit();
+    ASSERT_NE(&later, &barracks);
+    for (SharedUnit* knights : {&barracks, &later}) {
+        EXPECT_FLOAT_EQ(SquadBoard::Final(knights->MainSharedAbility(), AbilityStatType::ATTACK_SPEED), 1.5f);
+        EXPECT_FLOAT_EQ(SquadBoard::Final(knights->MainSharedAbility(), AbilityStatType::CAST_RANGE), 2);
+        EXPECT_THAT(knights->MainSharedAbility()->Debuffs(), ::testing::ElementsAre(&board.Slow()));
+        EXPECT_FLOAT_EQ(SquadBoard::Final(knights->DeathSharedAbility(), AbilityStatType::ATTACK_SPEED), 3);
+    }
+    EXPECT_FLOAT_EQ(SquadBoard::Final(board.Build("camp", {3, 2}).Runtime().SharedUnit()->MainSharedAbility(),
+                                      AbilityStatType::ATTACK_SPEED),
+                    1);
 }
 
 }  // namespace

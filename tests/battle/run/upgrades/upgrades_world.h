@@ -1,7 +1,7 @@
 #pragma once
-// Hand-made upgrade definitions for the run's upgrade tests, loaded with the battle definitions' kinds and
-// the run's, and the sources a stage run would read: the unit cards' building cards, their rarities and
-// the stage's upgrade rounds (stage_rounds/, one file per round).
+// Hand-made upgrade definitions for the run's upgrade tests, loaded with the battle definitions' kinds, the
+// run's and node templates, and the sources a stage run would read: the unit cards' building cards, their
+// rarities and the stage's upgrade rounds (stage_rounds/, one file per round).
 
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
@@ -13,6 +13,7 @@
 #include "defs/stages/stage_run_settings.h"
 #include "defs/units/definitions_fixture.h"
 #include "defs/upgrades/building_upgrades.h"
+#include "engine/content/node_template.h"
 #include "engine/content/record_binding.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,7 @@ class UpgradeDefinitions : public ContentFolder {
   public:
     explicit UpgradeDefinitions(DefinitionFiles files) {
         RegisterRigKinds(kinds);
+        RegisterNodeTemplates(kinds);
         RegisterItemsKinds(kinds);
         RegisterUnitsKinds(kinds);
         RegisterRunUpgradesKinds(kinds);
@@ -87,9 +89,16 @@ class UpgradesWorld {
         RandomService::SetBattleSeed(11);
         for (const ContentError& error : definitions.database.Errors())
             ADD_FAILURE() << error.ToString();
-        system = std::make_unique<GameplayUpgradesSystem>(
-            definitions.Get<UpgradesConfig>("upgrades_config"),
-            definitions.Get<GameplayUpgradeCollection>("upgrades.all"), sources, objects);
+        SetRunObjects(objects);
+    }
+
+    // The system afresh over these run objects (a board made after the definitions it reads).
+    void SetRunObjects(UpgradeRunObjects objects) {
+        system = std::make_unique<GameplayUpgradesSystem>(definitions.Get<UpgradesConfig>("upgrades_config"),
+                                                          Collection(), sources, objects);
+    }
+    const GameplayUpgradeCollection& Collection() const {
+        return definitions.Get<GameplayUpgradeCollection>("upgrades.all");
     }
 
     const BaseGameplayUpgrade& Upgrade(std::string_view guid) const {
