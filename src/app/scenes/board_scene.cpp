@@ -192,7 +192,7 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     CameraAspectRatioAdapter::Settings thin;
     // The board stays wide enough for a finger on the thinnest screens.
     thin.thinScreenSizeMultiplier = 1.3f;
-    thin.buildingStateThinScreenZOffset = -0.8f;
+    thin.buildingStateThinScreenZOffset = 1.4f;
     cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
     BuildScenery(scene);
 
