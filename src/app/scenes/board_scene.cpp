@@ -29,6 +29,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "ui/board/board_interface.h"
 #include "ui/board/board_slot_views.h"
+#include "ui/board/board_views.h"
 #include "ui/board/building_hover_controller.h"
 #include "ui/board/building_info_provider.h"
 #include "ui/board/building_overlay_canvas.h"
@@ -105,7 +106,7 @@ class SpriteBuildingFactory : public BuildingFactory {
     }
 };
 
-// The board's rules for the scene's life, and the per-frame preview of random-target cards.
+// The board's rules for the scene's life.
 class BoardShowcase : public Component {
   public:
     BoardShowcase(Scene& scene, const ContentDatabase& content)
@@ -117,12 +118,9 @@ class BoardShowcase : public Component {
                     &inventory, nullptr),
           tracker(hand),
           expand(expandConfig, inventory, grid),
-          highlights(hand, grid, repository),
           config(Need<GameplayConfig>(content, "gameplay_config.main")),
           sell(hand, inventory, config, nullptr),
           info(hand, nullptr, nullptr, nullptr, &inventory, nullptr) {}
-
-    void Update(float) override { highlights.Tick(Time().unscaledDelta); }
 
     GameplayInventorySystem inventory;
     BuildingSlotGrid grid;
@@ -133,26 +131,9 @@ class BoardShowcase : public Component {
     BuildingPlacementStateTracker tracker;
     GridExpandConfig expandConfig;
     GridExpandSystem expand;
-    RandomTargetHighlightSystem highlights;
     const GameplayConfig& config;
     CardSellSystem sell;
     BuildingInfoProvider info;
-};
-
-// Keeps the scene's building overlay layer, and withdraws it from the scene's services with the scene.
-class BoardSceneKeepAlive : public Component {
-  public:
-    explicit BoardSceneKeepAlive(std::shared_ptr<BuildingOverlayCanvas> overlays)
-        : _overlays(std::move(overlays)) {}
-    void OnDestroyed() override {
-        if (GetScene().Service<BuildingOverlayCanvas>() == _overlays.get()) {
-            GetScene().Services().Set<BuildingOverlayCanvas>(nullptr);
-            GetScene().Services().Set<IBuildingViewsFactory>(nullptr);
-        }
-    }
-
-  private:
-    std::shared_ptr<BuildingOverlayCanvas> _overlays;
 };
 
 SpriteRenderer& AddProp(Node& parent, const std::string& name, const std::string& sprite, glm::vec3 position,
@@ -199,9 +180,7 @@ void Stand(BoardShowcase& board, const ContentDatabase& content, const char* car
 
 void BuildBoardScene(Scene& scene, di::Container& container) {
     SceneServices& services = SceneServices::AddTo(scene);
-    PhysicsLayers layers = TargetLayerService::BattleLayers();
-    const int slotLayer = layers.Add(BuildingSlotView::LAYER_NAME);
-    PhysicsWorld& physics = services.AddPhysics(layers);
+    services.AddPhysics(TargetLayerService::BattleLayers());
     const Theme& theme = container.Resolve<Theme>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
 
@@ -213,36 +192,36 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     CameraAspectRatioAdapter::Settings thin;
     // The board stays wide enough for a finger on the thinnest screens.
     thin.thinScreenSizeMultiplier = 1.3f;
-    thin.buildingStateThinScreenZOffset = -0.8f;
+    thin.buildingStateThinScreenZOffset = 1.4f;
     cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
     BuildScenery(scene);
 
-    auto toWindow = [&camera](const glm::vec3& world) -> std::optional<glm::vec2> {
-        return camera.WorldToScreen(world);
-    };
     Node& root = scene.CreateNode("UIBoardScene");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
     Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
-    auto overlayCanvas = std::make_shared<BuildingOverlayCanvas>(overlays, theme, toWindow);
-    scene.Services().Set<BuildingOverlayCanvas>(overlayCanvas.get());
-    scene.Services().Set<IBuildingViewsFactory>(overlayCanvas.get());
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
     Node& boardNode = scene.CreateNode("PlayerBoard");
     BoardShowcase& board = boardNode.AddComponent<BoardShowcase>(scene, content);
-    BuildBoardSlotViews(boardNode, BoardViewLayout{kBoardCentre},
-                        {board.placement, board.grid, board.tracker, &board.expand}, slotLayer, toWindow);
-    auto& hover = boardNode.AddComponent<BuildingHoverController>(
-        camera, physics.Layers().Mask(BuildingSlotView::LAYER_NAME), board.hand, &board.expand);
-    UICardHandHolder& holder = BuildCardHand(safe, theme, board.hand, nullptr, camera,
-                                             physics.Layers().Mask(BuildingSlotView::LAYER_NAME), 0);
-    UIBuildingPlacementPanel::Board panelBoard{
-        board.tracker, board.config,    nullptr,
-        board.expand,  board.inventory, [&holder](bool visible) { holder.GetNode().SetActive(visible); },
-        &hover,        nullptr,         nullptr};
-    BuildPlacementInterface(safe, theme, std::move(panelBoard), board.hand, &board.sell, &board.info);
+    BuildBoardViews(boardNode, overlays, safe, theme, camera,
+                    BoardViewsSetup{board.placement,
+                                    board.tracker,
+                                    board.repository,
+                                    {board.tracker,
+                                     board.config,
+                                     nullptr,
+                                     board.expand,
+                                     board.inventory,
+                                     {},
+                                     nullptr,
+                                     nullptr,
+                                     nullptr},
+                                    &board.sell,
+                                    &board.info,
+                                    nullptr,
+                                    BoardViewLayout{kBoardCentre}});
 
     Node& castle = scene.CreateNode("Castle");
     castle.SetLocalPosition({0, 0, -8.0f});
@@ -251,8 +230,6 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     castleSprite.SetSortingOrder(3);
     castle.AddComponent<CastleSlotView>(castleSprite, board.placement);
     board.placement.PlaceCastle(Need<AddCastleUpgrade>(content, "card.castle"));
-    boardNode.AddComponent<ExpandInputController>(camera, board.expand,
-                                                  physics.Layers().Mask(BuildingSlotView::LAYER_NAME));
 
     Stand(board, content, "card.knight_barracks", {1, 3});
     Stand(board, content, "card.knight_barracks", {1, 3});
@@ -264,8 +241,6 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     Deal(board, content, "card.archer_camp");
     Deal(board, content, "card.knight_barracks");
     Deal(board, content, "card.mage_tower");
-    // The overlay layer lives as long as the scene's board.
-    boardNode.AddComponent<BoardSceneKeepAlive>(overlayCanvas);
 }
 
 }  // namespace quorvane

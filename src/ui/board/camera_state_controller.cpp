@@ -1,5 +1,6 @@
 #include "ui/board/camera_state_controller.h"
 
+#include "battle/buildings/shake_offset.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/node.h"
@@ -17,9 +18,15 @@ void CameraStateController::OnDestroyed() {
     _transitionSequence.Kill();
 }
 
+void CameraStateController::LateUpdate(float) {
+    const glm::vec3 offset = _shake != nullptr ? _shake->Offset() : glm::vec3(0.0f);
+    GetNode().SetWorldPosition(_home + offset);
+}
+
 void CameraStateController::ApplyStateImmediate(CameraStateType state) {
     const CameraStateSettings& settings = GetSettings(state);
-    GetNode().SetWorldPosition(settings.Position());
+    _home = settings.Position();
+    GetNode().SetWorldPosition(_home);
     _camera.SetOrthographicSize(settings.OrthographicSize());
 }
 
@@ -45,8 +52,12 @@ void CameraStateController::SwitchToState(CameraStateType newState, std::functio
 
     Camera& camera = _camera;
     Sequence& sequence = tweens->CreateSequence();
-    sequence.Append(
-        tweens->MoveWorld(GetNode(), settings.Position(), _transitionDuration).SetEase(_transitionEase));
+    // The move is the home's; the drawn place follows it, shake included, every frame.
+    sequence.Append(tweens
+                        ->To<glm::vec3>([this] { return _home; },
+                                        [this](const glm::vec3& home) { _home = home; }, settings.Position(),
+                                        _transitionDuration)
+                        .SetEase(_transitionEase));
     sequence.Join(tweens
                       ->To<float>([&camera] { return camera.OrthographicSize(); },
                                   [&camera](const float& size) { camera.SetOrthographicSize(size); },

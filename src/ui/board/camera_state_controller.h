@@ -3,7 +3,8 @@
 // and the field, and the eased move between them. The run's states pick the view; listeners hear when a
 // move starts and how long it takes. The move runs on unscaled time, so it goes on while the game is
 // paused, and a new switch cancels a running one without its completion. The controller keeps no notion
-// of the current view: the camera is wherever the last move put it.
+// of the current view: the camera is wherever the last move put it. The castle's hits shake the camera as
+// an offset from that place, which the camera draws at and no move or shake ever shifts.
 
 #include "battle/run/camera_state_controller.h"
 #include "engine/base/event.h"
@@ -16,6 +17,7 @@
 namespace quorvane {
 
 class Camera;
+class ShakeOffset;
 struct GameplayDebugSettings;
 
 // Where the camera stands for one view and how much it shows.
@@ -51,6 +53,12 @@ class CameraStateController : public Component, public ICameraStateController {
 
     void OnCreated() override;
     void OnDestroyed() override;
+    void LateUpdate(float deltaTime) override;
+
+    // The castle's shake of this camera; none: it never shakes.
+    void SetShakeOffset(const ShakeOffset* shake) { _shake = shake; }
+    // Where the camera rests, without the shake.
+    glm::vec3 Home() const { return _home; }
 
     void SwitchToState(CameraStateType newState, std::function<void()> onComplete = nullptr) override;
     // Without an event.
@@ -75,6 +83,8 @@ class CameraStateController : public Component, public ICameraStateController {
     Ease _transitionEase = Ease::InOutQuad;
     const GameplayDebugSettings* _gameplayDebugSettings;
     TweenHandle _transitionSequence;
+    const ShakeOffset* _shake = nullptr;
+    glm::vec3 _home{0.0f};
 };
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
 
 namespace quorvane {
 
@@ -55,6 +56,10 @@ UIBuildingStatChangeItem* StatChangeItemPool::Make() {
     RectTransform& rect = AddRectChild(_root, "UIBuildingStatChangeItem");
     rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({320, 56});
     Text& text = kit::AddText(rect.GetNode(), "Text", _theme, "", TextRole::Label);
+    // One line, however long: a text over a building never wraps into the next one.
+    TextStyle style = _theme.Style(TextRole::Label);
+    style.overflow = TextOverflow::Overflow;
+    text.SetStyle(style);
     text.SetRaycastTarget(false);
     return &rect.GetNode().AddComponent<UIBuildingStatChangeItem>(text, _root);
 }

@@ -2,6 +2,7 @@
 // unscaled moves, and the thin-screen adaptation of both views.
 
 #include "ui/board/camera_state_controller.h"
+#include "battle/buildings/shake_offset.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/node.h"
@@ -94,6 +95,21 @@ TEST_F(CameraStateControllerTest, SwitchingToTheShownViewStillTakesTheWholeMove)
     EXPECT_FALSE(completed);
     StepSeconds(0.2f);
     EXPECT_TRUE(completed);
+}
+
+TEST_F(CameraStateControllerTest, AShakeMovesTheDrawnCameraButNeverItsHome) {
+    ShakeOffset shake;
+    controller->SetShakeOffset(&shake);
+    shake.Shake(*tweens, 1.0f, 0.5f);
+    controller->SwitchToState(CameraStateType::FIGHT);
+    StepSeconds(0.2f);
+    shake.Shake(*tweens, 1.0f, 0.5f);  // a hit during the shake
+    StepSeconds(0.1f);
+    EXPECT_NE(node->WorldPosition(), controller->Home()) << "drawn shaken";
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(controller->Home().z, 4);
+    EXPECT_FLOAT_EQ(node->WorldPosition().z, 4);
+    EXPECT_FLOAT_EQ(node->WorldPosition().x, 0);
 }
 
 TEST_F(CameraStateControllerTest, ThinScreensShowMoreOfBothViews) {
