@@ -14,6 +14,7 @@
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
 #include "defs/player/player_upgrades_config.h"
@@ -43,6 +44,7 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
@@ -193,8 +195,11 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(),
                                                            stageChests);
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
+    const StageModeTabsSetup modeTabs{container.Resolve<FeatureUnlockSystem>(),
+                                      container.Resolve<HardModeAlertSystem>(),
+                                      container.Resolve<FeatureUnlockConfig>().HardModeFeature().Guid()};
     UIStageInfoPanel& stageInfo =
-        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>());
+        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>(), &modeTabs);
     stageInfo.Inject(container.Resolve<UIProjectHolder>().ConfirmationPopup());
     navigation.SetPopup(MenuPopup::StageInfo, stageInfo);
     RectTransform& chestsButton =

@@ -7,6 +7,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -15,6 +16,7 @@
 #include "ui/stages/ui_stage_chest_group_element.h"
 #include "ui/stages/ui_stage_chest_reward_button.h"
 #include "ui/stages/ui_stage_info_panel.h"
+#include "ui/stages/ui_stage_mode_tab_pair.h"
 
 #include <fmt/format.h>
 
@@ -128,10 +130,23 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
     if (selectable) {
         panel.SetRaycastTarget(true);
         parts.groupButton = &node.AddComponent<UIButtonClick>(node.AddComponent<Button>());
-        Node& frame = AddRectChild(node, "SelectionIndicator").Stretch(-8).GetNode();
-        Image& gold = frame.AddComponent<Image>("ui/slot-highlight", ImageType::Sliced);
-        gold.SetColor(theme.GetRamp(Ramp::Gold).base);
-        gold.SetRaycastTarget(false);
+        // A gold frame round the row: four edges, so that the row shows through.
+        Node& frame = AddRectChild(node, "SelectionIndicator").Stretch(-6).GetNode();
+        const struct {
+            glm::vec2 min, max, size;
+        } edges[] = {{{0, 1}, {1, 1}, {0, 10}},
+                     {{0, 0}, {1, 0}, {0, 10}},
+                     {{0, 0}, {0, 1}, {10, 0}},
+                     {{1, 0}, {1, 1}, {10, 0}}};
+        for (const auto& edge : edges) {
+            RectTransform& bar = AddRectChild(frame, "Edge")
+                                     .SetAnchors(edge.min, edge.max)
+                                     .SetPivot((edge.min + edge.max) * 0.5f);
+            bar.SetSizeDelta(edge.size).SetAnchoredPosition({0, 0});
+            Image& gold = bar.GetNode().AddComponent<Image>();
+            gold.SetColor(theme.GetRamp(Ramp::Gold).base);
+            gold.SetRaycastTarget(false);
+        }
         frame.SetActive(false);
         parts.selectionIndicator = &frame;
     }
@@ -140,10 +155,50 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
     return node.AddComponent<UIStageChestGroupElement>(std::move(parts), setup.navigation);
 }
 
+namespace {
+
+// A tab of the panel: grey while off, blue while on, with its mark for a waiting tier on its corner.
+Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, const std::string& label,
+                   float x, ToggleGroup& group, Node*& alert) {
+    RectTransform& rect = AddRectChild(parent, name).Place({0.5f, 1}, {x, 0}, {380, 110});
+    Node& node = rect.GetNode();
+    node.AddComponent<Image>(theme.ButtonSprite(Ramp::Grey), ImageType::Sliced);
+    Toggle& toggle = node.AddComponent<Toggle>();
+    Node& on = AddRectChild(node, "On").Stretch().GetNode();
+    on.AddComponent<Image>(theme.ButtonSprite(Ramp::Blue), ImageType::Sliced).SetRaycastTarget(false);
+    toggle.SetCheckmark(&on);
+    toggle.SetGroup(&group);
+    Text& text = kit::AddText(node, "Label", theme, label, TextRole::Heading);
+    RectOf(text).Stretch(16, 18, 16, 6);
+    alert = &kit::AddBadge(node, theme).GetNode();
+    alert->SetActive(false);
+    return toggle;
+}
+
+}  // namespace
+
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
-                                      StageSystem& stageSystem) {
+                                      StageSystem& stageSystem, const StageModeTabsSetup* tabs) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIStageInfoPanel", theme, {1000, 1400}, "Stage Chests");
-    RectTransform& viewport = AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 170, 0, 10);
+    RectTransform& viewport =
+        AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 170, 0, tabs != nullptr ? 130 : 10);
+    UIStageModeTabPair* tabPair = nullptr;
+    Node* normalAlert = nullptr;
+    Node* hardAlert = nullptr;
+    if (tabs != nullptr) {
+        Node& row = AddRectChild(frame.body.GetNode(), "UIStageModeTabPair")
+                        .Place({0.5f, 1}, {0, 0}, {800, 110})
+                        .GetNode();
+        ToggleGroup& group = row.AddComponent<ToggleGroup>();
+        Toggle& normal = AddModeTab(row, "NormalTab", theme, "Normal", -200, group, normalAlert);
+        Toggle& hard = AddModeTab(row, "HardTab", theme, "Hard", 200, group, hardAlert);
+        Node& lock = RectOf(kit::AddPicture(hard.GetNode(), "HardTabLock", "icons/lock"))
+                         .Place({0, 0.5f}, {20, 4}, {64, 64})
+                         .GetNode();
+        tabPair = &row.AddComponent<UIStageModeTabPair>(
+            UIStageModeTabPair::Parts{normal, hard, tabs->hardModeFeatureGuid, &lock},
+            UIStageModeTabPair::Systems{stageSystem, tabs->featureUnlockSystem, tabs->hardModeAlertSystem});
+    }
     Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
     well.SetColor(Color::White().WithAlpha(0.6f));
     ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
@@ -164,7 +219,10 @@ UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const St
                                   },
                                   330,
                                   &goClick,
-                                  go.label};
+                                  go.label,
+                                  tabPair,
+                                  normalAlert,
+                                  hardAlert};
     return frame.root.AddComponent<UIStageInfoPanel>(std::move(parts), stageSystem, setup.stageChestSystem);
 }
 

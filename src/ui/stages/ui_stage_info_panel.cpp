@@ -4,11 +4,13 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/popups/ui_confirmation_popup.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_mode_tab_pair.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +21,12 @@ namespace quorvane {
 
 void UIStageInfoPanel::OnShow() {
     UIBasePopup::OnShow();
-    _connections += _stageChestSystem.OnChestStateChanged.Connect([this] { RefreshRows(); });
+    _connections += _stageChestSystem.OnChestStateChanged.Connect([this] {
+        RefreshRows();
+        RefreshTabAlerts();
+    });
+    if (_parts.tabPair != nullptr)
+        _connections += _parts.tabPair->OnModeSelected.Connect([this](StageModeType) { OnModeSelected(); });
     if (_parts.goToStageButton != nullptr)
         _connections += _parts.goToStageButton->OnClick().Connect([this] { GoToStage(); });
     Rebuild();
@@ -63,6 +70,25 @@ void UIStageInfoPanel::Rebuild() {
     const int selected = std::clamp(_stageSystem.SelectedStageIndex(), 0, std::max(0, _stageCount - 1));
     ApplySelection(selected);
     SnapTo(selected);
+    RefreshTabAlerts();
+}
+
+// The tabs have switched the stages' mode: the list starts again from its top in the new mode.
+void UIStageInfoPanel::OnModeSelected() {
+    _parts.content.SetAnchoredPosition({_parts.content.AnchoredPosition().x, 0});
+    Rebuild();
+}
+
+void UIStageInfoPanel::RefreshTabAlerts() {
+    if (_parts.tabPair == nullptr)
+        return;
+    if (_parts.normalModeTabAlert != nullptr)
+        _parts.normalModeTabAlert->SetActive(!_parts.tabPair->NormalTab().IsOn() &&
+                                             _stageChestSystem.HasUnclaimedReward(StageModeType::NORMAL));
+    if (_parts.hardModeTabAlert != nullptr)
+        _parts.hardModeTabAlert->SetActive(!_parts.tabPair->HardTab().IsOn() &&
+                                           _parts.tabPair->IsHardUnlocked() &&
+                                           _stageChestSystem.HasUnclaimedReward(StageModeType::HARD));
 }
 
 void UIStageInfoPanel::ApplySelection(int stageIndex) {

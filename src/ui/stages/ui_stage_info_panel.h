@@ -19,6 +19,7 @@ class StageChestSystem;
 class StageSystem;
 class Text;
 class UIConfirmationPopup;
+class UIStageModeTabPair;
 class UIStageChestGroupElement;
 
 class UIStageInfoPanel : public UIBasePopup {
@@ -35,6 +36,10 @@ class UIStageInfoPanel : public UIBasePopup {
         float rowHeight = 330;
         UIButtonClick* goToStageButton = nullptr;
         Text* goToStageText = nullptr;
+        // The normal and hard tabs over the list, with their marks for a tier waiting in the other mode.
+        UIStageModeTabPair* tabPair = nullptr;
+        Node* normalModeTabAlert = nullptr;
+        Node* hardModeTabAlert = nullptr;
     };
 
     UIStageInfoPanel(Parts parts, StageSystem& stageSystem, StageChestSystem& stageChestSystem)
@@ -68,6 +73,8 @@ class UIStageInfoPanel : public UIBasePopup {
     void ApplySelection(int stageIndex);
     void SelectStage(int stageIndex);
     void GoToStage();
+    void OnModeSelected();
+    void RefreshTabAlerts();
 
     Parts _parts;
     float _paddingTop = 40;
