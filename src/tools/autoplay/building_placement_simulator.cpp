@@ -145,27 +145,28 @@ void BuildingPlacementSimulator::PlaceAt(const BuildingUpgradeRuntime& card, Gri
     }
     const BaseBuilding& building = *slot.Building();
     const std::string target = building.BuildingData().Name();
-    const auto applied = [&](const char* what) {
-        log::Info("[BuildingPlacementSimulator] Applied {} '{}' to '{}' at {}", what, name, target,
-                  Where(position));
-    };
     if (dynamic_cast<const BuffBuildingData*>(data) != nullptr ||
         dynamic_cast<const ResourceBuffBuildingData*>(data) != nullptr) {
         _placementSystem.ApplyBuff(position);
-        applied("buff");
+        log::Info("[BuildingPlacementSimulator] Applied buff '{}' to '{}' at {}", name, target,
+                  Where(position));
     } else if (dynamic_cast<const LevelUpBuildingData*>(data) != nullptr) {
         _placementSystem.ApplyLevelUp(position);
-        applied("level up");
+        log::Info("[BuildingPlacementSimulator] Applied level up '{}' to '{}' at {}", name, target,
+                  Where(position));
     } else if (dynamic_cast<const ReforgeBuildingData*>(data) != nullptr) {
         _placementSystem.ApplyReforge(position);
-        applied("reforge");
+        log::Info("[BuildingPlacementSimulator] Applied reforge '{}' to '{}' at {}", name, target,
+                  Where(position));
     } else if (dynamic_cast<const DeconstructBuildingData*>(data) != nullptr) {
         _placementSystem.ApplyDeconstruct(position);
-        applied("deconstruct");
+        log::Info("[BuildingPlacementSimulator] Applied deconstruct '{}' to '{}' at {}", name, target,
+                  Where(position));
     } else if (dynamic_cast<const DestroyExpandBuildingData*>(data) != nullptr) {
         // Not a copy of the building: merging it would do nothing and leave the card in the hand.
         _placementSystem.ApplyDestroyExpand(position);
-        applied("destroy-expand");
+        log::Info("[BuildingPlacementSimulator] Applied destroy-expand '{}' to '{}' at {}", name, target,
+                  Where(position));
     } else {
         const int level = building.Runtime().LevelIndex();
         _placementSystem.UpgradeBuilding(position);
