@@ -96,10 +96,18 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 10> scenes = {
-        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene", "CardPackPreviewScene",
-        "KitShowcaseScene",       "MenuShellScene",          "GearScreensScene",      "PlayerProgressScene",
-        "CardScreensScene",       "WaveFightScene"};
+    static constexpr std::array<std::string_view, 12> scenes = {"EconomySimulationScene",
+                                                                "UpgradesSimulationScene",
+                                                                "BattleSimulationScene",
+                                                                "CardPackPreviewScene",
+                                                                "KitShowcaseScene",
+                                                                "MenuShellScene",
+                                                                "GearScreensScene",
+                                                                "PlayerProgressScene",
+                                                                "CardScreensScene",
+                                                                "WaveFightScene",
+                                                                "BoardScene",
+                                                                "RunViewsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

@@ -1,11 +1,13 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/board_scene.h"
 #include "app/scenes/card_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
 #include "app/scenes/player_progress_scene.h"
+#include "app/scenes/run_views_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -25,6 +27,8 @@ void RegisterScenes(SceneManager& scenes, bool withBattle) {
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     if (withBattle)
         scenes.Register("GameplayScene", &BuildGameplayScene);
+    scenes.Register("BoardScene", &BuildBoardScene);
+    scenes.Register("RunViewsScene", &BuildRunViewsScene);
 }
 
 }  // namespace quorvane

@@ -14,6 +14,7 @@
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
 #include "defs/player/player_upgrades_config.h"
@@ -43,6 +44,7 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
@@ -85,6 +87,7 @@
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_controller.h"
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/talents/talent_views.h"
 #include "ui/talents/ui_talent_collection_panel.h"
@@ -192,8 +195,13 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     chestRow.GetNode().AddComponent<UISelectedStageChests>(chestRow, container.Resolve<StageSystem>(),
                                                            stageChests);
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
-    navigation.SetPopup(MenuPopup::StageInfo,
-                        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>()));
+    const StageModeTabsSetup modeTabs{container.Resolve<FeatureUnlockSystem>(),
+                                      container.Resolve<HardModeAlertSystem>(),
+                                      container.Resolve<FeatureUnlockConfig>().HardModeFeature().Guid()};
+    UIStageInfoPanel& stageInfo =
+        BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>(), &modeTabs);
+    stageInfo.Inject(container.Resolve<UIProjectHolder>().ConfirmationPopup());
+    navigation.SetPopup(MenuPopup::StageInfo, stageInfo);
     RectTransform& chestsButton =
         BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
@@ -328,9 +336,12 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     AddPurchaseButton(home.giftSlot, "FreeGift", theme, Ramp::Green, {170, 190},
                       Purchase(content, "purchase.free_gift"), purchases, "icons/gift");
     root.AddComponent<UIHomePage>(
-        UIHomePage::Parts{home.stageNumber, home.stageName, home.playButton, &home.playPrice},
+        UIHomePage::Parts{home.stageName, home.playButton, &home.playPrice},
         UIHomePage::Systems{container.Resolve<StageSystem>(), energy, navigation,
                             container.Resolve<IGameplayEntry>(), container.Resolve<NotificationService>()});
+    root.AddComponent<UIStageController>(
+        UIStageController::Parts{home.stageNumber, nullptr, home.backButton, home.nextButton, &home.lockMark},
+        container.Resolve<StageSystem>());
 
     UIPurchaseEnergyPopup& energyPopup =
         BuildPurchaseEnergyPopup(safe, theme,

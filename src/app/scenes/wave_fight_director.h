@@ -81,10 +81,11 @@ class WaveFightDirector : public Component {
     const SoundsConfig& _sounds;
     Views _views;
     std::vector<Soldier> _army;
-    // The field, which free-flying ability objects keep to and the camera sees whole.
-    WorldBounds _fieldBounds{{0, 2.5f, 4.0f}, {7.0f, 3.5f, 10.0f}};
     std::vector<Handle<BaseUnit>> _soldiers;
     const AlertData* _bossAlert = nullptr;
+    // The field the scene's camera shows, from the enemy grid to the castle: free-flying ability objects
+    // (an airship crossing the screen) keep to it.
+    WorldBounds _fieldBounds{{0, 0, 4}, {6, 4, 10}};
 
     std::unique_ptr<StageSystem> _stages;
     std::unique_ptr<StageWaveModeProvider> _mode;

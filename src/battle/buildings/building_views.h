@@ -3,11 +3,16 @@
 // floating stat-change texts. They are parts of the building's template that the interface supplies; a
 // building finds the first of each below it, and simply goes without those it lacks.
 
+#include "engine/scene/component.h"
+
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 namespace quorvane {
 
 class BaseBuilding;
+class Node;
 
 class IBuildingHealthIndicator {
   public:
@@ -32,6 +37,25 @@ class IBuildingStatChangeDisplay {
     // A line for an item the building granted: its title and the amount. A display without resource
     // lines shows nothing for it.
     virtual void QueueResourceChange(const std::string& /*itemTitle*/, int /*amount*/) {}
+};
+
+// What makes a building's views: the battle scene's interface, as a scene service. A scene without one
+// (a fight with no screen) leaves its buildings without views.
+class IBuildingViewsFactory {
+  public:
+    virtual ~IBuildingViewsFactory() = default;
+    // Adds the views to the node of a building's template, before the building looks for them.
+    virtual void AddViews(Node& node) = 0;
+};
+
+// Marks where a building's template wants its views: when the clone comes alive, the scene's views
+// factory adds them to this node.
+class BuildingViewsSlot : public Component {
+  public:
+    void OnCreated() override;
+
+  private:
+    BOOST_DESCRIBE_CLASS(BuildingViewsSlot, (Component), (), (), ())
 };
 
 }  // namespace quorvane

@@ -8,6 +8,10 @@ PhysicsLayers TargetLayerService::BattleLayers() {
     layers.Add(EnemyUnitLayer);
     layers.SetContact(PlayerUnitLayer, PlayerUnitLayer, false);
     layers.SetContact(EnemyUnitLayer, EnemyUnitLayer, false);
+    // Slots are only picked by rays: nothing that flies or walks touches them.
+    layers.Add(BoardSlotLayer);
+    for (std::string_view other : {PlayerUnitLayer, EnemyUnitLayer, BoardSlotLayer})
+        layers.SetContact(BoardSlotLayer, other, false);
     return layers;
 }
 

@@ -15,9 +15,11 @@ class TargetLayerService {
   public:
     static constexpr std::string_view PlayerUnitLayer = "PlayerUnit";
     static constexpr std::string_view EnemyUnitLayer = "EnemyUnit";
+    // The board's slot views, which the finger's ray picks.
+    static constexpr std::string_view BoardSlotLayer = "Buildings";
 
     // The layers a battle scene's physics needs, with the contacts of one side's objects with its own
-    // units switched off.
+    // units switched off, and the board's slot layer last.
     static PhysicsLayers BattleLayers();
 
     static LayerMask GetEnemyLayerMask(const PhysicsLayers& layers, UnitType side);

@@ -44,11 +44,11 @@ void UIWaveText::OnDisabled() {
 const std::string& UIWaveText::SpriteOf(WaveDifficulty difficulty) const {
     switch (difficulty) {
         case WaveDifficulty::BOSS:
-            return _sprites.boss;
+            return _bossSprite;
         case WaveDifficulty::HARD:
-            return _sprites.hard;
+            return _hardSprite;
         default:
-            return _sprites.regular;
+            return _regularSprite;
     }
 }
 

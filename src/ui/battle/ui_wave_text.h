@@ -57,7 +57,11 @@ class UIWaveText : public Component {
     };
 
     UIWaveText(Parts parts, WaveSystem& waveSystem, WaveTypeSprites sprites = {})
-        : _parts(std::move(parts)), _waveSystem(waveSystem), _sprites(std::move(sprites)) {}
+        : _parts(std::move(parts)),
+          _waveSystem(waveSystem),
+          _regularSprite(std::move(sprites.regular)),
+          _hardSprite(std::move(sprites.hard)),
+          _bossSprite(std::move(sprites.boss)) {}
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -73,7 +77,9 @@ class UIWaveText : public Component {
 
     Parts _parts;
     WaveSystem& _waveSystem;
-    WaveTypeSprites _sprites;
+    std::string _regularSprite;
+    std::string _hardSprite;
+    std::string _bossSprite;
     Connections _connections;
 };
 

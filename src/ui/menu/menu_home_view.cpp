@@ -3,6 +3,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_refusal_bubble.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/menu_views.h"
 
@@ -57,6 +58,18 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     Text& stageName = kit::AddText(ribbon.GetNode(), "Name", theme, "", TextRole::Title);
     RectOf(stageName).Stretch(110, 44, 110, 20);
+    RectTransform& lock = RectOf(kit::AddPicture(stage.GetNode(), "LockMark", "icons/lock"));
+    lock.Place({0, 0.5f}, {-30, 0}, {64, 64});
+    lock.GetNode().SetActive(false);
+    // The stage selector's arrows, outside the ribbon's tails.
+    auto arrow = [&](const char* name, const char* glyph, float x) -> UIButtonClick& {
+        kit::ButtonParts button =
+            kit::AddButton(page, name, theme, Ramp::Blue, {96, 96}, glyph, TextRole::Heading);
+        button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({x, -236});
+        return button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    };
+    UIButtonClick& back = arrow("BackButton", "<", -240);
+    UIButtonClick& next = arrow("NextButton", ">", 240);
 
     // The free gift stands at the island's right, where a player looks for presents; the castle's own
     // upgrades at its left.
@@ -75,7 +88,9 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     Text& price = kit::AddText(play.face.GetNode(), "Price", theme, "", TextRole::Number);
     RectOf(price).Place({0.5f, 0}, {24, 44}, {70, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
-    return {stageNumber, stageName, click, price, gift, upgrades, chestsButton, chests};
+    kit::AddRefusalBubble(click, theme, "");
+    return {stageNumber, stageName, back,     next,         lock.GetNode(), click,
+            price,       gift,      upgrades, chestsButton, chests};
 }
 
 }  // namespace quorvane

@@ -64,6 +64,9 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
 struct HomePageParts {
     Text& stageNumber;
     Text& stageName;
+    UIButtonClick& backButton;  // the stage selector's arrows beside the stage's ribbon
+    UIButtonClick& nextButton;
+    Node& lockMark;  // over the number while the selected stage cannot be played yet
     UIButtonClick& playButton;
     Text& playPrice;
     Node& giftSlot;          // where the home page's free gift goes

@@ -18,18 +18,31 @@ void UIHomePage::OnEnabled() {
     _connections.Clear();
     _connections += _systems.stages.OnSelectedIndexChanged.Connect([this] { Refresh(); });
     _connections += _systems.stages.OnModeChanged.Connect([this] { Refresh(); });
+    _connections += _systems.stages.OnLastAvailableIndexChanged.Connect([this] { RefreshPlayButton(); });
     _connections += _parts.playButton.OnClick().Connect([this] { Play(); });
     Refresh();
 }
 
 void UIHomePage::Refresh() {
     const StageSystem& stages = _systems.stages;
-    const bool hard = stages.CurrentModeType() == StageModeType::HARD;
-    _parts.stageNumber.SetText(
-        fmt::format("{}Stage {}", hard ? "Hard " : "", stages.SelectedStageIndex() + 1));
     _parts.stageName.SetText(stages.GetSelectedStageData().Title());
     if (_parts.playPrice != nullptr)
         _parts.playPrice->SetText(std::to_string(_systems.energy.GetEnergyConfig().SessionPrice()));
+    RefreshPlayButton();
+}
+
+void UIHomePage::RefreshPlayButton() {
+    const StageSystem& stages = _systems.stages;
+    const bool playable = stages.LastAvailableIndex() >= stages.SelectedStageIndex();
+    // A stage past the last playable one names the stage that opens it; the button then only says so.
+    if (!playable)
+        _parts.playButton.SetMessage(
+            fmt::format("Unlocked by clearing Stage {0}", stages.SelectedStageIndex()));
+    _parts.playButton.SetActionable(playable);
+}
+
+void UIHomePage::PlayButtonClicked() {
+    Play();
 }
 
 void UIHomePage::Play() {

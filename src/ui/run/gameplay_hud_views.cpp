@@ -1,6 +1,7 @@
 #include "ui/run/gameplay_hud_views.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
@@ -14,6 +15,8 @@
 #include "ui/run/ui_gameplay_panel.h"
 #include "ui/run/ui_gameplay_time_view.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <array>
 #include <string>
 
@@ -25,9 +28,20 @@ Image& AddHeaderGradient(Node& safe, const Theme& theme) {
     RectTransform& rect = AddRectChild(safe, "HeaderGradient").SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
     rect.SetSizeDelta({0, 340}).SetAnchoredPosition({0, 0});
     rect.SetDrawOrder(-10);
+    // A fade from the top edge down: bands of falling alpha under the top one, all faded with it.
+    rect.GetNode().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     Image& gradient = rect.GetNode().AddComponent<Image>();
-    gradient.SetColor(theme.ink.WithAlpha(0.45f));
+    gradient.SetColor(theme.ink.WithAlpha(0.0f));
     gradient.SetRaycastTarget(false);
+    constexpr int kBands = 32;
+    for (int i = 0; i < kBands; ++i) {
+        const float share = static_cast<float>(i) / kBands;
+        RectTransform& band = AddRectChild(rect.GetNode(), "Band" + std::to_string(i))
+                                  .SetAnchors({0, 1.0f - share - 1.0f / kBands}, {1, 1.0f - share});
+        Image& image = band.GetNode().AddComponent<Image>();
+        image.SetColor(theme.ink.WithAlpha(0.4f * (1.0f - share) * (1.0f - share)));
+        image.SetRaycastTarget(false);
+    }
     return gradient;
 }
 
@@ -43,7 +57,7 @@ Node& AddConfetti(Node& safe) {
                                    .SetAnchor({x, y})
                                    .SetPivot({0.5f, 0.5f})
                                    .SetSizeDelta({22, 40});
-        piece.GetNode().SetLocalRotation(glm::vec3(0, 0, static_cast<float>((i * 47) % 180)));
+        piece.GetNode().SetLocalRotation(glm::vec3(0, 0, glm::radians(static_cast<float>((i * 47) % 180))));
         Image& image = piece.GetNode().AddComponent<Image>("ui/pill", ImageType::Sliced);
         image.SetColor(Color::Hex(colors[static_cast<std::size_t>(i) % colors.size()]));
         image.SetRaycastTarget(false);
@@ -63,38 +77,47 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
     kit::ButtonParts pause = kit::AddButton(safe, "UIGameplaySettingsButton", theme, Ramp::Blue, {120, 120});
     pause.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({90, -90});
     for (float x : {-18.0f, 18.0f}) {
-        Image& bar = AddRectChild(pause.face.GetNode(), "Bar").Place({0.5f, 0.55f}, {x, 0}, {22, 60}).GetNode().AddComponent<Image>("ui/pill", ImageType::Sliced);
-        bar.SetColor(Color::White());
+        Image& bar = AddRectChild(pause.face.GetNode(), "Bar")
+                         .Place({0.5f, 0.55f}, {x, 0}, {20, 56})
+                         .GetNode()
+                         .AddComponent<Image>();
+        bar.SetColor(theme.cream);
         bar.SetRaycastTarget(false);
     }
     auto& settingsButton = pause.rect.GetNode().AddComponent<UIGameplaySettingsButton>(
         pause.rect.GetNode().AddComponent<UIButtonClick>(pause.button));
 
-    // The switch: two halves, the normal speed and the accelerated one.
-    kit::ButtonParts speed = kit::AddButton(safe, "UISpeedUpGameplaySwitcher", theme, Ramp::Panel, {120, 180});
-    speed.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({90, -360});
+    // The switch under the pause button: the normal speed and the accelerated one side by side.
+    kit::ButtonParts speed =
+        kit::AddButton(safe, "UISpeedUpGameplaySwitcher", theme, Ramp::Panel, {200, 100});
+    speed.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({130, -220});
     Node& face = speed.face.GetNode();
     Image& normal = kit::AddPanel(face, "NormalSpeed", "ui/well");
-    RectOf(normal).Place({0.5f, 1}, {0, -44}, {96, 70});
+    RectOf(normal).Place({0.5f, 0.5f}, {-44, 6}, {84, 68});
     normal.SetRaycastTarget(false);
     Text& one = kit::AddText(normal.GetNode(), "Label", theme, "x1", TextRole::Label);
     RectOf(one).Stretch();
     Image& accelerated = kit::AddPanel(face, "AcceleratedSpeed", "ui/well");
-    RectOf(accelerated).Place({0.5f, 0}, {0, 52}, {96, 70});
+    RectOf(accelerated).Place({0.5f, 0.5f}, {44, 6}, {84, 68});
     accelerated.SetRaycastTarget(false);
     Image& acceleratedIcon = kit::AddPicture(accelerated.GetNode(), "Icon", "icons/lock");
-    RectOf(acceleratedIcon).Stretch(10);
-    auto& switcher = speed.rect.GetNode().AddComponent<UISpeedUpGameplaySwitcher>(UISpeedUpGameplaySwitcher::Parts{
-        speed.rect.GetNode().AddComponent<UIButtonClick>(speed.button), normal, accelerated, acceleratedIcon,
-        "icons/hourglass", "icons/lock"});
+    RectOf(acceleratedIcon).Stretch(12);
+    auto& switcher =
+        speed.rect.GetNode().AddComponent<UISpeedUpGameplaySwitcher>(UISpeedUpGameplaySwitcher::Parts{
+            speed.rect.GetNode().AddComponent<UIButtonClick>(speed.button), normal, accelerated,
+            acceleratedIcon, "icons/hourglass", "icons/lock"});
     RectTransform& mark = kit::AddBadge(speed.rect.GetNode(), theme);
     auto& alert = speed.rect.GetNode().AddComponent<UISpeedUpAlert>(mark.GetNode());
 
-    RectTransform& clock = kit::AddPill(safe, "UIGameplayTimeView", theme, "", TextRole::Label);
-    clock.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({300, 56}).SetAnchoredPosition({-170, -170});
+    RectTransform& clock = kit::AddPill(safe, "UIGameplayTimeView", theme, "00:00", TextRole::Label);
+    clock.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({220, 96}).SetAnchoredPosition({140, -330});
     Text& time = *clock.GetNode().Find("Text")->GetComponent<Text>();
-    Text& progress = kit::AddText(clock.GetNode(), "Progress", theme, "", TextRole::Label);
-    RectOf(progress).Place({0.5f, 0}, {0, -26}, {300, 44});
+    RectOf(time).Place({0.5f, 1}, {0, -4}, {200, 46});
+    Text& progress = kit::AddText(clock.GetNode(), "Progress", theme, "Progress:00%", TextRole::Label);
+    TextStyle small = progress.Style();
+    small.size = 26;
+    progress.SetStyle(small);
+    RectOf(progress).Place({0.5f, 0}, {0, 6}, {200, 40});
     auto& timeView = clock.GetNode().AddComponent<UIGameplayTimeView>(time, progress);
 
     RectTransform& glowRect = AddRectChild(safe, "UIGameplayAlertGlow").Stretch(-40);

@@ -27,17 +27,19 @@ namespace {
 // Popups of the battle lie over the header, the board and the hand.
 constexpr int kPopupOrder = 4000;
 
-UIButtonClick& AddClick(kit::ButtonParts parts) { return parts.rect.GetNode().AddComponent<UIButtonClick>(parts.button); }
+UIButtonClick& AddClick(kit::ButtonParts parts) {
+    return parts.rect.GetNode().AddComponent<UIButtonClick>(parts.button);
+}
 
-kit::ButtonParts AddBodyButton(Node& body, const std::string& name, const Theme& theme, Ramp ramp, glm::vec2 size,
-                               const std::string& label, glm::vec2 position) {
+kit::ButtonParts AddBodyButton(Node& body, const std::string& name, const Theme& theme, Ramp ramp,
+                               glm::vec2 size, const std::string& label, glm::vec2 position) {
     kit::ButtonParts button = kit::AddButton(body, name, theme, ramp, size, label, TextRole::MainButton);
     button.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition(position);
     return button;
 }
 
-Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const std::string& text, TextRole role,
-                  glm::vec2 position, glm::vec2 size, Color color) {
+Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const std::string& text,
+                  TextRole role, glm::vec2 position, glm::vec2 size, Color color) {
     Text& line = kit::AddText(body, name, theme, text, role);
     TextStyle style = line.Style();
     style.color = color;
@@ -49,22 +51,33 @@ Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const
 }
 
 // The rewarded button: a green button with a gift, paid by video or a skip-it token.
-UIRewardedVideoButton& AddVideoButton(Node& body, const std::string& name, const Theme& theme, const std::string& label,
-                                      glm::vec2 size, glm::vec2 position, const std::string& placement) {
-    Node& holder = AddRectChild(body, name).Place({0.5f, 0}, position, size).GetNode();
-    kit::ButtonParts button = kit::AddButton(holder, "Button", theme, Ramp::Green, size, label, TextRole::MainButton);
+UIRewardedVideoButton& AddVideoButton(Node& body, const std::string& name, const Theme& theme,
+                                      const std::string& label, glm::vec2 size, glm::vec2 position,
+                                      const std::string& placement) {
+    // Placed by its centre, as the other buttons of the body.
+    Node& holder = AddRectChild(body, name)
+                       .SetAnchor({0.5f, 0})
+                       .SetPivot({0.5f, 0.5f})
+                       .SetSizeDelta(size)
+                       .SetAnchoredPosition(position)
+                       .GetNode();
+    kit::ButtonParts button =
+        kit::AddButton(holder, "Button", theme, Ramp::Green, size, label, TextRole::MainButton);
     button.rect.Stretch();
     Image& icon = kit::AddPicture(button.face.GetNode(), "AdsIcon", "icons/gift");
     RectOf(icon).Place({0, 0.5f}, {62, 4}, {80, 80});
-    return holder.AddComponent<UIRewardedVideoButton>(AddClick(button), placement, RewardedUnavailableBehavior::DISABLE,
-                                                      "coin", &icon);
+    return holder.AddComponent<UIRewardedVideoButton>(AddClick(button), placement,
+                                                      RewardedUnavailableBehavior::DISABLE, "coin", &icon);
 }
 
-void Raise(PopupFrameParts& frame) { frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder); }
+void Raise(PopupFrameParts& frame) {
+    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
+}
 
 }  // namespace
 
-UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme, RewardElementFactory rewardElement) {
+UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
+                                          RewardElementFactory rewardElement) {
     RectTransform& rootRect = AddRectChild(safe, "UIGameplayEndPopup").Stretch();
     rootRect.SetDrawOrder(kPopupOrder);
     Node& root = rootRect.GetNode();
@@ -72,85 +85,103 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme, Reward
     backgroundNode.AddComponent<Image>().SetColor(theme.ink.WithAlpha(0.85f));
     CanvasGroup& background = backgroundNode.AddComponent<CanvasGroup>();
 
-    RectTransform& header = AddRectChild(root, "Header").Place({0.5f, 0.5f}, {0, 0}, {880, 420});
+    // The header: the result's picture over its ribbon; it pops in at the centre, then moves up.
+    RectTransform& header = AddRectChild(root, "Header").Place({0.5f, 0.5f}, {0, 0}, {880, 400});
     Image& headerIcon = kit::AddPicture(header.GetNode(), "HeaderIcon", "icons/trophy");
-    RectOf(headerIcon).Place({0.5f, 1}, {0, -130}, {240, 240});
-    RectTransform& ribbon = AddRectChild(header.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 90}, {880, 170});
+    RectOf(headerIcon).Place({0.5f, 1}, {0, 0}, {230, 230});
+    RectTransform& ribbon = AddRectChild(header.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 0}, {880, 170});
     ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     Text& stageCompleted = kit::AddText(ribbon.GetNode(), "StageCompletedText", theme, "", TextRole::Title);
     RectOf(stageCompleted).Stretch(80, 44, 80, 18);
 
+    // The summary card; top edges from its top.
     Image& card = kit::AddPanel(root, "Summary", "ui/panel-paper");
-    RectOf(card).Place({0.5f, 0.5f}, {0, -120}, {880, 860});
+    RectOf(card).Place({0.5f, 0.5f}, {0, -110}, {880, 740});
     Node& summary = card.GetNode();
-    Text& title = AddBodyText(summary, "Title", theme, "", TextRole::Title, {0, -80}, {760, 90}, theme.ink);
-    Text& subtitle = AddBodyText(summary, "Subtitle", theme, "", TextRole::Heading, {0, -160}, {760, 64}, theme.shade);
-    RectTransform& best = kit::AddPill(summary, "BestResult", theme, "New Best!", TextRole::Label);
-    best.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({260, 60}).SetAnchoredPosition({0, -220});
-    best.GetNode().GetComponent<Image>()->SetColor(Color::Hex("#f0a42b"));
+    Text& title = AddBodyText(summary, "Title", theme, "", TextRole::Title, {0, -50}, {760, 90}, theme.ink);
+    Text& subtitle =
+        AddBodyText(summary, "Subtitle", theme, "", TextRole::Heading, {0, -140}, {760, 64}, theme.shade);
+    Node& best = AddRectChild(summary, "BestResult").Place({0.5f, 1}, {0, -214}, {260, 60}).GetNode();
+    best.AddComponent<Image>(theme.ButtonSprite(Ramp::Gold), ImageType::Sliced).SetRaycastTarget(false);
+    Text& bestText = kit::AddText(best, "Text", theme, "New Best!", TextRole::Label);
+    RectOf(bestText).Stretch(10, 8, 10, 4);
 
-    RectTransform& total = AddRectChild(summary, "TotalReward").Place({0.5f, 1}, {0, -420}, {800, 300});
-    AddBodyText(total.GetNode(), "Label", theme, "Rewards", TextRole::Heading, {0, -10}, {600, 56}, theme.ink);
-    RectTransform& list = AddRectChild(total.GetNode(), "Rewards").Place({0.5f, 0}, {0, 120}, {800, 240});
-    list.GetNode().AddComponent<Grid>().SetCellSize({180, 220}).SetSpacing({16, 16}).SetColumns(4).SetAlignment(
-        Align::Center, Align::Center);
-    UIRewardsView& rewardsView = list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
+    RectTransform& total = AddRectChild(summary, "TotalReward").Place({0.5f, 1}, {0, -290}, {800, 330});
+    AddBodyText(total.GetNode(), "Label", theme, "Rewards", TextRole::Heading, {0, 0}, {600, 56}, theme.ink);
+    RectTransform& list = AddRectChild(total.GetNode(), "Rewards").Place({0.5f, 1}, {0, -66}, {800, 250});
+    list.GetNode()
+        .AddComponent<Grid>()
+        .SetCellSize({180, 220})
+        .SetSpacing({16, 16})
+        .SetColumns(4)
+        .SetAlignment(Align::Center, Align::Center);
+    UIRewardsView& rewardsView =
+        list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
 
-    Node& stats = AddRectChild(summary, "FightStats").Place({0.5f, 0}, {0, 140}, {760, 60}).GetNode();
-    AddBodyText(stats, "Text", theme, "Well fought!", TextRole::Label, {0, 0}, {760, 60}, theme.shade);
+    Node& stats = AddRectChild(summary, "FightStats").Place({0.5f, 0}, {0, 50}, {760, 60}).GetNode();
+    AddBodyText(stats, "Text", theme, "Well fought!", TextRole::Heading, {0, 0}, {760, 60}, theme.shade);
 
     kit::ButtonParts continueButton =
-        AddBodyButton(root, "ContinueButton", theme, Ramp::Gold, {440, 150}, "Continue", {0, 0});
-    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({230, -660});
-    Node& doubleContainer = AddRectChild(root, "DoubleReward").Place({0.5f, 0.5f}, {-230, -660}, {440, 150}).GetNode();
-    UIRewardedVideoButton& doubleButton =
-        AddVideoButton(doubleContainer, "DoubleRewardButton", theme, "   x2", {440, 150}, {0, 75}, "double_stage_reward");
+        AddBodyButton(root, "ContinueButton", theme, Ramp::Gold, {400, 150}, "Continue", {0, 0});
+    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({215, -590});
+    Node& doubleContainer =
+        AddRectChild(root, "DoubleReward").Place({0.5f, 0.5f}, {-215, -590}, {400, 150}).GetNode();
+    UIRewardedVideoButton& doubleButton = AddVideoButton(doubleContainer, "DoubleRewardButton", theme,
+                                                         "   x2", {400, 150}, {0, 75}, "double_stage_reward");
 
     auto& popup = root.AddComponent<UIGameplayEndPopup>(UIGameplayEndPopup::Parts{
-        header, background, stageCompleted, headerIcon, "icons/trophy", "icons/skull", "icons/hourglass", title,
-        subtitle, best.GetNode(), total.GetNode(), rewardsView, stats, AddClick(continueButton), doubleContainer,
+        header, background, stageCompleted, headerIcon, "icons/trophy", "icons/skull", "icons/hourglass",
+        title, subtitle, best, total.GetNode(), rewardsView, stats, AddClick(continueButton), doubleContainer,
         doubleButton});
     root.SetActive(false);
     return popup;
 }
 
 UIRevivePopup& BuildRevivePopup(Node& safe, const Theme& theme) {
-    PopupFrameParts frame = AddPopupFrame(safe, "UIRevivePopup", theme, {860, 900}, "Revive?");
+    PopupFrameParts frame = AddPopupFrame(safe, "UIRevivePopup", theme, {860, 1000}, "Revive?");
     Raise(frame);
     frame.close.GetNode().SetActive(false);
     Node& body = frame.body.GetNode();
     Image& castle = kit::AddPicture(body, "Castle", "buildings/castle");
-    RectOf(castle).Place({0.5f, 1}, {0, -150}, {300, 300});
+    RectOf(castle).Place({0.5f, 1}, {0, -10}, {300, 300});
     Image& well = kit::AddPanel(body, "Timer", "ui/well");
-    RectOf(well).Place({0.5f, 1}, {0, -350}, {640, 54});
-    Image& fill = AddRectChild(well.GetNode(), "Fill").Stretch(6).GetNode().AddComponent<Image>("ui/bar-fill");
+    RectOf(well).Place({0.5f, 1}, {0, -330}, {640, 54});
+    Image& fill =
+        AddRectChild(well.GetNode(), "Fill").Stretch(6).GetNode().AddComponent<Image>("ui/bar-fill");
     fill.SetFill(FillMethod::Horizontal, 1);
-    Text& timer = AddBodyText(body, "TimerText", theme, "", TextRole::Heading, {0, -430}, {700, 64}, theme.ink);
+    Text& timer =
+        AddBodyText(body, "TimerText", theme, "", TextRole::Heading, {0, -400}, {700, 64}, theme.cream);
     UIRewardedVideoButton& revive =
-        AddVideoButton(body, "ReviveButton", theme, "   Revive", {480, 150}, {0, 230}, "revive");
-    kit::ButtonParts decline = AddBodyButton(body, "ContinueButton", theme, Ramp::Grey, {360, 110}, "No thanks", {0, 70});
+        AddVideoButton(body, "ReviveButton", theme, "   Revive", {480, 150}, {0, 240}, "revive");
+    kit::ButtonParts decline =
+        AddBodyButton(body, "ContinueButton", theme, Ramp::Grey, {360, 110}, "No thanks", {0, 70});
     auto& popup = frame.root.AddComponent<UIRevivePopup>(revive, AddClick(decline), fill, timer);
     return popup;
 }
 
 UIRestoreGameplayProgressPopup& BuildRestoreGameplayProgressPopup(Node& safe, const Theme& theme) {
-    PopupFrameParts frame = AddPopupFrame(safe, "UIRestoreGameplayProgressPopup", theme, {860, 700}, "Continue?");
+    PopupFrameParts frame =
+        AddPopupFrame(safe, "UIRestoreGameplayProgressPopup", theme, {860, 820}, "Continue?");
     Raise(frame);
     frame.close.GetNode().SetActive(false);
     Node& body = frame.body.GetNode();
+    Image& icon = kit::AddPicture(body, "Icon", "icons/swords");
+    RectOf(icon).Place({0.5f, 1}, {0, -10}, {160, 160});
     AddBodyText(body, "Text", theme, "Your last battle was interrupted. Carry on where you left it?",
-                TextRole::Sentence, {0, -110}, {720, 180}, theme.ink);
-    kit::ButtonParts carryOn = AddBodyButton(body, "ContinueButton", theme, Ramp::Green, {440, 140}, "Continue", {0, 210});
-    kit::ButtonParts quit = AddBodyButton(body, "QuitButton", theme, Ramp::Red, {320, 110}, "Quit", {0, 70});
+                TextRole::Sentence, {0, -190}, {700, 120}, theme.cream);
+    kit::ButtonParts carryOn =
+        AddBodyButton(body, "ContinueButton", theme, Ramp::Green, {440, 140}, "Continue", {0, 200});
+    kit::ButtonParts quit = AddBodyButton(body, "QuitButton", theme, Ramp::Red, {320, 110}, "Quit", {0, 60});
     return frame.root.AddComponent<UIRestoreGameplayProgressPopup>(AddClick(carryOn), AddClick(quit));
 }
 
 UIGameplaySettingsPopup& BuildGameplaySettingsPopup(Node& safe, const Theme& theme) {
-    PopupFrameParts frame = AddPopupFrame(safe, "UIGameplaySettingsPopup", theme, {860, 960}, "Paused");
+    PopupFrameParts frame = AddPopupFrame(safe, "UIGameplaySettingsPopup", theme, {860, 860}, "Paused");
     Raise(frame);
     Node& body = frame.body.GetNode();
     auto addSwitch = [&](const std::string& name, float y) -> UIButtonClickSwitch& {
-        AddBodyText(body, name + "Label", theme, name, TextRole::Heading, {-150, y}, {360, 90}, theme.cream);
+        AddBodyText(body, name + "Label", theme, name, TextRole::Heading, {-150, y + 45}, {360, 90},
+                    theme.cream);
         kit::ButtonParts button = kit::AddButton(body, name + "Switcher", theme, Ramp::Green, {220, 100});
         button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({190, y});
         UIButtonClick& click = AddClick(button);
@@ -158,10 +189,10 @@ UIGameplaySettingsPopup& BuildGameplaySettingsPopup(Node& safe, const Theme& the
         Text& off = kit::AddText(button.face.GetNode(), "Off", theme, "OFF", TextRole::Label);
         return button.rect.GetNode().AddComponent<UIButtonClickSwitch>(click, on.GetNode(), off.GetNode());
     };
-    UIButtonClickSwitch& sound = addSwitch("Sound", -80);
-    UIButtonClickSwitch& music = addSwitch("Music", -210);
-    UIButtonClickSwitch& vibration = addSwitch("Vibration", -340);
-    kit::ButtonParts quit = AddBodyButton(body, "QuitButton", theme, Ramp::Red, {420, 140}, "Quit", {0, 110});
+    UIButtonClickSwitch& sound = addSwitch("Sound", -90);
+    UIButtonClickSwitch& music = addSwitch("Music", -230);
+    UIButtonClickSwitch& vibration = addSwitch("Vibration", -370);
+    kit::ButtonParts quit = AddBodyButton(body, "QuitButton", theme, Ramp::Red, {420, 140}, "Quit", {0, 100});
     return frame.root.AddComponent<UIGameplaySettingsPopup>(UIGameplaySettingsPopup::Parts{
         frame.close, AddClick(quit), &frame.background, sound, music, vibration});
 }
@@ -171,10 +202,11 @@ UISpeedUpPurchasePopup& BuildSpeedUpPurchasePopup(Node& safe, const Theme& theme
     Raise(frame);
     Node& body = frame.body.GetNode();
     Image& icon = kit::AddPicture(body, "Icon", "icons/hourglass");
-    RectOf(icon).Place({0.5f, 1}, {0, -130}, {220, 220});
-    AddBodyText(body, "Text", theme, "Play this stage at x1.5 speed!", TextRole::Sentence, {0, -300}, {720, 120},
-                theme.cream);
-    UIRewardedVideoButton& video = AddVideoButton(body, "UnlockButton", theme, "   Unlock", {480, 150}, {0, 120}, "speed_up");
+    RectOf(icon).Place({0.5f, 1}, {0, -10}, {220, 220});
+    AddBodyText(body, "Text", theme, "Play this stage at x1.5 speed!", TextRole::Heading, {0, -260},
+                {720, 120}, theme.cream);
+    UIRewardedVideoButton& video =
+        AddVideoButton(body, "UnlockButton", theme, "   Unlock", {480, 150}, {0, 130}, "speed_up");
     return frame.root.AddComponent<UISpeedUpPurchasePopup>(frame.close, &frame.background, video);
 }
 
@@ -183,12 +215,15 @@ UIEnemyHintPopup& BuildEnemyHintPopup(Node& safe, const Theme& theme) {
     Raise(frame);
     Node& body = frame.body.GetNode();
     Image& well = kit::AddPanel(body, "IconWell", "ui/well");
-    RectOf(well).Place({0.5f, 1}, {0, -130}, {240, 240});
+    RectOf(well).Place({0.5f, 1}, {0, -10}, {220, 220});
     Image& icon = kit::AddPicture(well.GetNode(), "UnitIcon", "icons/skull");
-    RectOf(icon).Stretch(20);
-    Text& title = AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {0, -300}, {720, 70}, theme.cream);
-    Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {0, -400}, {720, 150}, theme.cream);
-    return frame.root.AddComponent<UIEnemyHintPopup>(frame.close, &frame.background, icon, title, hint);
+    RectOf(icon).Stretch(30);
+    Text& title =
+        AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {0, -250}, {720, 70}, theme.cream);
+    Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {0, -330}, {720, 160},
+                             theme.cream);
+    return frame.root.AddComponent<UIEnemyHintPopup>(frame.close, &frame.background, icon, title, hint,
+                                                     "icons/skull");
 }
 
 }  // namespace quorvane

@@ -9,7 +9,7 @@ namespace quorvane {
 
 void UIEnemyHintPopup::Show(const EnemyHintEntry& entry) {
     if (const UnitData* unit = entry.UnitData()) {
-        _unitIcon.SetSprite(unit->Icon().name);
+        _unitIcon.SetSprite(unit->Icon().name.empty() ? _fallbackIcon : unit->Icon().name);
         _unitTitle.SetText(unit->Title());
     }
     _hintDescription.SetText(entry.HintDescription());

@@ -4,6 +4,8 @@
 
 #include "ui/popups/ui_base_popup.h"
 
+#include <string>
+
 namespace quorvane {
 
 class EnemyHintEntry;
@@ -12,12 +14,14 @@ class Text;
 
 class UIEnemyHintPopup : public UIBasePopup {
   public:
+    // The fallback icon stands in for an enemy type drawn only by its rig.
     UIEnemyHintPopup(UIButtonClick& closeButton, Image* background, Image& unitIcon, Text& unitTitle,
-                     Text& hintDescription)
+                     Text& hintDescription, std::string fallbackIcon)
         : UIBasePopup(closeButton, background),
           _unitIcon(unitIcon),
           _unitTitle(unitTitle),
-          _hintDescription(hintDescription) {}
+          _hintDescription(hintDescription),
+          _fallbackIcon(std::move(fallbackIcon)) {}
 
     void Show(const EnemyHintEntry& entry);
 
@@ -25,6 +29,7 @@ class UIEnemyHintPopup : public UIBasePopup {
     Image& _unitIcon;
     Text& _unitTitle;
     Text& _hintDescription;
+    std::string _fallbackIcon;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "ui/battle/ui_boss_health_points.h"
 #include "ui/run/ui_gameplay_level_progression.h"
@@ -23,13 +24,19 @@ void UIGameplayPanel::Inject(Event<CameraStateType, float>& cameraStateTransitio
         [this](CameraStateType state, float duration) { OnCameraStateTransition(state, duration); });
 }
 
-void UIGameplayPanel::ShowConfettiOverlay() { _parts.confettiOverlay.SetActive(true); }
+void UIGameplayPanel::ShowConfettiOverlay() {
+    _parts.confettiOverlay.SetActive(true);
+}
 
 void UIGameplayPanel::OnCameraStateTransition(CameraStateType state, float duration) {
     _headerGradientTween.Kill();
     Image& gradient = _parts.headerGradient;
+    // A gradient drawn in bands fades through its canvas group.
+    CanvasGroup* bands = gradient.GetNode().GetComponent<CanvasGroup>();
     if (state == CameraStateType::BUILDING) {
         gradient.SetColor(_headerGradientInitialColor);
+        if (bands != nullptr)
+            bands->SetAlpha(1);
         gradient.GetNode().SetActive(true);
         return;
     }
@@ -39,7 +46,13 @@ void UIGameplayPanel::OnCameraStateTransition(CameraStateType state, float durat
         return;
     }
     const float from = gradient.Alpha();
-    _headerGradientTween = tweens->Value(from, 0.0f, duration, [&gradient](const float& alpha) { gradient.SetAlpha(alpha); })
+    _headerGradientTween = tweens
+                               ->Value(1.0f, 0.0f, duration,
+                                       [&gradient, bands, from](const float& share) {
+                                           gradient.SetAlpha(from * share);
+                                           if (bands != nullptr)
+                                               bands->SetAlpha(share);
+                                       })
                                .SetTarget(gradient)
                                .OnComplete([&gradient] { gradient.GetNode().SetActive(false); });
 }

@@ -7,6 +7,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -15,6 +16,7 @@
 #include "ui/stages/ui_stage_chest_group_element.h"
 #include "ui/stages/ui_stage_chest_reward_button.h"
 #include "ui/stages/ui_stage_info_panel.h"
+#include "ui/stages/ui_stage_mode_tab_pair.h"
 
 #include <fmt/format.h>
 
@@ -94,7 +96,8 @@ StageChestSpriteSets DefaultStageChestSpriteSets() {
 }
 
 UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
-                                             const StageChestRowSetup& setup, int tierSlots) {
+                                             const StageChestRowSetup& setup, int tierSlots,
+                                             bool selectable) {
     Image& panel = kit::AddPanel(parent, "UIStageChestGroupElement");
     RectTransform& rect = RectOf(panel);
     rect.Stretch();
@@ -124,15 +127,78 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
         .ExpandChildren(true, false)
         .SetAlignment(Align::Center, Align::Start);
     UIStageChestGroupElement::Parts parts{title, nullptr, nullptr, nullptr, {}};
+    if (selectable) {
+        panel.SetRaycastTarget(true);
+        parts.groupButton = &node.AddComponent<UIButtonClick>(node.AddComponent<Button>());
+        // A gold frame round the row: four edges, so that the row shows through.
+        Node& frame = AddRectChild(node, "SelectionIndicator").Stretch(-6).GetNode();
+        const struct {
+            glm::vec2 min, max, size;
+        } edges[] = {{{0, 1}, {1, 1}, {0, 10}},
+                     {{0, 0}, {1, 0}, {0, 10}},
+                     {{0, 0}, {0, 1}, {10, 0}},
+                     {{1, 0}, {1, 1}, {10, 0}}};
+        for (const auto& edge : edges) {
+            RectTransform& bar = AddRectChild(frame, "Edge")
+                                     .SetAnchors(edge.min, edge.max)
+                                     .SetPivot((edge.min + edge.max) * 0.5f);
+            bar.SetSizeDelta(edge.size).SetAnchoredPosition({0, 0});
+            Image& gold = bar.GetNode().AddComponent<Image>();
+            gold.SetColor(theme.GetRamp(Ramp::Gold).base);
+            gold.SetRaycastTarget(false);
+        }
+        frame.SetActive(false);
+        parts.selectionIndicator = &frame;
+    }
     for (int i = 0; i < tierSlots; ++i)
         parts.chestElements.push_back(&BuildTier(tiers.GetNode(), i, theme, setup));
     return node.AddComponent<UIStageChestGroupElement>(std::move(parts), setup.navigation);
 }
 
+namespace {
+
+// A tab of the panel: grey while off, blue while on, with its mark for a waiting tier on its corner.
+Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, const std::string& label,
+                   float x, ToggleGroup& group, Node*& alert) {
+    RectTransform& rect = AddRectChild(parent, name).Place({0.5f, 1}, {x, 0}, {380, 110});
+    Node& node = rect.GetNode();
+    node.AddComponent<Image>(theme.ButtonSprite(Ramp::Grey), ImageType::Sliced);
+    Toggle& toggle = node.AddComponent<Toggle>();
+    Node& on = AddRectChild(node, "On").Stretch().GetNode();
+    on.AddComponent<Image>(theme.ButtonSprite(Ramp::Blue), ImageType::Sliced).SetRaycastTarget(false);
+    toggle.SetCheckmark(&on);
+    toggle.SetGroup(&group);
+    Text& text = kit::AddText(node, "Label", theme, label, TextRole::Heading);
+    RectOf(text).Stretch(16, 18, 16, 6);
+    alert = &kit::AddBadge(node, theme).GetNode();
+    alert->SetActive(false);
+    return toggle;
+}
+
+}  // namespace
+
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
-                                      StageSystem& stageSystem) {
+                                      StageSystem& stageSystem, const StageModeTabsSetup* tabs) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIStageInfoPanel", theme, {1000, 1400}, "Stage Chests");
-    RectTransform& viewport = AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 0, 0, 10);
+    RectTransform& viewport =
+        AddRectChild(frame.body.GetNode(), "Viewport").Stretch(0, 170, 0, tabs != nullptr ? 130 : 10);
+    UIStageModeTabPair* tabPair = nullptr;
+    Node* normalAlert = nullptr;
+    Node* hardAlert = nullptr;
+    if (tabs != nullptr) {
+        Node& row = AddRectChild(frame.body.GetNode(), "UIStageModeTabPair")
+                        .Place({0.5f, 1}, {0, 0}, {800, 110})
+                        .GetNode();
+        ToggleGroup& group = row.AddComponent<ToggleGroup>();
+        Toggle& normal = AddModeTab(row, "NormalTab", theme, "Normal", -200, group, normalAlert);
+        Toggle& hard = AddModeTab(row, "HardTab", theme, "Hard", 200, group, hardAlert);
+        Node& lock = RectOf(kit::AddPicture(hard.GetNode(), "HardTabLock", "icons/lock"))
+                         .Place({0, 0.5f}, {20, 4}, {64, 64})
+                         .GetNode();
+        tabPair = &row.AddComponent<UIStageModeTabPair>(
+            UIStageModeTabPair::Parts{normal, hard, tabs->hardModeFeatureGuid, &lock},
+            UIStageModeTabPair::Systems{stageSystem, tabs->featureUnlockSystem, tabs->hardModeAlertSystem});
+    }
     Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
     well.SetColor(Color::White().WithAlpha(0.6f));
     ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
@@ -140,10 +206,23 @@ UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const St
     content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
     scroll.SetContent(&content);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
-    UIStageInfoPanel::Parts parts{frame.close, &frame.background, viewport, content,
+    kit::ButtonParts go = kit::AddButton(frame.body.GetNode(), "GoToStageButton", theme, Ramp::Gold,
+                                         {520, 140}, "Go to Stage", TextRole::MainButton);
+    go.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 70});
+    UIButtonClick& goClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
+    UIStageInfoPanel::Parts parts{frame.close,
+                                  &frame.background,
+                                  viewport,
+                                  content,
                                   [&theme, setup](Node& rows) -> UIStageChestGroupElement& {
-                                      return BuildStageChestRow(rows, theme, setup);
-                                  }};
+                                      return BuildStageChestRow(rows, theme, setup, 5, true);
+                                  },
+                                  330,
+                                  &goClick,
+                                  go.label,
+                                  tabPair,
+                                  normalAlert,
+                                  hardAlert};
     return frame.root.AddComponent<UIStageInfoPanel>(std::move(parts), stageSystem, setup.stageChestSystem);
 }
 

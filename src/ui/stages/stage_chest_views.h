@@ -7,6 +7,9 @@
 
 namespace quorvane {
 
+class FeatureUnlockSystem;
+class HardModeAlertSystem;
+
 class Node;
 class StageChestSystem;
 class UIMenuSceneNavigation;
@@ -26,13 +29,22 @@ struct StageChestRowSetup {
     const UIMenuSceneNavigation* navigation = nullptr;
 };
 
-// A row of up to `tierSlots` tiers, centred in a panel that fills the parent.
+// A row of up to `tierSlots` tiers, centred in a panel that fills the parent. A selectable row is a
+// button of its own, with a gold frame while its stage is the selected one.
 UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
-                                             const StageChestRowSetup& setup, int tierSlots = 5);
+                                             const StageChestRowSetup& setup, int tierSlots = 5,
+                                             bool selectable = false);
 
 // The stage chest panel, with a row per stage reached in the current mode.
+// What the panel's normal and hard tabs read; without it the panel shows the current mode alone.
+struct StageModeTabsSetup {
+    FeatureUnlockSystem& featureUnlockSystem;
+    HardModeAlertSystem& hardModeAlertSystem;
+    std::string hardModeFeatureGuid;
+};
+
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,
-                                      StageSystem& stageSystem);
+                                      StageSystem& stageSystem, const StageModeTabsSetup* tabs = nullptr);
 
 // The panel's menu button, with the alert of any tier waiting to be claimed.
 RectTransform& BuildStageChestRewardButton(Node& parent, const Theme& theme,

@@ -3,9 +3,16 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/popups/ui_confirmation_popup.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
+#include "ui/stages/ui_stage_mode_tab_pair.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -14,13 +21,21 @@ namespace quorvane {
 
 void UIStageInfoPanel::OnShow() {
     UIBasePopup::OnShow();
-    _connections += _stageChestSystem.OnChestStateChanged.Connect([this] { RefreshRows(); });
+    _connections += _stageChestSystem.OnChestStateChanged.Connect([this] {
+        RefreshRows();
+        RefreshTabAlerts();
+    });
+    if (_parts.tabPair != nullptr)
+        _connections += _parts.tabPair->OnModeSelected.Connect([this](StageModeType) { OnModeSelected(); });
+    if (_parts.goToStageButton != nullptr)
+        _connections += _parts.goToStageButton->OnClick().Connect([this] { GoToStage(); });
     Rebuild();
     OnElementsCreated();
 }
 
 void UIStageInfoPanel::OnHide() {
     _connections.Clear();
+    _selectedStageIndex = -1;
     UIBasePopup::OnHide();
 }
 
@@ -34,6 +49,7 @@ void UIStageInfoPanel::Rebuild() {
     while (static_cast<int>(_rows.size()) < _stageCount) {
         UIStageChestGroupElement& row = _parts.createRow(_parts.content.GetNode());
         row.GetNode().SetName(row.GetNode().Name() + "_" + std::to_string(_rows.size()));
+        _rowClicks += row.OnGroupSelected.Connect([this](int stageIndex) { OnGroupClicked(stageIndex); });
         _rows.push_back(&row);
     }
     for (int i = 0; i < static_cast<int>(_rows.size()); ++i) {
@@ -50,9 +66,68 @@ void UIStageInfoPanel::Rebuild() {
             .SetAnchoredPosition({0, -(_paddingTop + step * static_cast<float>(i))});
         row.Construct(i, mode, _stageSystem.GetStageData(mode, i),
                       _stageChestSystem.GetChestsByStageIndex(mode, i), _stageChestSystem, _stageSystem);
-        row.SetSelected(i == _stageSystem.SelectedStageIndex());
     }
-    SnapTo(std::clamp(_stageSystem.SelectedStageIndex(), 0, std::max(0, _stageCount - 1)));
+    const int selected = std::clamp(_stageSystem.SelectedStageIndex(), 0, std::max(0, _stageCount - 1));
+    ApplySelection(selected);
+    SnapTo(selected);
+    RefreshTabAlerts();
+}
+
+// The tabs have switched the stages' mode: the list starts again from its top in the new mode.
+void UIStageInfoPanel::OnModeSelected() {
+    _parts.content.SetAnchoredPosition({_parts.content.AnchoredPosition().x, 0});
+    Rebuild();
+}
+
+void UIStageInfoPanel::RefreshTabAlerts() {
+    if (_parts.tabPair == nullptr)
+        return;
+    if (_parts.normalModeTabAlert != nullptr)
+        _parts.normalModeTabAlert->SetActive(!_parts.tabPair->NormalTab().IsOn() &&
+                                             _stageChestSystem.HasUnclaimedReward(StageModeType::NORMAL));
+    if (_parts.hardModeTabAlert != nullptr)
+        _parts.hardModeTabAlert->SetActive(!_parts.tabPair->HardTab().IsOn() &&
+                                           _parts.tabPair->IsHardUnlocked() &&
+                                           _stageChestSystem.HasUnclaimedReward(StageModeType::HARD));
+}
+
+void UIStageInfoPanel::ApplySelection(int stageIndex) {
+    _selectedStageIndex = stageIndex >= 0 && stageIndex < _stageCount ? stageIndex : -1;
+    for (int i = 0; i < _stageCount && i < static_cast<int>(_rows.size()); ++i)
+        _rows[i]->SetSelected(i == _selectedStageIndex);
+    if (_parts.goToStageText != nullptr)
+        _parts.goToStageText->SetText(fmt::format("Go to Stage {0}", stageIndex + 1));
+}
+
+void UIStageInfoPanel::SelectStage(int stageIndex) {
+    ApplySelection(stageIndex);
+    if (_selectedStageIndex >= 0)
+        _stageSystem.SetSelectedStageIndex(_selectedStageIndex);
+}
+
+void UIStageInfoPanel::SelectGroupByStageIndex(int stageIndex) {
+    ApplySelection(std::clamp(stageIndex, 0, std::max(0, _stageCount - 1)));
+}
+
+// The newest stage, or the one already chosen, is taken at once; an older one is asked about first.
+void UIStageInfoPanel::OnGroupClicked(int stageIndex) {
+    const bool hard = _stageSystem.CurrentModeType() == StageModeType::HARD;
+    if (stageIndex == _selectedStageIndex || stageIndex == _stageSystem.LastAvailableIndex() ||
+        _confirmationPopup == nullptr) {
+        SelectStage(stageIndex);
+        return;
+    }
+    _confirmationPopup->Show(
+        "Stage Selection",
+        "Move to " + std::string(hard ? "Hard Stage" : "Stage") + " " + std::to_string(stageIndex + 1) + "?",
+        [this, stageIndex] { SelectStage(stageIndex); });
+}
+
+void UIStageInfoPanel::GoToStage() {
+    if (_selectedStageIndex < 0)
+        return;
+    SelectStage(_selectedStageIndex);
+    ClosePopup();
 }
 
 // A claim changes the tiers' states and may change the next tier's line; titles follow new bests.

@@ -190,6 +190,23 @@ TEST_F(MenuSceneTest, PlayWithoutEnergyOpensTheEnergyShopAndARefusedBattleSaysSo
     EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 5) << "nothing is spent on a run that did not start";
 }
 
+TEST_F(MenuSceneTest, TheStageArrowsMoveTheSelectionAndALockedStageRefusesPlay) {
+    Open();
+    Start();
+    EXPECT_FALSE(Find("BackButton")) << "no stage before the first";
+    Tap("NextButton");
+    EXPECT_EQ(Text("StageNumber/Text"), "Stage 2");
+    EXPECT_EQ(Resolve<StageSystem>().SelectedStageIndex(), 1);
+    Tap("PlayButton");
+    EXPECT_EQ(Text("PlayButton/Message/Text"), "Unlocked by clearing Stage 1");
+    EXPECT_TRUE(Resolve<GameStateMachine>().IsState<MenuState>());
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 30);
+    EXPECT_FALSE(Resolve<NotificationService>().IsDisplaying()) << "a refused stage does not try the battle";
+
+    Tap("BackButton");
+    EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
+}
+
 TEST_F(MenuSceneTest, TheSettingsButtonOpensTheProjectsSettingsPopup) {
     Open();
     Start();

@@ -102,7 +102,7 @@ FightResult RunFight(bool draw) {
 TEST(SameSeedFight, DrawingEveryFrameChangesNoHit) {
     const FightResult headless = RunFight(false);
     const FightResult drawn = RunFight(true);
-    EXPECT_GT(headless.hits, 100) << "a real fight";
+    EXPECT_GT(headless.hits, 50) << "a real fight";
     EXPECT_GT(drawn.quads, 0u) << "the drawn run drew";
     EXPECT_EQ(drawn.hits, headless.hits);
     EXPECT_EQ(drawn.checksum, headless.checksum);

@@ -5,13 +5,27 @@
 #include "battle/run/run_castle.h"
 #include "battle/run/run_exit.h"
 #include "core/saves/save_load_data_service.h"
+#include "engine/scene/node.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane::testing {
+
+// The first node of that name under the root, at any depth.
+inline Node* FindNamed(Node& root, std::string_view name) {
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        Node& child = root.Child(i);
+        if (child.Name() == name)
+            return &child;
+        if (Node* found = FindNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 struct FakeAds final : IRewardedAds {
     bool IsRewardedReady() const override { return true; }

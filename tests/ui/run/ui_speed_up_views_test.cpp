@@ -57,8 +57,12 @@ class UISpeedUpViewsTest : public UITest {
         unlocks.Initialize();
         popup = &BuildSpeedUpPurchasePopup(Canvas(), theme);
         popup->Inject(gameplay, purchase, alert);
-        popup->GetNode().Find("Frame/Body/UnlockButton")->GetComponent<UIRewardedVideoButton>()->Inject(ads, analyticsSink, skipIts);
-        navigation = &Canvas().AddComponent<UIGameplaySceneNavigation>(UIGameplaySceneNavigation::Parts{.speedUpPurchasePopup = popup});
+        popup->GetNode()
+            .Find("Frame/Body/UnlockButton")
+            ->GetComponent<UIRewardedVideoButton>()
+            ->Inject(ads, analyticsSink, skipIts);
+        navigation = &Canvas().AddComponent<UIGameplaySceneNavigation>(
+            UIGameplaySceneNavigation::Parts{.speedUpPurchasePopup = popup});
         Node& hud = AddRectChild(Canvas(), "Hud").Stretch().GetNode();
         hud.SetActive(false);
         GameplayHudViews views = BuildGameplayHud(hud, theme, {});
@@ -74,7 +78,7 @@ class UISpeedUpViewsTest : public UITest {
 
     void Show() { Canvas().Find("Hud")->SetActive(true); }
     void ClickSwitch() { switcher->GetNode().GetComponent<UIButtonClick>()->OnClick()(); }
-    Image& Normal() { return *switcher->GetNode().Find("NormalSpeed")->GetComponent<Image>(); }
+    Image& Normal() { return *FindNamed(switcher->GetNode(), "NormalSpeed")->GetComponent<Image>(); }
 
     const ContentDatabase& database;
     const SpeedUpConfig& config;
@@ -106,7 +110,10 @@ class UISpeedUpViewsTest : public UITest {
 
 TEST_F(UISpeedUpViewsTest, ALockedFeatureShowsTheLockAndTheSwitchDoesNothing) {
     Show();
-    EXPECT_EQ(switcher->GetNode().Find("AcceleratedSpeed/Icon")->GetComponent<Image>()->SpriteName(), "icons/lock");
+    EXPECT_EQ(FindNamed(*FindNamed(switcher->GetNode(), "AcceleratedSpeed"), "Icon")
+                  ->GetComponent<Image>()
+                  ->SpriteName(),
+              "icons/lock");
     EXPECT_FALSE(switcher->GetNode().GetComponent<UIButtonClick>()->IsActionable());
     EXPECT_FALSE(mark->IsActiveSelf());
 }

@@ -1,8 +1,11 @@
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/stages/stage_chest_item.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/popups/ui_confirmation_popup.h"
 #include "ui/progression_ui_fixture.h"
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
@@ -144,6 +147,47 @@ TEST_F(StageChestViews, ThePanelListsEveryStageReachedAndItsButtonAlertsWhileATi
     EXPECT_EQ(queue.RunningEvents(), 1);  // the panel holds the queue until it closes
     panel.ClosePopup();
     EXPECT_EQ(queue.RunningEvents(), 0);
+}
+
+TEST_F(StageChestViews, ARowTapSelectsItsStageAskingFirstForAnOlderOneAndGoToStageCloses) {
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages);
+    Node& askNode = AddRectChild(Canvas(), "Confirmation").GetNode();
+    auto button = [&](const char* name) -> UIButtonClick& {
+        Node& node = AddRectChild(askNode, name).GetNode();
+        return node.AddComponent<UIButtonClick>(node.AddComponent<Button>());
+    };
+    UIButtonClick& confirm = button("Confirm");
+    UIButtonClick& cancel = button("Cancel");
+    Text& title = AddRectChild(askNode, "Title").GetNode().AddComponent<Text>();
+    Text& question = AddRectChild(askNode, "Question").GetNode().AddComponent<Text>();
+    auto& ask = askNode.AddComponent<UIConfirmationPopup>(confirm, cancel, title, question);
+    askNode.SetActive(false);
+    panel.Inject(&ask);
+    stages.StageFinished(1.0f, 0.3f);  // stage 2 is the newest
+    stages.SetSelectedStageIndex(1);
+    panel.OpenPopup();
+    ASSERT_EQ(panel.SelectedStageIndex(), 1);
+    Text& go = *panel.GetNode().Find("Frame/Body/GoToStageButton/Label")->GetComponent<Text>();
+    EXPECT_EQ(go.GetText(), "Go to Stage 2");
+
+    panel.GetBoundElement(0)->OnGroupSelected(0);
+    EXPECT_EQ(title.GetText(), "Stage Selection");
+    EXPECT_EQ(question.GetText(), "Move to Stage 1?");
+    cancel.OnClick()();
+    EXPECT_EQ(stages.SelectedStageIndex(), 1);
+    panel.GetBoundElement(0)->OnGroupSelected(0);
+    confirm.OnClick()();
+    EXPECT_EQ(stages.SelectedStageIndex(), 0);
+    EXPECT_EQ(go.GetText(), "Go to Stage 1");
+    EXPECT_TRUE(panel.GetBoundElement(0)->GetNode().Find("SelectionIndicator")->IsActiveSelf());
+    EXPECT_FALSE(panel.GetBoundElement(1)->GetNode().Find("SelectionIndicator")->IsActiveSelf());
+
+    panel.GetBoundElement(1)->OnGroupSelected(1);  // the newest: no question
+    EXPECT_FALSE(askNode.IsActiveSelf());
+    EXPECT_EQ(stages.SelectedStageIndex(), 1);
+    panel.GetNode().Find("Frame/Body/GoToStageButton")->GetComponent<UIButtonClick>()->OnClick()();
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_EQ(stages.SelectedStageIndex(), 1);
 }
 
 TEST_F(StageChestViews, TheHomeRowFollowsTheSelectedStageAndItsChests) {

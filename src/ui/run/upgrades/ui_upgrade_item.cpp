@@ -51,6 +51,9 @@ void UIUpgradeItem::FillDescription() {
         const UnitStatMultipliers multipliers =
             _unitCardProgressionResolver->GetUnitMultipliers(_unitCardItem->Data(), _unitCardItem->Level());
         lines = addBuilding->GetDescription(&multipliers);
+    } else if (addBuilding != nullptr) {
+        // Without a unit card the value stands at its base, rather than as the bare placeholder.
+        lines = addBuilding->GetDescription(nullptr);
     } else {
         lines = _upgrade->GetDescription();
     }
@@ -69,7 +72,9 @@ void UIUpgradeItem::Deactivate() {
     _click.Disconnect();
 }
 
-void UIUpgradeItem::SetInteractable(bool interactable) { _parts.button.SetInteractable(interactable); }
+void UIUpgradeItem::SetInteractable(bool interactable) {
+    _parts.button.SetInteractable(interactable);
+}
 
 void UIUpgradeItem::OnEnabled() {
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
@@ -80,7 +85,9 @@ void UIUpgradeItem::OnEnabled() {
     _appear = tweens->Scale(GetNode(), 1.0f, kAppearSeconds).SetEase(Ease::OutBack).SetUnscaled();
 }
 
-void UIUpgradeItem::OnDisabled() { _appear.Kill(); }
+void UIUpgradeItem::OnDisabled() {
+    _appear.Kill();
+}
 
 void UIUpgradeItem::Start() {
     if (_isSelectable)

@@ -46,28 +46,33 @@ UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
     node.AddComponent<Image>("ui/panel-paper", ImageType::Sliced);
     Button& button = node.AddComponent<Button>();
 
+    // Top edges from the card's top: the icon, the name, the description lines and the hint.
     Image& iconWell = kit::AddPanel(node, "IconWell", "ui/well");
-    RectOf(iconWell).Place({0.5f, 1}, {0, -130}, {200, 200});
+    RectOf(iconWell).Place({0.5f, 1}, {0, -56}, {180, 180});
     iconWell.SetRaycastTarget(false);
     Image& icon = kit::AddPicture(iconWell.GetNode(), "Icon", "icons/star");
     RectOf(icon).Stretch(18);
 
-    Text& title = AddLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -280}, {290, 64});
+    Text& title = AddLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -248}, {290, 62});
     std::vector<Text*> lines;
+    const float tops[kDescriptionLines] = {-316, -414, -458};
+    const float heights[kDescriptionLines] = {94, 42, 42};
     for (int i = 0; i < kDescriptionLines; ++i)
         lines.push_back(&AddLine(node, "Description" + std::to_string(i), theme, TextRole::Sentence,
-                                 theme.shade, {0, -345.0f - 46.0f * static_cast<float>(i)}, {290, 44}));
-    Text& hint = AddLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -508}, {290, 40});
+                                 theme.shade, {0, tops[i]}, {286, heights[i]}));
+    Text& hint = AddLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -504}, {286, 38});
 
-    RectTransform& best = kit::AddPill(node, "BestPick", theme, "Best Pick", TextRole::Label);
-    best.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({230, 60}).SetAnchoredPosition({0, -4});
-    best.GetNode().GetComponent<Image>()->SetColor(Color::Hex("#f0a42b"));
-    RectTransform& newMark = kit::AddPill(node, "NewMark", theme, "NEW", TextRole::Label);
-    newMark.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({110, 54}).SetAnchoredPosition({-40, -34});
-    newMark.GetNode().GetComponent<Image>()->SetColor(Color::Hex("#e0473f"));
+    // The best pick: a gold tag over the card's top edge.
+    Node& best = AddRectChild(node, "BestPick").Place({0.5f, 1}, {0, 24}, {220, 56}).GetNode();
+    best.AddComponent<Image>(theme.ButtonSprite(Ramp::Gold), ImageType::Sliced).SetRaycastTarget(false);
+    Text& bestText = kit::AddText(best, "Text", theme, "Best Pick", TextRole::Label);
+    RectOf(bestText).Stretch(10, 8, 10, 4);
+    RectTransform& newMark = kit::AddBadge(node, theme, "NEW");
+    newMark.GetNode().SetName("NewMark");
+    newMark.SetSizeDelta({96, 64});
 
-    return node.AddComponent<UIUpgradeItem>(UIUpgradeItem::Parts{
-        button, title, icon, std::move(lines), hint, best.GetNode(), &newMark.GetNode(), glow});
+    return node.AddComponent<UIUpgradeItem>(
+        UIUpgradeItem::Parts{button, title, icon, std::move(lines), hint, best, &newMark.GetNode(), glow});
 }
 
 UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
@@ -91,16 +96,20 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
     layout.SetAlignment(Align::Center, Align::Center);
 
     std::vector<UIUpgradeProgressItem> dots;
-    RectTransform& dotsRow = AddRectChild(root, "UIUpgradeProgressIndicator").Place({0.5f, 0.5f}, {0, -310}, {600, 40});
+    RectTransform& dotsRow =
+        AddRectChild(root, "UIUpgradeProgressIndicator").Place({0.5f, 0.5f}, {0, -310}, {600, 40});
     dotsRow.GetNode().AddComponent<Row>().SetSpacing(18).SetAlignment(Align::Center, Align::Center);
     for (int i = 0; i < kProgressDots; ++i) {
-        Node& dot = AddRectChild(dotsRow.GetNode(), "Dot" + std::to_string(i)).SetSizeDelta({36, 36}).GetNode();
+        Node& dot =
+            AddRectChild(dotsRow.GetNode(), "Dot" + std::to_string(i)).SetSizeDelta({36, 36}).GetNode();
         dot.AddComponent<Image>("ui/pill", ImageType::Sliced).SetColor(theme.cream);
         dots.emplace_back(dot.AddComponent<CanvasGroup>());
+        dot.SetActive(false);  // shown only for a sequence of two picks or more
     }
     auto& progress = dotsRow.GetNode().AddComponent<UIUpgradeProgressIndicator>(std::move(dots));
 
-    Node& rerollSlot = AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -430}, {420, 130}).GetNode();
+    Node& rerollSlot =
+        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -430}, {420, 130}).GetNode();
 
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
     peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
@@ -108,8 +117,9 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
 
     const Theme* look = &theme;
     auto& panel = root.AddComponent<UIUpgradesPanel>(
-        UIUpgradesPanel::Parts{[look](Node& container) -> UIUpgradeItem& { return BuildUpgradeItem(container, *look); },
-                               row, layout, group, peekButton},
+        UIUpgradesPanel::Parts{
+            [look](Node& container) -> UIUpgradeItem& { return BuildUpgradeItem(container, *look); }, row,
+            layout, group, peekButton},
         UIUpgradesPanel::Settings{});
     root.SetActive(false);
     return {panel, progress, rerollSlot};

@@ -1,0 +1,75 @@
+#include "ui/board/stat_change_item_pool.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween_runner.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+
+namespace quorvane {
+
+void UIBuildingStatChangeItem::SetStatChange(const std::string& text) {
+    _text.SetText(text);
+}
+
+void UIBuildingStatChangeItem::RunAnimation(glm::vec3 localPosition, std::function<void()> onFinished) {
+    _sequence.Kill();
+    Node& node = GetNode();
+    node.SetLocalPosition(localPosition);
+    node.SetLocalScale(0);
+    auto* tweens = GetScene().Service<TweenRunner>();
+    if (tweens == nullptr) {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    Sequence& sequence = tweens->CreateSequence();
+    sequence.Append(tweens->Scale(node, 1.0f, SCALE_DURATION).SetEase(Ease::OutBack));
+    sequence.Join(tweens->Move(node, localPosition + _animationOffset, MOVE_DURATION).SetEase(Ease::OutSine));
+    if (onFinished)
+        sequence.AppendCallback(std::move(onFinished));
+    sequence.SetTarget(node);
+    _sequence = sequence;
+}
+
+void UIBuildingStatChangeItem::OnPoolGet() {
+    GetNode().SetActive(true);
+}
+
+void UIBuildingStatChangeItem::OnPoolRelease() {
+    _sequence.Kill();
+    Node& node = GetNode();
+    if (node.Parent() != &_home)
+        node.SetParent(&_home);
+    node.SetActive(false);
+}
+
+StatChangeItemPool::StatChangeItemPool(Node& root, const Theme& theme) : _root(root), _theme(theme) {
+    _pool =
+        std::make_unique<ObjectPool<UIBuildingStatChangeItem>>([this] { return Make(); }, INITIAL_POOL_SIZE);
+}
+
+UIBuildingStatChangeItem* StatChangeItemPool::Make() {
+    RectTransform& rect = AddRectChild(_root, "UIBuildingStatChangeItem");
+    rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({320, 56});
+    Text& text = kit::AddText(rect.GetNode(), "Text", _theme, "", TextRole::Label);
+    // One line, however long: a text over a building never wraps into the next one.
+    TextStyle style = _theme.Style(TextRole::Label);
+    style.overflow = TextOverflow::Overflow;
+    text.SetStyle(style);
+    text.SetRaycastTarget(false);
+    return &rect.GetNode().AddComponent<UIBuildingStatChangeItem>(text, _root);
+}
+
+UIBuildingStatChangeItem* StatChangeItemPool::Get() {
+    return _pool->GetObject();
+}
+
+void StatChangeItemPool::Release(UIBuildingStatChangeItem* item) {
+    _pool->ReleaseObject(item);
+}
+
+}  // namespace quorvane

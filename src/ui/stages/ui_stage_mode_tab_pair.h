@@ -1,0 +1,61 @@
+#pragma once
+// The normal and hard tabs over the stages: turning one on switches the stages' mode. The hard tab stays
+// locked, with its lock and the feature's unlock message, until the hard-mode feature opens; showing the
+// hard tab while unlocked counts as a visit of the hard mode's page, which ends its alert.
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "meta/stages/stage_mode.h"
+
+#include <string>
+
+namespace quorvane {
+
+class FeatureItem;
+class FeatureUnlockSystem;
+class HardModeAlertSystem;
+class Node;
+class StageSystem;
+class Toggle;
+class UIButtonClick;
+
+class UIStageModeTabPair : public Component {
+  public:
+    struct Parts {
+        Toggle& normalTab;
+        Toggle& hardTab;
+        std::string hardModeFeatureGuid;
+        Node* hardTabLock = nullptr;
+        UIButtonClick* hardTabLockButton = nullptr;
+    };
+    struct Systems {
+        StageSystem& stageSystem;
+        FeatureUnlockSystem& featureUnlockSystem;
+        HardModeAlertSystem& hardModeAlertSystem;
+    };
+
+    UIStageModeTabPair(Parts parts, Systems systems) : _parts(std::move(parts)), _systems(systems) {}
+
+    Event<StageModeType> OnModeSelected;
+
+    Toggle& NormalTab() const { return _parts.normalTab; }
+    Toggle& HardTab() const { return _parts.hardTab; }
+    bool IsHardUnlocked() const { return _isHardUnlocked; }
+
+    void OnEnabled() override;
+    void OnDisabled() override { _connections.Clear(); }
+
+  private:
+    void Sync();
+    void RefreshLock();
+    void OnTabChanged(StageModeType mode, bool isOn);
+    void CheckVisit();
+
+    Parts _parts;
+    Systems _systems;
+    FeatureItem* _hardModeFeatureItem = nullptr;
+    bool _isHardUnlocked = false;
+    Connections _connections;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,144 @@
+// The views over a building: the stat texts' queue and timing, the texts each change makes, the health
+// bar shown only once health was lost, the level stars, and the views a building template is given.
+
+#include "board_views_fixture.h"
+
+#include "battle/buildings/base_building.h"
+#include "battle/buildings/building_runtime.h"
+#include "battle/combat/damage.h"
+#include "engine/scene/node.h"
+#include "ui/board/building_overlay_canvas.h"
+#include "ui/board/ui_building_health_point_indicator.h"
+#include "ui/board/ui_building_level_indicator.h"
+#include "ui/board/ui_building_stat_change_display.h"
+#include "ui/kit/theme.h"
+
+#include <memory>
+
+namespace quorvane::test {
+namespace {
+
+using UnitChange = StatChangeEventArgs<UnitStatType>;
+using AbilityChange = StatChangeEventArgs<AbilityStatType>;
+
+TEST(StatChangeTexts, EachChangeReadsAsItsTitleAndSignedAmount) {
+    using D = UIBuildingStatChangeDisplay;
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::DAMAGE, "ATK", 2, StatChangeType::ADD)), "ATK: +2");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::DAMAGE, "ATK", -1.5f, StatChangeType::ADD)),
+              "ATK: -1.5");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0.1f, StatChangeType::ADD_PERCENT)),
+              "HP: +10%");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", -0.05f, StatChangeType::MULTIPLY)),
+              "HP: -5%");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0.0001f, StatChangeType::ADD)), "HP: +0");
+    EXPECT_EQ(D::UnitStatText(UnitChange(UnitStatType::HP, "HP", 0, StatChangeType::ADD)), std::nullopt);
+}
+
+ContentFiles OverlayFiles() {
+    return BoardCardFiles("tower", "TowerBuildingData", R"("template": "template.viewed", "level2LevelUp": {},
+                              "level3LevelUp": {})") +
+           BoardCardFiles("totem", "PowerUpBuildingData",
+                          R"("template": "template.viewed", "level2LevelUp": {})") +
+           PlainBoardFiles(R"("tower", "totem")") +
+           ContentFiles{{"templates/viewed.json", R"({"guid": "template.viewed", "name": "Viewed",
+                            "children": [{"name": "Views", "components": [{"$type": "BuildingViewsSlot"}]}]})"}};
+}
+
+class BuildingOverlays : public BoardViews {
+  protected:
+    BuildingOverlays() : BoardViews(OverlayFiles()) {
+        overlays = std::make_unique<BuildingOverlayCanvas>(
+            canvas->GetNode(), theme, [this](const glm::vec3& w) { return std::optional(Window(w)); });
+        scene.Services().Set<BuildingOverlayCanvas>(overlays.get());
+        scene.Services().Set<IBuildingViewsFactory>(overlays.get());
+    }
+    ~BuildingOverlays() override {
+        scene.Services().Set<BuildingOverlayCanvas>(nullptr);
+        scene.Services().Set<IBuildingViewsFactory>(nullptr);
+    }
+    // A building with its views, as a template with a views slot gives it.
+    BaseBuilding& Build(const std::string& guid, GridPosition position) {
+        BuildingCard card = hand.AddPendingBuilding(Card(guid));
+        hand.SelectUpgrade(card);
+        placement.PlaceBuilding(position);
+        BaseBuilding& building = *grid.GetSlot(position).Building();
+        building.InitializeStatChangeDisplay();
+        return building;
+    }
+    template <class T>
+    T& ViewOf(BaseBuilding& building) {
+        return *building.GetNode().GetComponentInChildren<T>();
+    }
+
+    Theme theme;
+    std::unique_ptr<BuildingOverlayCanvas> overlays;
+};
+
+TEST_F(BuildingOverlays, ThreeChangesAtOnceShowAPauseApartAndEndOnce) {
+    BaseBuilding& building = Build("tower", {2, 2});
+    auto& display = ViewOf<UIBuildingStatChangeDisplay>(building);
+    int completions = 0;
+    display.OnAllAnimationsComplete.Connect([&] { ++completions; }).Release();
+    for (int i = 0; i < 3; ++i)
+        building.Runtime().TowerStats().ChangeBaseStat(UnitStatType::DAMAGE, 1);
+    EXPECT_TRUE(display.HasQueuedChanges());
+    StepSeconds(0.6f + 1.1f);  // the third text appeared at 0.6 s
+    EXPECT_TRUE(display.HasQueuedChanges());
+    EXPECT_EQ(completions, 0);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(display.HasQueuedChanges());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BuildingOverlays, OnlyAPowerUpAnnouncesItsLevelAndALevelThatDidNotRiseIsIgnored) {
+    BaseBuilding& tower = Build("tower", {1, 1});
+    BaseBuilding& totem = Build("totem", {3, 3});
+    tower.Runtime().IncreaseLevel();
+    EXPECT_FALSE(ViewOf<UIBuildingStatChangeDisplay>(tower).HasQueuedChanges());
+    totem.Runtime().IncreaseLevel();
+    EXPECT_TRUE(ViewOf<UIBuildingStatChangeDisplay>(totem).HasQueuedChanges());
+}
+
+TEST_F(BuildingOverlays, AResourceGrantReadsAsItsSignedAmount) {
+    BaseBuilding& tower = Build("tower", {1, 1});
+    auto& display = ViewOf<UIBuildingStatChangeDisplay>(tower);
+    display.QueueResourceChange("Gold", 0);
+    EXPECT_FALSE(display.HasQueuedChanges());
+    display.QueueResourceChange("Gold", 5);
+    EXPECT_TRUE(display.HasQueuedChanges());
+}
+
+TEST_F(BuildingOverlays, TheHealthBarShowsInAFightOnlyOnceHealthWasLost) {
+    BaseBuilding& tower = Build("tower", {1, 1});
+    tower.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 100);
+    auto& bar = ViewOf<UIBuildingHealthPointIndicator>(tower);
+    bar.SetEnabled(true);
+    EXPECT_FALSE(bar.IsBarVisible()) << "full health";
+    Damage damage(25, 25, glm::vec3(0.0f), nullptr, RangeType::MELEE, DamageType::DEFAULT);
+    tower.HealthPoints().TakeDamage(damage);
+    EXPECT_TRUE(bar.IsBarVisible());
+    EXPECT_FLOAT_EQ(bar.BarValue(), 0.75f);
+    EXPECT_EQ(bar.HpText(), "75");
+    bar.SetEnabled(false);
+    EXPECT_FALSE(bar.IsBarVisible());
+}
+
+TEST_F(BuildingOverlays, OneStarPerLevelReached) {
+    BaseBuilding& tower = Build("tower", {1, 1});
+    const auto& stars = ViewOf<UIBuildingLevelIndicator>(tower).LevelIndicators();
+    ASSERT_EQ(stars.size(), 3u);
+    auto shown = [&] {
+        int count = 0;
+        for (Node* star : stars)
+            count += star->IsActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 1);
+    tower.Runtime().IncreaseLevel();
+    EXPECT_EQ(shown(), 2);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(stars[1]->LocalScale().x, 1, 1e-4f) << "the new star popped and settled";
+}
+
+}  // namespace
+}  // namespace quorvane::test
