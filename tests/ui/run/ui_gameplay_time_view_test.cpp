@@ -1,8 +1,8 @@
+#include "ui/run/ui_gameplay_time_view.h"
 #include "battle/waves/wave_driver_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/run/ui_gameplay_time_view.h"
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
