@@ -138,8 +138,20 @@ class Event {
         }
 
         void Disconnect(std::uint64_t id) override {
-            if (Slot* slot = Find(*this, id); slot != nullptr && slot->connected)
-                End(*slot);
+            Slot* slot = Find(*this, id);
+            if (slot == nullptr || !slot->connected)
+                return;
+            slot->connected = false;
+            ++_disconnected;
+            // A handler may be the one running: during a raise its captures wait for the raise's end.
+            if (_raising > 0 || _releasing) {
+                _hasEndedHandlers = true;
+                return;
+            }
+            // Moved out first, since destroying it may end other connections of this event.
+            const std::function<void(Args...)> released = std::move(slot->handler);
+            slot->handler = nullptr;
+            Sweep();
         }
         bool IsConnected(std::uint64_t id) const override {
             const Slot* slot = Find(*this, id);
@@ -148,12 +160,15 @@ class Event {
 
         std::size_t Count() const { return _slots.size() + _pending.size() - _disconnected; }
         void DisconnectAll() {
-            for (Slot& slot : _slots)
-                if (slot.connected)
-                    End(slot);
-            for (Slot& slot : _pending)
-                if (slot.connected)
-                    End(slot);
+            for (std::vector<Slot>* list : {&_slots, &_pending})
+                for (Slot& slot : *list)
+                    if (slot.connected) {
+                        slot.connected = false;
+                        ++_disconnected;
+                    }
+            _hasEndedHandlers = true;
+            if (_raising == 0)
+                ReleaseEnded();
         }
 
       private:
@@ -184,34 +199,37 @@ class Event {
             return nullptr;
         }
 
-        void End(Slot& slot) {
-            slot.connected = false;
-            ++_disconnected;
-            // A handler may be the one running: during a raise its captures wait for the raise's end.
-            if (_raising > 0) {
-                _releaseAfterRaise = true;
-                return;
-            }
-            slot.handler = nullptr;
-            Sweep();
-        }
-
         // After the outermost raise: the handlers connected during it join, those ended during it go.
         void Settle() {
             for (Slot& slot : _pending)
                 _slots.push_back(std::move(slot));
             _pending.clear();
-            if (std::exchange(_releaseAfterRaise, false))
-                for (Slot& slot : _slots)
-                    if (!slot.connected)
-                        slot.handler = nullptr;
+            if (_hasEndedHandlers)
+                ReleaseEnded();
+            else
+                Sweep();
+        }
+
+        // Destroys the handlers of ended connections, by index and one at a time, since a handler's captures
+        // may connect to or disconnect from this event as they go.
+        void ReleaseEnded() {
+            if (_releasing)
+                return;
+            _releasing = true;
+            while (std::exchange(_hasEndedHandlers, false))
+                for (std::size_t i = 0; i < _slots.size(); ++i)
+                    if (!_slots[i].connected && _slots[i].handler) {
+                        const std::function<void(Args...)> released = std::move(_slots[i].handler);
+                        _slots[i].handler = nullptr;
+                    }
+            _releasing = false;
             Sweep();
         }
 
-        // Disconnected places are swept out once they are half the array, so that ending one of many
-        // handlers costs no walk over all of them.
+        // Ended places are swept out once they are half the array, so that ending one of many handlers
+        // costs no walk over all of them. Their handlers are gone by then.
         void Sweep() {
-            if (_disconnected == 0 || _disconnected * 2 < _slots.size())
+            if (_releasing || _disconnected == 0 || _disconnected * 2 < _slots.size())
                 return;
             std::erase_if(_slots, [](const Slot& slot) { return !slot.connected; });
             _disconnected = 0;
@@ -221,9 +239,10 @@ class Event {
         std::vector<Slot> _pending;
         std::uint64_t _nextId = 1;
         int _raising = 0;
-        // Disconnected places still in the arrays.
+        // Ended places still in the arrays.
         std::size_t _disconnected = 0;
-        bool _releaseAfterRaise = false;
+        bool _hasEndedHandlers = false;
+        bool _releasing = false;
     };
 
     std::shared_ptr<Slots> _slots;

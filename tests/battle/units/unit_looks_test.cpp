@@ -179,6 +179,7 @@ TEST(UnitLooks, ABuffEndingDuringThePopShrinksTheIconAwayAndAReleaseForgetsTheBu
     EXPECT_TRUE(unit.visuals->IsBuffActive());
     unit.knight.ReturnToPool();
     EXPECT_FALSE(unit.visuals->IsBuffActive());
+    EXPECT_FALSE(unit.icon->IsActiveSelf()) << "a released unit drops its sign at once";
     EXPECT_FALSE(unit.dust->IsPlaying());
     tracker.StopFight();
     tracker.StartFight();

@@ -115,6 +115,45 @@ TEST(Event, AConnectionMayOutliveItsEventAndAReleasedOneKeepsItsHandler) {
     EXPECT_FALSE(event.HasHandlers());
 }
 
+TEST(Event, AHandlerWhoseCapturesEndOtherConnectionsOfItsEventGoesSafely) {
+    Event<> event;
+    int calls = 0;
+    std::vector<Connection> others;
+    for (int i = 0; i < 4; ++i)
+        others.push_back(event.Connect([&calls] { ++calls; }));
+    // Its captures end two other handlers when they are destroyed.
+    struct EndsOthers {
+        std::vector<Connection>* others;
+        ~EndsOthers() {
+            (*others)[1].Disconnect();
+            (*others)[2].Disconnect();
+        }
+    };
+    auto ender = std::make_shared<EndsOthers>(EndsOthers{&others});
+    Connection ending = event.Connect([ender] {});
+    ender.reset();
+    ending.Disconnect();
+    event.Raise();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(event.HandlerCount(), 2u);
+
+    // The same from a raise: the handler ends itself, and its captures go once the raise is over.
+    auto again = std::make_shared<EndsOthers>(EndsOthers{&others});
+    others[1] = event.Connect([&calls] { ++calls; });
+    others[2] = event.Connect([&calls] { ++calls; });
+    Connection self;
+    self = event.Connect([&self, again] { self.Disconnect(); });
+    again.reset();
+    calls = 0;
+    event.Raise();
+    EXPECT_EQ(calls, 4) << "the captures go only when the raise is over";
+    calls = 0;
+    event.Raise();
+    EXPECT_EQ(calls, 2);
+    event.DisconnectAll();
+    EXPECT_FALSE(event.HasHandlers());
+}
+
 struct Pooled : Trackable {
     int value = 0;
 };

@@ -68,9 +68,15 @@ void UnitFightBuffVisuals::Refresh() {
             _dustParticles->Play();
         return;
     }
-    HideIcon();
+    // A unit leaving play drops its sign at once: it is gone before a shrink could be seen.
+    if (_tracker == nullptr && _iconTransform != nullptr) {
+        _iconTween.Kill();
+        _iconTransform->SetActive(false);
+    } else {
+        HideIcon();
+    }
     if (_dustParticles != nullptr)
-        _dustParticles->Stop();
+        _dustParticles->Stop(_tracker == nullptr);
 }
 
 void UnitFightBuffVisuals::ShowIcon() {
