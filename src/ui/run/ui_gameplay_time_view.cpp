@@ -9,6 +9,13 @@
 
 namespace quorvane {
 
+void UIGameplayTimeView::Inject(WaveSystem& waveSystem) {
+    _timeUpdated.Disconnect();
+    _waveSystem = &waveSystem;
+    if (IsActiveAndEnabled())
+        OnEnabled();
+}
+
 void UIGameplayTimeView::OnEnabled() {
     if (_waveSystem == nullptr)
         return;
@@ -17,7 +24,8 @@ void UIGameplayTimeView::OnEnabled() {
 }
 
 void UIGameplayTimeView::Refresh() {
-    const auto seconds = static_cast<long long>(std::floor(std::max(0.0f, _waveSystem->TotalRuntimeDuration())));
+    const auto seconds =
+        static_cast<long long>(std::floor(std::max(0.0f, _waveSystem->TotalRuntimeDuration())));
     _time.SetText(fmt::format("{0:02}:{1:02}", (seconds / 60) % 60, seconds % 60));
     _progress.SetText(fmt::format("Progress:{0:02.0f}%", _waveSystem->TotalCompletionRate() * 100.0f));
 }

@@ -1,8 +1,8 @@
+#include "ui/run/ui_gameplay_time_view.h"
 #include "battle/waves/wave_driver_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/run/ui_gameplay_time_view.h"
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,18 @@ TEST_F(UIGameplayTimeViewTest, TheClockShowsMinutesAndSecondsWithoutHoursAndFoll
     node.SetActive(false);
     driver.waves->RestoreProgress(125, 0);
     EXPECT_EQ(clock.GetText(), "00:09");
+}
+
+// The battle scene shows its header before the run's waves exist; the clock follows them once handed over.
+TEST_F(UIGameplayTimeViewTest, AClockAlreadyShownFollowsTheWavesItIsHandedLater) {
+    Node& node = AddRectChild(Canvas(), "UIGameplayTimeView").GetNode();
+    Text& clock = AddRectChild(node, "Time").GetNode().AddComponent<Text>();
+    Text& progress = AddRectChild(node, "Progress").GetNode().AddComponent<Text>();
+    auto& view = node.AddComponent<UIGameplayTimeView>(clock, progress);
+    view.Inject(*driver.waves);
+    EXPECT_EQ(clock.GetText(), "00:00");
+    driver.waves->RestoreProgress(71, 0);
+    EXPECT_EQ(clock.GetText(), "01:11");
 }
 
 }  // namespace
