@@ -3,10 +3,15 @@
 #include "app/scenes/gameplay_scene_world.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
+#include "battle/board/building_slot_grid.h"
+#include "battle/board/first_wave_fight_button_tracker.h"
 #include "battle/board/grid_expand_system.h"
+#include "battle/board/placeable_card_checker.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "battle/run/hints/enemy_hint_config.h"
+#include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_exit.h"
@@ -15,6 +20,8 @@
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/waves/wave_system.h"
+#include "core/ads/ads_service.h"
+#include "core/lifecycle/application_lifecycle_service.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
 #include "defs/items/rarity.h"
@@ -37,6 +44,7 @@
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
+#include "ui/run/settings/gameplay_settings_listener.h"
 #include "ui/run/settings/surrender_handler.h"
 #include "ui/run/settings/ui_gameplay_settings_button.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
@@ -138,6 +146,10 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
                                              c.TryResolve<RunMissionSteps>());
     _info = std::make_unique<BuildingInfoProvider>(placement.Hand(), nullptr, nullptr, nullptr, &inventory,
                                                    c.TryResolve<UnitCardSystem>());
+    BuildingSlotGrid& grid = c.Resolve<BuildingSlotGrid>();
+    _placeableCards = std::make_unique<PlaceableCardChecker>(placement.Hand(), grid, world.Buildings());
+    _fightButtonTracker = std::make_unique<FirstWaveFightButtonTracker>(
+        placement.Hand(), grid, world.Buildings(), world.Waves(), c.Resolve<StageSystem>(), *_placeableCards);
     UIGameplaySceneNavigation& navigation = _views->navigation;
     BoardViews board = BuildBoardViews(
         GetNode(), _views->overlays, _views->safe, _views->theme, _views->camera,
@@ -174,6 +186,25 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
     if (SettingService* settings = c.TryResolve<SettingService>())
         _views->settings.Inject(*settings, *_surrender, nullptr);
+
+    const EnemyHintConfig* hints = c.Resolve<ContentDatabase>().Find<EnemyHintConfig>("enemy_hints.main");
+    EnemyHintRuntimeData* seen = c.TryResolve<EnemyHintRuntimeData>();
+    if (hints != nullptr && seen != nullptr)
+        _enemyHints = std::make_unique<EnemyHintSystem>(*hints, world.Waves(), _views->navigation, *seen);
+    ApplicationLifecycleService* lifecycle = c.TryResolve<ApplicationLifecycleService>();
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    if (lifecycle != nullptr && ads != nullptr) {
+        _settingsListener = std::make_unique<GameplaySettingsListener>(
+            *lifecycle, _views->navigation, c.Resolve<GameplayStateMachine>(), *ads);
+        _settingsListener->Initialize();
+    }
+}
+
+void GameplaySceneInterface::OnDestroyed() {
+    if (_settingsListener != nullptr)
+        _settingsListener->Dispose();
+    if (_fightButtonTracker != nullptr)
+        _fightButtonTracker->Dispose();
 }
 
 Event<>& GameplaySceneInterface::OnUpgradesSpawned() {

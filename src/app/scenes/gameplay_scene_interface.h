@@ -2,8 +2,8 @@
 // The player's battle interface, made in two steps around the scene's container. First, before the
 // container is filled: the camera's two views, the canvas with the HUD, the upgrades panel and the run's
 // popups, and the navigation the run's states talk to. Then, once the board's rules exist: the board's
-// views (slots, card hand, placement panel, building views), the sell button's system, and every view's
-// services.
+// views (slots, card hand, placement panel, building views), the sell button's system, the Fight button's
+// hold in the first waves, the enemy hints, the pause on losing focus, and every view's services.
 //
 // Stat texts never hold the processing phase: the building displays have no completion the phase could
 // wait on, so the phase goes on while they play.
@@ -18,6 +18,10 @@
 namespace quorvane {
 
 class CameraStateController;
+class EnemyHintSystem;
+class FirstWaveFightButtonTracker;
+class GameplaySettingsListener;
+class PlaceableCardChecker;
 class CardSellSystem;
 class BuildingInfoProvider;
 class BuildingPlacementStateTracker;
@@ -41,6 +45,7 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
 
     // After the container is filled: the board's views and the views' services.
     void Wire(di::Container& container, GameplaySceneWorld& world);
+    void OnDestroyed() override;
 
     // The board's tiles on the ground: above the castle, the buildings standing on them.
     static constexpr BoardViewLayout BOARD_LAYOUT{{0.0f, 0.0f, 1.5f}, {2.0f, 1.71f}};
@@ -62,6 +67,10 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     std::unique_ptr<CardSellSystem> _sell;
     std::unique_ptr<BuildingInfoProvider> _info;
     std::unique_ptr<GameplaySurrenderHandler> _surrender;
+    std::unique_ptr<PlaceableCardChecker> _placeableCards;
+    std::unique_ptr<FirstWaveFightButtonTracker> _fightButtonTracker;
+    std::unique_ptr<EnemyHintSystem> _enemyHints;
+    std::unique_ptr<GameplaySettingsListener> _settingsListener;
 };
 
 }  // namespace quorvane
