@@ -1,8 +1,8 @@
 #include "app/saves/gameplay_data_save_load_handler.h"
 
 #include "app/saves/gameplay_data_save.h"
-#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/saves/save_file_store.h"
 
 namespace quorvane {

@@ -1,10 +1,10 @@
 #include "app/states/game_state_machine.h"
 
-#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "app/states/loading_state.h"
 #include "app/states/scene_controller.h"
 #include "app/states/scene_states.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/analytics_location.h"
 #include "core/loading/loading_progress_controller.h"

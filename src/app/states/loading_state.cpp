@@ -1,9 +1,9 @@
 #include "app/states/loading_state.h"
 
-#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/loading/loading_progress_controller.h"
 #include "core/remote_config/ab_test_service.h"
 #include "engine/base/log.h"

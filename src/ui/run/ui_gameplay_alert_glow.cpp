@@ -13,6 +13,8 @@ void UIGameplayAlertGlow::OnEnabled() {
     Refresh();
 }
 
-void UIGameplayAlertGlow::Refresh() { _alertGlow.GetNode().SetActive(_dangerousTracker->IsDangerous()); }
+void UIGameplayAlertGlow::Refresh() {
+    _alertGlow.GetNode().SetActive(_dangerousTracker->IsDangerous());
+}
 
 }  // namespace quorvane

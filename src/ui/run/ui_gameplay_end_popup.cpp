@@ -38,7 +38,9 @@ constexpr float kButtonsDelay = 0.5f;
 
 }  // namespace
 
-void UIGameplayEndPopup::Inject(Services services) { _services.emplace(std::move(services)); }
+void UIGameplayEndPopup::Inject(Services services) {
+    _services.emplace(std::move(services));
+}
 
 void UIGameplayEndPopup::Open(int selectedStageIndex, bool isVictory) {
     _selectedStageIndex = selectedStageIndex;
@@ -62,21 +64,24 @@ bool UIGameplayEndPopup::IsBestResult() const {
     return _services && _services->stages != nullptr && _services->stages->IsNewBestHP();
 }
 
-TweenRunner* UIGameplayEndPopup::Tweens() const { return GetScene().Service<TweenRunner>(); }
+TweenRunner* UIGameplayEndPopup::Tweens() const {
+    return GetScene().Service<TweenRunner>();
+}
 
 void UIGameplayEndPopup::Show() {
     if (!_services) {
         log::Error("[UIGameplayEndPopup] Opened before its services were given");
         return;
     }
-    _parts.headerIcon.SetSprite(_isEndless  ? _parts.endlessSprite
+    _parts.headerIcon.SetSprite(_isEndless   ? _parts.endlessSprite
                                 : _isVictory ? _parts.victorySprite
                                              : _parts.defeatSprite);
     _parts.doubleRewardButton.Hide();
     _doubleOffered = false;
-    for (Node* hidden : {&_parts.titleText.GetNode(), &_parts.subtitleText.GetNode(), &_parts.bestResultContainer,
-                         &_parts.totalRewardContainer, &_parts.fightStatsContainer,
-                         &_parts.continueButtonClick.GetNode(), &_parts.doubleRewardContainer})
+    for (Node* hidden :
+         {&_parts.titleText.GetNode(), &_parts.subtitleText.GetNode(), &_parts.bestResultContainer,
+          &_parts.totalRewardContainer, &_parts.fightStatsContainer, &_parts.continueButtonClick.GetNode(),
+          &_parts.doubleRewardContainer})
         hidden->SetActive(false);
     GetNode().SetActive(true);
 
@@ -86,9 +91,9 @@ void UIGameplayEndPopup::Show() {
         [this](bool success) { OnDoubleReward(success); });
     _connections += _parts.totalRewardsView.OnAnimationComplete.Connect([this] { OnRewardsShown(); });
 
-    _parts.stageCompletedText.SetText(
-        _isEndless ? fmt::format("Endless - Wave {0}", _waveReached)
-                   : fmt::format("Stage {0} - {1}", _selectedStageIndex + 1, _isVictory ? "Completed" : "Defeated"));
+    _parts.stageCompletedText.SetText(_isEndless ? fmt::format("Endless - Wave {0}", _waveReached)
+                                                 : fmt::format("Stage {0} - {1}", _selectedStageIndex + 1,
+                                                               _isVictory ? "Completed" : "Defeated"));
     PrepareHeader();
 }
 
@@ -105,7 +110,9 @@ void UIGameplayEndPopup::PrepareHeader() {
     header.GetNode().SetLocalScale(0.0f);
     CanvasGroup& background = _parts.backgroundCanvasGroup;
     background.SetAlpha(0);
-    tweens->Value(0.0f, 1.0f, kBackgroundFadeSeconds, [&background](const float& alpha) { background.SetAlpha(alpha); })
+    tweens
+        ->Value(0.0f, 1.0f, kBackgroundFadeSeconds,
+                [&background](const float& alpha) { background.SetAlpha(alpha); })
         .SetUnscaled()
         .SetTarget(*this);
     tweens->Scale(header.GetNode(), 1.0f, kHeaderScaleSeconds)
@@ -113,7 +120,8 @@ void UIGameplayEndPopup::PrepareHeader() {
         .SetUnscaled()
         .OnComplete([this] {
             if (TweenRunner* runner = Tweens())
-                runner->DelayedCall(kHeaderHoldSeconds, [this] { MoveHeaderUp(); }, true, this);
+                runner->DelayedCall(
+                    kHeaderHoldSeconds, [this] { MoveHeaderUp(); }, true, this);
         });
 }
 
@@ -122,8 +130,9 @@ void UIGameplayEndPopup::MoveHeaderUp() {
     RectTransform& header = _parts.headerContainer;
     const glm::vec2 from = header.AnchoredPosition();
     Tweens()
-        ->Value(0.0f, 1.0f, kHeaderMoveSeconds,
-                [&header, from](const float& t) { header.SetAnchoredPosition(from + (kHeaderTop - from) * t); })
+        ->Value(
+            0.0f, 1.0f, kHeaderMoveSeconds,
+            [&header, from](const float& t) { header.SetAnchoredPosition(from + (kHeaderTop - from) * t); })
         .SetEase(Ease::OutBack)
         .SetUnscaled()
         .SetTarget(*this)

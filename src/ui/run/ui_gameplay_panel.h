@@ -5,9 +5,9 @@
 
 #include "battle/run/camera_state_controller.h"
 #include "engine/base/event.h"
+#include "engine/gfx/color.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
-#include "engine/gfx/color.h"
 
 namespace quorvane {
 

@@ -16,12 +16,15 @@
 namespace quorvane {
 namespace {
 
-void Missing(const char* view) { log::Warn("[UIGameplaySceneNavigation] The battle has no {}", view); }
+void Missing(const char* view) {
+    log::Warn("[UIGameplaySceneNavigation] The battle has no {}", view);
+}
 
 }  // namespace
 
 void UIGameplaySceneNavigation::SetBoardViews(Node* cardHandHolderView, ICardHandHolder* cardHandHolder,
-                                              Node* placementPanelView, IBuildingPlacementPanel* placementPanel) {
+                                              Node* placementPanelView,
+                                              IBuildingPlacementPanel* placementPanel) {
     _parts.cardHandHolderView = cardHandHolderView;
     _parts.cardHandHolder = cardHandHolder;
     _parts.placementPanelView = placementPanelView;

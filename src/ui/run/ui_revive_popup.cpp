@@ -25,7 +25,8 @@ void UIRevivePopup::Open(std::function<void()> onRevive, std::function<void()> o
 
 void UIRevivePopup::OnEnabled() {
     _connections.Clear();
-    _connections += _rewardedVideoButton.OnRewardedVideoCompleted.Connect([this](bool success) { OnVideo(success); });
+    _connections +=
+        _rewardedVideoButton.OnRewardedVideoCompleted.Connect([this](bool success) { OnVideo(success); });
     _connections += _continueButton.OnClick().Connect([this] { Decline(); });
 }
 

@@ -20,8 +20,8 @@ class UIRevivePopup : public Component {
     static constexpr float TIMER_DURATION = 6.0f;
     static constexpr const char* TIMER_TEXT_FORMAT = "Time Left: <color=#AB3838>{0:.1f}s</color>";
 
-    UIRevivePopup(UIRewardedVideoButton& rewardedVideoButton, UIButtonClick& continueButton, Image& timerFillImage,
-                  Text& timerText)
+    UIRevivePopup(UIRewardedVideoButton& rewardedVideoButton, UIButtonClick& continueButton,
+                  Image& timerFillImage, Text& timerText)
         : _rewardedVideoButton(rewardedVideoButton),
           _continueButton(continueButton),
           _timerFillImage(timerFillImage),

@@ -1,6 +1,6 @@
 #include "app/saves/gameplay_data_save_load_handler.h"
-#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
+#include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/saves/test_save.h"
 
 #include <gmock/gmock.h>

@@ -9,15 +9,15 @@
 #include "engine/loop/loop.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "run_views_fixture.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
 #include "ui/popups/ui_confirmation_popup.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/rect_transform.h"
 #include "ui/run/gameplay_popups_views.h"
 #include "ui/run/settings/surrender_handler.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
@@ -40,7 +40,9 @@ class UIBattlePopupsTest : public UITest {
     UIBattlePopupsTest() { time.AttachEngine(loop, runner); }
     ~UIBattlePopupsTest() override { Canvas().SetActive(false); }
 
-    UIButtonClick& Click(Node& root, const char* path) { return *root.Find(path)->GetComponent<UIButtonClick>(); }
+    UIButtonClick& Click(Node& root, const char* path) {
+        return *root.Find(path)->GetComponent<UIButtonClick>();
+    }
 
     Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);
     VirtualDeviceClock clock{0};
@@ -56,7 +58,10 @@ class UIBattlePopupsTest : public UITest {
 
 TEST_F(UIBattlePopupsTest, TheReviveCountdownRunsInRealTimeAndDeclinesAtZero) {
     UIRevivePopup& popup = BuildRevivePopup(Canvas(), theme);
-    popup.GetNode().Find("Frame/Body/ReviveButton")->GetComponent<UIRewardedVideoButton>()->Inject(ads, analyticsSink, skipIts);
+    popup.GetNode()
+        .Find("Frame/Body/ReviveButton")
+        ->GetComponent<UIRewardedVideoButton>()
+        ->Inject(ads, analyticsSink, skipIts);
     int revived = 0, declined = 0;
     timeScale = 0;
     popup.Open([&] { ++revived; }, [&] { ++declined; });
@@ -64,7 +69,8 @@ TEST_F(UIBattlePopupsTest, TheReviveCountdownRunsInRealTimeAndDeclinesAtZero) {
     EXPECT_NEAR(popup.TimeLeft(), 3.0f, 0.05f);
     EXPECT_EQ(popup.GetNode().Find("Frame/Body/TimerText")->GetComponent<Text>()->GetText(),
               "Time Left: <color=#AB3838>3.0s</color>");
-    EXPECT_NEAR(popup.GetNode().Find("Frame/Body/Timer/Fill")->GetComponent<Image>()->FillAmount(), 0.5f, 0.01f);
+    EXPECT_NEAR(popup.GetNode().Find("Frame/Body/Timer/Fill")->GetComponent<Image>()->FillAmount(), 0.5f,
+                0.01f);
 
     // A failed video changes nothing; the countdown goes on.
     Click(popup.GetNode(), "Frame/Body/ReviveButton/Button").OnClick()();

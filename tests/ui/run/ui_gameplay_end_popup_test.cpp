@@ -1,3 +1,4 @@
+#include "ui/run/ui_gameplay_end_popup.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
@@ -6,7 +7,6 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/run/gameplay_popups_views.h"
-#include "ui/run/ui_gameplay_end_popup.h"
 #include "ui/ui_economy_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,30 @@ namespace {
 class UIGameplayEndPopupTest : public UIEconomyTest {
   protected:
     UIGameplayEndPopupTest()
-        : popup(BuildGameplayEndPopup(Canvas(), theme, [](Node& parent, const ShownReward&) -> RectTransform& {
-              return AddRectChild(parent, "Element");
-          })) {
-        popup.Inject({exit, gameplayRewards, &saves, nullptr, &castle, [] { return 3; }, [this] { ++endlessPages; }});
+        : popup(
+              BuildGameplayEndPopup(Canvas(), theme, [](Node& parent, const ShownReward&) -> RectTransform& {
+                  return AddRectChild(parent, "Element");
+              })) {
+        popup.Inject(
+            {exit, gameplayRewards, &saves, nullptr, &castle, [] { return 3; }, [this] { ++endlessPages; }});
         Node& button = *popup.GetNode().Find("DoubleReward/DoubleRewardButton");
         button.GetComponent<UIRewardedVideoButton>()->Inject(ads, analyticsSink, skipIts);
         gameplayRewards.AddReward(Rewards{Make("item.coins", 40), Make("item.xp", 10)});
     }
     ~UIGameplayEndPopupTest() override { Canvas().SetActive(false); }
 
-    std::string TextOf(const char* path) { return popup.GetNode().Find(path)->GetComponent<Text>()->GetText(); }
+    std::string TextOf(const char* path) {
+        return popup.GetNode().Find(path)->GetComponent<Text>()->GetText();
+    }
     bool Shown(const char* path) { return popup.GetNode().Find(path)->IsActiveInHierarchy(); }
-    void ClickContinue() { popup.GetNode().Find("ContinueButton")->GetComponent<UIButtonClick>()->OnClick()(); }
+    void ClickContinue() {
+        popup.GetNode().Find("ContinueButton")->GetComponent<UIButtonClick>()->OnClick()();
+    }
     void WatchDoubleVideo(bool success) {
-        popup.GetNode().Find("DoubleReward/DoubleRewardButton/Button")->GetComponent<UIButtonClick>()->OnClick()();
+        popup.GetNode()
+            .Find("DoubleReward/DoubleRewardButton/Button")
+            ->GetComponent<UIButtonClick>()
+            ->OnClick()();
         ads.Finish(success);
     }
 
@@ -74,7 +83,10 @@ TEST_F(UIGameplayEndPopupTest, AVictoryIsGrantedAfterTheHeaderAndItsDoubleOnceWi
     EXPECT_EQ(analytics.tracked.size(), tracked);
     EXPECT_EQ(saves.saves, 2);
     EXPECT_FALSE(Shown("DoubleReward"));
-    popup.GetNode().Find("DoubleReward/DoubleRewardButton")->GetComponent<UIRewardedVideoButton>()->OnRewardedVideoCompleted(true);
+    popup.GetNode()
+        .Find("DoubleReward/DoubleRewardButton")
+        ->GetComponent<UIRewardedVideoButton>()
+        ->OnRewardedVideoCompleted(true);
     EXPECT_EQ(Held("item.coins"), 80);
 
     ClickContinue();

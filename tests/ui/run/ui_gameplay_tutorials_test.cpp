@@ -55,16 +55,17 @@ struct EmptyHand final : ITutorialCardHand {
 
 // Two barracks cards: one fields knights, the other archers.
 test::DefinitionFiles Cards() {
-    return {{"units/knight.json", R"({"guid": "unit.knight"})"},
-            {"units/archer.json", R"({"guid": "unit.archer"})"},
-            {"buildings/barracks.json",
-             R"({"guid": "building.barracks", "$type": "UnitSpawnBuildingData", "spawnUnit": "unit.knight"})"},
-            {"buildings/range.json",
-             R"({"guid": "building.range", "$type": "UnitSpawnBuildingData", "spawnUnit": "unit.archer"})"},
-            {"upgrades/barracks.json",
-             R"({"guid": "barracks", "$type": "AddBuildingUpgrade", "name": "Barracks", "baseBuildingData": "building.barracks"})"},
-            {"upgrades/range.json",
-             R"({"guid": "range", "$type": "AddBuildingUpgrade", "name": "Range", "baseBuildingData": "building.range"})"}};
+    return {
+        {"units/knight.json", R"({"guid": "unit.knight"})"},
+        {"units/archer.json", R"({"guid": "unit.archer"})"},
+        {"buildings/barracks.json",
+         R"({"guid": "building.barracks", "$type": "UnitSpawnBuildingData", "spawnUnit": "unit.knight"})"},
+        {"buildings/range.json",
+         R"({"guid": "building.range", "$type": "UnitSpawnBuildingData", "spawnUnit": "unit.archer"})"},
+        {"upgrades/barracks.json",
+         R"({"guid": "barracks", "$type": "AddBuildingUpgrade", "name": "Barracks", "baseBuildingData": "building.barracks"})"},
+        {"upgrades/range.json",
+         R"({"guid": "range", "$type": "AddBuildingUpgrade", "name": "Range", "baseBuildingData": "building.range"})"}};
 }
 
 class UIGameplayTutorialsTest : public UITest {
@@ -97,8 +98,10 @@ class UIGameplayTutorialsTest : public UITest {
             world.definitions.database.Find<UnitData>("unit.archer"), views->panel, &tap);
         unitView = &view;
         auto& lesson = Canvas().AddComponent<UnitSelectionGameplayTutorialPresenter>(
-            BaseGameplayTutorialPresenter::Settings{"tutorial.unit_selection"}, view, views->panel, driver.stages);
-        tutorials = std::make_unique<GameplayTutorialSystem>(data, std::vector<BaseGameplayTutorialPresenter*>{&lesson});
+            BaseGameplayTutorialPresenter::Settings{"tutorial.unit_selection"}, view, views->panel,
+            driver.stages);
+        tutorials = std::make_unique<GameplayTutorialSystem>(
+            data, std::vector<BaseGameplayTutorialPresenter*>{&lesson});
         tutorials->Initialize();
         return lesson;
     }
@@ -171,7 +174,8 @@ TEST_F(UIGameplayTutorialsTest, TheMergeLessonWithNothingToMergeUnlocksTheOfferA
         UIDragPointer::Parts{pointerRoot, part("Line"), part("Start"), part("End"), part("Hand")});
     const auto* barracks = world.definitions.database.Find<BaseBuildingData>("building.barracks");
     auto& view = viewNode.AddComponent<UIBuildingUpgradeGameplayTutorialView>(
-        UIBuildingUpgradeGameplayTutorialView::Parts{background, barracks, {}, views->panel, hand, pointer, &tap});
+        UIBuildingUpgradeGameplayTutorialView::Parts{
+            background, barracks, {}, views->panel, hand, pointer, &tap});
     Offer({"barracks"});
     for (UIUpgradeItem* item : views->panel.UIUpgradeItems())
         item->SetInteractable(false);  // as the presenter holds the offer during the start delay

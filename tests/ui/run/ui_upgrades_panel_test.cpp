@@ -1,3 +1,4 @@
+#include "ui/run/upgrades/ui_upgrades_panel.h"
 #include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
@@ -11,7 +12,6 @@
 #include "ui/run/upgrades/ui_peek_button.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
-#include "ui/run/upgrades/ui_upgrades_panel.h"
 #include "ui/run/upgrades/upgrades_panel_views.h"
 #include "ui/ui_fixture.h"
 
@@ -33,7 +33,7 @@ test::DefinitionFiles Cards() {
     test::DefinitionFiles files;
     for (const char* guid : {"barracks", "archers", "mages", "forge"})
         for (auto& file : test::BuildingCardFiles(guid, "UnitSpawnBuildingData",
-                                          R"(, "description": "Fields three soldiers")"))
+                                                  R"(, "description": "Fields three soldiers")"))
             files.push_back(file);
     return files;
 }

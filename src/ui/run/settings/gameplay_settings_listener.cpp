@@ -19,7 +19,8 @@ void GameplaySettingsListener::Initialize() {
 }
 
 bool GameplaySettingsListener::IsFighting() const {
-    return _gameplayStateMachine.IsState<FightPreparationState>() || _gameplayStateMachine.IsState<FightState>() ||
+    return _gameplayStateMachine.IsState<FightPreparationState>() ||
+           _gameplayStateMachine.IsState<FightState>() ||
            _gameplayStateMachine.IsState<GameplayFightState>() ||
            _gameplayStateMachine.IsState<ExperienceCollectionState>();
 }

@@ -5,6 +5,8 @@
 
 namespace quorvane {
 
-void GameplaySurrenderHandler::Surrender() { _gameplayStateMachine.Enter<SurrenderState>(); }
+void GameplaySurrenderHandler::Surrender() {
+    _gameplayStateMachine.Enter<SurrenderState>();
+}
 
 }  // namespace quorvane

@@ -15,9 +15,10 @@ void UIGameplaySettingsPopup::OnShow() {
     if (_settingService == nullptr)
         return;
     _connections += _parts.quitButton.OnClick().Connect([this] { OnQuit(); });
-    _connections += _parts.soundSwitcher.OnSwitchStateChanged.Connect([this](bool) { _settingService->SwitchSfxActivity(); });
-    _connections +=
-        _parts.musicSwitcher.OnSwitchStateChanged.Connect([this](bool) { _settingService->SwitchMusicActivity(); });
+    _connections += _parts.soundSwitcher.OnSwitchStateChanged.Connect(
+        [this](bool) { _settingService->SwitchSfxActivity(); });
+    _connections += _parts.musicSwitcher.OnSwitchStateChanged.Connect(
+        [this](bool) { _settingService->SwitchMusicActivity(); });
     _connections += _parts.vibrationSwitcher.OnSwitchStateChanged.Connect(
         [this](bool) { _settingService->SwitchHapticActivity(); });
     TimeService::Pause();

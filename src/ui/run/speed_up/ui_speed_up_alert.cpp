@@ -12,6 +12,8 @@ void UISpeedUpAlert::OnEnabled() {
     Refresh();
 }
 
-void UISpeedUpAlert::Refresh() { _alertMark.SetActive(_speedUpAlertSystem->IsAlertActive()); }
+void UISpeedUpAlert::Refresh() {
+    _alertMark.SetActive(_speedUpAlertSystem->IsAlertActive());
+}
 
 }  // namespace quorvane

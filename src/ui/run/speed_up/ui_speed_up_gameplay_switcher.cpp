@@ -16,7 +16,8 @@ void UISpeedUpGameplaySwitcher::OnEnabled() {
     _connections.Clear();
     _featureItem = _speedUpAlertSystem->SpeedUpFeatureItem();
     if (_featureItem != nullptr)
-        _connections += _featureItem->OnFeatureItemStatusChanged.Connect([this](const FeatureItem&) { ApplyFeatureStatus(); });
+        _connections += _featureItem->OnFeatureItemStatusChanged.Connect(
+            [this](const FeatureItem&) { ApplyFeatureStatus(); });
     _connections += _speedUpGameplaySystem->OnSpeedUpStateChanged.Connect([this] { Refresh(); });
     _connections += _speedUpPurchaseSystem->OnUnlockedStatusChanged.Connect([this] { ApplyFeatureStatus(); });
     _connections += _parts.switcherButtonClick.OnClick().Connect([this] { OnClick(); });
@@ -24,8 +25,8 @@ void UISpeedUpGameplaySwitcher::OnEnabled() {
 }
 
 void UISpeedUpGameplaySwitcher::ApplyFeatureStatus() {
-    const bool available =
-        (_featureItem != nullptr && _featureItem->IsUnlocked()) || _speedUpPurchaseSystem->HasUnlimitedSpeedUp();
+    const bool available = (_featureItem != nullptr && _featureItem->IsUnlocked()) ||
+                           _speedUpPurchaseSystem->HasUnlimitedSpeedUp();
     _parts.switcherButtonClick.SetActionable(available);
     _parts.acceleratedSpeedIcon.SetSprite(available ? _parts.acceleratedSpeedSprite : _parts.lockedSprite);
     if (!available && _featureItem != nullptr)
@@ -45,7 +46,8 @@ void UISpeedUpGameplaySwitcher::OnClick() {
         _speedUpGameplaySystem->SetEnabled(false);
         return;
     }
-    if (!_speedUpPurchaseSystem->IsUnlockedForCurrentStage() && !_speedUpPurchaseSystem->HasUnlimitedSpeedUp()) {
+    if (!_speedUpPurchaseSystem->IsUnlockedForCurrentStage() &&
+        !_speedUpPurchaseSystem->HasUnlimitedSpeedUp()) {
         _uiGameplaySceneNavigation->OpenSpeedUpPurchasePopup();
         return;
     }

@@ -13,7 +13,8 @@ void UISpeedUpPurchasePopup::OnShow() {
     UIBasePopup::OnShow();
     TimeService::Pause();
     _paused = true;
-    _video = _rewardedVideoButton.OnRewardedVideoCompleted.Connect([this](bool success) { OnVideo(success); });
+    _video =
+        _rewardedVideoButton.OnRewardedVideoCompleted.Connect([this](bool success) { OnVideo(success); });
     if (_speedUpAlertSystem != nullptr)
         _speedUpAlertSystem->MarkPopupVisited();
 }

@@ -14,7 +14,8 @@ class UIRewardedVideoButton;
 
 class UISpeedUpPurchasePopup : public UIBasePopup {
   public:
-    UISpeedUpPurchasePopup(UIButtonClick& closeButton, Image* background, UIRewardedVideoButton& rewardedVideoButton,
+    UISpeedUpPurchasePopup(UIButtonClick& closeButton, Image* background,
+                           UIRewardedVideoButton& rewardedVideoButton,
                            SoundData speedUpPurchaseSound = {{"magic"}, 1})
         : UIBasePopup(closeButton, background),
           _rewardedVideoButton(rewardedVideoButton),

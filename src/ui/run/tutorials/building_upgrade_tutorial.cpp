@@ -49,7 +49,8 @@ void UIBuildingUpgradeGameplayTutorialView::OnEnabled() {
     _hand += _parts.cardHandHolder.OnCardRemoved().Connect([this] { OnCardRemoved(); });
     _hand += _parts.cardHandHolder.OnCardSelected().Connect([this] { UpdateSlotStates(); });
     _hand += _parts.cardHandHolder.OnCardDragging().Connect([this] { UpdateDragPointer(); });
-    _itemSelected = target->OnUpgradeSelected.Connect([this](UIUpgradeItem& item) { OnUpgradeSelected(item); });
+    _itemSelected =
+        target->OnUpgradeSelected.Connect([this](UIUpgradeItem& item) { OnUpgradeSelected(item); });
     if (_parts.tutorialTap != nullptr) {
         _parts.tutorialTap->Show(*target->GetNode().GetComponent<RectTransform>(), 0);
         _parts.tutorialTap->SetDistanceOffset(kTapDistance);

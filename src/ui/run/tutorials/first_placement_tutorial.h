@@ -17,8 +17,8 @@ class WaveSystem;
 
 class UIFirstPlacementGameplayTutorialView : public UIBaseGameplayTutorialView {
   public:
-    UIFirstPlacementGameplayTutorialView(std::vector<TutorialSlotView> slotViews, ITutorialCardHand& cardHandHolder,
-                                         UIDragPointer& dragPointer)
+    UIFirstPlacementGameplayTutorialView(std::vector<TutorialSlotView> slotViews,
+                                         ITutorialCardHand& cardHandHolder, UIDragPointer& dragPointer)
         : _slotViews(std::move(slotViews)), _uiCardHandHolder(cardHandHolder), _uiDragPointer(dragPointer) {}
 
     void OnEnabled() override;

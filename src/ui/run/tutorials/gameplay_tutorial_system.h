@@ -15,7 +15,8 @@ class GameplayTutorialSystem {
   public:
     GameplayTutorialSystem(TutorialsGameplayRuntimeData& runtimeData,
                            std::vector<BaseGameplayTutorialPresenter*> uiTutorialsPresenters)
-        : _tutorialsGameplayRuntimeData(runtimeData), _uiTutorialsPresenters(std::move(uiTutorialsPresenters)) {}
+        : _tutorialsGameplayRuntimeData(runtimeData),
+          _uiTutorialsPresenters(std::move(uiTutorialsPresenters)) {}
 
     void Initialize();
     void OnTutorialCompleted(const std::string& guid);

@@ -19,7 +19,9 @@ namespace {
 constexpr float kMovedEnough = 0.00001f;
 constexpr float kArrived = 0.5f;
 
-glm::quat AboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+glm::quat AboutZ(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+}
 
 }  // namespace
 
@@ -29,8 +31,8 @@ void UIDragPointer::StartTracking(RectTransform& fromRectTransform, Node& toWorl
     _elapsedDisplayTime = 0;
     _areVisualsVisible = false;
     _previousStartAnchoredPosition = glm::vec2(-std::numeric_limits<float>::infinity());
-    for (RectTransform* part : {&_parts.lineTransform, &_parts.startPointerTransform, &_parts.endPointerTransform,
-                                &_parts.directionPointerTransform})
+    for (RectTransform* part : {&_parts.lineTransform, &_parts.startPointerTransform,
+                                &_parts.endPointerTransform, &_parts.directionPointerTransform})
         part->GetNode().SetActive(false);
     GetNode().SetActive(true);
 }
@@ -69,19 +71,21 @@ void UIDragPointer::Update(float deltaTime) {
 
 void UIDragPointer::SetVisualsVisible(bool visible) {
     _areVisualsVisible = visible;
-    for (RectTransform* part : {&_parts.lineTransform, &_parts.startPointerTransform, &_parts.endPointerTransform,
-                                &_parts.directionPointerTransform})
+    for (RectTransform* part : {&_parts.lineTransform, &_parts.startPointerTransform,
+                                &_parts.endPointerTransform, &_parts.directionPointerTransform})
         part->GetNode().SetActive(visible);
 }
 
 void UIDragPointer::UpdatePositions() {
     RectTransform& canvas = _parts.canvasTransform;
     const glm::vec2 origin = canvas.LocalRect().min;
-    const glm::vec2 startCanvas = _startRectTransform->LocalToCanvas(_startRectTransform->LocalRect().Center());
+    const glm::vec2 startCanvas =
+        _startRectTransform->LocalToCanvas(_startRectTransform->LocalRect().Center());
     _startAnchoredPosition = canvas.CanvasToLocal(startCanvas) - origin;
     glm::vec2 endCanvas{0};
     if (_mainCamera != nullptr && canvas.GetCanvas() != nullptr)
-        endCanvas = canvas.GetCanvas()->WindowToCanvas(_mainCamera->WorldToScreen(_endWorldTransform->WorldPosition()));
+        endCanvas = canvas.GetCanvas()->WindowToCanvas(
+            _mainCamera->WorldToScreen(_endWorldTransform->WorldPosition()));
     else if (const auto* rect = _endWorldTransform->GetComponent<RectTransform>())
         endCanvas = rect->LocalToCanvas(rect->LocalRect().Center());
     _endAnchoredPosition = canvas.CanvasToLocal(endCanvas) - origin;

@@ -15,7 +15,8 @@ constexpr float kTapDistance = 150;
 
 bool Fields(const UIUpgradeItem& item, const UnitData* unit) {
     const auto* add = dynamic_cast<const AddBuildingUpgrade*>(item.Upgrade());
-    return add != nullptr && unit != nullptr && BuildingDataStatResolver::GetUnitData(add->BaseBuildingData()) == unit;
+    return add != nullptr && unit != nullptr &&
+           BuildingDataStatResolver::GetUnitData(add->BaseBuildingData()) == unit;
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void UIUnitSelectionGameplayTutorialView::PointAtTarget() {
         CloseTutorial();
         return;
     }
-    _onUpgradeSelected = _targetItem->OnUpgradeSelected.Connect([this](UIUpgradeItem& item) { OnUpgradeSelected(item); });
+    _onUpgradeSelected =
+        _targetItem->OnUpgradeSelected.Connect([this](UIUpgradeItem& item) { OnUpgradeSelected(item); });
     if (_uiTutorialTap != nullptr) {
         _uiTutorialTap->Show(*_targetItem->GetNode().GetComponent<RectTransform>(), 0);
         _uiTutorialTap->SetDistanceOffset(kTapDistance);

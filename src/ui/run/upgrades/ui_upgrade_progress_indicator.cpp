@@ -6,15 +6,21 @@
 
 namespace quorvane {
 
-void UIUpgradeProgressItem::SetActive() { _canvasGroup->SetAlpha(1); }
-void UIUpgradeProgressItem::SetInactive() { _canvasGroup->SetAlpha(0.1f); }
-void UIUpgradeProgressItem::SetCompleted() { _canvasGroup->SetAlpha(0.5f); }
+void UIUpgradeProgressItem::SetActive() {
+    _canvasGroup->SetAlpha(1);
+}
+void UIUpgradeProgressItem::SetInactive() {
+    _canvasGroup->SetAlpha(0.1f);
+}
+void UIUpgradeProgressItem::SetCompleted() {
+    _canvasGroup->SetAlpha(0.5f);
+}
 
 void UIUpgradeProgressIndicator::OnEnabled() {
     if (_gameplayUpgradesPresenter == nullptr)
         return;
-    _countChanged =
-        _gameplayUpgradesPresenter->OnPendingUpgradesCountChanged.Connect([this](std::int32_t) { OnCountChanged(); });
+    _countChanged = _gameplayUpgradesPresenter->OnPendingUpgradesCountChanged.Connect(
+        [this](std::int32_t) { OnCountChanged(); });
     const std::int32_t owed = _gameplayUpgradesPresenter->PendingUpgradesCount();
     _currentIndex = 0;
     for (std::size_t i = 0; i < _progressItems.size(); ++i) {

@@ -19,8 +19,8 @@
 namespace quorvane {
 
 void UIUpgradesPanel::Inject(GameplayUpgradesSystem& gameplayUpgradesSystem,
-                             GameplayUpgradesPresenter& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
-                             const RarityConfig* rarityConfig) {
+                             GameplayUpgradesPresenter& gameplayUpgradesPresenter,
+                             UnitCardSystem* unitCardSystem, const RarityConfig* rarityConfig) {
     _gameplayUpgradesSystem = &gameplayUpgradesSystem;
     _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;
     _unitCardSystem = unitCardSystem;
@@ -75,9 +75,8 @@ void UIUpgradesPanel::CreateAllElements() {
         item.Construct(entry, static_cast<std::int32_t>(_uiUpgradeItems.size()), unitCard,
                        _unitCardSystem != nullptr ? &_unitCardSystem->ProgressionResolver() : nullptr,
                        _rarityConfig);
-        _itemConnections += item.OnUpgradeSelected.Connect([this](UIUpgradeItem& chosen) {
-            OnUpgradeIndexSelected(chosen);
-        });
+        _itemConnections +=
+            item.OnUpgradeSelected.Connect([this](UIUpgradeItem& chosen) { OnUpgradeIndexSelected(chosen); });
         _uiUpgradeItems.push_back(&item);
     }
     OnUpgradesSpawned();
@@ -170,7 +169,9 @@ void UIUpgradesPanel::Close() {
     }
 }
 
-void UIUpgradesPanel::SetPeekVisible(bool visible) { _parts.peekButton.GetNode().SetActive(visible); }
+void UIUpgradesPanel::SetPeekVisible(bool visible) {
+    _parts.peekButton.GetNode().SetActive(visible);
+}
 
 void UIUpgradesPanel::Later(float seconds, std::function<void()> call) {
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
