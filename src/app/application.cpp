@@ -187,7 +187,7 @@ Application::Application(ApplicationSetup setup)
         UISettingsPopup::Privacy{_vendors->ads, _project.Resolve<PrivacySettings>().site,
                                  [this](std::string_view url) { _platform->OpenAddress(url); }});
 
-    RegisterScenes(_loop.Scenes(), !options.autoplay.empty());
+    RegisterScenes(_loop.Scenes());
     _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
         scene.Services().SetParent(&_loop.Scenes().ProjectScene().Services());
         FitScreens();

@@ -70,9 +70,7 @@ struct ApplicationSetup {
 };
 
 // Every scene a run can open by name, the developer scenes included.
-// The battle scene is registered only for auto-play until its interface for players exists; until then
-// the menu's Play and the first start stay where they are.
-void RegisterScenes(SceneManager& scenes, bool withBattle);
+void RegisterScenes(SceneManager& scenes);
 
 class Application {
   public:

@@ -15,7 +15,7 @@
 
 namespace quorvane {
 
-void RegisterScenes(SceneManager& scenes, bool withBattle) {
+void RegisterScenes(SceneManager& scenes) {
     scenes.Register("AnimatedVantorLogoScene", &BuildSplashScene);
     scenes.Register("LoadingScene", &BuildLoadingScene);
     scenes.Register("MenuScene", &BuildMenuScene);
@@ -25,8 +25,7 @@ void RegisterScenes(SceneManager& scenes, bool withBattle) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
-    if (withBattle)
-        scenes.Register("GameplayScene", &BuildGameplayScene);
+    scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
 }

@@ -2,6 +2,7 @@
 
 #include "app/scenes/gameplay_scene_bootstrapper.h"
 #include "app/scenes/gameplay_scene_installer.h"
+#include "app/scenes/gameplay_scene_interface.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "battle/buildings/castle.h"
 #include "battle/combat/target_layers.h"
@@ -24,6 +25,8 @@
 #include "meta/stats/unit_static_stats_repository.h"
 #include "tools/autoplay/auto_play_navigation.h"
 #include "tools/autoplay/auto_play_session.h"
+#include "ui/board/camera_state_controller.h"
+#include "ui/run/ui_gameplay_scene_navigation.h"
 
 namespace quorvane {
 namespace {
@@ -54,21 +57,31 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
-    if (session == nullptr)
-        throw di::Error("the battle scene's interface for players is not built yet; only auto-play runs it");
-
     Node& run = scene.CreateNode("GameplayRun");
     GameplaySceneWorld& world = run.AddComponent<GameplaySceneWorld>(GameplaySceneWorld::Setup{
         container.Resolve<ContentDatabase>(), container.Resolve<StageSystem>(),
         container.Resolve<SoundsConfig>(), container.TryResolve<UnitStaticStatsRepository>(),
         container.TryResolve<AbilityStaticStatsRepository>(), nullptr});
-    AutoPlayNavigation& navigation =
-        run.AddComponent<AutoPlayInterface>(*session, world.Waves(), world.Castle()).navigation;
-
-    GameplaySceneInstaller installer({scene, world, navigation, navigation, navigation, navigation,
-                                      navigation, services.Tweens(), services.Events().onKey});
-    container.Install(installer);
-    run.AddComponent<GameplaySceneBootstrapper>(container, world, session);
+    GameplaySceneBootstrapper::SlotPlacement slotPlacement;
+    if (session != nullptr) {
+        AutoPlayNavigation& navigation =
+            run.AddComponent<AutoPlayInterface>(*session, world.Waves(), world.Castle()).navigation;
+        GameplaySceneInstaller installer({scene, world, navigation, navigation, navigation, navigation,
+                                          navigation, services.Tweens(), services.Events().onKey});
+        container.Install(installer);
+    } else {
+        GameplaySceneInterface& screen =
+            run.AddComponent<GameplaySceneInterface>(scene, cameraNode, container);
+        UIGameplaySceneNavigation& navigation = screen.Navigation();
+        GameplaySceneInstaller installer({scene, world, navigation, navigation, screen, screen.CameraStates(),
+                                          screen, services.Tweens(), services.Events().onKey});
+        container.Install(installer);
+        screen.Wire(container, world);
+        slotPlacement = [](GridPosition position) {
+            return SlotWorldPosition(GameplaySceneInterface::BOARD_LAYOUT, position);
+        };
+    }
+    run.AddComponent<GameplaySceneBootstrapper>(container, world, session, std::move(slotPlacement));
 }
 
 }  // namespace quorvane

@@ -90,6 +90,13 @@ void GameplaySceneBootstrapper::StartRun() {
 }
 
 void GameplaySceneBootstrapper::FollowBoard() {
+    if (_slotPlacement) {
+        _connections +=
+            _world.Buildings().OnBuildingAdded.Connect([placement = _slotPlacement](BaseBuilding& building) {
+                building.GetNode().SetWorldPosition(placement(building.Runtime().SlotGridPosition()));
+            });
+        return;
+    }
     _connections += _world.Buildings().OnBuildingAdded.Connect([](BaseBuilding& building) {
         building.GetNode().SetLocalPosition(SlotPosition(building.Runtime().SlotGridPosition()));
     });

@@ -8,8 +8,13 @@
 // Also places each building where its slot stands, and, in an auto-played run, hands the run's picks to
 // the session's checksum and notes each state entered.
 
+#include "battle/board/grid_position.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
 
 namespace quorvane {
 
@@ -22,8 +27,13 @@ class Container;
 
 class GameplaySceneBootstrapper : public Component {
   public:
-    GameplaySceneBootstrapper(di::Container& container, GameplaySceneWorld& world, AutoPlaySession* session)
-        : _container(container), _world(world), _session(session) {}
+    // Where a slot's building stands in the world, on its tile's view; none: the board's own steps below the
+    // battle's root, with no views to match.
+    using SlotPlacement = std::function<glm::vec3(GridPosition)>;
+
+    GameplaySceneBootstrapper(di::Container& container, GameplaySceneWorld& world, AutoPlaySession* session,
+                              SlotPlacement slotPlacement = nullptr)
+        : _container(container), _world(world), _session(session), _slotPlacement(std::move(slotPlacement)) {}
 
     void Start() override;
     void OnDestroyed() override { _connections.Clear(); }
@@ -37,6 +47,7 @@ class GameplaySceneBootstrapper : public Component {
     di::Container& _container;
     GameplaySceneWorld& _world;
     AutoPlaySession* _session;
+    SlotPlacement _slotPlacement;
     Connections _connections;
 };
 

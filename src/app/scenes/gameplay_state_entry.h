@@ -1,6 +1,6 @@
 #pragma once
-// The menu's way into a stage run: the application's battle state, which stays refused while the build
-// has no battle scene.
+// The menu's way into a stage run: the application's battle state, refused when the build has no
+// battle scene.
 
 #include "ui/menu/gameplay_entry.h"
 

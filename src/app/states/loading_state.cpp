@@ -61,7 +61,7 @@ void LoadingState::Proceed() {
         _stageSystem.SetMode(StageModeType::NORMAL);
         Machine().Enter<GameplayState>();
     } else {
-        // Also a new player's start while this build has no battle scene.
+        // Also a new player's start in a build without a battle scene.
         _stageSystem.SetMode(StageModeType::NORMAL);
         Machine().Enter<MenuState>();
     }

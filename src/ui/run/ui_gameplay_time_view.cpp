@@ -9,6 +9,13 @@
 
 namespace quorvane {
 
+void UIGameplayTimeView::Inject(WaveSystem& waveSystem) {
+    _timeUpdated.Disconnect();
+    _waveSystem = &waveSystem;
+    if (IsActiveAndEnabled())
+        OnEnabled();
+}
+
 void UIGameplayTimeView::OnEnabled() {
     if (_waveSystem == nullptr)
         return;

@@ -14,7 +14,8 @@ class UIGameplayTimeView : public Component {
   public:
     UIGameplayTimeView(Text& time, Text& progress) : _time(time), _progress(progress) {}
 
-    void Inject(WaveSystem& waveSystem) { _waveSystem = &waveSystem; }
+    // The battle scene builds its views before the run's systems: a view already shown starts following.
+    void Inject(WaveSystem& waveSystem);
 
     void OnEnabled() override;
     void OnDisabled() override { _timeUpdated.Disconnect(); }

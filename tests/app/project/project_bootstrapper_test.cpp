@@ -46,11 +46,11 @@ TEST_F(ProjectBootstrapperTest, TheLogoSceneWaitsForTheLoadingSceneAndThenEnters
     EXPECT_EQ(app->ActiveScene().Name(), "LoadingScene");
     EXPECT_TRUE(Machine(*app).IsState<LoadingState>());
 
-    // The loading state leads on to the menu (a new player too, while this build has no battle scene),
-    // and a later loading-scene notice would find the start-up no longer listening.
+    // The loading state leads a new player straight into the first stage, and a later loading-scene notice
+    // would find the start-up no longer listening.
     StepFor(*app, 6.0);
-    EXPECT_EQ(app->ActiveScene().Name(), "MenuScene");
-    EXPECT_TRUE(Machine(*app).IsState<MenuState>());
+    EXPECT_EQ(app->ActiveScene().Name(), "GameplayScene");
+    EXPECT_TRUE(Machine(*app).IsState<GameplayState>());
 }
 
 TEST_F(ProjectBootstrapperTest, AStartInTheMenuEntersTheMenuStateOnLoadedSystems) {

@@ -174,7 +174,7 @@ TEST_F(MenuSceneTest, ThePurchasesByCurrencyForFreeAndByVideoGrantThroughTheRewa
     EXPECT_EQ(Text("Offer2/UIPurchaseButton/Left"), "Left: 2");
 }
 
-TEST_F(MenuSceneTest, PlayWithoutEnergyOpensTheEnergyShopAndARefusedBattleSaysSo) {
+TEST_F(MenuSceneTest, PlayWithoutEnergyOpensTheEnergyShopAndWithEnoughEntersTheStage) {
     Open();
     Start();
     Resolve<EnergySystem>().SetAmount(4);
@@ -185,9 +185,10 @@ TEST_F(MenuSceneTest, PlayWithoutEnergyOpensTheEnergyShopAndARefusedBattleSaysSo
 
     Resolve<EnergySystem>().SetAmount(5);
     Tap("PlayButton");
-    EXPECT_TRUE(Resolve<NotificationService>().IsDisplaying()) << UIHomePage::kBattleRefused;
-    EXPECT_TRUE(Resolve<GameStateMachine>().IsState<MenuState>());
-    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 5) << "nothing is spent on a run that did not start";
+    EXPECT_TRUE(Resolve<GameStateMachine>().IsState<GameplayState>());
+    Wait(2.0);
+    EXPECT_EQ(app->ActiveScene().Name(), "GameplayScene");
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 0) << "the run's energy is spent as it starts";
 }
 
 TEST_F(MenuSceneTest, TheStageArrowsMoveTheSelectionAndALockedStageRefusesPlay) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
 #include "ui/board/board_slot_views.h"
+#include "ui/board/card_hand_tutorial_targets.h"
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_card_hand_aspect_ratio_adapter.h"
 #include "ui/board/ui_card_hand_controller.h"
@@ -122,6 +123,27 @@ class CardHand : public BoardViews {
     UICardHandHolder* holder = nullptr;
     int selections = 0;
 };
+
+// The tutorials point at the hand's cards in hand order and hear each card that comes.
+TEST_F(CardHand, TheTutorialsSeeTheHandsCardsWithTheirBuildingsAndTheSlotsWithTheirViews) {
+    CardHandTutorialTargets targets(*holder);
+    int added = 0;
+    Connection counted = targets.OnCardAdded().Connect([&added] { ++added; });
+    hand.AddPendingBuilding(Card("tower"));
+    hand.AddPendingBuilding(Card("camp"));
+    EXPECT_EQ(added, 2);
+    const std::vector<TutorialHandCard> cards = targets.GetCardItems();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].building, &Data("tower"));
+    EXPECT_EQ(cards[1].building, &Data("camp"));
+    EXPECT_EQ(cards[1].root, &Item(1).RootTransform());
+    EXPECT_FALSE(targets.IsDragging());
+
+    const std::vector<TutorialSlotView> slots = TutorialSlotViews(views);
+    ASSERT_EQ(slots.size(), views.size());
+    EXPECT_EQ(slots.front().slot, &views.front()->Slot());
+    EXPECT_EQ(slots.front().transform, &views.front()->GetNode());
+}
 
 TEST_F(CardHand, EveryCardOfTheHandGetsAViewAndLeavingCardsLoseTheirs) {
     BuildingCard first = hand.AddPendingBuilding(Card("tower"));

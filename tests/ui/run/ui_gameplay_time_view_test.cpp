@@ -41,5 +41,17 @@ TEST_F(UIGameplayTimeViewTest, TheClockShowsMinutesAndSecondsWithoutHoursAndFoll
     EXPECT_EQ(clock.GetText(), "00:09");
 }
 
+// The battle scene shows its header before the run's waves exist; the clock follows them once handed over.
+TEST_F(UIGameplayTimeViewTest, AClockAlreadyShownFollowsTheWavesItIsHandedLater) {
+    Node& node = AddRectChild(Canvas(), "UIGameplayTimeView").GetNode();
+    Text& clock = AddRectChild(node, "Time").GetNode().AddComponent<Text>();
+    Text& progress = AddRectChild(node, "Progress").GetNode().AddComponent<Text>();
+    auto& view = node.AddComponent<UIGameplayTimeView>(clock, progress);
+    view.Inject(*driver.waves);
+    EXPECT_EQ(clock.GetText(), "00:00");
+    driver.waves->RestoreProgress(71, 0);
+    EXPECT_EQ(clock.GetText(), "01:11");
+}
+
 }  // namespace
 }  // namespace quorvane::testing

@@ -1,0 +1,220 @@
+#include "app/scenes/gameplay_scene_interface.h"
+
+#include "app/scenes/gameplay_scene_world.h"
+#include "battle/board/building_placement_state_tracker.h"
+#include "battle/board/building_placement_system.h"
+#include "battle/board/building_slot_grid.h"
+#include "battle/board/first_wave_fight_button_tracker.h"
+#include "battle/board/grid_expand_system.h"
+#include "battle/board/placeable_card_checker.h"
+#include "battle/buildings/building_repository.h"
+#include "battle/run/gameplay_reward_system.h"
+#include "battle/run/gameplay_state_machine.h"
+#include "battle/run/hints/enemy_hint_config.h"
+#include "battle/run/hints/enemy_hint_system.h"
+#include "battle/run/inventory/gameplay_inventory_system.h"
+#include "battle/run/run_castle.h"
+#include "battle/run/run_exit.h"
+#include "battle/run/run_mission_steps.h"
+#include "battle/run/upgrades/gameplay_config.h"
+#include "battle/run/upgrades/gameplay_upgrades_presenter.h"
+#include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/waves/wave_system.h"
+#include "core/ads/ads_service.h"
+#include "core/lifecycle/application_lifecycle_service.h"
+#include "core/saves/save_load_data_service.h"
+#include "core/settings/setting_service.h"
+#include "defs/items/rarity.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "engine/gfx/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
+#include "meta/cards/unit_card_system.h"
+#include "meta/stages/stage_system.h"
+#include "ui/board/board_views.h"
+#include "ui/board/building_info_provider.h"
+#include "ui/board/camera_aspect_ratio_adapter.h"
+#include "ui/board/camera_state_controller.h"
+#include "ui/board/card_sell_system.h"
+#include "ui/board/ui_card_hand_holder.h"
+#include "ui/kit/theme.h"
+#include "ui/rewards/ui_rewards_factory.h"
+#include "ui/run/gameplay_hud_views.h"
+#include "ui/run/gameplay_popups_views.h"
+#include "ui/run/settings/gameplay_settings_listener.h"
+#include "ui/run/settings/surrender_handler.h"
+#include "ui/run/settings/ui_gameplay_settings_button.h"
+#include "ui/run/settings/ui_gameplay_settings_popup.h"
+#include "ui/run/ui_gameplay_end_popup.h"
+#include "ui/run/ui_gameplay_panel.h"
+#include "ui/run/ui_gameplay_scene_navigation.h"
+#include "ui/run/ui_gameplay_time_view.h"
+#include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
+#include "ui/run/upgrades/ui_upgrades_panel.h"
+#include "ui/run/upgrades/upgrades_panel_views.h"
+
+namespace quorvane {
+
+// The views the first step made, for the second.
+struct GameplaySceneViews {
+    const Theme& theme;
+    Camera& camera;
+    CameraStateController& cameraStates;
+    Node& overlays;
+    Node& safe;
+    GameplayHudViews hud;
+    UpgradesPanelViews upgrades;
+    UIGameplayEndPopup& end;
+    UIGameplaySettingsPopup& settings;
+    UIGameplaySceneNavigation& navigation;
+};
+
+namespace {
+
+// The board's view from above while building, and the wider view over the field in a fight.
+const CameraStateSettings kBuildingView({0, 10, 0.5f}, 10.6f);
+const CameraStateSettings kFightView({0, 10, 4.9f}, 13.0f);
+
+}  // namespace
+
+GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container) {
+    const Theme& theme = container.Resolve<Theme>();
+    Camera& camera = *cameraNode.GetComponent<Camera>();
+    CameraStateController& cameraStates =
+        cameraNode.AddComponent<CameraStateController>(camera, kBuildingView, kFightView);
+    CameraAspectRatioAdapter::Settings thin;
+    // The board stays wide enough for a finger on the thinnest screens.
+    thin.thinScreenSizeMultiplier = 1.3f;
+    thin.buildingStateThinScreenZOffset = 1.4f;
+    cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
+
+    Node& root = scene.CreateNode("UIGameplayScene");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
+    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
+    safe.AddComponent<SafeArea>();
+
+    GameplayHudViews hud = BuildGameplayHud(safe, theme, {});
+    UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    UIGameplayEndPopup& end = BuildGameplayEndPopup(
+        safe, theme, [rewards](Node& parent, const ShownReward& reward) -> RectTransform& {
+            return rewards->CreateElement(reward, parent);
+        });
+    UIGameplaySceneNavigation::Parts parts;
+    parts.endPopup = &end;
+    parts.revivePopup = &BuildRevivePopup(safe, theme);
+    parts.restorePopup = &BuildRestoreGameplayProgressPopup(safe, theme);
+    UIGameplaySettingsPopup& settings = BuildGameplaySettingsPopup(safe, theme);
+    parts.settingsPopup = &settings;
+    parts.speedUpPurchasePopup = &BuildSpeedUpPurchasePopup(safe, theme);
+    parts.enemyHintPopup = &BuildEnemyHintPopup(safe, theme);
+    parts.upgradesPanel = &upgrades.panel;
+    parts.gameplayPanel = &hud.panel;
+    UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
+    hud.settingsButton.Inject(navigation);
+    hud.panel.Inject(cameraStates.OnStateTransition);
+
+    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{
+        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, navigation});
+}
+
+GameplaySceneInterface::~GameplaySceneInterface() = default;
+
+UIGameplaySceneNavigation& GameplaySceneInterface::Navigation() const {
+    return _views->navigation;
+}
+CameraStateController& GameplaySceneInterface::CameraStates() const {
+    return _views->cameraStates;
+}
+
+void GameplaySceneInterface::Wire(di::Container& container, GameplaySceneWorld& world) {
+    _views->cameraStates.SetShakeOffset(&world.CameraShake());
+    WireBoard(container, world);
+    WireViews(container, world);
+}
+
+void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& world) {
+    BuildingPlacementSystem& placement = c.Resolve<BuildingPlacementSystem>();
+    GameplayInventorySystem& inventory = c.Resolve<GameplayInventorySystem>();
+    _tracker = std::make_unique<BuildingPlacementStateTracker>(placement.Hand());
+    _sell = std::make_unique<CardSellSystem>(placement.Hand(), inventory, c.Resolve<GameplayConfig>(),
+                                             c.TryResolve<RunMissionSteps>());
+    _info = std::make_unique<BuildingInfoProvider>(placement.Hand(), nullptr, nullptr, nullptr, &inventory,
+                                                   c.TryResolve<UnitCardSystem>());
+    BuildingSlotGrid& grid = c.Resolve<BuildingSlotGrid>();
+    _placeableCards = std::make_unique<PlaceableCardChecker>(placement.Hand(), grid, world.Buildings());
+    _fightButtonTracker = std::make_unique<FirstWaveFightButtonTracker>(
+        placement.Hand(), grid, world.Buildings(), world.Waves(), c.Resolve<StageSystem>(), *_placeableCards);
+    UIGameplaySceneNavigation& navigation = _views->navigation;
+    BoardViews board = BuildBoardViews(
+        GetNode(), _views->overlays, _views->safe, _views->theme, _views->camera,
+        BoardViewsSetup{
+            placement,
+            *_tracker,
+            world.Buildings(),
+            {*_tracker, c.Resolve<GameplayConfig>(), &world.Waves(), c.Resolve<GridExpandSystem>(), inventory,
+             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr, nullptr,
+             nullptr},
+            _sell.get(),
+            _info.get(),
+            c.TryResolve<UnitCardSystem>(),
+            BOARD_LAYOUT});
+    board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
+                             &board.placement.panel);
+}
+
+void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& world) {
+    GameplayUpgradesPresenter& presenter = c.Resolve<GameplayUpgradesPresenter>();
+    _views->upgrades.panel.Inject(c.Resolve<GameplayUpgradesSystem>(), presenter,
+                                  c.TryResolve<UnitCardSystem>(),
+                                  c.Resolve<ContentDatabase>().Find<RarityConfig>("rarity_config.main"));
+    _views->upgrades.progress.Inject(presenter);
+    _views->hud.timeView.Inject(world.Waves());
+    _views->end.Inject({c.Resolve<IRunExit>(),
+                        c.Resolve<GameplayRewardSystem>(),
+                        c.TryResolve<ISaveLoadDataService>(),
+                        &c.Resolve<StageSystem>(),
+                        &c.Resolve<IRunCastle>(),
+                        [] { return 0; },
+                        {}});
+    _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
+    if (SettingService* settings = c.TryResolve<SettingService>())
+        _views->settings.Inject(*settings, *_surrender, nullptr);
+
+    const EnemyHintConfig* hints = c.Resolve<ContentDatabase>().Find<EnemyHintConfig>("enemy_hints.main");
+    EnemyHintRuntimeData* seen = c.TryResolve<EnemyHintRuntimeData>();
+    if (hints != nullptr && seen != nullptr)
+        _enemyHints = std::make_unique<EnemyHintSystem>(*hints, world.Waves(), _views->navigation, *seen);
+    ApplicationLifecycleService* lifecycle = c.TryResolve<ApplicationLifecycleService>();
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    if (lifecycle != nullptr && ads != nullptr) {
+        _settingsListener = std::make_unique<GameplaySettingsListener>(
+            *lifecycle, _views->navigation, c.Resolve<GameplayStateMachine>(), *ads);
+        _settingsListener->Initialize();
+    }
+}
+
+void GameplaySceneInterface::OnDestroyed() {
+    if (_settingsListener != nullptr)
+        _settingsListener->Dispose();
+    if (_fightButtonTracker != nullptr)
+        _fightButtonTracker->Dispose();
+}
+
+Event<>& GameplaySceneInterface::OnUpgradesSpawned() {
+    return _views->upgrades.panel.OnUpgradesSpawned;
+}
+void GameplaySceneInterface::CloseUpgradesPanel() {
+    _views->upgrades.panel.Close();
+}
+bool GameplaySceneInterface::IsUpgradesPanelOpen() const {
+    return _views->upgrades.panel.GetNode().IsActiveSelf();
+}
+
+}  // namespace quorvane

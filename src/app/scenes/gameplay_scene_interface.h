@@ -1,0 +1,76 @@
+#pragma once
+// The player's battle interface, made in two steps around the scene's container. First, before the
+// container is filled: the camera's two views, the canvas with the HUD, the upgrades panel and the run's
+// popups, and the navigation the run's states talk to. Then, once the board's rules exist: the board's
+// views (slots, card hand, placement panel, building views), the sell button's system, the Fight button's
+// hold in the first waves, the enemy hints, the pause on losing focus, and every view's services.
+//
+// Stat texts never hold the processing phase: the building displays have no completion the phase could
+// wait on, so the phase goes on while they play.
+
+#include "battle/run/board_processing.h"
+#include "engine/scene/component.h"
+#include "tools/debug/auto_play_panels.h"
+#include "ui/board/board_slot_views.h"
+
+#include <memory>
+
+namespace quorvane {
+
+class CameraStateController;
+class EnemyHintSystem;
+class FirstWaveFightButtonTracker;
+class GameplaySettingsListener;
+class PlaceableCardChecker;
+class CardSellSystem;
+class BuildingInfoProvider;
+class BuildingPlacementStateTracker;
+class GameplaySceneWorld;
+class GameplaySurrenderHandler;
+class Node;
+class Scene;
+class UIGameplaySceneNavigation;
+class UIUpgradesPanel;
+struct GameplaySceneViews;
+
+namespace di {
+class Container;
+}
+
+class GameplaySceneInterface : public Component, public IAutoPlayPanels, public IStatChangeDisplays {
+  public:
+    // Builds the camera's views and the canvas; `cameraNode` holds the scene's camera.
+    GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container);
+    ~GameplaySceneInterface() override;
+
+    // After the container is filled: the board's views and the views' services.
+    void Wire(di::Container& container, GameplaySceneWorld& world);
+    void OnDestroyed() override;
+
+    // The board's tiles on the ground: above the castle, the buildings standing on them.
+    static constexpr BoardViewLayout BOARD_LAYOUT{{0.0f, 0.0f, 1.5f}, {2.0f, 1.71f}};
+
+    UIGameplaySceneNavigation& Navigation() const;
+    CameraStateController& CameraStates() const;
+
+    Event<>& OnUpgradesSpawned() override;
+    void CloseUpgradesPanel() override;
+    bool IsUpgradesPanelOpen() const override;
+    std::vector<IStatChangeDisplay*> DisplaysWithQueuedChanges() override { return {}; }
+
+  private:
+    void WireBoard(di::Container& container, GameplaySceneWorld& world);
+    void WireViews(di::Container& container, GameplaySceneWorld& world);
+
+    std::unique_ptr<GameplaySceneViews> _views;
+    std::unique_ptr<BuildingPlacementStateTracker> _tracker;
+    std::unique_ptr<CardSellSystem> _sell;
+    std::unique_ptr<BuildingInfoProvider> _info;
+    std::unique_ptr<GameplaySurrenderHandler> _surrender;
+    std::unique_ptr<PlaceableCardChecker> _placeableCards;
+    std::unique_ptr<FirstWaveFightButtonTracker> _fightButtonTracker;
+    std::unique_ptr<EnemyHintSystem> _enemyHints;
+    std::unique_ptr<GameplaySettingsListener> _settingsListener;
+};
+
+}  // namespace quorvane
