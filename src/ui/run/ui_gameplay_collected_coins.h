@@ -18,6 +18,7 @@ class InventoryItemData;
 class Node;
 class RectTransform;
 class Text;
+struct Theme;
 
 class UIGameplayCollectedCoins : public Component {
   public:
@@ -62,5 +63,10 @@ class UIGameplayCollectedCoins : public Component {
     Connections _connections;
     TweenHandle _count, _pulse;
 };
+
+// The counter as the battle's header shows it: a well with the coin over its left end and the amount. The
+// widget's root stays on its parent; its "Container" comes and goes.
+UIGameplayCollectedCoins& BuildGameplayCollectedCoins(Node& parent, const Theme& theme,
+                                                      const InventoryItemData& coinsItemData);
 
 }  // namespace quorvane
