@@ -42,8 +42,7 @@ Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRol
 // A green button with the reroll mark and the price it would pay over its right end, and the rerolls left
 // under it. The view stays on the slot; only the button comes and goes.
 UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
-    kit::ButtonParts button =
-        kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll", TextRole::MainButton);
+    kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll");
     button.rect.Stretch(0, 24, 0, 0);
     RectOf(*button.label).Stretch(92, 0, 96, 0);
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
@@ -57,7 +56,8 @@ UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
     Text& free = kit::AddText(face, "FreeText", theme, "Free", TextRole::Label);
     RectOf(free).Place({1, 0.5f}, {-8, 4}, {96, 60});
     Text& left = kit::AddText(button.rect.GetNode(), "RerollsRemainingText", theme, "", TextRole::Label);
-    RectOf(left).Place({0.5f, 0}, {0, -4}, {300, 40});
+    RectOf(left).SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({300, 40}).SetAnchoredPosition(
+        {0, -2});
     return slot.AddComponent<UIUpgradesReroll>(
         BaseUIUpgradesReroll::Parts{click, video.GetNode(), free.GetNode(), skipIt.GetNode(), left});
 }
@@ -134,7 +134,7 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
     auto& progress = dotsRow.GetNode().AddComponent<UIUpgradeProgressIndicator>(std::move(dots));
 
     Node& rerollSlot =
-        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -430}, {420, 154}).GetNode();
+        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
     UIUpgradesReroll& reroll = AddRerollButton(rerollSlot, theme);
 
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
