@@ -76,7 +76,8 @@ class BaseBuilding : public Component, public IDamageable, public ITrackedBuildi
     void DestroyBuilding();
     void TestDestroyBuilding() { DestroyBuilding(); }
     // Finds the views and the skin below the building; Construct does it for what the template left unset.
-    void LinkUIComponents();
+    // Called again once the views factory has added the template's views.
+    virtual void LinkUIComponents();
 
     // The hooks of the kinds.
     virtual void SetBuildingState(BuildingState state);

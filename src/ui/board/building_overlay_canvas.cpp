@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/board/stat_change_item_pool.h"
+#include "ui/board/ui_building_ability_cooldown_indicator.h"
 #include "ui/board/ui_building_health_point_indicator.h"
 #include "ui/board/ui_building_level_indicator.h"
 #include "ui/board/ui_building_stat_change_display.h"
@@ -29,6 +30,8 @@ void BuildingOverlayCanvas::AddViews(Node& node) {
     node.AddComponent<UIBuildingHealthPointIndicator>();
     node.AddComponent<UIBuildingLevelIndicator>();
     node.AddComponent<UIBuildingStatChangeDisplay>().Construct(*_itemPool);
+    // The building may not be on the node yet, so every template gets the bar; only a tower fills it.
+    node.AddComponent<UIBuildingAbilityCooldownIndicator>();
 }
 
 }  // namespace quorvane

@@ -3,7 +3,8 @@
 // conversion from the world to the window. Its health bar, level pips and floating stat texts are widgets
 // of this layer pinned over the building, since the world draws no text. A scene service; the views of a
 // building in a scene without it stay invisible, as in a fight without a screen. It is also the scene's
-// views factory, which gives every building's template its health bar, level stars and stat texts.
+// views factory, which gives every building's template its health bar, level stars, stat texts and
+// cooldown bar.
 
 #include "battle/buildings/building_views.h"
 #include "engine/widgets/world_anchor.h"

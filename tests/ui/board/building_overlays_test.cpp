@@ -3,11 +3,16 @@
 
 #include "board_views_fixture.h"
 
+#include "battle/abilities/ability_cooldown.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
+#include "battle/combat/battle_clock.h"
 #include "battle/combat/damage.h"
+#include "core/values/stat_value.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween_runner.h"
 #include "ui/board/building_overlay_canvas.h"
+#include "ui/board/ui_building_ability_cooldown_indicator.h"
 #include "ui/board/ui_building_health_point_indicator.h"
 #include "ui/board/ui_building_level_indicator.h"
 #include "ui/board/ui_building_stat_change_display.h"
@@ -138,6 +143,32 @@ TEST_F(BuildingOverlays, OneStarPerLevelReached) {
     EXPECT_EQ(shown(), 2);
     StepSeconds(0.5f);
     EXPECT_NEAR(stars[1]->LocalScale().x, 1, 1e-4f) << "the new star popped and settled";
+}
+
+TEST_F(BuildingOverlays, TheCooldownBarFollowsTheAbilityOnlyWhileEnabled) {
+    BaseBuilding& tower = Build("tower", {1, 1});
+    auto& ring = ViewOf<UIBuildingAbilityCooldownIndicator>(tower);
+    Node& bar = *overlays->Root().Find("UIBuildingAbilityCooldownIndicator");
+    ring.SetEnabled(true);
+    EXPECT_FALSE(ring.IsBarVisible()) << "no ability to follow yet";
+    EXPECT_FALSE(bar.IsActiveSelf());
+
+    StatValue attackSpeed(2, "Attack Speed");
+    FrameTime clockTime;
+    BattleClock clock(clockTime, *scene.Service<TweenRunner>());
+    AbilityCooldown cooldown(attackSpeed, clock);
+    ring.Initialize(cooldown);
+    EXPECT_TRUE(bar.IsActiveSelf());
+    EXPECT_FLOAT_EQ(ring.BarValue(), 0);
+    clockTime.delta = 0.125f;
+    cooldown.Tick();
+    EXPECT_FLOAT_EQ(ring.BarValue(), 0.25f);
+    clockTime.delta = 0.5f;
+    cooldown.Tick();
+    EXPECT_FLOAT_EQ(ring.BarValue(), 1) << "a finished cooldown fills the bar";
+
+    ring.SetEnabled(false);
+    EXPECT_FALSE(bar.IsActiveSelf());
 }
 
 }  // namespace

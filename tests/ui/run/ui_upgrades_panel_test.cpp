@@ -1,17 +1,32 @@
 #include "ui/run/upgrades/ui_upgrades_panel.h"
+#include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
+#include "battle/run/upgrades/reroll_config.h"
+#include "battle/run/upgrades/reroll_runtime_data.h"
+#include "battle/run/upgrades/reroll_system.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
 #include "battle/run/upgrades/upgrades_world.h"
 #include "battle/waves/wave_driver_fixture.h"
+#include "core/ads/ads_service.h"
+#include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "core/fakes/fake_progress.h"
+#include "core/fakes/recording_analytics.h"
+#include "defs/items/gameplay_inventory_collection.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "meta/economy/economy_event.h"
+#include "meta/economy/inventory_system.h"
+#include "meta/economy/skip_it_system.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
 #include "ui/run/upgrades/ui_peek_button.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
+#include "ui/run/upgrades/ui_upgrades_reroll.h"
 #include "ui/run/upgrades/upgrades_panel_views.h"
 #include "ui/ui_fixture.h"
 
@@ -35,6 +50,14 @@ test::DefinitionFiles Cards() {
         for (auto& file : test::BuildingCardFiles(guid, "UnitSpawnBuildingData",
                                                   R"(, "description": "Fields three soldiers")"))
             files.push_back(file);
+    // The run's reroll counters and the meta skip-it token.
+    files.push_back({"items/free.json", R"({"guid": "free"})"});
+    files.push_back({"items/rv.json", R"({"guid": "rv"})"});
+    files.push_back({"items/skip_it.json", R"({"guid": "skip_it"})"});
+    files.push_back({"gameplay_inventory/run.json", R"({"guid": "run", "inventoryItems": ["free", "rv"]})"});
+    files.push_back({"inventory/meta.json", R"({"guid": "meta", "inventoryItems": ["skip_it"]})"});
+    files.push_back({"reroll_configs/main.json",
+                     R"({"guid": "rerolls", "freeRerollItem": "free", "rvRerollItem": "rv"})"});
     return files;
 }
 
@@ -159,6 +182,155 @@ TEST_F(UIUpgradesPanelTest, HoldingThePeekButtonHidesThePanelAndReleasingItBring
     peek.OnPointerUp({});
     EXPECT_EQ(group.Alpha(), 1);
     EXPECT_TRUE(group.IsInteractable());
+}
+
+class FakeVideos final : public IAdsService {
+  public:
+    void Initialize() override {}
+    bool IsRewardedAdsReady() const override { return ready; }
+    using IAdsService::ShowRewardedAds;
+    void ShowRewardedAds(const std::string& placement, const AnalyticsItemList&,
+                         std::function<void(bool)> onVideoRewarded) override {
+        shown.push_back(placement);
+        pending = std::move(onVideoRewarded);
+    }
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(const std::string&, std::function<void()>) override {}
+    void Finish(bool success) { std::exchange(pending, nullptr)(success); }
+
+    bool ready = true;
+    std::vector<std::string> shown;
+    std::function<void(bool)> pending;
+};
+
+class SilentEconomy final : public EconomyAnalytics {
+  public:
+    void TrackEconomy(const EconomyEvent&) override {}
+    void TrackEconomy(const EconomyEvent&, const Rewards&) override {}
+    void TrackEconomy(const EconomyEvent&, const Price&) override {}
+    std::string CurrentLocation() const override { return "gameplay"; }
+};
+
+// The panel with its reroll button over a run's reroll counters, on the second stage of the mode.
+class UIUpgradesRerollTest : public UIUpgradesPanelTest {
+  protected:
+    UIUpgradesRerollTest()
+        : run(world.definitions.Get<GameplayInventoryCollection>("run")),
+          skipIt(&world.definitions.Get<InventoryItemData>("skip_it"), meta),
+          rerolls(world.definitions.Get<RerollConfig>("rerolls"), run, meta, player, endless) {
+        meta.Load(world.definitions.Get<InventoryCollection>("meta"), {});
+        driver.stages.OverrideMaxAvailableIndex(1);
+        driver.stages.SetSelectedStageIndex(1);
+        views->reroll.InjectBase(videos, rerolls, analytics, skipIt, economy);
+        views->reroll.Inject(presenter, &views->panel, driver.stages);
+    }
+    UIButtonClick& Button() { return views->reroll.RerollButton(); }
+    // A price mark, on the button's face.
+    bool Shown(const std::string& name) {
+        Node* mark = Button().GetNode().Find("Face/" + name);
+        if (mark == nullptr)
+            mark = Button().GetNode().Find(name);
+        return mark != nullptr && mark->IsActiveSelf();
+    }
+    std::string Left() {
+        Node& text = *Button().GetNode().Find("RerollsRemainingText");
+        return text.IsActiveSelf() ? text.GetComponent<Text>()->GetText() : "";
+    }
+    void Press() {
+        Button().GetButton().onClick();
+        Step();
+    }
+    std::vector<std::string> Offer() {
+        std::vector<std::string> guids;
+        for (UIUpgradeItem* item : views->panel.UIUpgradeItems())
+            guids.push_back(item->Upgrade()->Guid());
+        return guids;
+    }
+
+    InventorySystem meta;
+    GameplayInventorySystem run;
+    RerollRuntimeData player;
+    FakeEndless endless;
+    SkipItSystem skipIt;
+    FakeVideos videos;
+    RecordingAnalytics sdk;
+    AnalyticsUILocationTracker location;
+    FakeLevel level;
+    FakeStages stageProgress;
+    VantorAnalyticsEvents analytics{sdk, location, level, stageProgress, endless};
+    SilentEconomy economy;
+    RerollSystem rerolls;
+};
+
+TEST_F(UIUpgradesRerollTest, AFreeRerollThenVideosDealNewOffersAndAFailedVideoRerollsNothing) {
+    ASSERT_EQ(driver.stages.SelectedStageIndex(), 1);
+    rerolls.Initialize();
+    presenter.DisplayUpgrades(1, nullptr);
+    Step();
+    ASSERT_TRUE(views->reroll.IsButtonShown());
+    EXPECT_TRUE(Shown("FreeText"));
+    EXPECT_EQ(Left(), "") << "the one free reroll needs no count";
+
+    const std::vector<std::string> first = Offer();
+    Press();
+    EXPECT_EQ(rerolls.FreeRerollsRemaining(), 0);
+    EXPECT_TRUE(player.HasUsedFreeReroll());
+    EXPECT_TRUE(views->reroll.IsButtonShown());
+    EXPECT_FALSE(Button().IsInteractable()) << "not while the panel deals the new cards";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Button().IsInteractable());
+    EXPECT_NE(Offer(), first);
+    EXPECT_EQ(Left(), "Left: 4");
+
+    // Paid by video: presses while it plays start nothing more, and a failed one takes nothing.
+    const std::vector<std::string> second = Offer();
+    Press();
+    Press();
+    EXPECT_EQ(videos.shown, (std::vector<std::string>{"upgrades_reroll"}));
+    EXPECT_FALSE(Button().IsActionable());
+    videos.Finish(false);
+    EXPECT_TRUE(Button().IsActionable());
+    EXPECT_EQ(rerolls.RvRerollsRemaining(), 4);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Offer(), second);
+
+    Press();
+    videos.Finish(true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(rerolls.RvRerollsRemaining(), 3);
+    EXPECT_NE(Offer(), second);
+    EXPECT_EQ(Left(), "Left: 3");
+
+    // Choosing a card hides the button at once.
+    Click(0);
+    EXPECT_FALSE(views->reroll.IsButtonShown());
+}
+
+TEST_F(UIUpgradesRerollTest, TheButtonShowsOnlyWhenAllowedAndPayable) {
+    player.MarkFreeRerollUsed();
+    rerolls.Initialize();
+    videos.ready = false;
+    presenter.DisplayUpgrades(1, nullptr);
+    Step();
+    EXPECT_FALSE(views->reroll.IsButtonShown()) << "no free reroll, no token, no video";
+    videos.ready = true;
+    videos.OnRewardedStatusChanged();
+    ASSERT_TRUE(views->reroll.IsButtonShown());
+    EXPECT_TRUE(Shown("AdIcon"));
+    meta.AddAmount("skip_it", 1);
+    skipIt.OnAmountChanged();
+    EXPECT_TRUE(Shown("SkipItIcon"));
+    EXPECT_FALSE(Shown("AdIcon"));
+
+    // The first stage of a mode offers no reroll, except in an endless run.
+    views->panel.Close();
+    driver.stages.SetSelectedStageIndex(0);
+    presenter.DisplayUpgrades(1, nullptr);
+    Step();
+    EXPECT_TRUE(views->reroll.IsRerollHiddenForStage());
+    EXPECT_FALSE(views->reroll.IsButtonShown());
+    endless.running = true;
+    EXPECT_FALSE(views->reroll.IsRerollHiddenForStage());
 }
 
 }  // namespace

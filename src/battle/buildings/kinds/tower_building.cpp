@@ -22,6 +22,10 @@ void TowerBuilding::OnCreated() {
         _weaponTransform = GetNode().Find("Weapon");
     if (_animation == nullptr)
         _animation = GetNode().GetComponentInChildren<TowerBuildingAnimation>();
+}
+
+void TowerBuilding::LinkUIComponents() {
+    BaseBuilding::LinkUIComponents();
     if (_abilityCooldownIndicator == nullptr)
         _abilityCooldownIndicator = GetNode().GetComponentInChildren<IAbilityCooldownIndicator>();
 }

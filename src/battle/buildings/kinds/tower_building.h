@@ -33,6 +33,7 @@ class TowerBuilding : public BaseBuilding {
                    UnitType side);
 
     void OnCreated() override;
+    void LinkUIComponents() override;
     void Update(float deltaTime) override;
     void SetBuildingState(BuildingState state) override;
     void ResetAbilityCooldown() override;

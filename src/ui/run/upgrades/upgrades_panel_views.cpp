@@ -10,10 +10,12 @@
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
 #include "ui/run/upgrades/ui_peek_button.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
+#include "ui/run/upgrades/ui_upgrades_reroll.h"
 
 #include <vector>
 
@@ -35,6 +37,29 @@ Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRol
     text.SetStyle(style);
     RectOf(text).Place({0.5f, 1}, position, size);
     return text;
+}
+
+// A green button with the reroll mark and the price it would pay over its right end, and the rerolls left
+// under it. The view stays on the slot; only the button comes and goes.
+UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
+    kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll");
+    button.rect.Stretch(0, 24, 0, 0);
+    RectOf(*button.label).Stretch(92, 0, 96, 0);
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    Node& face = button.face.GetNode();
+    Image& mark = kit::AddPicture(face, "RerollIcon", "icons/reroll");
+    RectOf(mark).Place({0, 0.5f}, {18, 4}, {76, 76});
+    Image& video = kit::AddPicture(face, "AdIcon", "icons/gift");
+    RectOf(video).Place({1, 0.5f}, {-18, 4}, {76, 76});
+    Image& skipIt = kit::AddPicture(face, "SkipItIcon", "icons/hourglass");
+    RectOf(skipIt).Place({1, 0.5f}, {-18, 4}, {76, 76});
+    Text& free = kit::AddText(face, "FreeText", theme, "Free", TextRole::Label);
+    RectOf(free).Place({1, 0.5f}, {-8, 4}, {96, 60});
+    Text& left = kit::AddText(button.rect.GetNode(), "RerollsRemainingText", theme, "", TextRole::Label);
+    RectOf(left).SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({300, 40}).SetAnchoredPosition(
+        {0, -2});
+    return slot.AddComponent<UIUpgradesReroll>(
+        BaseUIUpgradesReroll::Parts{click, video.GetNode(), free.GetNode(), skipIt.GetNode(), left});
 }
 
 }  // namespace
@@ -109,7 +134,8 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
     auto& progress = dotsRow.GetNode().AddComponent<UIUpgradeProgressIndicator>(std::move(dots));
 
     Node& rerollSlot =
-        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -430}, {420, 130}).GetNode();
+        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
+    UIUpgradesReroll& reroll = AddRerollButton(rerollSlot, theme);
 
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
     peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
@@ -122,7 +148,7 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
             layout, group, peekButton},
         UIUpgradesPanel::Settings{});
     root.SetActive(false);
-    return {panel, progress, rerollSlot};
+    return {panel, progress, rerollSlot, reroll};
 }
 
 }  // namespace quorvane

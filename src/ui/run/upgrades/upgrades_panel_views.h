@@ -1,7 +1,8 @@
 #pragma once
 // Builds the upgrades panel of the battle's interface: a dimmed screen with the "Level Up!" ribbon, a row
 // of cards dealt from the offer (each a paper card with its rarity glow, icon, name, description lines,
-// hint and best-pick ribbon), the progress dots under it and the peek button. The panel starts hidden.
+// hint and best-pick ribbon), the progress dots under it, the reroll button and the peek button. The panel
+// starts hidden.
 
 #include <string>
 
@@ -11,12 +12,14 @@ class Node;
 class UIUpgradeItem;
 class UIUpgradeProgressIndicator;
 class UIUpgradesPanel;
+class UIUpgradesReroll;
 struct Theme;
 
 struct UpgradesPanelViews {
     UIUpgradesPanel& panel;
     UIUpgradeProgressIndicator& progress;
     Node& rerollSlot;  // where the reroll button goes, under the cards
+    UIUpgradesReroll& reroll;
 };
 
 UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme);

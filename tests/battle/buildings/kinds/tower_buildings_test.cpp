@@ -2,7 +2,9 @@
 
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_state_machine.h"
+#include "battle/buildings/building_views.h"
 #include "battle/buildings/kinds/ability_cast_building.h"
+#include "battle/buildings/kinds/ability_cooldown_indicator.h"
 #include "battle/buildings/kinds/tower_building.h"
 #include "battle/buildings/kinds/tower_target_holder.h"
 #include "battle/buildings/kinds/tower_update_iterator.h"
@@ -62,6 +64,39 @@ class Towers : public ::testing::Test {
     KindsBattle kinds;
     TowerUpdateIterator updater{kinds.repository, kinds.battle.Battle().Clock()};
 };
+
+class FakeRing final : public Component, public IAbilityCooldownIndicator {
+  public:
+    void Initialize(Ability& followed) override { ability = &followed; }
+    void SetEnabled(bool on) override { enabled = on; }
+    Ability* ability = nullptr;
+    bool enabled = false;
+};
+
+class RingViews final : public IBuildingViewsFactory {
+  public:
+    void AddViews(quorvane::Node& node) override { ring = &node.AddComponent<FakeRing>(); }
+    FakeRing* ring = nullptr;
+};
+
+TEST_F(Towers, ATowerFollowsTheCooldownRingItsViewsSlotAddsAfterTheTowerCameAlive) {
+    RingViews views;
+    Scene& scene = kinds.battle.GetScene();
+    scene.Services().Set<IBuildingViewsFactory>(&views);
+    const auto& data = kinds.Card<TowerBuildingData>("tower");
+    auto& tower = kinds.Node<TowerBuilding>("Tower");
+    tower.GetNode().AddChild("Views").AddComponent<BuildingViewsSlot>();
+    scene.Services().Set<IBuildingViewsFactory>(nullptr);
+    ASSERT_NE(views.ring, nullptr);
+    tower.Construct(data, kinds.Runtime(data), kinds.Players(), kinds.Enemies(),
+                    kinds.AbilityOf(data.TowerData()), kinds.battle.Battle().Abilities(), UnitType::PLAYER);
+    ASSERT_NE(tower.MainAbility(), nullptr);
+    EXPECT_EQ(views.ring->ability, tower.MainAbility());
+    tower.SetBuildingState(BuildingState::FIGHT);
+    EXPECT_TRUE(views.ring->enabled);
+    tower.SetBuildingState(BuildingState::BUILDING_PLACEMENT);
+    EXPECT_FALSE(views.ring->enabled);
+}
 
 TEST_F(Towers, ATowerFiresItsOwnAbilityAtTheEnemySideOnlyWhileTheBoardFights) {
     TowerBuilding& tower = MakeTower("Tower");
