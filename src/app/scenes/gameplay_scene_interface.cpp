@@ -19,8 +19,10 @@
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/run/upgrades/reroll_system.h"
 #include "battle/waves/wave_system.h"
 #include "core/ads/ads_service.h"
+#include "core/analytics/vantor_analytics_events.h"
 #include "core/lifecycle/application_lifecycle_service.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
@@ -33,6 +35,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/economy/economy_event.h"
+#include "meta/economy/skip_it_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -54,6 +58,7 @@
 #include "ui/run/ui_gameplay_time_view.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
+#include "ui/run/upgrades/ui_upgrades_reroll.h"
 #include "ui/run/upgrades/upgrades_panel_views.h"
 
 namespace quorvane {
@@ -175,6 +180,16 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                                   c.TryResolve<UnitCardSystem>(),
                                   c.Resolve<ContentDatabase>().Find<RarityConfig>("rarity_config.main"));
     _views->upgrades.progress.Inject(presenter);
+    // The reroll button pays by skip-it token or video, so it is shown only where both services exist.
+    IAdsService* rerollAds = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
+    EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
+    if (rerollAds != nullptr && skipIt != nullptr && analytics != nullptr && economy != nullptr) {
+        _views->upgrades.reroll.InjectBase(*rerollAds, c.Resolve<RerollSystem>(), *analytics, *skipIt,
+                                           *economy);
+        _views->upgrades.reroll.Inject(presenter, _views->navigation, c.Resolve<StageSystem>());
+    }
     _views->hud.timeView.Inject(world.Waves());
     _views->end.Inject({c.Resolve<IRunExit>(),
                         c.Resolve<GameplayRewardSystem>(),
