@@ -46,7 +46,9 @@ class SettingsCount final : public IGameplaySceneNavigation {
 };
 
 TEST(GameplaySettingsListener, LosingFocusInAFightOpensTheSettingsButNotInPlacementOrDuringAVideo) {
-    RunWorld run(TestStage({{{"enemy.goblin", 2, 7}}, {{"enemy.goblin", 1, 7}}}));
+    // The run keeps the stage it is given, so the stage outlives it.
+    const TestStage stage({{{"enemy.goblin", 2, 7}}, {{"enemy.goblin", 1, 7}}});
+    RunWorld run(stage);
     PlatformOptions options;
     options.dataFolder = (std::filesystem::temp_directory_path() / "quorvane-settings-listener").string();
     options.headless = true;
