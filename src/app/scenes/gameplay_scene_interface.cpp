@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
 #include "app/scenes/gameplay_scene_world.h"
+#include "app/scenes/rewarded_video_services.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
@@ -8,6 +9,8 @@
 #include "battle/board/grid_expand_system.h"
 #include "battle/board/placeable_card_checker.h"
 #include "battle/buildings/building_repository.h"
+#include "battle/buildings/building_stat_display_collector.h"
+#include "battle/buildings/building_views.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/hints/enemy_hint_config.h"
@@ -15,7 +18,11 @@
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_exit.h"
+#include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/run_mission_steps.h"
+#include "battle/run/speed_up/speed_up_alert_system.h"
+#include "battle/run/speed_up/speed_up_gameplay_system.h"
+#include "battle/run/speed_up/speed_up_purchase_system.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
@@ -26,6 +33,7 @@
 #include "core/lifecycle/application_lifecycle_service.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/items/rarity.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
@@ -45,6 +53,8 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/ui_rewarded_video_button.h"
+#include "ui/menu/ui_project_holder.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
@@ -52,8 +62,14 @@
 #include "ui/run/settings/surrender_handler.h"
 #include "ui/run/settings/ui_gameplay_settings_button.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
+#include "ui/run/speed_up/ui_speed_up_alert.h"
+#include "ui/run/speed_up/ui_speed_up_gameplay_switcher.h"
+#include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
+#include "ui/run/ui_gameplay_collected_coins.h"
+#include "ui/run/ui_gameplay_level_progression.h"
 #include "ui/run/ui_gameplay_end_popup.h"
 #include "ui/run/ui_gameplay_panel.h"
+#include "ui/run/ui_revive_popup.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/ui_gameplay_time_view.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
@@ -74,6 +90,8 @@ struct GameplaySceneViews {
     UpgradesPanelViews upgrades;
     UIGameplayEndPopup& end;
     UIGameplaySettingsPopup& settings;
+    UISpeedUpPurchasePopup& speedUpPurchase;
+    UIRevivePopup& revive;
     UIGameplaySceneNavigation& navigation;
 };
 
@@ -85,7 +103,8 @@ const CameraStateSettings kFightView({0, 10, 4.9f}, 13.0f);
 
 }  // namespace
 
-GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container) {
+GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
+                                               GameplaySceneWorld& world) {
     const Theme& theme = container.Resolve<Theme>();
     Camera& camera = *cameraNode.GetComponent<Camera>();
     CameraStateController& cameraStates =
@@ -103,7 +122,8 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
-    GameplayHudViews hud = BuildGameplayHud(safe, theme, {});
+    GameplayHudViews hud = BuildGameplayHud(
+        safe, theme, {&world.Waves(), container.Resolve<ContentDatabase>().Find<InventoryItemData>("item.coins")});
     UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     UIGameplayEndPopup& end = BuildGameplayEndPopup(
@@ -112,20 +132,26 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
         });
     UIGameplaySceneNavigation::Parts parts;
     parts.endPopup = &end;
-    parts.revivePopup = &BuildRevivePopup(safe, theme);
+    UIRevivePopup& revive = BuildRevivePopup(safe, theme);
+    parts.revivePopup = &revive;
     parts.restorePopup = &BuildRestoreGameplayProgressPopup(safe, theme);
     UIGameplaySettingsPopup& settings = BuildGameplaySettingsPopup(safe, theme);
     parts.settingsPopup = &settings;
-    parts.speedUpPurchasePopup = &BuildSpeedUpPurchasePopup(safe, theme);
+    UISpeedUpPurchasePopup& speedUpPurchase = BuildSpeedUpPurchasePopup(safe, theme);
+    parts.speedUpPurchasePopup = &speedUpPurchase;
     parts.enemyHintPopup = &BuildEnemyHintPopup(safe, theme);
     parts.upgradesPanel = &upgrades.panel;
     parts.gameplayPanel = &hud.panel;
+    parts.roundAnnouncer = hud.roundAnnouncer;
+    parts.alertMessage = hud.alertMessage;
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
+    world.BossBar().view = &navigation;
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 
     _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{
-        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, navigation});
+        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, speedUpPurchase, revive,
+        navigation});
 }
 
 GameplaySceneInterface::~GameplaySceneInterface() = default;
@@ -139,8 +165,11 @@ CameraStateController& GameplaySceneInterface::CameraStates() const {
 
 void GameplaySceneInterface::Wire(di::Container& container, GameplaySceneWorld& world) {
     _views->cameraStates.SetShakeOffset(&world.CameraShake());
+    _buildings = &world.Buildings();
     WireBoard(container, world);
     WireViews(container, world);
+    WireHud(container);
+    WireRewardedButtons(container);
 }
 
 void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& world) {
@@ -199,8 +228,9 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                         [] { return 0; },
                         {}});
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
+    UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
     if (SettingService* settings = c.TryResolve<SettingService>())
-        _views->settings.Inject(*settings, *_surrender, nullptr);
+        _views->settings.Inject(*settings, *_surrender, project != nullptr ? project->ConfirmationPopup() : nullptr);
 
     const EnemyHintConfig* hints = c.Resolve<ContentDatabase>().Find<EnemyHintConfig>("enemy_hints.main");
     EnemyHintRuntimeData* seen = c.TryResolve<EnemyHintRuntimeData>();
@@ -213,6 +243,46 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
             *lifecycle, _views->navigation, c.Resolve<GameplayStateMachine>(), *ads);
         _settingsListener->Initialize();
     }
+}
+
+void GameplaySceneInterface::WireHud(di::Container& c) {
+    GameplayHudViews& hud = _views->hud;
+    hud.levelProgression.Inject(c.Resolve<GameplayLevelSystem>());
+    if (hud.collectedCoins != nullptr)
+        hud.collectedCoins->Inject(c.Resolve<GameplayRewardSystem>(), &c.Resolve<GameplayStateMachine>());
+    SpeedUpGameplaySystem& speed = c.Resolve<SpeedUpGameplaySystem>();
+    SpeedUpPurchaseSystem& purchase = c.Resolve<SpeedUpPurchaseSystem>();
+    SpeedUpAlertSystem& alert = c.Resolve<SpeedUpAlertSystem>();
+    hud.speedSwitcher.Inject(speed, purchase, alert, _views->navigation);
+    hud.speedAlert.Inject(alert);
+    _views->speedUpPurchase.Inject(speed, purchase, alert);
+}
+
+void GameplaySceneInterface::WireRewardedButtons(di::Container& c) {
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
+    EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
+    // A button without its services never shows, so it offers nothing it could not pay for.
+    if (ads == nullptr || skipIt == nullptr || analytics == nullptr || economy == nullptr)
+        return;
+    _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
+    for (UIRewardedVideoButton* button :
+         {&_views->speedUpPurchase.RewardedVideoButton(), &_views->end.DoubleRewardButton(),
+          &_views->revive.RewardedVideoButton()})
+        button->Inject(*_rewardedVideos, *_rewardedVideos, *_rewardedVideos);
+}
+
+std::vector<IStatChangeDisplay*> GameplaySceneInterface::DisplaysWithQueuedChanges() {
+    std::vector<IStatChangeDisplay*> displays;
+    if (_buildings == nullptr)
+        return displays;
+    for (IBuildingStatChangeDisplay* display :
+         BuildingStatDisplayCollector::CollectDisplaysWithPendingChanges(*_buildings))
+        // A display that cannot report its end is not waited for.
+        if (auto* awaited = dynamic_cast<IStatChangeDisplay*>(display))
+            displays.push_back(awaited);
+    return displays;
 }
 
 void GameplaySceneInterface::OnDestroyed() {

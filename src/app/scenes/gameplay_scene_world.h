@@ -1,9 +1,11 @@
 #pragma once
 // The battle scene's world, made while the scene is built and gone with it: the battle, the enemies'
 // spawner and boss controller, the player's unit spawner over the board, the wave driver and the wave's
-// fight, the castle and the loot managers, and the relay that shows every hit and hands it to whoever
-// watches the run's hits. The scene's container binds these as instances.
+// fight, the castle and the loot managers, the relay that shows every hit and hands it to whoever
+// watches the run's hits, and the relay to the boss bar of an interface made after the world. The scene's
+// container binds these as instances.
 
+#include "battle/boss/boss_health_view.h"
 #include "battle/environment/world_bounds.h"
 #include "battle/units/unit_factory.h"
 #include "engine/base/event.h"
@@ -25,7 +27,6 @@ class Castle;
 class ContentDatabase;
 class ExperienceObjectManager;
 class GameplayCoinObjectManager;
-class IBossHealthView;
 class ShakeOffset;
 class SlotGridUnitSpawnerEnemy;
 class StageSystem;
@@ -50,6 +51,24 @@ class GameplayHitRelay final : public IDamageNumbers {
     std::function<void(const Damage&)> watcher;
 };
 
+// Shows the boss fight on the bar of the interface, once there is one.
+class GameplayBossBarRelay final : public IBossHealthView {
+  public:
+    void ShowBossHealth() override {
+        if (view != nullptr)
+            view->ShowBossHealth();
+    }
+    void SetBossHealth(float currentHealth, float maxHealth) override {
+        if (view != nullptr)
+            view->SetBossHealth(currentHealth, maxHealth);
+    }
+    void HideBossHealth() override {
+        if (view != nullptr)
+            view->HideBossHealth();
+    }
+    IBossHealthView* view = nullptr;
+};
+
 class GameplaySceneWorld : public Component {
   public:
     struct Setup {
@@ -58,7 +77,6 @@ class GameplaySceneWorld : public Component {
         const SoundsConfig& sounds;
         const UnitStaticStatsRepository* unitStats = nullptr;
         const AbilityStaticStatsRepository* abilityStats = nullptr;
-        IBossHealthView* bossHealth = nullptr;
     };
 
     explicit GameplaySceneWorld(const Setup& setup);
@@ -78,6 +96,7 @@ class GameplaySceneWorld : public Component {
     BossFightController& Boss() const { return *_boss; }
     ShakeOffset& CameraShake() const { return *_cameraShake; }
     GameplayHitRelay& Hits() { return _hits; }
+    GameplayBossBarRelay& BossBar() { return _bossBar; }
     BuildingRepository& Buildings() const { return *_buildings; }
     BuildingTargetRepository& BuildingTargets() const { return *_targets; }
     TrackedBuildingRepository& TrackedBuildings() const { return *_tracked; }
@@ -90,6 +109,7 @@ class GameplaySceneWorld : public Component {
     // The play field, which free-flying ability objects keep to; the camera sees all of it.
     WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
     GameplayHitRelay _hits;
+    GameplayBossBarRelay _bossBar;
     std::unique_ptr<BuildingRepository> _buildings;
     std::unique_ptr<BuildingTargetRepository> _targets;
     std::unique_ptr<TrackedBuildingRepository> _tracked;

@@ -144,7 +144,7 @@ void UIBuildingStatChangeDisplay::ProcessNext() {
     if (_changeQueue.empty()) {
         _isProcessing = false;
         if (!HasQueuedChanges())
-            OnAllAnimationsComplete();
+            _allAnimationsComplete();
         return;
     }
     _isProcessing = true;
@@ -174,7 +174,7 @@ void UIBuildingStatChangeDisplay::Show(const std::string& text) {
         _itemPool->Release(item);
         _activeAnimationsCount = std::max(0, _activeAnimationsCount - 1);
         if (!HasQueuedChanges())
-            OnAllAnimationsComplete();
+            _allAnimationsComplete();
     });
 }
 

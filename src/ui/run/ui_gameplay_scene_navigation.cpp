@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
@@ -137,6 +138,25 @@ void UIGameplaySceneNavigation::HideEnemyHintPopup() {
 void UIGameplaySceneNavigation::ShowConfettiOverlay() {
     if (_parts.gameplayPanel != nullptr)
         _parts.gameplayPanel->ShowConfettiOverlay();
+}
+
+void UIGameplaySceneNavigation::ShowBossHealth() {
+    if (UIBossHealthPoints* bar = BossHealthPoints())
+        bar->Show();
+}
+
+void UIGameplaySceneNavigation::SetBossHealth(float currentHealth, float maxHealth) {
+    if (UIBossHealthPoints* bar = BossHealthPoints())
+        bar->SetHealth(currentHealth, maxHealth);
+}
+
+void UIGameplaySceneNavigation::HideBossHealth() {
+    if (UIBossHealthPoints* bar = BossHealthPoints())
+        bar->Hide();
+}
+
+UIBossHealthPoints* UIGameplaySceneNavigation::BossHealthPoints() const {
+    return _parts.gameplayPanel != nullptr ? _parts.gameplayPanel->BossHealthPoints() : nullptr;
 }
 
 ICardHandHolder& UIGameplaySceneNavigation::CardHandHolder() {

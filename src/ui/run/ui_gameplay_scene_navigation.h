@@ -1,10 +1,11 @@
 #pragma once
 // The battle interface's way to its popups and panels, as the run's states and systems ask for them: the
 // result, revive and restore popups, the settings and speed-up popups, the upgrades panel, the enemy
-// hint, the wave announcements, the card hand and the placement panel, and the HUD. It also hands the
+// hint, the wave announcements, the boss bar, the card hand and the placement panel, and the HUD. It also hands the
 // panels to the views that need them. A view the scene does not have is logged, and a callback it would
 // have answered is answered at once, so that a run never waits on a missing view.
 
+#include "battle/boss/boss_health_view.h"
 #include "battle/run/gameplay_scene_navigation.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
@@ -12,6 +13,7 @@
 
 namespace quorvane {
 
+class UIBossHealthPoints;
 class UIEnemyHintPopup;
 class UIGameplayEndPopup;
 class UIGameplayPanel;
@@ -26,7 +28,8 @@ class UIWaveAlertMessage;
 class UIGameplaySceneNavigation : public Component,
                                   public IGameplaySceneNavigation,
                                   public IUpgradesPanelNavigation,
-                                  public IEnemyHintPopupPresenter {
+                                  public IEnemyHintPopupPresenter,
+                                  public IBossHealthView {
   public:
     struct Parts {
         UIGameplayEndPopup* endPopup = nullptr;
@@ -69,6 +72,11 @@ class UIGameplaySceneNavigation : public Component,
     void HideEnemyHintPopup() override;
     void ShowConfettiOverlay() override;
 
+    // The boss bar of the HUD, which the boss fight drives.
+    void ShowBossHealth() override;
+    void SetBossHealth(float currentHealth, float maxHealth) override;
+    void HideBossHealth() override;
+
     ICardHandHolder& CardHandHolder() override;
     IBuildingPlacementPanel& PlacementPanel() override;
 
@@ -77,6 +85,8 @@ class UIGameplaySceneNavigation : public Component,
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
 
   private:
+    UIBossHealthPoints* BossHealthPoints() const;
+
     // Stand in for a board view the scene lacks, so that the states can always reach one.
     class NoCardHandHolder final : public ICardHandHolder {
       public:

@@ -83,7 +83,7 @@ TEST_F(BuildingOverlays, ThreeChangesAtOnceShowAPauseApartAndEndOnce) {
     BaseBuilding& building = Build("tower", {2, 2});
     auto& display = ViewOf<UIBuildingStatChangeDisplay>(building);
     int completions = 0;
-    display.OnAllAnimationsComplete.Connect([&] { ++completions; }).Release();
+    display.OnAllAnimationsComplete().Connect([&] { ++completions; }).Release();
     for (int i = 0; i < 3; ++i)
         building.Runtime().TowerStats().ChangeBaseStat(UnitStatType::DAMAGE, 1);
     EXPECT_TRUE(display.HasQueuedChanges());
