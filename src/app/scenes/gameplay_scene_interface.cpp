@@ -9,8 +9,6 @@
 #include "battle/board/grid_expand_system.h"
 #include "battle/board/placeable_card_checker.h"
 #include "battle/buildings/building_repository.h"
-#include "battle/buildings/building_stat_display_collector.h"
-#include "battle/buildings/building_views.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/hints/enemy_hint_config.h"
@@ -51,6 +49,7 @@
 #include "ui/board/camera_aspect_ratio_adapter.h"
 #include "ui/board/camera_state_controller.h"
 #include "ui/board/card_sell_system.h"
+#include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_rewarded_video_button.h"
@@ -274,15 +273,9 @@ void GameplaySceneInterface::WireRewardedButtons(di::Container& c) {
 }
 
 std::vector<IStatChangeDisplay*> GameplaySceneInterface::DisplaysWithQueuedChanges() {
-    std::vector<IStatChangeDisplay*> displays;
     if (_buildings == nullptr)
-        return displays;
-    for (IBuildingStatChangeDisplay* display :
-         BuildingStatDisplayCollector::CollectDisplaysWithPendingChanges(*_buildings))
-        // A display that cannot report its end is not waited for.
-        if (auto* awaited = dynamic_cast<IStatChangeDisplay*>(display))
-            displays.push_back(awaited);
-    return displays;
+        return {};
+    return StatChangeDisplaysWithQueuedChanges(*_buildings);
 }
 
 void GameplaySceneInterface::OnDestroyed() {

@@ -2,6 +2,7 @@
 
 #include "battle/abilities/shared_ability.h"
 #include "battle/buildings/base_building.h"
+#include "battle/buildings/building_stat_display_collector.h"
 #include "battle/buildings/bonuses/fight_start_buff_tracker.h"
 #include "battle/units/shared_unit.h"
 #include "core/formats/number_format.h"
@@ -184,6 +185,16 @@ void UIBuildingStatChangeDisplay::OnBeforeDestroy() {
     _isProcessing = false;
     _activeAnimationsCount = 0;
     _connections.Clear();
+}
+
+std::vector<IStatChangeDisplay*> StatChangeDisplaysWithQueuedChanges(const BuildingRepository& buildings) {
+    std::vector<IStatChangeDisplay*> displays;
+    for (IBuildingStatChangeDisplay* display :
+         BuildingStatDisplayCollector::CollectDisplaysWithPendingChanges(buildings))
+        // Another kind of display has no end to wait for.
+        if (auto* awaited = dynamic_cast<IStatChangeDisplay*>(display))
+            displays.push_back(awaited);
+    return displays;
 }
 
 }  // namespace quorvane

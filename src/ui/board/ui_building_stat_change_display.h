@@ -19,9 +19,11 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
+class BuildingRepository;
 class StatChangeItemPool;
 
 class UIBuildingStatChangeDisplay : public Component,
@@ -76,5 +78,9 @@ class UIBuildingStatChangeDisplay : public Component,
     BOOST_DESCRIBE_CLASS(UIBuildingStatChangeDisplay, (Component), (), (),
                          (_spawnOffset, _delayBetweenDisplays))
 };
+
+// The displays over a board's buildings that still have texts to show, which the round's processing waits
+// out.
+std::vector<IStatChangeDisplay*> StatChangeDisplaysWithQueuedChanges(const BuildingRepository& buildings);
 
 }  // namespace quorvane

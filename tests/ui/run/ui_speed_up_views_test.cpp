@@ -108,6 +108,19 @@ class UISpeedUpViewsTest : public UITest {
     Node* mark = nullptr;
 };
 
+// The battle scene shows its header before the run's systems exist.
+TEST_F(UISpeedUpViewsTest, ASwitchAndMarkShownBeforeTheirSystemsFollowThemOnceHandedOver) {
+    Node& shown = AddRectChild(Canvas(), "ShownHud").Stretch().GetNode();
+    GameplayHudViews views = BuildGameplayHud(shown, theme, {});
+    Image& accelerated = *FindNamed(views.speedSwitcher.GetNode(), "AcceleratedSpeed")->GetComponent<Image>();
+    Node& badge = *views.speedAlert.GetNode().Find("Badge");
+    EXPECT_TRUE(badge.IsActiveSelf());
+    views.speedSwitcher.Inject(gameplay, purchase, alert, *navigation);
+    views.speedAlert.Inject(alert);
+    EXPECT_FLOAT_EQ(accelerated.GetColor().r, 0.5f) << "the normal speed is the one in use";
+    EXPECT_FALSE(badge.IsActiveSelf()) << "the feature is still locked";
+}
+
 TEST_F(UISpeedUpViewsTest, ALockedFeatureShowsTheLockAndTheSwitchDoesNothing) {
     Show();
     EXPECT_EQ(FindNamed(*FindNamed(switcher->GetNode(), "AcceleratedSpeed"), "Icon")
