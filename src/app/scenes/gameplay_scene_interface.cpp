@@ -14,9 +14,9 @@
 #include "battle/run/hints/enemy_hint_config.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
+#include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_exit.h"
-#include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/run_mission_steps.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/speed_up/speed_up_gameplay_system.h"
@@ -65,12 +65,12 @@
 #include "ui/run/speed_up/ui_speed_up_gameplay_switcher.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_gameplay_collected_coins.h"
-#include "ui/run/ui_gameplay_level_progression.h"
 #include "ui/run/ui_gameplay_end_popup.h"
+#include "ui/run/ui_gameplay_level_progression.h"
 #include "ui/run/ui_gameplay_panel.h"
-#include "ui/run/ui_revive_popup.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/ui_gameplay_time_view.h"
+#include "ui/run/ui_revive_popup.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
@@ -122,7 +122,8 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     safe.AddComponent<SafeArea>();
 
     GameplayHudViews hud = BuildGameplayHud(
-        safe, theme, {&world.Waves(), container.Resolve<ContentDatabase>().Find<InventoryItemData>("item.coins")});
+        safe, theme,
+        {&world.Waves(), container.Resolve<ContentDatabase>().Find<InventoryItemData>("item.coins")});
     UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     UIGameplayEndPopup& end = BuildGameplayEndPopup(
@@ -148,9 +149,9 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 
-    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{
-        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, speedUpPurchase, revive,
-        navigation});
+    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{theme, camera, cameraStates, overlays,
+                                                                        safe, hud, upgrades, end, settings,
+                                                                        speedUpPurchase, revive, navigation});
 }
 
 GameplaySceneInterface::~GameplaySceneInterface() = default;
@@ -229,7 +230,8 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
     UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
     if (SettingService* settings = c.TryResolve<SettingService>())
-        _views->settings.Inject(*settings, *_surrender, project != nullptr ? project->ConfirmationPopup() : nullptr);
+        _views->settings.Inject(*settings, *_surrender,
+                                project != nullptr ? project->ConfirmationPopup() : nullptr);
 
     const EnemyHintConfig* hints = c.Resolve<ContentDatabase>().Find<EnemyHintConfig>("enemy_hints.main");
     EnemyHintRuntimeData* seen = c.TryResolve<EnemyHintRuntimeData>();

@@ -42,7 +42,8 @@ class Container;
 class GameplaySceneInterface : public Component, public IAutoPlayPanels, public IStatChangeDisplays {
   public:
     // Builds the camera's views and the canvas; `cameraNode` holds the scene's camera.
-    GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container, GameplaySceneWorld& world);
+    GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
+                           GameplaySceneWorld& world);
     ~GameplaySceneInterface() override;
 
     // After the container is filled: the board's views and the views' services.

@@ -92,7 +92,8 @@ void BuildActiveCardInfoButton(Node& home, const Theme& theme, UIMenuSceneNaviga
     info.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 560});
     Node& face = info.face.GetNode();
     RectOf(kit::AddPicture(face, "Picture", "icons/cards")).Place({0, 0.5f}, {20, 6}, {80, 80});
-    RectOf(kit::AddText(face, "Label", theme, "Active card", TextRole::Label)).Place({0.5f, 0.5f}, {40, 8}, {200, 70});
+    RectOf(kit::AddText(face, "Label", theme, "Active card", TextRole::Label))
+        .Place({0.5f, 0.5f}, {40, 8}, {200, 70});
     Node& node = info.rect.GetNode();
     node.AddComponent<UIActiveCardInfoButton>(node.AddComponent<UIButtonClick>(info.button), navigation);
 }

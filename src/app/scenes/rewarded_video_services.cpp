@@ -37,13 +37,15 @@ void RewardedVideoServices::TrackMonetisationImpression(const std::string& inter
     _analytics.TrackMonetisationImpression(interfaceName);
 }
 
-void RewardedVideoServices::TrackMonetisationClick(const std::string& interfaceName, const std::string& type) {
+void RewardedVideoServices::TrackMonetisationClick(const std::string& interfaceName,
+                                                   const std::string& type) {
     _analytics.TrackMonetisationClick(interfaceName, type);
 }
 
 void RewardedVideoServices::TrackSkipItSpent(const std::string& transactionName,
                                              const std::vector<ShownReward>&) {
-    _economy.TrackEconomy(EconomyEvent{transactionName, _economy.CurrentLocation(), _skipIts.BuildSpentPrice()});
+    _economy.TrackEconomy(
+        EconomyEvent{transactionName, _economy.CurrentLocation(), _skipIts.BuildSpentPrice()});
 }
 
 }  // namespace quorvane

@@ -29,7 +29,8 @@ class RewardedVideoServices final : public IRewardedAds, public ISkipIts, public
 
     void TrackMonetisationImpression(const std::string& interfaceName) override;
     void TrackMonetisationClick(const std::string& interfaceName, const std::string& type) override;
-    void TrackSkipItSpent(const std::string& transactionName, const std::vector<ShownReward>& rewards) override;
+    void TrackSkipItSpent(const std::string& transactionName,
+                          const std::vector<ShownReward>& rewards) override;
 
   private:
     IAdsService& _ads;

@@ -2,8 +2,8 @@
 
 #include "battle/abilities/shared_ability.h"
 #include "battle/buildings/base_building.h"
-#include "battle/buildings/building_stat_display_collector.h"
 #include "battle/buildings/bonuses/fight_start_buff_tracker.h"
+#include "battle/buildings/building_stat_display_collector.h"
 #include "battle/units/shared_unit.h"
 #include "core/formats/number_format.h"
 #include "defs/buildings/base_building_data.h"

@@ -4,16 +4,16 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/widgets/text.h"
-#include "ui/kit/kit.h"
-#include "ui/kit/theme.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "ui/battle/battle_views.h"
 #include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/battle/ui_wave_progress.h"
 #include "ui/battle/ui_wave_text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/run/settings/ui_gameplay_settings_button.h"
 #include "ui/run/speed_up/ui_speed_up_alert.h"
@@ -124,10 +124,11 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
         RectOf(*waveText).SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -90});
         safe.Find("WavePreviewPopup")->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -160}, {420, 380});
         waveProgress = &BuildWaveProgress(safe, *setup.waves);
+        // The banners come under the header, over the field's far end where the enemies gather.
         announcer = &BuildRoundAnnouncer(safe, theme);
-        RectOf(*announcer).Place({0.5f, 0.5f}, {0, 300}, {640, 200});
+        RectOf(*announcer).SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -540});
         alert = &BuildWaveAlert(safe, theme);
-        RectOf(*alert).Place({0.5f, 0.5f}, {0, 300}, {760, 170});
+        RectOf(*alert).SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -540});
     }
     auto& panel = safe.AddComponent<UIGameplayPanel>(
         UIGameplayPanel::Parts{waveProgress, confetti, boss, &level, gradient});
@@ -145,17 +146,19 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
     auto& settingsButton = pause.rect.GetNode().AddComponent<UIGameplaySettingsButton>(
         pause.rect.GetNode().AddComponent<UIButtonClick>(pause.button));
 
-    // The switch under the pause button: the normal speed and the accelerated one side by side.
+    // The switch under the pause button: the normal speed and the accelerated one side by side, the one in
+    // use bright blue and the other greyed.
     kit::ButtonParts speed =
         kit::AddButton(safe, "UISpeedUpGameplaySwitcher", theme, Ramp::Panel, {200, 100});
     speed.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({130, -220});
     Node& face = speed.face.GetNode();
-    Image& normal = kit::AddPanel(face, "NormalSpeed", "ui/well");
+    const std::string speedSprite = theme.ButtonSprite(Ramp::Blue);
+    Image& normal = kit::AddPanel(face, "NormalSpeed", speedSprite);
     RectOf(normal).Place({0.5f, 0.5f}, {-44, 6}, {84, 68});
     normal.SetRaycastTarget(false);
     Text& one = kit::AddText(normal.GetNode(), "Label", theme, "x1", TextRole::Label);
     RectOf(one).Stretch();
-    Image& accelerated = kit::AddPanel(face, "AcceleratedSpeed", "ui/well");
+    Image& accelerated = kit::AddPanel(face, "AcceleratedSpeed", speedSprite);
     RectOf(accelerated).Place({0.5f, 0.5f}, {44, 6}, {84, 68});
     accelerated.SetRaycastTarget(false);
     Image& acceleratedIcon = kit::AddPicture(accelerated.GetNode(), "Icon", "icons/lock");
@@ -170,12 +173,19 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
     // The clock runs with the waves, so it shows while one is fought.
     Node& clockParent = waveProgress != nullptr ? RectOf(*waveProgress).GetNode().Child(0) : safe;
     if (waveProgress != nullptr)
-        RectOf(*waveProgress).SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({220, 96}).SetAnchoredPosition({140, -330});
+        RectOf(*waveProgress)
+            .SetAnchor({0, 1})
+            .SetPivot({0.5f, 0.5f})
+            .SetSizeDelta({220, 96})
+            .SetAnchoredPosition({140, -330});
     RectTransform& clock = kit::AddPill(clockParent, "UIGameplayTimeView", theme, "00:00", TextRole::Label);
     if (waveProgress != nullptr)
         clock.Stretch();
     else
-        clock.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({220, 96}).SetAnchoredPosition({140, -330});
+        clock.SetAnchor({0, 1})
+            .SetPivot({0.5f, 0.5f})
+            .SetSizeDelta({220, 96})
+            .SetAnchoredPosition({140, -330});
     Text& time = *clock.GetNode().Find("Text")->GetComponent<Text>();
     RectOf(time).Place({0.5f, 1}, {0, -4}, {200, 46});
     Text& progress = kit::AddText(clock.GetNode(), "Progress", theme, "Progress:00%", TextRole::Label);
@@ -200,8 +210,8 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
         RectOf(*coins).SetAnchor({1, 1}).SetPivot({1, 0.5f}).SetAnchoredPosition({-40, -90});
     }
 
-    return {panel,      settingsButton, switcher, speedAlert, timeView, alertGlow, level, waveText,
-            waveProgress, boss,         announcer, alert,     coins};
+    return {panel,    settingsButton, switcher, speedAlert, timeView, alertGlow, level,
+            waveText, waveProgress,   boss,     announcer,  alert,    coins};
 }
 
 }  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 // The battle interface's way to its popups and panels, as the run's states and systems ask for them: the
 // result, revive and restore popups, the settings and speed-up popups, the upgrades panel, the enemy
-// hint, the wave announcements, the boss bar, the card hand and the placement panel, and the HUD. It also hands the
-// panels to the views that need them. A view the scene does not have is logged, and a callback it would
-// have answered is answered at once, so that a run never waits on a missing view.
+// hint, the wave announcements, the boss bar, the card hand and the placement panel, and the HUD. It also
+// hands the panels to the views that need them. A view the scene does not have is logged, and a callback it
+// would have answered is answered at once, so that a run never waits on a missing view.
 
 #include "battle/boss/boss_health_view.h"
 #include "battle/run/gameplay_scene_navigation.h"

@@ -24,7 +24,8 @@ namespace {
 
 class GameplayHudTest : public UITest {
   protected:
-    GameplayHudTest() : stage({{{"enemy.goblin", 1, 0}}, {{"enemy.goblin", 1, 0}}, {{"enemy.goblin", 1, 0}}}) {
+    GameplayHudTest()
+        : stage({{{"enemy.goblin", 1, 0}}, {{"enemy.goblin", 1, 0}}, {{"enemy.goblin", 1, 0}}}) {
         driver.Select(stage);
         EXPECT_TRUE(driver.waves->Initialize());
         Node& safe = AddRectChild(Canvas(), "Safe").Stretch().GetNode();
