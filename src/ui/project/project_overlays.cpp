@@ -96,7 +96,8 @@ Text& AddWrappedText(Node& parent, const std::string& name, const Theme& theme, 
                      glm::vec2 size) {
     TextStyle style = theme.Style(TextRole::Sentence);
     style.overflow = TextOverflow::Wrap;
-    style.color = theme.ink;
+    // Cream, as every sentence on the popups' blue body, where ink would hardly read.
+    style.color = theme.cream;
     Text& text =
         AddRectChild(parent, name).Place({0.5f, 0.5f}, place, size).GetNode().AddComponent<Text>("", style);
     text.SetRaycastTarget(false);
@@ -115,9 +116,11 @@ UIConfirmationPopup& BuildConfirmationPopup(Node& safe, const Theme& theme) {
     frame.close.GetNode().SetActive(false);  // the answer is one of the two buttons
     Node& body = frame.body.GetNode();
     Text& description = AddWrappedText(body, "Description", theme, {0, 90}, {720, 260});
-    kit::ButtonParts yes = kit::AddButton(body, "ConfirmButton", theme, Ramp::Green, {330, 130}, "YES");
+    kit::ButtonParts yes =
+        kit::AddButton(body, "ConfirmButton", theme, Ramp::Green, {330, 130}, "YES", TextRole::Heading);
     yes.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({180, 110});
-    kit::ButtonParts no = kit::AddButton(body, "CancelButton", theme, Ramp::Red, {330, 130}, "NO");
+    kit::ButtonParts no =
+        kit::AddButton(body, "CancelButton", theme, Ramp::Red, {330, 130}, "NO", TextRole::Heading);
     no.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-180, 110});
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIConfirmationPopup>(
