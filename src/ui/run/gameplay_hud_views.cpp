@@ -67,7 +67,8 @@ Node& AddConfetti(Node& safe) {
                                    .SetPivot({0.5f, 0.5f})
                                    .SetSizeDelta({22, 40});
         piece.GetNode().SetLocalRotation(glm::vec3(0, 0, glm::radians(static_cast<float>((i * 47) % 180))));
-        Image& image = piece.GetNode().AddComponent<Image>("ui/pill", ImageType::Sliced);
+        // Plain paper strips: the colour is the piece's own, not a tint over a darker picture.
+        Image& image = piece.GetNode().AddComponent<Image>();
         image.SetColor(Color::Hex(colors[static_cast<std::size_t>(i) % colors.size()]));
         image.SetRaycastTarget(false);
     }
