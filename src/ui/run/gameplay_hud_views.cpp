@@ -13,8 +13,10 @@
 #include "ui/battle/ui_wave_progress.h"
 #include "ui/battle/ui_wave_text.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_refusal_bubble.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/run/settings/ui_gameplay_settings_button.h"
 #include "ui/run/speed_up/ui_speed_up_alert.h"
 #include "ui/run/speed_up/ui_speed_up_gameplay_switcher.h"
@@ -164,10 +166,15 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
     accelerated.SetRaycastTarget(false);
     Image& acceleratedIcon = kit::AddPicture(accelerated.GetNode(), "Icon", "icons/lock");
     RectOf(acceleratedIcon).Stretch(12);
+    UIButtonClick& speedClick = speed.rect.GetNode().AddComponent<UIButtonClick>(speed.button);
+    // A locked switch says what opens it, under itself: above, the screen's edge would cut it off.
+    RectOf(kit::AddRefusalBubble(speedClick, theme, ""))
+        .SetAnchor({0, 0})
+        .SetPivot({0, 1})
+        .SetAnchoredPosition({0, -12});
     auto& switcher =
         speed.rect.GetNode().AddComponent<UISpeedUpGameplaySwitcher>(UISpeedUpGameplaySwitcher::Parts{
-            speed.rect.GetNode().AddComponent<UIButtonClick>(speed.button), normal, accelerated,
-            acceleratedIcon, "icons/hourglass", "icons/lock"});
+            speedClick, normal, accelerated, acceleratedIcon, "icons/hourglass", "icons/lock"});
     RectTransform& mark = kit::AddBadge(speed.rect.GetNode(), theme);
     auto& speedAlert = speed.rect.GetNode().AddComponent<UISpeedUpAlert>(mark.GetNode());
 

@@ -25,6 +25,7 @@
 #include "run_views_fixture.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
 #include "ui/run/speed_up/ui_speed_up_alert.h"
@@ -129,6 +130,9 @@ TEST_F(UISpeedUpViewsTest, ALockedFeatureShowsTheLockAndTheSwitchDoesNothing) {
               "icons/lock");
     EXPECT_FALSE(switcher->GetNode().GetComponent<UIButtonClick>()->IsActionable());
     EXPECT_FALSE(mark->IsActiveSelf());
+    // A tap says what opens it.
+    EXPECT_EQ(FindNamed(switcher->GetNode(), "Message")->GetComponent<UIButtonMessage>()->Message(),
+              "Complete Stage 1");
 }
 
 TEST_F(UISpeedUpViewsTest, AVideoUnlocksTheStageAndTheSpeedStartsOnlyWhenThePopupCloses) {
