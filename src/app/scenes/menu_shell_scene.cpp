@@ -60,7 +60,7 @@ UIBasePopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme, const Sh
     RectOf(title).Place({0.5f, 0.5f}, {0, -98}, {180, 44});
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
-    sentence.color = theme.ink;
+    sentence.color = theme.cream;
     AddRectChild(frame.body.GetNode(), "Description")
         .Place({0.5f, 0}, {0, 70}, {700, 130})
         .GetNode()
@@ -70,10 +70,11 @@ UIBasePopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme, const Sh
     return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
 }
 
-// At the island's left, opposite the free gift: the chest, with the keys held under it.
+// At the island's right, under the free gift and level with the stage chests: the chest, with the keys
+// held under it.
 UIButtonClick& BuildChestButton(Node& home, const Theme& theme, InventorySystem& inventory) {
     kit::ButtonParts chest = kit::AddButton(home, "ChestButton", theme, Ramp::Purple, {170, 200});
-    chest.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({110, -660});
+    chest.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-110, -850});
     Node& face = chest.face.GetNode();
     RectOf(kit::AddPicture(face, "Picture", "chests/wood-closed")).Place({0.5f, 1}, {0, -12}, {124, 124});
     Image& key = kit::AddPicture(face, "Key", "icons/key");
