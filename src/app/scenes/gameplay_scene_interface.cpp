@@ -145,7 +145,7 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     parts.roundAnnouncer = hud.roundAnnouncer;
     parts.alertMessage = hud.alertMessage;
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
-    world.BossBar().view = &navigation;
+    world.BossBar().SetView(navigation);
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 

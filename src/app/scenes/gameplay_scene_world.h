@@ -9,6 +9,7 @@
 #include "battle/environment/world_bounds.h"
 #include "battle/units/unit_factory.h"
 #include "engine/base/event.h"
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -51,22 +52,33 @@ class GameplayHitRelay final : public IDamageNumbers {
     std::function<void(const Damage&)> watcher;
 };
 
-// Shows the boss fight on the bar of the interface, once there is one.
+// Shows the boss fight on the bar of the interface, once there is one and while it lives: the interface
+// may go before the world as the scene ends.
 class GameplayBossBarRelay final : public IBossHealthView {
   public:
+    template <class TView>
+    void SetView(TView& view) {
+        _view = &view;
+        _alive = Handle<const Trackable>(&view);
+    }
     void ShowBossHealth() override {
-        if (view != nullptr)
+        if (IBossHealthView* view = View())
             view->ShowBossHealth();
     }
     void SetBossHealth(float currentHealth, float maxHealth) override {
-        if (view != nullptr)
+        if (IBossHealthView* view = View())
             view->SetBossHealth(currentHealth, maxHealth);
     }
     void HideBossHealth() override {
-        if (view != nullptr)
+        if (IBossHealthView* view = View())
             view->HideBossHealth();
     }
-    IBossHealthView* view = nullptr;
+
+  private:
+    IBossHealthView* View() const { return _alive.IsAlive() ? _view : nullptr; }
+
+    IBossHealthView* _view = nullptr;
+    Handle<const Trackable> _alive;
 };
 
 class GameplaySceneWorld : public Component {
