@@ -33,6 +33,7 @@
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
+#include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/kit/theme.h"
 
 namespace quorvane {
@@ -63,6 +64,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
+    RegisterGameplayTutorialsKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {

@@ -2,8 +2,9 @@
 // The player's battle interface, made in two steps around the scene's container. First, before the
 // container is filled: the camera's two views, the canvas with the HUD, the upgrades panel and the run's
 // popups, and the navigation the run's states talk to. Then, once the board's rules exist: the board's
-// views (slots, card hand, placement panel, building views), the sell button's system, the Fight button's
-// hold in the first waves, the enemy hints, the pause on losing focus, and every view's services.
+// views (slots, card hand, placement panel, building views) with the tutorials over them, the sell
+// button's system, the Fight button's hold in the first waves, the enemy hints, the pause on losing focus,
+// and every view's services.
 //
 // Stat texts never hold the processing phase: the building displays have no completion the phase could
 // wait on, so the phase goes on while they play.
