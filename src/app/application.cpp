@@ -45,8 +45,8 @@
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_popup.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 

@@ -33,8 +33,8 @@
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
-#include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/kit/theme.h"
+#include "ui/run/tutorials/gameplay_tutorials_config.h"
 
 namespace quorvane {
 

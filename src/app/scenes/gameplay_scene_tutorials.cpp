@@ -76,9 +76,9 @@ std::vector<TutorialSlotView> MiddleFirst(const std::vector<BuildingSlotView*>& 
     auto distance = [middle](const BuildingSlotView* view) {
         return std::abs(view->Position().x - middle) + std::abs(view->Position().y - middle);
     };
-    std::stable_sort(ordered.begin(), ordered.end(), [&](const BuildingSlotView* a, const BuildingSlotView* b) {
-        return distance(a) < distance(b);
-    });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [&](const BuildingSlotView* a, const BuildingSlotView* b) { return distance(a) < distance(b); });
     return TutorialSlotViews(ordered);
 }
 
@@ -135,9 +135,11 @@ void BindGameplayTutorials(di::Container& container) {
 }
 
 void BuildGameplayTutorials(di::Container& c, const GameplayTutorialViewsSetup& setup) {
-    const auto* config = c.Resolve<ContentDatabase>().Find<GameplayTutorialsConfig>("gameplay_tutorials.main");
+    const auto* config =
+        c.Resolve<ContentDatabase>().Find<GameplayTutorialsConfig>("gameplay_tutorials.main");
     if (config == nullptr) {
-        log::Warn("[GameplayTutorialSystem] Content has no gameplay_tutorials.main; the battle shows no tutorials");
+        log::Warn(
+            "[GameplayTutorialSystem] Content has no gameplay_tutorials.main; the battle shows no tutorials");
         return;
     }
     StageSystem& stages = c.Resolve<StageSystem>();
@@ -146,8 +148,8 @@ void BuildGameplayTutorials(di::Container& c, const GameplayTutorialViewsSetup& 
     UIProjectHolder* holder = c.TryResolve<UIProjectHolder>();
 
     Node& root = AddRectChild(setup.safe, "UIGameplayTutorials").Stretch().GetNode();
-    auto& targets = root.AddComponent<GameplayTutorialTargets>(setup.cardHandHolder,
-                                                              holder != nullptr ? holder->TutorialTap() : nullptr);
+    auto& targets = root.AddComponent<GameplayTutorialTargets>(
+        setup.cardHandHolder, holder != nullptr ? holder->TutorialTap() : nullptr);
     UIDragPointer& pointer = BuildDragPointer(root, setup.theme, setup.camera);
 
     auto& firstPlacementView = AddView(root, "UIFirstPlacementGameplayTutorialView")
@@ -166,14 +168,12 @@ void BuildGameplayTutorials(di::Container& c, const GameplayTutorialViewsSetup& 
                                       config->TargetUnitData(), setup.upgradesPanel, targets.Tap());
 
     std::vector<BaseGameplayTutorialPresenter*> presenters{
-        &root.AddComponent<FirstPlacementGameplayTutorialPresenter>(SettingsOf(config->FirstPlacement()),
-                                                                    firstPlacementView, targets.hand, stages,
-                                                                    waves),
-        &root.AddComponent<BuildingUpgradeGameplayTutorialPresenter>(SettingsOf(config->BuildingUpgrade()),
-                                                                     buildingUpgradeView, setup.upgradesPanel,
-                                                                     stages, waves),
-        &root.AddComponent<UnitSelectionGameplayTutorialPresenter>(SettingsOf(config->UnitSelection()),
-                                                                   unitSelectionView, setup.upgradesPanel, stages)};
+        &root.AddComponent<FirstPlacementGameplayTutorialPresenter>(
+            SettingsOf(config->FirstPlacement()), firstPlacementView, targets.hand, stages, waves),
+        &root.AddComponent<BuildingUpgradeGameplayTutorialPresenter>(
+            SettingsOf(config->BuildingUpgrade()), buildingUpgradeView, setup.upgradesPanel, stages, waves),
+        &root.AddComponent<UnitSelectionGameplayTutorialPresenter>(
+            SettingsOf(config->UnitSelection()), unitSelectionView, setup.upgradesPanel, stages)};
     for (BaseGameplayTutorialPresenter* presenter : presenters)
         presenter->Inject([&debug] { return debug.IsDebugMode(); });
     c.Instance(root.AddComponent<UIGameplayTutorialsNavigation>(std::move(presenters), pointer));

@@ -14,7 +14,8 @@ std::vector<DebugInspectorSection> InspectGameplayDebugConfig(const GameplayDebu
         {"Stage Override", {"overrideStage"}},
         {"Simulation Settings", {"useSimulationSettings"}},
         {"Random Seed", {"useOverrideSeed"}},
-        {"Rune Debug", {"useRuneDebug", "runeDebugTarget", "runeDebugMaxRerolls", "runeDebugApplyImmediately"}}};
+        {"Rune Debug",
+         {"useRuneDebug", "runeDebugTarget", "runeDebugMaxRerolls", "runeDebugApplyImmediately"}}};
     if (config.ShowStageOverride())
         sections[1].keys.push_back("stageData");
     if (config.ShowSimulationSettings())

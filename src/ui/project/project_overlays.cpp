@@ -291,8 +291,8 @@ ProjectOverlays BuildProjectOverlays(Node& root, const ProjectOverlaySetup& setu
         .infoPopup = &info,
         .confirmationPopup = &confirmation,
     });
-    return {holder,   curtain,      toast,   settings, info,    confirmation,
-            floating, floatingText, overlay, special,  message, ads,         tap};
+    return {holder,       curtain, toast,   settings, info, confirmation, floating,
+            floatingText, overlay, special, message,  ads,  tap};
 }
 
 }  // namespace quorvane

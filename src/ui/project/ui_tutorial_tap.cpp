@@ -53,9 +53,10 @@ void UITutorialTap::AnimateMark() {
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
     if (tweens == nullptr)
         return;
-    _markTween = tweens->To<glm::vec2>([&mark] { return mark.AnchoredPosition(); },
-                                       [&mark](const glm::vec2& at) { mark.SetAnchoredPosition(at); },
-                                       {0, -_parts.moveRange - _distanceOffset}, _parts.moveDuration)
+    _markTween = tweens
+                     ->To<glm::vec2>([&mark] { return mark.AnchoredPosition(); },
+                                     [&mark](const glm::vec2& at) { mark.SetAnchoredPosition(at); },
+                                     {0, -_parts.moveRange - _distanceOffset}, _parts.moveDuration)
                      .SetEase(Ease::InOutSine)
                      .SetLoops(-1, LoopType::Yoyo)
                      .SetUnscaled()
@@ -76,11 +77,14 @@ void UITutorialTap::LateUpdate(float) {
 void UITutorialTap::FollowTarget() {
     RectTransform* target = _targetTransform.Get();
     RectTransform& self = *GetNode().GetComponent<RectTransform>();
-    auto* parent = GetNode().Parent() != nullptr ? GetNode().Parent()->GetComponent<RectTransform>() : nullptr;
-    if (target == nullptr || target->GetCanvas() == nullptr || self.GetCanvas() == nullptr || parent == nullptr)
+    auto* parent =
+        GetNode().Parent() != nullptr ? GetNode().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (target == nullptr || target->GetCanvas() == nullptr || self.GetCanvas() == nullptr ||
+        parent == nullptr)
         return;
     // The element may be on another scene's canvas: through the window into this one's.
-    const glm::vec2 window = target->GetCanvas()->CanvasToWindow(target->LocalToCanvas(target->LocalRect().Center()));
+    const glm::vec2 window =
+        target->GetCanvas()->CanvasToWindow(target->LocalToCanvas(target->LocalRect().Center()));
     const glm::vec2 local = parent->CanvasToLocal(self.GetCanvas()->WindowToCanvas(window));
     self.SetAnchoredPosition(local - parent->LocalRect().Center());
 }

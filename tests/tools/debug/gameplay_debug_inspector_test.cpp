@@ -34,7 +34,8 @@ class InspectedContent : public ContentFolder {
         RegisterRunUpgradesKinds(kinds);
         RegisterDebugToolsKinds(kinds);
         Load({
-            {"gameplay_debug_configs/off.json", R"({"guid": "off", "overrideStage": true, "useOverrideSeed": true})"},
+            {"gameplay_debug_configs/off.json",
+             R"({"guid": "off", "overrideStage": true, "useOverrideSeed": true})"},
             {"gameplay_debug_configs/on.json",
              R"({"guid": "on", "isDebugMode": true, "overrideStage": true, "useOverrideSeed": true})"},
             {"simulation_settings/bare.json", R"({"guid": "simulation_settings.bare"})"},
@@ -46,7 +47,8 @@ class InspectedContent : public ContentFolder {
     }
 };
 
-const std::vector<std::string>& KeysOf(const std::vector<DebugInspectorSection>& sections, const char* header) {
+const std::vector<std::string>& KeysOf(const std::vector<DebugInspectorSection>& sections,
+                                       const char* header) {
     static const std::vector<std::string> none;
     auto found = std::find_if(sections.begin(), sections.end(),
                               [header](const DebugInspectorSection& s) { return s.header == header; });
@@ -58,8 +60,10 @@ TEST(GameplayDebugInspector, DependentKeysShowOnlyWithTheDebugModeAndTheirOwnSwi
     ASSERT_TRUE(content.loaded) << ToString(content.database.Errors());
     const auto& off = content.Get<GameplayDebugConfig>("off");
     EXPECT_FALSE(off.ShowStageOverride());
-    EXPECT_EQ(KeysOf(InspectGameplayDebugConfig(off), "Stage Override"), std::vector<std::string>{"overrideStage"});
-    EXPECT_EQ(KeysOf(InspectGameplayDebugConfig(off), "Random Seed"), std::vector<std::string>{"useOverrideSeed"});
+    EXPECT_EQ(KeysOf(InspectGameplayDebugConfig(off), "Stage Override"),
+              std::vector<std::string>{"overrideStage"});
+    EXPECT_EQ(KeysOf(InspectGameplayDebugConfig(off), "Random Seed"),
+              std::vector<std::string>{"useOverrideSeed"});
 
     const auto& on = content.Get<GameplayDebugConfig>("on");
     EXPECT_TRUE(on.ShowStageOverride());

@@ -1,10 +1,10 @@
 // The tap mark: it follows the element it points at, lifts it above the rest of its canvas and lets it
 // sink back when it leaves, and it goes when the element goes.
 
+#include "ui/project/ui_tutorial_tap.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
-#include "ui/project/ui_tutorial_tap.h"
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,9 @@ class UITutorialTapTest : public UITest {
         pointer = &root;
     }
 
-    glm::vec2 CentreOf(const RectTransform& rect) const { return rect.LocalToCanvas(rect.LocalRect().Center()); }
+    glm::vec2 CentreOf(const RectTransform& rect) const {
+        return rect.LocalToCanvas(rect.LocalRect().Center());
+    }
 
     UITutorialTap* tap = nullptr;
     RectTransform* pointer = nullptr;

@@ -13,7 +13,8 @@ class UIDragPointer;
 
 class UIGameplayTutorialsNavigation : public Component {
   public:
-    UIGameplayTutorialsNavigation(std::vector<BaseGameplayTutorialPresenter*> presenters, UIDragPointer& dragPointer)
+    UIGameplayTutorialsNavigation(std::vector<BaseGameplayTutorialPresenter*> presenters,
+                                  UIDragPointer& dragPointer)
         : _uiTutorialsPresenters(std::move(presenters)), _uiDragPointer(dragPointer) {}
 
     const std::vector<BaseGameplayTutorialPresenter*>& UITutorialsPresenters() const {
