@@ -34,6 +34,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
+#include "ui/run/tutorials/gameplay_tutorials_config.h"
 
 namespace quorvane {
 
@@ -63,6 +64,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
+    RegisterGameplayTutorialsKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {

@@ -187,6 +187,10 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
             Arguments(words, 0, 0, "quit");
             _host.Quit();
             _finished = true;
+        } else if (command == "kill") {
+            Arguments(words, 0, 0, "kill");
+            _host.Kill();
+            _finished = true;
         } else if (command == "monkey") {
             Arguments(words, 1, 1, "monkey N");
             const double gestures = Number(words, 1, "N");

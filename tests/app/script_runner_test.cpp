@@ -101,6 +101,13 @@ TEST_F(ScriptRunnerTest, PlatformNoticesAndQuit) {
     EXPECT_EQ(host.shots, (std::vector<std::string>{"frame.png"}));
     EXPECT_TRUE(host.quitting);
     EXPECT_TRUE(host.pointers.empty()) << "nothing runs after quit";
+
+    FakeScriptHost killed;
+    ScriptRunner killedRunner(killed, output, 1);
+    std::istringstream script("blur\nkill\ntap PlayButton\n");
+    EXPECT_EQ(killedRunner.Run(script), 0);
+    EXPECT_TRUE(killed.killed);
+    EXPECT_TRUE(killed.pointers.empty()) << "nothing runs after kill";
 }
 
 // A failure names its line and lists what is visible, and nothing after it runs.

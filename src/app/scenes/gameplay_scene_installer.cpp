@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene_installer.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
+#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -127,6 +128,7 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindCollections(container);
     BindListeners(container);
     BindDebug(container);
+    BindGameplayTutorials(container);
 }
 
 void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {

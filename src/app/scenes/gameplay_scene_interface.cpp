@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
+#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "battle/board/building_placement_state_tracker.h"
@@ -199,6 +200,8 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             c.TryResolve<UnitCardSystem>(),
             BOARD_LAYOUT});
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    BuildGameplayTutorials(c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews,
+                               _views->upgrades.panel});
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
 }

@@ -3,8 +3,9 @@
 // container is filled: the camera's two views, the canvas with the HUD over the world's waves, the
 // upgrades panel and the run's popups, and the navigation the run's states talk to, which also takes the
 // world's boss bar. Then, once the board's rules exist: the board's views (slots, card hand, placement
-// panel, building views), the sell button's system, the Fight button's hold in the first waves, the enemy
-// hints, the pause on losing focus, and every view's services, the rewarded buttons' among them.
+// panel, building views) with the tutorials over them, the sell button's system, the Fight button's hold
+// in the first waves, the enemy hints, the pause on losing focus, and every view's services, the rewarded
+// buttons' among them.
 //
 // The round's processing waits for the stat texts over the placed buildings.
 

@@ -25,6 +25,11 @@ class GameplayDebugConfig {
                                      _runeDebugMaxRerolls, _runeDebugApplyImmediately);
     }
 
+    // Whether a field that depends on a switch is shown: only with the master switch and its own on.
+    bool ShowStageOverride() const { return _isDebugMode && _overrideStage; }
+    bool ShowSimulationSettings() const { return _isDebugMode && _useSimulationSettings; }
+    bool ShowOverrideSeed() const { return _isDebugMode && _useOverrideSeed; }
+
   private:
     std::string _guid;
     bool _isDebugMode = false;
