@@ -203,9 +203,9 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     container.Lazy<IRunEndRewards, RunEndRewards>();
     container.Lazy<IRunExit, GameplayRunExit>();
     container.Lazy<BuildingDamageTracker>().FromMethod([&world](di::Container& c) {
-        return std::make_unique<BuildingDamageTracker>(c.Resolve<TrackedBuildingRepository>(),
-                                                       world.Battle().EnemyUnits(),
-                                                       world.Battle().PlayerUnits());
+        return std::make_unique<BuildingDamageTracker>(
+            c.Resolve<TrackedBuildingRepository>(), world.Battle().EnemyUnits(), world.Battle().PlayerUnits(),
+            &world.Battle().Spawns());
     });
     container.Single<SpeedUpGameplaySystem>();
     container.Lazy<RestoreGameplayProgressSystem>().FromMethod([](di::Container& c) {

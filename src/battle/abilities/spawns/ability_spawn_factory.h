@@ -17,9 +17,13 @@ class AbilitySpawnFactory {
     ~AbilitySpawnFactory();
 
     IAbilitySpawn* Get(AbilitySpawnType type) const;
+    // Where direct heals report the healing they did; the board's statistics are made after the battle.
+    void SetHealingTracker(IBuildingHealingTracker* healingTracker);
+    IBuildingHealingTracker* HealingTracker() const { return _healingTracker; }
 
   private:
     std::map<AbilitySpawnType, std::unique_ptr<IAbilitySpawn>> _spawns;
+    IBuildingHealingTracker* _healingTracker;
 };
 
 }  // namespace quorvane

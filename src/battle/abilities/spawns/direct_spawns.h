@@ -42,6 +42,7 @@ class DirectHealSpawn : public IAbilitySpawn {
   public:
     explicit DirectHealSpawn(IBuildingHealingTracker* tracker = nullptr) : _buildingDamageTracker(tracker) {}
     void Spawn(Ability& ability) override;
+    void SetTracker(IBuildingHealingTracker* tracker) { _buildingDamageTracker = tracker; }
 
   private:
     IBuildingHealingTracker* _buildingDamageTracker;
