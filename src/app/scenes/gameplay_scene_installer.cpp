@@ -160,7 +160,7 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
         services.scene = &battle.GetScene();
         services.parent = &battle.Root();
         services.damageNumbers = &world.Hits();
-        services.sharedUnitFactory = &battle.PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.PlayerUnitFactory();
         services.unitRepositories = &battle.Repositories();
         services.sharedAbilityFactory = &battle.PlayerAbilityFactory();
         services.abilityFactory = &battle.Abilities();

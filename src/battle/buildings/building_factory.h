@@ -44,7 +44,7 @@ struct BuildingFactoryServices {
     // Where building objects are made; null: scene roots.
     Node* parent = nullptr;
     IDamageNumbers* damageNumbers = nullptr;
-    BaseSharedUnitFactory* sharedUnitFactory = nullptr;
+    BaseSharedUnitFactory* sharedUnitDataFactory = nullptr;
     UnitRepositoryFactory* unitRepositories = nullptr;
     SharedAbilityFactory* sharedAbilityFactory = nullptr;
     AbilityFactory* abilityFactory = nullptr;
