@@ -52,8 +52,6 @@ void BuildingDamageTracker::Initialize() {
 }
 
 void BuildingDamageTracker::Dispose() {
-    if (_spawns != nullptr)
-        _spawns->SetHealingTracker(nullptr);
     _connections.Clear();
     _damageReceivedHandlers.clear();
     _damageableToBuilding.clear();

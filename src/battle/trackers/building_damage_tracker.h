@@ -36,7 +36,8 @@ struct BuildingDamageRecord {
 
 class BuildingDamageTracker : public IBuildingHealingTracker {
   public:
-    // With the battle's spawns, it counts the healing of direct heals from Initialize to Dispose.
+    // With the battle's spawns, it counts the healing of direct heals from Initialize for as long as it
+    // lives; the heals hold it by handle, so either may go first.
     BuildingDamageTracker(ITrackedBuildingRepository& buildingRepository, UnitRepository& enemyUnitRepository,
                           UnitRepository& playerUnitRepository, AbilitySpawnFactory* spawns = nullptr);
     ~BuildingDamageTracker() override;

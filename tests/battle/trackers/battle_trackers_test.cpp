@@ -196,16 +196,18 @@ TEST_F(BuildingDamage, CardsCountTheirBuildingsAndTheUnitsTheyFieldBothWays) {
     EXPECT_FLOAT_EQ(tracker.GetRecords()[1].TotalDamageDealt, 4);
 }
 
-TEST(BuildingDamageTracker, CountsTheBattlesDirectHealsWhileInitialised) {
+// The heals hold the statistics by handle: they count from Initialize for as long as the tracker lives.
+TEST(BuildingDamageTracker, CountsTheBattlesDirectHealsOnceInitialisedAndForAsLongAsItLives) {
     BattleScene battle;
     TrackedBoard board;
     AbilitySpawnFactory& spawns = battle.Battle().Spawns();
-    BuildingDamageTracker tracker{board, battle.Battle().EnemyUnits(), battle.Battle().PlayerUnits(),
-                                  &spawns};
+    auto tracker = std::make_unique<BuildingDamageTracker>(board, battle.Battle().EnemyUnits(),
+                                                           battle.Battle().PlayerUnits(), &spawns);
     EXPECT_EQ(spawns.HealingTracker(), nullptr);
-    tracker.Initialize();
-    EXPECT_EQ(spawns.HealingTracker(), &tracker);
-    tracker.Dispose();
+    tracker->Initialize();
+    EXPECT_EQ(spawns.HealingTracker(), tracker.get());
+    tracker->Dispose();
+    tracker.reset();
     EXPECT_EQ(spawns.HealingTracker(), nullptr);
 }
 
