@@ -68,11 +68,11 @@ void RegisterContentKinds(KindRegistry& kinds) {
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules,         &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,          &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules,         &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules,        &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules};
+    return {&CheckEconomyRules,          &CheckStageRules,     &CheckUnitsRules,
+            &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
+            &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
+            &CheckBuildingTemplateRules, &CheckBoardRules};
 }
 
 }  // namespace quorvane

@@ -162,7 +162,7 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
         services.scene = &battle.GetScene();
         services.parent = &battle.Root();
         services.damageNumbers = &world.Hits();
-        services.sharedUnitFactory = &battle.PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.PlayerUnitFactory();
         services.unitRepositories = &battle.Repositories();
         services.sharedAbilityFactory = &battle.PlayerAbilityFactory();
         services.abilityFactory = &battle.Abilities();
@@ -205,9 +205,9 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     container.Lazy<IRunEndRewards, RunEndRewards>();
     container.Lazy<IRunExit, GameplayRunExit>();
     container.Lazy<BuildingDamageTracker>().FromMethod([&world](di::Container& c) {
-        return std::make_unique<BuildingDamageTracker>(c.Resolve<TrackedBuildingRepository>(),
-                                                       world.Battle().EnemyUnits(),
-                                                       world.Battle().PlayerUnits());
+        return std::make_unique<BuildingDamageTracker>(
+            c.Resolve<TrackedBuildingRepository>(), world.Battle().EnemyUnits(), world.Battle().PlayerUnits(),
+            &world.Battle().Spawns());
     });
     container.Single<SpeedUpGameplaySystem>();
     container.Lazy<RestoreGameplayProgressSystem>().FromMethod([](di::Container& c) {
