@@ -36,7 +36,8 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     VantorAnalyticsEvents& analytics = container.Resolve<VantorAnalyticsEvents>();
     const CardScreenSystems systems{theme, heroes, unitCards, container.Resolve<RarityConfig>(), navigation};
 
-    CardsPageParts page = BuildCardsPage(cardsPage, systems, inventory, container.Resolve<UIProjectHolder>());
+    CardsPageParts page =
+        BuildCardsPage(cardsPage, systems, inventory, container.Resolve<UIProjectHolder>(), &analytics);
     const CardAlertSystems alerts{
         container.Resolve<HeroUpgradeAlertSystem>(), container.Resolve<HeroSelectionAlertSystem>(),
         container.Resolve<HeroNewAlertSystem>(), container.Resolve<UnitCardUpgradeAlertSystem>(),
