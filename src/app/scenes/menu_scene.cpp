@@ -196,7 +196,7 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
     const StageModeTabsSetup modeTabs{container.Resolve<FeatureUnlockSystem>(),
                                       container.Resolve<HardModeAlertSystem>(),
-                                      container.Resolve<FeatureUnlockConfig>().HardModeFeature().Guid()};
+                                      container.Resolve<FeatureUnlockConfig>().HardModeFeature().Get()};
     UIStageInfoPanel& stageInfo =
         BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>(), &modeTabs);
     stageInfo.Inject(container.Resolve<UIProjectHolder>().ConfirmationPopup());

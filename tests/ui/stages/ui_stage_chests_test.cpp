@@ -2,6 +2,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "meta/stages/stage_chest_item.h"
 #include "ui/kit/ui_button_click.h"
@@ -201,6 +202,51 @@ TEST_F(StageChestViews, TheHomeRowFollowsTheSelectedStageAndItsChests) {
     stages.SetSelectedStageIndex(0);
     EXPECT_EQ(row.GetNode().Find("Title")->GetComponent<Text>()->GetText(), "Stage 1 - Cleared at 100%");
     EXPECT_TRUE(TierView(row, 4).IsLooping());
+}
+
+TEST_F(StageChestViews, ALongListBindsAFewPooledRowsToTheStagesInViewAsItScrolls) {
+    stages.OverrideMaxAvailableIndex(100);  // the looped stages go on
+    stages.SetAvailableStageIndex(39);
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages);
+    panel.OpenPopup();
+    Step(2);
+    ASSERT_EQ(panel.StageCount(), 40);
+    EXPECT_LT(panel.PoolSize(), 10u);
+    const auto title = [](UIStageChestGroupElement* row) {
+        return row->GetNode().Find("Title")->GetComponent<Text>()->GetText();
+    };
+    // Opened on the newest stage, at the bottom of the list.
+    ASSERT_NE(panel.GetBoundElement(39), nullptr);
+    EXPECT_EQ(title(panel.GetBoundElement(39)).rfind("Stage 40", 0), 0u);
+    EXPECT_TRUE(panel.GetBoundElement(39)->GetNode().Find("SelectionIndicator")->IsActiveSelf());
+    EXPECT_EQ(panel.GetBoundElement(0), nullptr);
+
+    ScrollView& scroll = *panel.GetNode().Find("Frame/Body/Viewport")->GetComponent<ScrollView>();
+    scroll.SetNormalizedPosition({0, 1});
+    ASSERT_NE(panel.GetBoundElement(0), nullptr);
+    EXPECT_EQ(title(panel.GetBoundElement(0)), "Stage 1");
+    EXPECT_EQ(panel.GetBoundElement(39), nullptr);
+    EXPECT_FALSE(panel.GetBoundElement(0)->GetNode().Find("SelectionIndicator")->IsActiveSelf());
+    scroll.SetNormalizedPosition({0, 0.5f});
+    const UIStageChestGroupElement* middle = panel.GetBoundElement(20);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(title(panel.GetBoundElement(20)), "Stage 21");
+    // A row sits at its stage's place in the list whichever pooled row shows it.
+    EXPECT_FLOAT_EQ(middle->GetNode().GetComponent<RectTransform>()->AnchoredPosition().y,
+                    -(40.0f + 360.0f * 20));
+}
+
+TEST_F(StageChestViews, AShortListNeitherSnapsNorShowsTheRowsPastItsEnd) {
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages);
+    panel.OpenPopup();
+    Step(2);
+    ASSERT_EQ(panel.StageCount(), 1);
+    RectTransform& list = *panel.GetNode().Find("Frame/Body/Viewport/Content")->GetComponent<RectTransform>();
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+    int shown = 0;
+    for (std::size_t i = 0; i < list.GetNode().ChildCount(); ++i)
+        shown += list.GetNode().Child(i).IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
