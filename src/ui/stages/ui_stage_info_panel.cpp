@@ -67,6 +67,8 @@ void UIStageInfoPanel::LateUpdate(float) {
     _snapNextFrame = false;
     Snap();
     RefreshVisibleRows(false);
+    // The tabs follow the mode once they are shown, which may be after this panel.
+    RefreshTabAlerts();
 }
 
 // Enough rows to fill the viewport with one more above and below.
