@@ -1,12 +1,11 @@
 #include "ui/cards/ui_collectible_modifiers_view.h"
 
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "engine/tween/tween_runner.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/stats/unlock_modifiers.h"
+#include "ui/cards/ui_collectible_modifier_unlock_animation.h"
 #include "ui/kit/ui_button_click.h"
 
 #include <fmt/format.h>
@@ -15,6 +14,7 @@ namespace quorvane {
 
 void UICollectibleModifierElement::Construct(const std::string& description, const std::string& requirement,
                                              bool isLock) {
+    _isLocked = isLock;
     _parts.unlockedContainer.SetActive(!isLock);
     _parts.lockedContainer.SetActive(isLock);
     if (_parts.runeContainer != nullptr)
@@ -41,21 +41,15 @@ void UICollectibleModifierElement::SetDividerVisible(bool isVisible) {
 }
 
 bool UICollectibleModifierElement::IsLocked() const {
-    return _parts.lockedContainer.IsActiveSelf();
+    return _isLocked;
 }
 
 void UICollectibleModifierElement::Unlock() {
+    _isLocked = false;
     _parts.unlockedContainer.SetActive(true);
     _parts.lockedContainer.SetActive(false);
-    auto* tweens = GetScene().Service<TweenRunner>();
-    if (tweens == nullptr)
-        return;
-    // The row pops as it opens, so that the eye finds what the level brought.
-    _unlockPop.Kill();
-    _parts.unlockedContainer.SetLocalScale(1.0f);
-    _unlockPop = tweens->PunchScale(_parts.unlockedContainer, glm::vec3(0.12f), 0.45f, 6, 0.5f)
-                     .SetUnscaled()
-                     .SetOwner(*this);
+    if (_parts.unlockAnimation != nullptr)
+        _parts.unlockAnimation->Play();
 }
 
 void UICollectibleModifierElement::OnEnabled() {
@@ -65,8 +59,6 @@ void UICollectibleModifierElement::OnEnabled() {
 
 void UICollectibleModifierElement::OnDisabled() {
     _runeClicked.Disconnect();
-    // Cut short, the row is left as it ends: open and at rest.
-    _unlockPop.Complete();
 }
 
 void UICollectibleModifiersView::Construct(const ModifierList& modifiers,

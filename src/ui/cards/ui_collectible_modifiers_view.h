@@ -1,14 +1,13 @@
 #pragma once
 // A card's bonuses, one row each with the level that unlocks it, locked rows dimmed. A rune row carries a
 // badge that tells about the rune when tapped. The list is made from the card when its popup shows and
-// only moves forward afterwards: each level the card reaches unlocks its rows with a pop, and a rune
-// reached so is announced.
+// only moves forward afterwards: each level the card reaches unlocks its rows, its lock tossed away, and
+// a rune reached so is announced.
 
 #include "defs/cards/collectible_item_data.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween_handle.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +18,7 @@ class Node;
 class RectTransform;
 class Text;
 class UIButtonClick;
+class UICollectibleModifierUnlockAnimation;
 class UnlockBossChestRuneModifier;
 
 class UICollectibleModifierElement : public Component {
@@ -32,6 +32,7 @@ class UICollectibleModifierElement : public Component {
         Text& requiredValue;
         Node* runeContainer = nullptr;
         RectTransform* runeIcon = nullptr;  // an image
+        UICollectibleModifierUnlockAnimation* unlockAnimation = nullptr;
         UIButtonClick* runeButton = nullptr;
         Node* divider = nullptr;
     };
@@ -52,8 +53,8 @@ class UICollectibleModifierElement : public Component {
 
   private:
     Parts _parts;
+    bool _isLocked = false;  // the row's state; both looks show while its unlock plays
     Connection _runeClicked;
-    TweenHandle _unlockPop;
 };
 
 class UICollectibleModifiersView : public Component {

@@ -9,13 +9,17 @@
 #include "engine/content/content_database.h"
 #include "engine/content/record_binding.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "meta/stats/player_stat_modifiers.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_collectible_item_unlock_popup.h"
+#include "ui/cards/ui_collectible_modifier_unlock_animation.h"
+#include "ui/cards/ui_collectible_modifiers_view.h"
 #include "ui/cards/ui_collectible_stats_view.h"
 #include "ui/cards/ui_unit_card_preview_element.h"
 #include "ui/kit/theme.h"
@@ -118,6 +122,77 @@ TEST_F(CollectibleWidgets, ACardPreviewShowsItsCardInItsRarityColourWhenItFirstA
     EXPECT_EQ(icon.SpriteName(), card.Icon().name);
     EXPECT_EQ(title.GetText(), card.Title());
     EXPECT_EQ(glow.GetColor(), rarities.GetRarityData(card.Rarity())->GetColor());
+}
+
+class ModifierUnlock : public CollectibleWidgets {
+  protected:
+    // Two bonuses, the first opened at the second level; shown at the first.
+    UICollectibleModifiersView& List() {
+        UICollectibleModifiersView& list = AddModifierList(Canvas(), theme, 860);
+        list.Construct({&health, &armor}, CollectibleModifierLevelRequirements({1, 4}), 0,
+                       [](const BaseModifier& modifier) { return modifier.GetDescription(); });
+        Step();
+        return list;
+    }
+    PlayerAddStatModifier health{PlayerStatType::HEALTH_POINT, 20};
+    PlayerAddStatModifier armor{PlayerStatType::ARMOR, 5};
+    static Node& Part(UICollectibleModifiersView& list, const char* path) {
+        return *list.RowAt(0)->GetNode().Find(path);
+    }
+    static float Alpha(UICollectibleModifiersView& list, const char* look) {
+        return Part(list, look).GetComponent<CanvasGroup>()->Alpha();
+    }
+};
+
+TEST_F(ModifierUnlock, AReachedRowTossesItsLockCrossfadesToItsOpenLookAndEndsAtRest) {
+    UICollectibleModifiersView& list = List();
+    ASSERT_TRUE(list.RowAt(0)->IsLocked());
+    auto& animation = *list.RowAt(0)->GetNode().GetComponent<UICollectibleModifierUnlockAnimation>();
+    EXPECT_FLOAT_EQ(animation.Duration(), 1.82f);
+    list.RefreshLevel(1);
+    EXPECT_FALSE(list.RowAt(0)->IsLocked());
+    EXPECT_TRUE(animation.IsPlaying());
+    // Both looks show while one fades into the other; the lock that flies stands where the still one was.
+    EXPECT_TRUE(Part(list, "Locked").IsActiveSelf());
+    EXPECT_FALSE(Part(list, "Locked/Mark").IsActiveSelf());
+    EXPECT_TRUE(Part(list, "FlyingLock").IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(list, "Unlocked"), 0);
+    EXPECT_EQ(Part(list, "FlyingLock").GetComponent<Image>()->SpriteName(), "icons/lock");
+    EXPECT_EQ(RectOf(*Part(list, "FlyingLock").GetComponent<Image>()).CanvasPosition(),
+              RectOf(*Part(list, "Locked/Mark").GetComponent<Image>()).CanvasPosition());
+
+    StepSeconds(0.4f);  // sprung open
+    EXPECT_EQ(Part(list, "FlyingLock").GetComponent<Image>()->SpriteName(), "icons/lock-open");
+    StepSeconds(0.4f);  // tossed, faded across, sweeping
+    EXPECT_LT(Alpha(list, "Locked"), 0.01f);
+    EXPECT_GT(Alpha(list, "Unlocked"), 0.99f);
+    EXPECT_GT(Part(list, "Highlight").GetComponent<Image>()->Alpha(), 0.8f);
+    bool sparkling = false;
+    StepSeconds(0.3f);
+    for (int i = 0; i < 6; ++i)
+        sparkling = sparkling || Part(list, ("Sparkle" + std::to_string(i)).c_str()).IsActiveSelf();
+    EXPECT_TRUE(sparkling);
+
+    StepSeconds(1.0f);
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_FALSE(Part(list, "Locked").IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(list, "Locked"), 1);
+    EXPECT_TRUE(Part(list, "Locked/Mark").IsActiveSelf());
+    EXPECT_FALSE(Part(list, "FlyingLock").IsActiveSelf());
+    EXPECT_FLOAT_EQ(RectOf(*Part(list, "Unlocked/Mark").GetComponent<Image>()).Scale().x, 1);
+    EXPECT_LT(Part(list, "Highlight").GetComponent<Image>()->Alpha(), 0.01f);
+}
+
+TEST_F(ModifierUnlock, ARowHiddenMidWayIsLeftOpenAtOnce) {
+    UICollectibleModifiersView& list = List();
+    list.RefreshLevel(1);
+    StepSeconds(0.3f);
+    list.RowAt(0)->GetNode().SetActive(false);
+    EXPECT_FALSE(Part(list, "Locked").IsActiveSelf());
+    EXPECT_TRUE(Part(list, "Unlocked").IsActiveSelf());
+    EXPECT_TRUE(Part(list, "Locked/Mark").IsActiveSelf());
+    EXPECT_FALSE(Part(list, "FlyingLock").IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(list, "Unlocked"), 1);
 }
 
 }  // namespace
