@@ -47,6 +47,13 @@ class UICollectibleModifierUnlockAnimation : public Component {
 
     void OnDisabled() override { _sequence.Kill(true); }
 
+  private:
+    void Reset();
+    void Prepare();
+    void FinishUnlock();
+    RectTransform& HighlightRect() const;
+
+    Parts _parts;
     float _shakeDuration = 0.25f;
     float _openDuration = 0.22f;
     float _tossDuration = 0.6f;
@@ -57,14 +64,6 @@ class UICollectibleModifierUnlockAnimation : public Component {
     float _sweepDuration = 0.35f;
     float _highlightHoldDuration = 0.45f;
     float _highlightFadeDuration = 0.45f;
-
-  private:
-    void Reset();
-    void Prepare();
-    void FinishUnlock();
-    RectTransform& HighlightRect() const;
-
-    Parts _parts;
     TweenHandle _sequence;
     std::string _lockClosedSprite;
     glm::vec2 _highlightOffsetMax{0.0f};

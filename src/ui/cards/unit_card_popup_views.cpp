@@ -231,7 +231,7 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
 UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIRuneUnlockPopup", theme, {860, 1060}, "");
     frame.close.GetNode().SetActive(false);
-    frame.background.SetColor(theme.ink.WithAlpha(UIRuneUnlockPopup::kBackgroundAlpha));
+    frame.background.SetColor(theme.ink.WithAlpha(0.98f));
     Node& frameNode = frame.frame.GetNode();
     CanvasGroup& frameGroup = frameNode.AddComponent<CanvasGroup>();
     Node& body = frame.body.GetNode();
@@ -286,27 +286,29 @@ UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
     }
     confetti.SetActive(false);
 
-    UIRuneUnlockPopup::Parts parts{click,
-                                   &frame.background,
-                                   icon,
-                                   title,
-                                   description,
-                                   frame.title,
-                                   *button.label,
-                                   lock.GetNode(),
-                                   progress,
-                                   cardText,
-                                   levelText,
-                                   bar,
-                                   frameNode,
-                                   frameGroup,
-                                   contentGroup,
-                                   content,
-                                   iconContainer.GetNode(),
-                                   stamp,
-                                   button.rect.GetNode(),
-                                   buttonGroup,
-                                   &confetti};
+    UIRuneUnlockPopup::Parts parts{
+        click,
+        &frame.background,
+        icon,
+        title,
+        description,
+        frame.title,
+        *button.label,
+        lock.GetNode(),
+        progress,
+        cardText,
+        levelText,
+        bar,
+        frameNode,
+        frameGroup,
+        contentGroup,
+        content,
+        iconContainer.GetNode(),
+        stamp,
+        button.rect.GetNode(),
+        buttonGroup,
+        &confetti,
+        &frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frameNode)};
     return frame.root.AddComponent<UIRuneUnlockPopup>(parts);
 }
 
