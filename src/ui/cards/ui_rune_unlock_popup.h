@@ -95,22 +95,22 @@ class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
 
     Parts _parts;
 
-    // Header and button
+    // Header & Button
     std::string _infoHeader = "Ancient Rune";
     std::string _unlockHeader = "Rune Unlocked!";
     std::string _infoButtonLabel = "Got it";
     std::string _unlockButtonLabel = "Claim";
-    // Card progress
+    // Card Progress
     Color _progressLevelColor{0.871f, 0.365f, 0.298f, 1};
     float _lockedIconAlpha = 0.42f;
-    // Sound
+    // Sound FX
     std::string _popupAppearSfx = kCardAppearSound;
     std::string _iconAppearSfx = kCardUpgradeSound;
     std::string _iconMoveSfx = kCardMoveSound;
-    // Unlock reveal
+    // Unlock Reveal
     float _revealDelay = 1.5f;
     float _backgroundAlpha = 0.98f;
-    // Frame appear
+    // Frame Appear
     float _backgroundFadeDuration = 0.15f;
     float _frameScaleFrom = 0.4f;
     float _frameScaleDuration = 0.25f;
@@ -126,7 +126,7 @@ class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
     float _stampSettleDuration = 0.3f;
     glm::vec2 _frameShakePunch{0, -14};
     float _frameShakeDuration = 0.3f;
-    // Content appear
+    // Content Appear
     float _contentInterval = 0.3f;
     float _contentScaleFrom = 1.3f;
     float _contentScaleDuration = 0.3f;
@@ -135,15 +135,15 @@ class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
     float _buttonInterval = 0.3f;
     float _buttonAppearDuration = 0.3f;
     Ease _buttonAppearEase = Ease::OutBack;
-    // Info disappear
+    // Info Disappear
     float _disappearDuration = 0.25f;
-    // Fade out and move
+    // Fade Out & Move
     float _fadeOutDuration = 0.15f;
     float _moveDelay = 0;
     float _moveDuration = 0.3f;
     float _moveScaleEnd = 0.33f;
     Ease _moveEase = Ease::InOutSine;
-    // Target pop
+    // Target Pop
     float _targetPopScale = 1.3f;
     float _targetPopDuration = 0.2f;
 
