@@ -1,6 +1,7 @@
 #include "ui/cards/ui_collectible_modifiers_view.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
@@ -17,8 +18,10 @@ void UICollectibleModifierElement::Construct(const std::string& description, con
     _isLocked = isLock;
     _parts.unlockedContainer.SetActive(!isLock);
     _parts.lockedContainer.SetActive(isLock);
-    if (_parts.runeContainer != nullptr)
+    if (_parts.runeContainer != nullptr) {
         _parts.runeContainer->SetActive(false);
+        SetDescriptionWrapping(TextOverflow::Overflow);
+    }
     _parts.unlockedValue.SetText(description);
     _parts.lockedValue.SetText(description);
     _parts.requiredValue.SetText(requirement);
@@ -33,6 +36,38 @@ void UICollectibleModifierElement::SetRune(const std::string& icon) {
     if (_parts.runeIcon != nullptr && !icon.empty())
         if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
             image->SetSprite(icon);
+    if (!icon.empty())
+        PlaceIconAfterDescription(_parts.unlockedContainer.IsActiveSelf() ? _parts.unlockedValue
+                                                                          : _parts.lockedValue);
+    // A badge after the text leaves it less room, so a long description ends in an ellipsis.
+    SetDescriptionWrapping(TextOverflow::Ellipsis);
+}
+
+void UICollectibleModifierElement::SetDescriptionWrapping(TextOverflow overflow) {
+    for (Text* text : {&_parts.unlockedValue, &_parts.lockedValue}) {
+        TextStyle style = text->Style();
+        style.overflow = overflow;
+        text->SetStyle(style);
+    }
+}
+
+// The badge stands just after the description's last word, however long the description is.
+void UICollectibleModifierElement::PlaceIconAfterDescription(Text& description) {
+    if (_parts.runeContainer == nullptr)
+        return;
+    RebuildLayout(GetNode());
+    auto* badge = _parts.runeContainer->GetComponent<RectTransform>();
+    const auto* row = GetNode().GetComponent<RectTransform>();
+    const auto* text = description.GetNode().GetComponent<RectTransform>();
+    if (badge == nullptr || row == nullptr || text == nullptr)
+        return;
+    const glm::vec2 left = row->CanvasToLocal(text->LocalToCanvas(text->LocalRect().min));
+    const float width = description.PreferredSize(text->Size().x).value_or(glm::vec2(0.0f)).x;
+    badge->SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({72, 72});
+    badge->SetAnchoredPosition({left.x - row->LocalRect().min.x + width + 16, 0});
+    if (_parts.runeIcon != nullptr)
+        if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
+            image->SetAlpha(1);
 }
 
 void UICollectibleModifierElement::SetDividerVisible(bool isVisible) {
@@ -48,6 +83,8 @@ void UICollectibleModifierElement::Unlock() {
     _isLocked = false;
     _parts.unlockedContainer.SetActive(true);
     _parts.lockedContainer.SetActive(false);
+    if (_parts.runeContainer != nullptr && _parts.runeContainer->IsActiveSelf())
+        PlaceIconAfterDescription(_parts.unlockedValue);
     if (_parts.unlockAnimation != nullptr)
         _parts.unlockAnimation->Play();
 }

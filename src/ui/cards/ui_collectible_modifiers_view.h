@@ -7,6 +7,7 @@
 #include "defs/cards/collectible_item_data.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
+#include "engine/gfx/text.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ class UICollectibleModifierElement : public Component {
     // The badge shows while a rune is assigned, with the rune's icon.
     void SetRune(const std::string& icon);
     void SetDividerVisible(bool isVisible);
+    // Both looks' descriptions: on one line running on while the row has no badge to make room for.
+    void SetDescriptionWrapping(TextOverflow overflow);
+    void PlaceIconAfterDescription(Text& description);
     void Unlock();
     bool IsLocked() const;
     RectTransform* RuneIconTransform() const { return _parts.runeIcon; }

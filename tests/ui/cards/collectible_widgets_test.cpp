@@ -8,6 +8,7 @@
 #include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/content/record_binding.h"
+#include "engine/gfx/text.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -124,8 +125,21 @@ TEST_F(CollectibleWidgets, ACardPreviewShowsItsCardInItsRarityColourWhenItFirstA
     EXPECT_EQ(glow.GetColor(), rarities.GetRarityData(card.Rarity())->GetColor());
 }
 
+// Lays every character out 20 units wide, so that a description's length shows in its width.
+struct WideText final : TextEngine {
+    TextLayout Layout(std::string_view text, const TextStyle&, glm::vec2) override {
+        TextLayout layout;
+        layout.size = {20.0f * static_cast<float>(text.size()), 40};
+        return layout;
+    }
+    void Draw(DrawList&, const TextLayout&, const TextStyle&, glm::vec2, float, float) override {}
+};
+
 class ModifierUnlock : public CollectibleWidgets {
   protected:
+    ModifierUnlock() { scene.Services().Set<TextEngine>(&text); }
+    ~ModifierUnlock() override { Canvas().SetActive(false); }
+    WideText text;
     // Two bonuses, the first opened at the second level; shown at the first.
     UICollectibleModifiersView& List() {
         UICollectibleModifiersView& list = AddModifierList(Canvas(), theme, 860);
@@ -193,6 +207,34 @@ TEST_F(ModifierUnlock, ARowHiddenMidWayIsLeftOpenAtOnce) {
     EXPECT_TRUE(Part(list, "Locked/Mark").IsActiveSelf());
     EXPECT_FALSE(Part(list, "FlyingLock").IsActiveSelf());
     EXPECT_FLOAT_EQ(Alpha(list, "Unlocked"), 1);
+}
+
+TEST_F(ModifierUnlock, ARuneBadgeStandsJustAfterItsDescriptionWhicheverLookShows) {
+    UICollectibleModifiersView& list = List();
+    UICollectibleModifierElement& row = *list.RowAt(0);
+    Text& locked = *Part(list, "Locked/Description").GetComponent<Text>();
+    EXPECT_EQ(locked.Style().overflow, TextOverflow::Overflow) << "a row without a badge runs on";
+    EXPECT_FALSE(Part(list, "Rune").IsActiveSelf());
+
+    row.SetRune("icons/star");
+    ASSERT_TRUE(Part(list, "Rune").IsActiveSelf());
+    EXPECT_EQ(locked.Style().overflow, TextOverflow::Ellipsis);
+    const auto badgeLeft = [&] {
+        RectTransform& badge = *Part(list, "Rune").GetComponent<RectTransform>();
+        return badge.LocalToCanvas(badge.LocalRect().min).x;
+    };
+    const auto textEnd = [&](const char* look) {
+        Text& description = *Part(list, look).GetComponent<Text>();
+        RectTransform& rect = *description.GetNode().GetComponent<RectTransform>();
+        return rect.LocalToCanvas(rect.LocalRect().min).x +
+               20.0f * static_cast<float>(description.GetText().size());
+    };
+    RebuildLayout(Canvas());
+    EXPECT_NEAR(badgeLeft(), textEnd("Locked/Description") + 16, 0.5f);
+
+    list.RefreshLevel(1);
+    RebuildLayout(Canvas());
+    EXPECT_NEAR(badgeLeft(), textEnd("Unlocked/Description") + 16, 0.5f);
 }
 
 }  // namespace
