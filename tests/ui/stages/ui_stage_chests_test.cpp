@@ -1,9 +1,15 @@
+#include "defs/debug/debugger_config.h"
+#include "defs/debug/debugger_system.h"
+#include "defs/features/feature_item_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_item.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/popups/ui_confirmation_popup.h"
@@ -247,6 +253,43 @@ TEST_F(StageChestViews, AShortListNeitherSnapsNorShowsTheRowsPastItsEnd) {
     for (std::size_t i = 0; i < list.GetNode().ChildCount(); ++i)
         shown += list.GetNode().Child(i).IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
+}
+
+class NoTutorials final : public PendingTutorials {
+  public:
+    void AddPendingTutorial(const std::string&) override {}
+};
+
+TEST_F(StageChestViews, TheHardTabSwitchesTheStagesModeAndListsTheHardStagesFromTheTop) {
+    DebuggerConfig debuggerConfig;
+    DebuggerSystem debugger{debuggerConfig, false};
+    NoTutorials tutorials;
+    FeatureUnlockSystem unlocks{*progression.features, debugger, tutorials};
+    unlocks.Initialize();
+    HardModeAlertSystem hardAlert{unlocks, *progression.features};
+    // An open feature stands for the hard mode's, so that its tab can be turned on.
+    const StageModeTabsSetup tabs{unlocks, hardAlert, content.database.Find<FeatureItemData>("feature.open")};
+    stages.OverrideMaxAvailableIndex(100);
+    stages.SetAvailableStageIndex(20);
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages, &tabs);
+    panel.OpenPopup();
+    Step(2);
+    RectTransform& list = *panel.GetNode().Find("Frame/Body/Viewport/Content")->GetComponent<RectTransform>();
+    ASSERT_GT(list.AnchoredPosition().y, 0) << "opened on the newest stage, far down";
+    ASSERT_EQ(panel.DisplayedModeType(), StageModeType::NORMAL);
+
+    panel.GetNode().Find("Frame/Body/UIStageModeTabPair/HardTab")->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(stages.CurrentModeType(), StageModeType::HARD);
+    EXPECT_EQ(panel.DisplayedModeType(), StageModeType::HARD);
+    EXPECT_EQ(panel.StageCount(), chests.GetUnlockedStageCount(StageModeType::HARD));
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+    ASSERT_NE(panel.GetBoundElement(0), nullptr);
+    EXPECT_EQ(panel.GetBoundElement(0)->GetNode().Find("Title")->GetComponent<Text>()->GetText().rfind(
+                  "Hard Stage 1", 0),
+              0u);
+    // Tapping its only stage, the newest, selects it without asking.
+    panel.GetBoundElement(0)->OnGroupSelected(0);
+    EXPECT_EQ(stages.SelectedStageIndex(), 0);
 }
 
 }  // namespace
