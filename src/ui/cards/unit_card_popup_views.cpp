@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
 #include "meta/cards/unit_card_system.h"
 #include "ui/cards/card_views.h"
@@ -221,9 +222,11 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
         const float side = i % 2 == 0 ? 0.025f : 0.975f;
         RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
     }
+    // A soft glow round the new card, coloured by its rarity as it is shown.
+    Shadow& glow = layout.cardPicture.GetNode().AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 28);
     UIUnitCardUnlockPopup::AnimationParts animation{
-        layout.cardPicture, layout.header,      nullptr,        layout.cardIcon,
-        layout.rarityBadge, layout.description, layout.details, &confetti};
+        layout.cardPicture, layout.header, nullptr, layout.cardIcon, layout.rarityBadge, layout.description,
+        layout.details,     &confetti,     &glow};
     return layout.frame.root.AddComponent<UIUnitCardUnlockPopup>(
         info, layout.card, animation, systems.unitCardSystem, systems.rarityConfig);
 }
