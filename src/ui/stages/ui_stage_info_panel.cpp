@@ -53,6 +53,8 @@ void UIStageInfoPanel::Rebuild(StageModeType mode) {
     const float height =
         std::max(0.0f, _paddingTop + Step() * static_cast<float>(_stageCount) - _spacing + _paddingBottom);
     _parts.content.SetSizeDelta({_parts.content.SizeDelta().x, height});
+    // Laid out now: a popup hidden until this moment has no size yet.
+    RebuildLayout(_parts.scrollRect.GetNode());
     ApplySelection(
         std::clamp(_stageSystem.GetModeData(mode).SelectedStageIndex, 0, std::max(0, _stageCount - 1)));
     Snap();
@@ -71,10 +73,9 @@ void UIStageInfoPanel::LateUpdate(float) {
     RefreshTabAlerts();
 }
 
-// Enough rows to fill the viewport with one more above and below.
+// Enough rows to fill the viewport with one more above and below. The viewport's size is the last
+// layout's; a show lays the panel out before it asks.
 void UIStageInfoPanel::EnsurePool() {
-    // Laid out now: a popup hidden until this moment has no size yet.
-    RebuildLayout(_parts.scrollRect.GetNode());
     const float viewport = _parts.scrollRect.GetNode().GetComponent<RectTransform>()->Size().y;
     const auto needed = static_cast<std::size_t>(std::max(0.0f, std::ceil(viewport / Step()))) + 2;
     while (_pooledElements.size() < needed) {
