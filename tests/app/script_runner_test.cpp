@@ -86,6 +86,18 @@ TEST_F(ScriptRunnerTest, UntilWaitsForANodeAndFailsAfterItsTime) {
     EXPECT_TRUE(capture.Contains("line 1: until NeverButton 1: no visible node NeverButton after 1 s"));
 }
 
+TEST_F(ScriptRunnerTest, ExpectPassesWhenAVisibleNodeReadsTheTextAndFailsOtherwise) {
+    host.nodes.push_back({"Panel/StatsText", "Units: 3\nHP: 147", {0, 0, 10, 10}, false});
+    EXPECT_EQ(Run("expect StatsText HP: 147\n"), 0);
+
+    log::Capture capture;
+    EXPECT_EQ(Run("expect StatsText HP: 120\n"), 1);
+    EXPECT_TRUE(capture.Contains("Panel/StatsText reads \"Units: 3\nHP: 147\", not \"HP: 120\""));
+    EXPECT_EQ(Run("expect Missing HP\n"), 1);
+    EXPECT_TRUE(capture.Contains("no visible node Missing"));
+    EXPECT_EQ(Run("expect StatsText\n"), 1);
+}
+
 TEST_F(ScriptRunnerTest, NodesPrintsOneJsonLine) {
     host.nodes = {{"Home/PlayButton", "Play \"now\"", {12, 34.5f, 300, 120}, true}};
     EXPECT_EQ(Run("nodes\n"), 0);
