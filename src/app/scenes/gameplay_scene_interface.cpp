@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
+#include "app/scenes/gameplay_scene_boss_chest.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
@@ -120,6 +121,7 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     parts.enemyHintPopup = &BuildEnemyHintPopup(safe, theme);
     parts.upgradesPanel = &upgrades.panel;
     parts.gameplayPanel = &hud.panel;
+    parts.bossChestUpgradesPanel = &BuildBossChestViews(safe, theme);
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
@@ -190,6 +192,7 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                                            *economy);
         _views->upgrades.reroll.Inject(presenter, _views->navigation, c.Resolve<StageSystem>());
     }
+    WireBossChestViews(c, _views->navigation.BossChestPanelView(), _views->camera);
     _views->hud.timeView.Inject(world.Waves());
     _views->end.Inject({c.Resolve<IRunExit>(),
                         c.Resolve<GameplayRewardSystem>(),

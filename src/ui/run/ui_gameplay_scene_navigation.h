@@ -5,6 +5,7 @@
 // panels to the views that need them. A view the scene does not have is logged, and a callback it would
 // have answered is answered at once, so that a run never waits on a missing view.
 
+#include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "battle/run/gameplay_scene_navigation.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
@@ -12,6 +13,7 @@
 
 namespace quorvane {
 
+class UIBossChestUpgradesPanel;
 class UIEnemyHintPopup;
 class UIGameplayEndPopup;
 class UIGameplayPanel;
@@ -43,6 +45,7 @@ class UIGameplaySceneNavigation : public Component,
         ICardHandHolder* cardHandHolder = nullptr;
         Node* placementPanelView = nullptr;
         IBuildingPlacementPanel* placementPanel = nullptr;
+        UIBossChestUpgradesPanel* bossChestUpgradesPanel = nullptr;
     };
 
     explicit UIGameplaySceneNavigation(Parts parts) : _parts(parts) {}
@@ -60,6 +63,9 @@ class UIGameplaySceneNavigation : public Component,
     void OpenUpgradesPanel(Callback onClosed) override;
     void RerollUpgrades() override;
     Event<>& OnUpgradesSpawned() override;
+    void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
+                                    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
+                                    Callback onClosed) override;
 
     void ShowAlert(const AlertData& alert) override;
     void ShowRoundAnnouncement(int roundNumber) override;
@@ -71,10 +77,12 @@ class UIGameplaySceneNavigation : public Component,
 
     ICardHandHolder& CardHandHolder() override;
     IBuildingPlacementPanel& PlacementPanel() override;
+    IBossChestUpgradesPanel& BossChestUpgradesPanel() override;
 
     UIGameplayPanel* GameplayPanel() const { return _parts.gameplayPanel; }
     UIUpgradesPanel* UpgradesPanel() const { return _parts.upgradesPanel; }
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
+    UIBossChestUpgradesPanel* BossChestPanelView() const { return _parts.bossChestUpgradesPanel; }
 
   private:
     // Stand in for a board view the scene lacks, so that the states can always reach one.
@@ -94,7 +102,24 @@ class UIGameplaySceneNavigation : public Component,
         Event<> _clicked;
     };
 
+    // Without the view, an offer's cards "exist" at once and it closes with no pick.
+    class NoBossChestPanel final : public IBossChestUpgradesPanel {
+      public:
+        Event<>& OnUpgradesSpawned() override { return spawned; }
+        Event<>& OnUpgradesRevealed() override { return revealed; }
+        Event<>& OnUpgradeSelected() override { return selected; }
+        const std::vector<const BaseGameplayUpgrade*>& Upgrades() const override { return upgrades; }
+        void SelectUpgrade(const BaseGameplayUpgrade&) override {}
+        void RerollUpgrades() override {}
+        void Close() override {}
+        bool IsOpen() const override { return false; }
+
+        Event<> spawned, revealed, selected;
+        std::vector<const BaseGameplayUpgrade*> upgrades;
+    };
+
     Parts _parts;
+    NoBossChestPanel _noBossChestPanel;
     NoCardHandHolder _noCardHandHolder;
     NoPlacementPanel _noPlacementPanel;
     Event<> _noUpgradesSpawned;
