@@ -7,6 +7,7 @@
 #include "battle/run/gameplay_simulation_settings.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "core/random/random_service.h"
+#include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_runner.h"
 #include "tools/debug/gameplay_debug_system.h"
@@ -50,6 +51,7 @@ void GameplayDebugSystem::SelectBossChestUpgrade() {
     if (rune == nullptr)
         rune = offer[static_cast<std::size_t>(fallback)];
 
+    log::Info("[GameplayDebugSystem] Boss chest rune picked: {}", rune->Name());
     ++_totalBossChestSelectedCount;
     _c.upgradesSystem.ApplyUpgrade(*rune, UpgradeSource::BossChest);
     _c.bossChest.NotifyUpgradeApplied(*rune);

@@ -10,6 +10,7 @@
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/states/wave_mystery_card_shop_state.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/base/log.h"
 
 #include <map>
@@ -76,6 +77,7 @@ void BossChestUpgradeState::OnUpgradesSpawned() {
 }
 
 void BossChestUpgradeState::ApplyRune(const BaseGameplayUpgrade& rune) {
+    log::Info("[BossChestUpgradeState] Rune picked: {}", rune.Name());
     _upgradesSystem.ApplyUpgrade(rune, UpgradeSource::BossChest);
     _bossChest.NotifyUpgradeApplied(rune);
 }

@@ -78,14 +78,14 @@ UIBossChestUpgradeItem& BuildBossChestUpgradeItem(Node& container, const Theme& 
     Node& body = AddRectChild(node, "CardContainer").Stretch().GetNode();
     CanvasGroup& bodyGroup = body.AddComponent<CanvasGroup>();
     body.AddComponent<Image>("ui/panel-paper", ImageType::Sliced).SetRaycastTarget(false);
-    Text& title = AddLine(body, "Title", theme, TextRole::Heading, theme.ink, {0, -262}, {290, 62});
+    Text& title = AddLine(body, "Title", theme, TextRole::Heading, theme.ink, {0, -256}, {258, 60});
     std::vector<Text*> lines;
-    const float tops[kDescriptionLines] = {-330, -412, -452};
-    const float heights[kDescriptionLines] = {78, 40, 40};
+    const float tops[kDescriptionLines] = {-322, -396, -432};
+    const float heights[kDescriptionLines] = {72, 36, 36};
     for (int i = 0; i < kDescriptionLines; ++i)
         lines.push_back(&AddLine(body, "Description" + std::to_string(i), theme, TextRole::Sentence,
                                  theme.shade, {0, tops[i]}, {286, heights[i]}));
-    Text& hint = AddLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -496}, {286, 36});
+    Text& hint = AddLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -474}, {270, 34});
     RectTransform& newMark = kit::AddBadge(body, theme, "NEW");
     newMark.GetNode().SetName("NewMark");
     newMark.SetSizeDelta({96, 64});
