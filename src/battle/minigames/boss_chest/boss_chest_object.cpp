@@ -36,11 +36,11 @@ void BossChestObject::PlayConsume(std::function<void()> onComplete) {
         _shadow->SetSortingOrder(_consumeSortingOrder - 1);
     Node& node = GetNode();
     Sequence& sequence = tweens->CreateSequence();
-    sequence.Append(tweens->Scale(node, _targetScale, _scaleDuration).SetEase(Ease::OutBack))
+    sequence.Append(tweens->Scale(node, _targetScale, _scaleDuration).SetEase(_scaleEase))
         .AppendCallback([this] { AudioService::PlaySfx(&_shakeSound); })
-        .Append(tweens->Rotate(node, {0, -_shakeAngle, 0}, _shakeDuration * 0.5f).SetEase(Ease::InOutSine))
+        .Append(tweens->Rotate(node, {0, -_shakeAngle, 0}, _shakeDuration * 0.5f).SetEase(_shakeEase))
         .Append(tweens->Rotate(node, {0, _shakeAngle, 0}, _shakeDuration)
-                    .SetEase(Ease::InOutSine)
+                    .SetEase(_shakeEase)
                     .SetLoops(_shakeLoops * 2, LoopType::Yoyo))
         .AppendCallback([onComplete = std::move(onComplete)] {
             if (onComplete)

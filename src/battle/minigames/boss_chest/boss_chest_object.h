@@ -6,6 +6,7 @@
 
 #include "core/sound/sound_data.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween_handle.h"
 
 #include <boost/describe/class.hpp>
@@ -33,9 +34,11 @@ class BossChestObject : public Component {
 
     float _scaleDuration = 0.25f;
     float _targetScale = 1.5f;
+    Ease _scaleEase = Ease::OutBack;
     float _shakeAngle = 15;
     float _shakeDuration = 0.1f;
     int _shakeLoops = 6;
+    Ease _shakeEase = Ease::InOutSine;
     SoundData _shakeSound;
     int _consumeSortingOrder = 1000;
     SpriteRenderer* _spriteRenderer = nullptr;
