@@ -94,6 +94,12 @@ void UIGameplaySceneNavigation::OpenUpgradesPanel(Callback onClosed) {
     _parts.upgradesPanel->Open(std::move(onClosed));
 }
 
+void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
+    Missing("mystery card shop panel");
+    if (onClosed)
+        onClosed();
+}
+
 void UIGameplaySceneNavigation::RerollUpgrades() {
     if (_parts.upgradesPanel != nullptr)
         _parts.upgradesPanel->RerollUpgrades();

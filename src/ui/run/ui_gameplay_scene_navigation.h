@@ -61,6 +61,7 @@ class UIGameplaySceneNavigation : public Component,
     void OpenSettingsPopup() override;
     void OpenSpeedUpPurchasePopup() override;
     void OpenUpgradesPanel(Callback onClosed) override;
+    void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override;
     Event<>& OnUpgradesSpawned() override;
     void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,

@@ -148,6 +148,10 @@ class FakeNavigation final : public IGameplaySceneNavigation,
         runePanel.open = true;
         ++runePanel.opened;
     }
+    void OpenMysteryCardShopPanel(Callback onClosed) override {
+        opened.push_back("mystery shop");
+        shopClosed = std::move(onClosed);
+    }
     void ShowAlert(const AlertData& alert) override { opened.push_back("alert " + alert.Message()); }
     void ShowRoundAnnouncement(int roundNumber) override {
         opened.push_back("round " + std::to_string(roundNumber));
@@ -167,7 +171,7 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     std::vector<std::string> opened;
     FakeRunePanel runePanel;
     bool handShown = false, panelShown = false, handInteractable = false;
-    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined;
+    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined, shopClosed;
     Event<> lastCardSelling, fightButton;
 };
 
