@@ -94,7 +94,8 @@ TEST_F(AutoPlayInterface, TheRunePanelShowsItsOfferAtOnceAndHandsBackOnePickBefo
     Connection s = panel.OnUpgradesSpawned().Connect([&] { ++spawned; });
     Connection r = panel.OnUpgradesRevealed().Connect([&] { ++revealed; });
     navigation.OpenBossChestUpgradesPanel(
-        {&first, &second}, [&](const BaseGameplayUpgrade& rune) { picks.push_back(&rune); }, [&] { ++closed; });
+        {&first, &second}, [&](const BaseGameplayUpgrade& rune) { picks.push_back(&rune); },
+        [&] { ++closed; });
     EXPECT_EQ(spawned, 1);
     EXPECT_EQ(revealed, 1);
     EXPECT_TRUE(panel.IsOpen());
