@@ -5,6 +5,7 @@
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/buildings/building_template_rules.h"
+#include "battle/minigames/boss_chest/boss_chest_settings.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
@@ -55,6 +56,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
     RegisterRunProgressKinds(kinds);
+    RegisterBossChestKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);

@@ -2,6 +2,7 @@
 
 #include "app/scenes/gameplay_run_bridges.h"
 #include "app/scenes/gameplay_scene_tutorials.h"
+#include "app/scenes/gameplay_scene_boss_chest.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -25,6 +26,8 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -127,6 +130,7 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindConfigs(container);
     BindCollections(container);
     BindListeners(container);
+    BindBossChest(container, _objects.world);
     BindDebug(container);
     BindGameplayTutorials(container);
 }
@@ -221,7 +225,8 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
             c.Resolve<GameplayInventorySystem>(), c.Resolve<IRunCastle>(),
             c.Resolve<GameplayUpgradeCollection>(), c.Resolve<SpeedUpPurchaseSystem>(),
             c.Resolve<SpeedUpGameplaySystem>(), c.Resolve<GameplayRewardSystem>(),
-            c.Resolve<InventorySystem>(), &c.Resolve<GameplayUpgradesSystem>());
+            c.Resolve<InventorySystem>(), &c.Resolve<GameplayUpgradesSystem>(),
+            &c.Resolve<BossChestUpgradeSystem>());
     });
     container.Single<DisposeOnly<RestoreGameplayProgressSystem>>().WithInterfaces();
     container.Lazy<GameplayLevelSystem>();
@@ -308,7 +313,9 @@ void GameplaySceneInstaller::BindDebug(di::Container& container) {
             c.Resolve<GameplayDebugSettings>(), c.Resolve<StageSystem>(), c.Resolve<IAutoPlayPanels>(),
             c.Resolve<GameplayUpgradesSystem>(), c.Resolve<GameplayUpgradesPresenter>(),
             c.Resolve<WaveSystem>(), c.Resolve<GameplayStateMachine>(), c.Resolve<BuildingPlacementSystem>(),
-            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>()});
+            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>(),
+            c.Resolve<BossChestUpgradeSystem>(),
+            c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel()});
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;

@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
 #include "app/scenes/gameplay_scene_tutorials.h"
+#include "app/scenes/gameplay_scene_boss_chest.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "battle/board/building_placement_state_tracker.h"
@@ -145,6 +146,7 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     parts.gameplayPanel = &hud.panel;
     parts.roundAnnouncer = hud.roundAnnouncer;
     parts.alertMessage = hud.alertMessage;
+    parts.bossChestUpgradesPanel = &BuildBossChestViews(safe, theme);
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
     world.BossBar().SetView(navigation);
     hud.settingsButton.Inject(navigation);
@@ -222,6 +224,7 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                                            *economy);
         _views->upgrades.reroll.Inject(presenter, _views->navigation, c.Resolve<StageSystem>());
     }
+    WireBossChestViews(c, _views->navigation.BossChestPanelView(), _views->camera);
     _views->hud.timeView.Inject(world.Waves());
     _views->end.Inject({c.Resolve<IRunExit>(),
                         c.Resolve<GameplayRewardSystem>(),

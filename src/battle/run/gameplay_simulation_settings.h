@@ -53,6 +53,7 @@ class GameplaySimulationSettings {
     std::vector<Ref<BaseGameplayUpgrade>> _upgradesForced;
     std::vector<Ref<UnitData>> _unitsPriority;
     std::vector<Ref<BaseGameplayUpgrade>> _upgradesPriority;
+    // Boss Chest Upgrade Select
     std::vector<Ref<BaseGameplayUpgrade>> _bossChestUpgradesForced;
     std::vector<Ref<BaseGameplayUpgrade>> _bossChestUpgradesPriority;
     Ref<quorvane::BuildingPlacementConfig> _buildingPlacementConfig;

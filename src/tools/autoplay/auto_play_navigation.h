@@ -8,6 +8,7 @@
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/gameplay_scene_navigation.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
+#include "tools/autoplay/auto_play_boss_chest_panel.h"
 #include "tools/debug/auto_play_panels.h"
 
 #include <functional>
@@ -46,6 +47,13 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     Event<>& OnUpgradesSpawned() override { return _upgradesSpawned; }
     void CloseUpgradesPanel() override;
     bool IsUpgradesPanelOpen() const override { return _isPanelOpen; }
+    void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
+                                    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
+                                    Callback onClosed) override {
+        _bossChestPanel.Open(std::move(upgrades), std::move(onUpgradeSelected), std::move(onClosed));
+    }
+    IBossChestUpgradesPanel& BossChestUpgradesPanel() override { return _bossChestPanel; }
+    AutoPlayBossChestPanel& AutoPlayBossChest() { return _bossChestPanel; }
 
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
@@ -69,6 +77,7 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     std::function<float()> _castleHealth;
     Callback _onPanelClosed;
     bool _isPanelOpen = false;
+    AutoPlayBossChestPanel _bossChestPanel;
     Event<> _upgradesSpawned, _lastCardSelling, _fightButton;
 };
 

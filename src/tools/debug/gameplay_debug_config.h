@@ -41,6 +41,7 @@ class GameplayDebugConfig {
     Ref<GameplaySimulationSettings> _gameplaySimulationSettings;
     bool _useOverrideSeed = false;
     std::int32_t _seed = 0;
+    // Rune Debug
     bool _useRuneDebug = false;
     Ref<BaseGameplayUpgrade> _runeDebugTarget;
     std::int32_t _runeDebugMaxRerolls = 50;

@@ -67,6 +67,7 @@ void GameplayDebugSystem::Initialize() {
             _c.upgradesSystem.OverrideFirstUpgrades(std::move(forced));
         }
         _connections += _c.panels.OnUpgradesSpawned().Connect([this] { SelectUpgrade(); });
+        FollowBossChest();
     }
     if (settings.UseOverrideSeed) {
         RandomService::SetSeed(settings.Seed);
@@ -90,6 +91,7 @@ void GameplayDebugSystem::Initialize() {
 void GameplayDebugSystem::Dispose() {
     _connections.Clear();
     _closePanel = {};
+    _closeBossChestPanel = {};
     if (_placementSimulator) {
         _placementSimulator->Dispose();
         _placementSimulator.reset();

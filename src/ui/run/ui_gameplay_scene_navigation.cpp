@@ -5,6 +5,7 @@
 #include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
+#include "ui/minigames/boss_chest/ui_boss_chest_upgrades_panel.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_enemy_hint_popup.h"
@@ -107,6 +108,26 @@ void UIGameplaySceneNavigation::RerollUpgrades() {
 
 Event<>& UIGameplaySceneNavigation::OnUpgradesSpawned() {
     return _parts.upgradesPanel != nullptr ? _parts.upgradesPanel->OnUpgradesSpawned : _noUpgradesSpawned;
+}
+
+void UIGameplaySceneNavigation::OpenBossChestUpgradesPanel(
+    std::vector<const BaseGameplayUpgrade*> upgrades,
+    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected, Callback onClosed) {
+    if (_parts.bossChestUpgradesPanel == nullptr) {
+        Missing("rune pick panel");
+        _noBossChestPanel.spawned();
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    _parts.bossChestUpgradesPanel->Open(std::move(upgrades), std::move(onUpgradeSelected),
+                                        std::move(onClosed));
+}
+
+IBossChestUpgradesPanel& UIGameplaySceneNavigation::BossChestUpgradesPanel() {
+    if (_parts.bossChestUpgradesPanel != nullptr)
+        return *_parts.bossChestUpgradesPanel;
+    return _noBossChestPanel;
 }
 
 void UIGameplaySceneNavigation::ShowAlert(const AlertData& alert) {

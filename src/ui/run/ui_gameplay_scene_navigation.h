@@ -6,6 +6,7 @@
 // would have answered is answered at once, so that a run never waits on a missing view.
 
 #include "battle/boss/boss_health_view.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "battle/run/gameplay_scene_navigation.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
@@ -14,6 +15,7 @@
 namespace quorvane {
 
 class UIBossHealthPoints;
+class UIBossChestUpgradesPanel;
 class UIEnemyHintPopup;
 class UIGameplayEndPopup;
 class UIGameplayPanel;
@@ -46,6 +48,7 @@ class UIGameplaySceneNavigation : public Component,
         ICardHandHolder* cardHandHolder = nullptr;
         Node* placementPanelView = nullptr;
         IBuildingPlacementPanel* placementPanel = nullptr;
+        UIBossChestUpgradesPanel* bossChestUpgradesPanel = nullptr;
     };
 
     explicit UIGameplaySceneNavigation(Parts parts) : _parts(parts) {}
@@ -64,6 +67,9 @@ class UIGameplaySceneNavigation : public Component,
     void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override;
     Event<>& OnUpgradesSpawned() override;
+    void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
+                                    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
+                                    Callback onClosed) override;
 
     void ShowAlert(const AlertData& alert) override;
     void ShowRoundAnnouncement(int roundNumber) override;
@@ -80,10 +86,12 @@ class UIGameplaySceneNavigation : public Component,
 
     ICardHandHolder& CardHandHolder() override;
     IBuildingPlacementPanel& PlacementPanel() override;
+    IBossChestUpgradesPanel& BossChestUpgradesPanel() override;
 
     UIGameplayPanel* GameplayPanel() const { return _parts.gameplayPanel; }
     UIUpgradesPanel* UpgradesPanel() const { return _parts.upgradesPanel; }
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
+    UIBossChestUpgradesPanel* BossChestPanelView() const { return _parts.bossChestUpgradesPanel; }
 
   private:
     UIBossHealthPoints* BossHealthPoints() const;
@@ -105,7 +113,24 @@ class UIGameplaySceneNavigation : public Component,
         Event<> _clicked;
     };
 
+    // Without the view, an offer's cards "exist" at once and it closes with no pick.
+    class NoBossChestPanel final : public IBossChestUpgradesPanel {
+      public:
+        Event<>& OnUpgradesSpawned() override { return spawned; }
+        Event<>& OnUpgradesRevealed() override { return revealed; }
+        Event<>& OnUpgradeSelected() override { return selected; }
+        const std::vector<const BaseGameplayUpgrade*>& Upgrades() const override { return upgrades; }
+        void SelectUpgrade(const BaseGameplayUpgrade&) override {}
+        void RerollUpgrades() override {}
+        void Close() override {}
+        bool IsOpen() const override { return false; }
+
+        Event<> spawned, revealed, selected;
+        std::vector<const BaseGameplayUpgrade*> upgrades;
+    };
+
     Parts _parts;
+    NoBossChestPanel _noBossChestPanel;
     NoCardHandHolder _noCardHandHolder;
     NoPlacementPanel _noPlacementPanel;
     Event<> _noUpgradesSpawned;
