@@ -5,6 +5,8 @@
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/buildings/building_template_rules.h"
+#include "battle/minigames/card_purchase/card_purchase_config.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_kinds.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
@@ -54,6 +56,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
     RegisterRunProgressKinds(kinds);
+    RegisterRockPaperScissorsKinds(kinds);
+    RegisterCardPurchaseKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
