@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene_installer.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
+#include "app/scenes/gameplay_scene_rock_paper_scissors.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -24,6 +25,7 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -126,6 +128,7 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindConfigs(container);
     BindCollections(container);
     BindListeners(container);
+    BindRockPaperScissors(container);
     BindDebug(container);
 }
 
@@ -302,11 +305,20 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
 
 void GameplaySceneInstaller::BindDebug(di::Container& container) {
     container.Single<GameplayDebugSystem>().FromMethod([&world = _objects.world](di::Container& c) {
-        return std::make_unique<GameplayDebugSystem>(GameplayDebugSystem::Collaborators{
-            c.Resolve<GameplayDebugSettings>(), c.Resolve<StageSystem>(), c.Resolve<IAutoPlayPanels>(),
-            c.Resolve<GameplayUpgradesSystem>(), c.Resolve<GameplayUpgradesPresenter>(),
-            c.Resolve<WaveSystem>(), c.Resolve<GameplayStateMachine>(), c.Resolve<BuildingPlacementSystem>(),
-            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>()});
+        GameplayDebugSystem::Collaborators collaborators{c.Resolve<GameplayDebugSettings>(),
+                                                         c.Resolve<StageSystem>(),
+                                                         c.Resolve<IAutoPlayPanels>(),
+                                                         c.Resolve<GameplayUpgradesSystem>(),
+                                                         c.Resolve<GameplayUpgradesPresenter>(),
+                                                         c.Resolve<WaveSystem>(),
+                                                         c.Resolve<GameplayStateMachine>(),
+                                                         c.Resolve<BuildingPlacementSystem>(),
+                                                         c.Resolve<GridExpandSystem>(),
+                                                         world.Battle().EnemyUnits(),
+                                                         c.Resolve<TweenRunner>()};
+        collaborators.rockPaperScissors = &c.Resolve<RockPaperScissorsSystem>();
+        collaborators.inventory = &c.Resolve<GameplayInventorySystem>();
+        return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;

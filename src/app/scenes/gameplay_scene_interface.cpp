@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
+#include "app/scenes/gameplay_scene_rock_paper_scissors.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
@@ -37,6 +38,7 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -163,8 +165,8 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             *_tracker,
             world.Buildings(),
             {*_tracker, c.Resolve<GameplayConfig>(), &world.Waves(), c.Resolve<GridExpandSystem>(), inventory,
-             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr, nullptr,
-             nullptr},
+             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr,
+             c.TryResolve<PlayerGameplayProgressService>(), nullptr},
             _sell.get(),
             _info.get(),
             c.TryResolve<UnitCardSystem>(),
@@ -172,6 +174,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
+    BuildRockPaperScissorsViews(c, _views->safe, _views->theme, navigation, board.placement.panel);
 }
 
 void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& world) {

@@ -41,6 +41,8 @@ class IGameplaySceneNavigation {
     virtual void OpenSettingsPopup() = 0;
     virtual void OpenSpeedUpPurchasePopup() = 0;
     virtual void OpenUpgradesPanel(Callback onClosed) = 0;
+    virtual void OpenRockPaperScissorsPanel() = 0;
+    virtual void OpenMysteryCardShopPanel(Callback onClosed) = 0;
 
     virtual void ShowAlert(const AlertData& alert) = 0;
     virtual void ShowRoundAnnouncement(int roundNumber) = 0;

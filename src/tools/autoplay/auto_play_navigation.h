@@ -37,6 +37,9 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     void OpenSettingsPopup() override {}
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback onClosed) override;
+    // Auto-play plays the hand game through its simulator.
+    void OpenRockPaperScissorsPanel() override {}
+    void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override {}
     Event<>& OnUpgradesSpawned() override { return _upgradesSpawned; }
     void CloseUpgradesPanel() override;

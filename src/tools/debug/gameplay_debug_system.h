@@ -5,8 +5,9 @@
 // picks first, then preferred upgrades, then upgrades of preferred units, else a random card of the
 // offer) and, with a placement config, the cards of the hand.
 //
-// The boss chest's runes, rock-paper-scissors and the mystery shop join when their mini-games exist; the
-// stage's own debug settings (heroes, unit cards, player upgrades) join with the forced-stage tools.
+// Auto-play, or a forced stage that asks for it, also plays the hand game and spends its expand items.
+// The boss chest's runes and the mystery shop join when their mini-games exist; the stage's own debug
+// settings (heroes, unit cards, player upgrades) join with the forced-stage tools.
 
 #include "engine/base/event.h"
 #include "engine/tween/tween_handle.h"
@@ -18,11 +19,14 @@ namespace quorvane {
 class BaseGameplayUpgrade;
 class BuildingPlacementSimulator;
 class BuildingPlacementSystem;
+class GameplayInventorySystem;
 class GameplayStateMachine;
 class GameplayUpgradesPresenter;
 class GameplayUpgradesSystem;
 class GridExpandSystem;
 class IAutoPlayPanels;
+class RockPaperScissorsSimulator;
+class RockPaperScissorsSystem;
 class StageSystem;
 class TweenRunner;
 class UnitRepository;
@@ -44,6 +48,9 @@ class GameplayDebugSystem {
         UnitRepository& enemyUnits;
         // The scene's, for the panel's close a frame after the last pick.
         TweenRunner& tweens;
+        // The hand game, which auto-play plays when both are given.
+        RockPaperScissorsSystem* rockPaperScissors = nullptr;
+        GameplayInventorySystem* inventory = nullptr;
     };
 
     explicit GameplayDebugSystem(Collaborators collaborators);
@@ -68,6 +75,7 @@ class GameplayDebugSystem {
 
     Collaborators _c;
     std::unique_ptr<BuildingPlacementSimulator> _placementSimulator;
+    std::unique_ptr<RockPaperScissorsSimulator> _rockPaperScissorsSimulator;
     TweenHandle _closePanel;
     Connections _connections;
 };

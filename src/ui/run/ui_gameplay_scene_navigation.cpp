@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
+#include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_panel.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_enemy_hint_popup.h"
@@ -145,6 +146,18 @@ ICardHandHolder& UIGameplaySceneNavigation::CardHandHolder() {
 
 IBuildingPlacementPanel& UIGameplaySceneNavigation::PlacementPanel() {
     return _parts.placementPanel != nullptr ? *_parts.placementPanel : _noPlacementPanel;
+}
+
+void UIGameplaySceneNavigation::OpenRockPaperScissorsPanel() {
+    if (_parts.rockPaperScissorsPanel == nullptr)
+        return Missing("rock-paper-scissors panel");
+    _parts.rockPaperScissorsPanel->Open();
+}
+
+void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
+    Missing("mystery card shop panel");
+    if (onClosed)
+        onClosed();
 }
 
 }  // namespace quorvane

@@ -18,6 +18,8 @@ class UIGameplayPanel;
 class UIGameplaySettingsPopup;
 class UIRestoreGameplayProgressPopup;
 class UIRevivePopup;
+class UIRockPaperScissorsButton;
+class UIRockPaperScissorsPanel;
 class UIRoundAnnouncer;
 class UISpeedUpPurchasePopup;
 class UIUpgradesPanel;
@@ -43,6 +45,8 @@ class UIGameplaySceneNavigation : public Component,
         ICardHandHolder* cardHandHolder = nullptr;
         Node* placementPanelView = nullptr;
         IBuildingPlacementPanel* placementPanel = nullptr;
+        UIRockPaperScissorsPanel* rockPaperScissorsPanel = nullptr;
+        UIRockPaperScissorsButton* rockPaperScissorsButton = nullptr;
     };
 
     explicit UIGameplaySceneNavigation(Parts parts) : _parts(parts) {}
@@ -58,6 +62,8 @@ class UIGameplaySceneNavigation : public Component,
     void OpenSettingsPopup() override;
     void OpenSpeedUpPurchasePopup() override;
     void OpenUpgradesPanel(Callback onClosed) override;
+    void OpenRockPaperScissorsPanel() override;
+    void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override;
     Event<>& OnUpgradesSpawned() override;
 
@@ -75,6 +81,13 @@ class UIGameplaySceneNavigation : public Component,
     UIGameplayPanel* GameplayPanel() const { return _parts.gameplayPanel; }
     UIUpgradesPanel* UpgradesPanel() const { return _parts.upgradesPanel; }
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
+    UIRockPaperScissorsPanel* RockPaperScissorsPanel() const { return _parts.rockPaperScissorsPanel; }
+    UIRockPaperScissorsButton* RockPaperScissorsButton() const { return _parts.rockPaperScissorsButton; }
+    // The hand game's views come with the board's.
+    void SetRockPaperScissorsViews(UIRockPaperScissorsPanel* panel, UIRockPaperScissorsButton* button) {
+        _parts.rockPaperScissorsPanel = panel;
+        _parts.rockPaperScissorsButton = button;
+    }
 
   private:
     // Stand in for a board view the scene lacks, so that the states can always reach one.

@@ -102,6 +102,8 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenSettingsPopup() override {}
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback) override {}
+    void OpenRockPaperScissorsPanel() override {}
+    void OpenMysteryCardShopPanel(Callback) override {}
     void ShowAlert(const AlertData& alert) override { opened.push_back("alert " + alert.Message()); }
     void ShowRoundAnnouncement(int roundNumber) override {
         opened.push_back("round " + std::to_string(roundNumber));

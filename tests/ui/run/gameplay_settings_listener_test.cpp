@@ -33,6 +33,8 @@ class SettingsCount final : public IGameplaySceneNavigation {
     void OpenSettingsPopup() override { ++opened; }
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback) override {}
+    void OpenRockPaperScissorsPanel() override {}
+    void OpenMysteryCardShopPanel(Callback) override {}
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
     void ShowCardHandHolder(bool) override {}
