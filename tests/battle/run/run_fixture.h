@@ -103,7 +103,7 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback) override {}
     void OpenRockPaperScissorsPanel() override {}
-    void OpenMysteryCardShopPanel(Callback) override {}
+    void OpenMysteryCardShopPanel(Callback) override { opened.push_back("mystery shop"); }
     void ShowAlert(const AlertData& alert) override { opened.push_back("alert " + alert.Message()); }
     void ShowRoundAnnouncement(int roundNumber) override {
         opened.push_back("round " + std::to_string(roundNumber));
