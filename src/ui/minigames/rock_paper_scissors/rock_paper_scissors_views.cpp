@@ -259,9 +259,13 @@ RockPaperScissorsViews BuildRockPaperScissorsPanel(Node& safe, Node& buttonParen
     UIRewardedVideoButton& video = doubleHolder.GetNode().AddComponent<UIRewardedVideoButton>(
         AddClick(doubleButton), "rps_double_reward", RewardedUnavailableBehavior::DISABLE, "coin", &adsIcon);
 
+    Image& iconTemplate = kit::AddPicture(root, "FloatingIconTemplate", "");
+    RectOf(iconTemplate).Place({0.5f, 0.5f}, {0, 0}, {150, 150});
+    iconTemplate.GetNode().SetActive(false);
     RectTransform& flying = AddRectChild(root, "FloatingIcons");
     flying.Stretch();
-    UIRPSFloatingRewardController& floating = root.AddComponent<UIRPSFloatingRewardController>(flying);
+    UIRPSFloatingRewardController& floating =
+        root.AddComponent<UIRPSFloatingRewardController>(iconTemplate, flying);
 
     auto& owned = root.AddComponent<RockPaperScissorsPanelParts>();
     owned.sessionRewards = std::make_unique<UIRPSSessionRewardsController>(std::move(slots), itemMessage);

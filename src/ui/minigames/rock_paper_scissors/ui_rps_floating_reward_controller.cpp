@@ -24,9 +24,12 @@ void UIRPSFloatingRewardController::PlayFloatingRewardInternal(const RectTransfo
                                                                float duration,
                                                                std::function<void()> onComplete) {
     RectTransform& flying = AddRectChild(_container.GetNode(), "FloatingIcon");
-    flying.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta(glm::vec2(_settings.iconSize));
+    flying.SetAnchor({0.5f, 0.5f})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta(RectOf(_floatingIconTemplate).SizeDelta());
     Image& image = flying.GetNode().AddComponent<Image>(icon);
     image.SetPreserveAspect(true);
+    image.SetColor(_floatingIconTemplate.GetColor());
     image.SetRaycastTarget(false);
     flying.SetAnchoredPosition(CentreIn(_container, source));
     flying.GetNode().SetLocalScale(glm::vec3(1));

@@ -1,6 +1,7 @@
 #pragma once
-// The icons that fly from the round's reward to where it is counted: each flight is a fresh icon in the
-// icons container that moves over, swells and shrinks to its end scale, calls back as it lands and goes.
+// The icons that fly from the round's reward to where it is counted: each flight is a copy of the hidden
+// template icon, in the icons container, that moves over, swells and shrinks to its end scale, calls back
+// as it lands and goes.
 // Reset removes every icon still in the air, and with it the callbacks of their flights.
 
 #include "engine/scene/component.h"
@@ -10,6 +11,7 @@
 
 namespace quorvane {
 
+class Image;
 class RectTransform;
 
 class UIRPSFloatingRewardController : public Component {
@@ -19,13 +21,16 @@ class UIRPSFloatingRewardController : public Component {
         float peakScale = 1.2f;
         float itemEndScale = 0.6f;
         float currencyEndScale = 0.2f;
-        float iconSize = 150;
     };
 
-    UIRPSFloatingRewardController(RectTransform& floatingIconsContainer, Settings settings)
-        : _container(floatingIconsContainer), _settings(settings) {}
-    explicit UIRPSFloatingRewardController(RectTransform& floatingIconsContainer)
-        : UIRPSFloatingRewardController(floatingIconsContainer, Settings()) {}
+    // The template is an image that stays hidden; its size is every copy's.
+    UIRPSFloatingRewardController(Image& floatingIconTemplate, RectTransform& floatingIconsContainer,
+                                  Settings settings)
+        : _floatingIconTemplate(floatingIconTemplate),
+          _container(floatingIconsContainer),
+          _settings(settings) {}
+    UIRPSFloatingRewardController(Image& floatingIconTemplate, RectTransform& floatingIconsContainer)
+        : UIRPSFloatingRewardController(floatingIconTemplate, floatingIconsContainer, Settings()) {}
 
     const Settings& GetSettings() const { return _settings; }
     void PlayFloatingRewardInternal(const RectTransform& source, const RectTransform& target,
@@ -35,6 +40,7 @@ class UIRPSFloatingRewardController : public Component {
     int FlyingCount() const;
 
   private:
+    Image& _floatingIconTemplate;
     RectTransform& _container;
     Settings _settings;
 };

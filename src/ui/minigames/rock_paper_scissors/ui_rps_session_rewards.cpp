@@ -104,7 +104,7 @@ void UIRPSSessionRewardElement::AddAmount(int amount) {
 }
 
 void UIRPSSessionRewardsController::ResetSession() {
-    for (UIRPSSessionRewardElement* element : _elements)
+    for (UIRPSSessionRewardElement* element : _sessionRewardElements)
         element->ResetSession();
 }
 
@@ -116,11 +116,11 @@ void UIRPSSessionRewardsController::Setup(const std::vector<RPSOutcomeData>& out
             std::find(items.begin(), items.end(), item) == items.end())
             items.push_back(item);
     }
-    for (std::size_t i = 0; i < _elements.size(); ++i) {
+    for (std::size_t i = 0; i < _sessionRewardElements.size(); ++i) {
         if (i < items.size())
-            _elements[i]->Setup(*items[i], _itemMessage);
+            _sessionRewardElements[i]->Setup(*items[i], _itemMessage);
         else
-            _elements[i]->ResetSession();
+            _sessionRewardElements[i]->ResetSession();
     }
 }
 
@@ -128,7 +128,7 @@ UIRPSSessionRewardElement* UIRPSSessionRewardsController::GetTargetElement(
     const RPSOutcomeData& outcome) const {
     if (outcome.RewardItem() == nullptr || !IsItemOutcome(outcome.OutcomeType()))
         return nullptr;
-    for (UIRPSSessionRewardElement* element : _elements)
+    for (UIRPSSessionRewardElement* element : _sessionRewardElements)
         if (element->GetNode().IsActiveSelf() && element->ItemGuid() == outcome.RewardItem()->Guid())
             return element;
     return nullptr;

@@ -71,16 +71,16 @@ class UIRPSSessionRewardsController {
   public:
     UIRPSSessionRewardsController(std::vector<UIRPSSessionRewardElement*> elements,
                                   UIItemMessage* itemMessage)
-        : _elements(std::move(elements)), _itemMessage(itemMessage) {}
+        : _sessionRewardElements(std::move(elements)), _itemMessage(itemMessage) {}
 
     void ResetSession();
     void Setup(const std::vector<RPSOutcomeData>& outcomes);
     void UpdateReward(const RPSOutcomeData& outcome);
     UIRPSSessionRewardElement* GetTargetElement(const RPSOutcomeData& outcome) const;
-    const std::vector<UIRPSSessionRewardElement*>& Elements() const { return _elements; }
+    const std::vector<UIRPSSessionRewardElement*>& Elements() const { return _sessionRewardElements; }
 
   private:
-    std::vector<UIRPSSessionRewardElement*> _elements;
+    std::vector<UIRPSSessionRewardElement*> _sessionRewardElements;
     UIItemMessage* _itemMessage;
 };
 
