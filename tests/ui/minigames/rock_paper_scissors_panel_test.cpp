@@ -25,6 +25,7 @@
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/minigames/rock_paper_scissors/rock_paper_scissors_views.h"
 #include "ui/minigames/rock_paper_scissors/ui_rps_session_rewards.h"
+#include "ui/minigames/rock_paper_scissors_content.h"
 #include "ui/run/run_views_fixture.h"
 #include "ui/ui_fixture.h"
 
@@ -38,33 +39,6 @@ namespace {
 
 using O = RPSOutcomeType;
 using R = RPSResultType;
-
-// The run's items and the hand game's tables: every random round wins and pays triple currency.
-class PanelContent : public test::ContentFolder {
-  public:
-    PanelContent() {
-        RegisterItemsKinds(kinds);
-        RegisterRunUpgradesKinds(kinds);
-        RegisterBoardKinds(kinds);
-        RegisterRockPaperScissorsKinds(kinds);
-        Load({
-            {"items/gold.json", R"({"guid": "gold", "icon": "icons/gold"})"},
-            {"items/card.json", R"({"guid": "card", "icon": "icons/cards"})"},
-            {"items/expand.json", R"({"guid": "expand", "icon": "icons/expand"})"},
-            {"gameplay_inventory/run.json",
-             R"({"guid": "run", "inventoryItems": ["gold", "card", "expand"]})"},
-            {"grid_expand_configs/grid.json", R"({"guid": "grid", "expandItemData": "expand"})"},
-            {"gameplay_configs/main.json",
-             R"({"guid": "gameplay", "gameplayCurrencyItem": "gold", "playGameCost": 1, "mysteryShopCardItem": "card"})"},
-            {"minigames/rock_paper_scissors/rps.json", R"({"guid": "rps", "winWeight": 1, "drawWeight": 0,
-                "loseWeight": 0, "outcomeWeights": [{"outcomeType": "TripleResource", "weight": {"weight": 1}}],
-                "outcomeRewards": [
-                    {"outcomeType": "TripleResource", "rewardItem": "gold", "rewardAmount": 3},
-                    {"outcomeType": "MapExpandItem", "rewardItem": "expand"},
-                    {"outcomeType": "GameplayCards", "rewardItem": "card"}]})"},
-        });
-    }
-};
 
 // The panel as the battle builds it, over rules whose stage script the test writes.
 class RockPaperScissorsPanelTest : public UITest {

@@ -286,4 +286,59 @@ RockPaperScissorsViews BuildRockPaperScissorsPanel(Node& safe, Node& buttonParen
     return {panel, BuildButton(buttonParent, theme, rules, navigation), video};
 }
 
+UIRockPaperScissorsGameplayTutorialView& BuildRockPaperScissorsTutorial(
+    Node& safe, const Theme& theme, std::function<UIRockPaperScissorsButton*()> rpsButton,
+    UIGameplayInventoryAmountElement* currencyAmountElement, ITutorialTap* tutorialTap) {
+    RectTransform& rootRect = AddRectChild(safe, "UIRockPaperScissorsGameplayTutorialView");
+    rootRect.Stretch().SetDrawOrder(UIRockPaperScissorsGameplayTutorialView::LIFTED_ORDER - 50);
+    Node& root = rootRect.GetNode();
+    root.SetActive(false);
+    Image& blocker = root.AddComponent<Image>();
+    blocker.SetColor(theme.ink.WithAlpha(0));
+
+    Image& hint = kit::AddPanel(root, "CurrencyHint", "ui/slot-highlight");
+    hint.SetRaycastTarget(false);
+    RectOf(hint).Place({0.5f, 0.5f}, {0, 0}, {300, 130});
+
+    RectTransform& overlay = AddRectChild(root, "TutorialOverlay");
+    overlay.Stretch();
+    Image& page = kit::AddPanel(overlay.GetNode(), "Page", "ui/panel-paper");
+    RectOf(page).Place({0.5f, 0.5f}, {0, -80}, {880, 640});
+    Text& label = PlainText(page.GetNode(), "StepLabel", theme, "", TextRole::Heading, theme.ink);
+    RectOf(label).Place({0.5f, 1}, {0, -30}, {600, 70});
+
+    auto addStep = [&](const char* name, std::vector<std::string> icons, const char* text) -> Node& {
+        RectTransform& step = AddRectChild(page.GetNode(), name);
+        step.Stretch(40, 180, 40, 110);
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            Image& icon = kit::AddPicture(step.GetNode(), "Icon" + std::to_string(i), icons[i]);
+            RectOf(icon).Place({0.5f, 1}, {(static_cast<float>(i) - 1.0f) * 190.0f, 0}, {150, 150});
+        }
+        Text& line = PlainText(step.GetNode(), "Text", theme, text, TextRole::Sentence, theme.ink);
+        RectOf(line)
+            .SetAnchors({0, 0}, {1, 1})
+            .SetSizeDelta({0, -170})
+            .SetPivot({0.5f, 0})
+            .SetAnchoredPosition({0, 0});
+        return step.GetNode();
+    };
+    Node& step1 =
+        addStep("Step1Container", {"ui/rps-player-rock", "ui/rps-player-paper", "ui/rps-player-scissors"},
+                "Each round costs one gold. Pick a hand and beat your rival's: the first round of every "
+                "visit is yours.");
+    Node& step2 = addStep("Step2Container", {"icons/gold", "icons/cards", "icons/expand"},
+                          "Wins pay gold, mystery cards and expansions. Cards open the mystery shop and "
+                          "expansions open slots on your board.");
+
+    kit::ButtonParts proceed = kit::AddButton(page.GetNode(), "ContinueButton", theme, Ramp::Green,
+                                              {360, 130}, "Continue", TextRole::MainButton);
+    proceed.rect.Place({0.5f, 0}, {0, 30}, {360, 130});
+    UIButtonClick& continueClick = AddClick(proceed);
+
+    return root.AddComponent<UIRockPaperScissorsGameplayTutorialView>(
+        UIRockPaperScissorsGameplayTutorialView::Parts{
+            blocker, overlay.GetNode(), step1, step2, continueClick, label, RectOf(hint),
+            currencyAmountElement, std::move(rpsButton), tutorialTap});
+}
+
 }  // namespace quorvane

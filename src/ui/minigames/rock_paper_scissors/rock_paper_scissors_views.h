@@ -5,6 +5,9 @@
 // grid-expand button's place, since the two never show together.
 
 #include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_panel.h"
+#include "ui/run/tutorials/rock_paper_scissors_tutorial.h"
+
+#include <functional>
 
 namespace quorvane {
 
@@ -28,5 +31,11 @@ RockPaperScissorsViews BuildRockPaperScissorsPanel(Node& safe, Node& buttonParen
                                                    GridExpandSystem& gridExpandSystem,
                                                    IGameplaySceneNavigation& navigation,
                                                    UIItemMessage* itemMessage);
+
+// The hand game's lesson over the battle screen and its panel, hidden until its presenter starts it: the
+// dimming, the hint over the currency counter and the two pages with their Continue.
+UIRockPaperScissorsGameplayTutorialView& BuildRockPaperScissorsTutorial(
+    Node& safe, const Theme& theme, std::function<UIRockPaperScissorsButton*()> rpsButton,
+    UIGameplayInventoryAmountElement* currencyAmountElement, ITutorialTap* tutorialTap);
 
 }  // namespace quorvane
