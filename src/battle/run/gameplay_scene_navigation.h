@@ -42,6 +42,7 @@ class IGameplaySceneNavigation {
     virtual void OpenSpeedUpPurchasePopup() = 0;
     virtual void OpenUpgradesPanel(Callback onClosed) = 0;
     virtual void OpenRockPaperScissorsPanel() = 0;
+    // The mystery card shop; onClosed runs after its cards were claimed, and may be empty.
     virtual void OpenMysteryCardShopPanel(Callback onClosed) = 0;
 
     virtual void ShowAlert(const AlertData& alert) = 0;

@@ -44,11 +44,6 @@ void AutoPlayNavigation::CloseUpgradesPanel() {
         closed();
 }
 
-void AutoPlayNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
-    if (onClosed)
-        onClosed();
-}
-
 void AutoPlayNavigation::SwitchToState(CameraStateType, std::function<void()> onComplete) {
     if (onComplete)
         onComplete();

@@ -39,7 +39,11 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     void OpenUpgradesPanel(Callback onClosed) override;
     // Auto-play plays the hand game through its simulator.
     void OpenRockPaperScissorsPanel() override {}
-    void OpenMysteryCardShopPanel(Callback onClosed) override;
+    // Auto-play buys its shop cards as the shop's state is entered, so the shop closes at once.
+    void OpenMysteryCardShopPanel(Callback onClosed) override {
+        if (onClosed)
+            onClosed();
+    }
     void RerollUpgrades() override {}
     Event<>& OnUpgradesSpawned() override { return _upgradesSpawned; }
     void CloseUpgradesPanel() override;

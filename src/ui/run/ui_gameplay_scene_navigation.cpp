@@ -94,6 +94,12 @@ void UIGameplaySceneNavigation::OpenUpgradesPanel(Callback onClosed) {
     _parts.upgradesPanel->Open(std::move(onClosed));
 }
 
+void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
+    Missing("mystery card shop panel");
+    if (onClosed)
+        onClosed();
+}
+
 void UIGameplaySceneNavigation::RerollUpgrades() {
     if (_parts.upgradesPanel != nullptr)
         _parts.upgradesPanel->RerollUpgrades();
@@ -152,12 +158,6 @@ void UIGameplaySceneNavigation::OpenRockPaperScissorsPanel() {
     if (_parts.rockPaperScissorsPanel == nullptr)
         return Missing("rock-paper-scissors panel");
     _parts.rockPaperScissorsPanel->Open();
-}
-
-void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
-    Missing("mystery card shop panel");
-    if (onClosed)
-        onClosed();
 }
 
 }  // namespace quorvane

@@ -103,7 +103,10 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback) override {}
     void OpenRockPaperScissorsPanel() override {}
-    void OpenMysteryCardShopPanel(Callback) override { opened.push_back("mystery shop"); }
+    void OpenMysteryCardShopPanel(Callback onClosed) override {
+        opened.push_back("mystery shop");
+        shopClosed = std::move(onClosed);
+    }
     void ShowAlert(const AlertData& alert) override { opened.push_back("alert " + alert.Message()); }
     void ShowRoundAnnouncement(int roundNumber) override {
         opened.push_back("round " + std::to_string(roundNumber));
@@ -121,7 +124,7 @@ class FakeNavigation final : public IGameplaySceneNavigation,
 
     std::vector<std::string> opened;
     bool handShown = false, panelShown = false, handInteractable = false;
-    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined;
+    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined, shopClosed;
     Event<> lastCardSelling, fightButton;
 };
 
