@@ -6,6 +6,8 @@
 #include "battle/board/board_kinds.h"
 #include "battle/buildings/building_template_rules.h"
 #include "battle/minigames/boss_chest/boss_chest_settings.h"
+#include "battle/minigames/card_purchase/card_purchase_config.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_kinds.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
@@ -57,6 +59,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRunUpgradesKinds(kinds);
     RegisterRunProgressKinds(kinds);
     RegisterBossChestKinds(kinds);
+    RegisterRockPaperScissorsKinds(kinds);
+    RegisterCardPurchaseKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);

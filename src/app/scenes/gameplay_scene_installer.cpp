@@ -3,6 +3,7 @@
 #include "app/scenes/gameplay_run_bridges.h"
 #include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_boss_chest.h"
+#include "app/scenes/gameplay_scene_rock_paper_scissors.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -28,6 +29,7 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -131,6 +133,7 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindCollections(container);
     BindListeners(container);
     BindBossChest(container, _objects.world);
+    BindRockPaperScissors(container);
     BindDebug(container);
     BindGameplayTutorials(container);
 }
@@ -309,13 +312,22 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
 
 void GameplaySceneInstaller::BindDebug(di::Container& container) {
     container.Single<GameplayDebugSystem>().FromMethod([&world = _objects.world](di::Container& c) {
-        return std::make_unique<GameplayDebugSystem>(GameplayDebugSystem::Collaborators{
-            c.Resolve<GameplayDebugSettings>(), c.Resolve<StageSystem>(), c.Resolve<IAutoPlayPanels>(),
-            c.Resolve<GameplayUpgradesSystem>(), c.Resolve<GameplayUpgradesPresenter>(),
-            c.Resolve<WaveSystem>(), c.Resolve<GameplayStateMachine>(), c.Resolve<BuildingPlacementSystem>(),
-            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>(),
-            c.Resolve<BossChestUpgradeSystem>(),
-            c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel()});
+        GameplayDebugSystem::Collaborators collaborators{c.Resolve<GameplayDebugSettings>(),
+                                                         c.Resolve<StageSystem>(),
+                                                         c.Resolve<IAutoPlayPanels>(),
+                                                         c.Resolve<GameplayUpgradesSystem>(),
+                                                         c.Resolve<GameplayUpgradesPresenter>(),
+                                                         c.Resolve<WaveSystem>(),
+                                                         c.Resolve<GameplayStateMachine>(),
+                                                         c.Resolve<BuildingPlacementSystem>(),
+                                                         c.Resolve<GridExpandSystem>(),
+                                                         world.Battle().EnemyUnits(),
+                                                         c.Resolve<TweenRunner>(),
+                                                         c.Resolve<BossChestUpgradeSystem>(),
+                                                         c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel()};
+        collaborators.rockPaperScissors = &c.Resolve<RockPaperScissorsSystem>();
+        collaborators.inventory = &c.Resolve<GameplayInventorySystem>();
+        return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;

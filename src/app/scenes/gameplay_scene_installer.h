@@ -5,9 +5,9 @@
 // experience, the coins, the configurations, the collections, the listeners, the debug tools and the
 // tutorials. The scene builder makes the world and the interface first and hands them over.
 //
-// Left for later work: the endless variants, the mini-games (rock-paper-scissors, the mystery shop, the
-// fortune wheel), the card shop, the rune aid and the debug actions' menu. The state
-// machine passes their states straight on.
+// The mini-games bind their rules from files of their own (gameplay_scene_<game>.h). Left for later work:
+// the endless variants, the mystery shop, the fortune wheel, the rune aid and the debug actions' menu. The
+// state machine passes their states straight on.
 
 #include "engine/base/event.h"
 #include "engine/di/hooks.h"

@@ -2,6 +2,7 @@
 
 #include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_boss_chest.h"
+#include "app/scenes/gameplay_scene_rock_paper_scissors.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "battle/board/building_placement_state_tracker.h"
@@ -45,6 +46,7 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -195,8 +197,8 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             *_tracker,
             world.Buildings(),
             {*_tracker, c.Resolve<GameplayConfig>(), &world.Waves(), c.Resolve<GridExpandSystem>(), inventory,
-             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr, nullptr,
-             nullptr},
+             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr,
+             c.TryResolve<PlayerGameplayProgressService>(), nullptr},
             _sell.get(),
             _info.get(),
             c.TryResolve<UnitCardSystem>(),
@@ -206,6 +208,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
                                _views->upgrades.panel});
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
+    BuildRockPaperScissorsViews(c, _views->safe, _views->theme, navigation, board.placement.panel);
 }
 
 void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& world) {

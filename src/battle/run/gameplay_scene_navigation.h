@@ -48,6 +48,7 @@ class IGameplaySceneNavigation {
     virtual void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
                                             std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
                                             Callback onClosed) = 0;
+    virtual void OpenRockPaperScissorsPanel() = 0;
     // The mystery card shop; onClosed runs after its cards were claimed, and may be empty.
     virtual void OpenMysteryCardShopPanel(Callback onClosed) = 0;
 

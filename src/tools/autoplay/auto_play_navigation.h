@@ -38,6 +38,8 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     void OpenSettingsPopup() override {}
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback onClosed) override;
+    // Auto-play plays the hand game through its simulator.
+    void OpenRockPaperScissorsPanel() override {}
     // Auto-play buys its shop cards as the shop's state is entered, so the shop closes at once.
     void OpenMysteryCardShopPanel(Callback onClosed) override {
         if (onClosed)

@@ -6,7 +6,8 @@
 // offer), each boss-chest rune pick (the strategy's forced runes first, then its preferred ones, else a
 // random card of the offer) and, with a placement config, the cards of the hand.
 //
-// Rock-paper-scissors and the mystery shop join when their mini-games exist; the stage's own debug
+// Auto-play, or a forced stage that asks for it, also plays the hand game and spends its expand items.
+// The mystery shop joins when its mini-game exists; the stage's own debug
 // settings (heroes, unit cards, player upgrades) join with the forced-stage tools.
 
 #include "engine/base/event.h"
@@ -20,12 +21,15 @@ class BaseGameplayUpgrade;
 class BossChestUpgradeSystem;
 class BuildingPlacementSimulator;
 class BuildingPlacementSystem;
+class GameplayInventorySystem;
 class GameplayStateMachine;
 class GameplayUpgradesPresenter;
 class GameplayUpgradesSystem;
 class GridExpandSystem;
 class IAutoPlayPanels;
 class IBossChestUpgradesPanel;
+class RockPaperScissorsSimulator;
+class RockPaperScissorsSystem;
 class StageSystem;
 class TweenRunner;
 class UnitRepository;
@@ -49,6 +53,9 @@ class GameplayDebugSystem {
         TweenRunner& tweens;
         BossChestUpgradeSystem& bossChest;
         IBossChestUpgradesPanel& bossChestPanel;
+        // The hand game, which auto-play plays when both are given.
+        RockPaperScissorsSystem* rockPaperScissors = nullptr;
+        GameplayInventorySystem* inventory = nullptr;
     };
 
     explicit GameplayDebugSystem(Collaborators collaborators);
@@ -76,6 +83,7 @@ class GameplayDebugSystem {
 
     Collaborators _c;
     std::unique_ptr<BuildingPlacementSimulator> _placementSimulator;
+    std::unique_ptr<RockPaperScissorsSimulator> _rockPaperScissorsSimulator;
     TweenHandle _closePanel;
     TweenHandle _closeBossChestPanel;
     int _totalBossChestSelectedCount = 0;

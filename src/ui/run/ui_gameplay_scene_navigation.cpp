@@ -6,6 +6,7 @@
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/minigames/boss_chest/ui_boss_chest_upgrades_panel.h"
+#include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_panel.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_enemy_hint_popup.h"
@@ -192,6 +193,12 @@ ICardHandHolder& UIGameplaySceneNavigation::CardHandHolder() {
 
 IBuildingPlacementPanel& UIGameplaySceneNavigation::PlacementPanel() {
     return _parts.placementPanel != nullptr ? *_parts.placementPanel : _noPlacementPanel;
+}
+
+void UIGameplaySceneNavigation::OpenRockPaperScissorsPanel() {
+    if (_parts.rockPaperScissorsPanel == nullptr)
+        return Missing("rock-paper-scissors panel");
+    _parts.rockPaperScissorsPanel->Open();
 }
 
 }  // namespace quorvane

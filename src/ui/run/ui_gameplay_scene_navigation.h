@@ -22,6 +22,8 @@ class UIGameplayPanel;
 class UIGameplaySettingsPopup;
 class UIRestoreGameplayProgressPopup;
 class UIRevivePopup;
+class UIRockPaperScissorsButton;
+class UIRockPaperScissorsPanel;
 class UIRoundAnnouncer;
 class UISpeedUpPurchasePopup;
 class UIUpgradesPanel;
@@ -49,6 +51,8 @@ class UIGameplaySceneNavigation : public Component,
         Node* placementPanelView = nullptr;
         IBuildingPlacementPanel* placementPanel = nullptr;
         UIBossChestUpgradesPanel* bossChestUpgradesPanel = nullptr;
+        UIRockPaperScissorsPanel* rockPaperScissorsPanel = nullptr;
+        UIRockPaperScissorsButton* rockPaperScissorsButton = nullptr;
     };
 
     explicit UIGameplaySceneNavigation(Parts parts) : _parts(parts) {}
@@ -64,6 +68,7 @@ class UIGameplaySceneNavigation : public Component,
     void OpenSettingsPopup() override;
     void OpenSpeedUpPurchasePopup() override;
     void OpenUpgradesPanel(Callback onClosed) override;
+    void OpenRockPaperScissorsPanel() override;
     void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override;
     Event<>& OnUpgradesSpawned() override;
@@ -92,6 +97,13 @@ class UIGameplaySceneNavigation : public Component,
     UIUpgradesPanel* UpgradesPanel() const { return _parts.upgradesPanel; }
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
     UIBossChestUpgradesPanel* BossChestPanelView() const { return _parts.bossChestUpgradesPanel; }
+    UIRockPaperScissorsPanel* RockPaperScissorsPanel() const { return _parts.rockPaperScissorsPanel; }
+    UIRockPaperScissorsButton* RockPaperScissorsButton() const { return _parts.rockPaperScissorsButton; }
+    // The hand game's views come with the board's.
+    void SetRockPaperScissorsViews(UIRockPaperScissorsPanel* panel, UIRockPaperScissorsButton* button) {
+        _parts.rockPaperScissorsPanel = panel;
+        _parts.rockPaperScissorsButton = button;
+    }
 
   private:
     UIBossHealthPoints* BossHealthPoints() const;

@@ -148,6 +148,7 @@ class FakeNavigation final : public IGameplaySceneNavigation,
         runePanel.open = true;
         ++runePanel.opened;
     }
+    void OpenRockPaperScissorsPanel() override {}
     void OpenMysteryCardShopPanel(Callback onClosed) override {
         opened.push_back("mystery shop");
         shopClosed = std::move(onClosed);

@@ -35,6 +35,7 @@ class SettingsCount final : public IGameplaySceneNavigation {
     void OpenUpgradesPanel(Callback) override {}
     void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*>,
                                     std::function<void(const BaseGameplayUpgrade&)>, Callback) override {}
+    void OpenRockPaperScissorsPanel() override {}
     void OpenMysteryCardShopPanel(Callback) override {}
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
