@@ -43,6 +43,8 @@ class BaseGameplayState {
 
     // Runs once after that many seconds of scaled game time, unless the state was left first.
     void Delay(float seconds, std::function<void()> callback);
+    // The same in real seconds, which a paused game does not stop.
+    void DelayUnscaled(float seconds, std::function<void()> callback);
     // The callback, made to do nothing once this visit of the state is over.
     std::function<void()> WhileEntered(std::function<void()> callback);
 

@@ -282,6 +282,8 @@ TEST(StageRunMachine, TheScenesContainerMakesEveryStateOfAStageRunWithItsCollabo
     scene.Instance<IRunCastle>(run.castle);
     scene.Instance<ISaveLoadDataService>(run.saves);
     scene.Instance<IRunExit>(run.exit);
+    scene.Instance(run.inventory);
+    scene.Instance(GameplayConfigOfGame());
 
     StageGameplayStateMachine machine(scene, run.driver.battle.Battle().Clock());
     machine.Enter<FirstUpgradesSelectionState>();
