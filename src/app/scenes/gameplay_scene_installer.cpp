@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene_installer.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
+#include "app/scenes/gameplay_scene_mystery_card_shop.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -24,6 +25,7 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -126,6 +128,7 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindConfigs(container);
     BindCollections(container);
     BindListeners(container);
+    BindMysteryCardShop(container);
     BindDebug(container);
 }
 
@@ -306,7 +309,9 @@ void GameplaySceneInstaller::BindDebug(di::Container& container) {
             c.Resolve<GameplayDebugSettings>(), c.Resolve<StageSystem>(), c.Resolve<IAutoPlayPanels>(),
             c.Resolve<GameplayUpgradesSystem>(), c.Resolve<GameplayUpgradesPresenter>(),
             c.Resolve<WaveSystem>(), c.Resolve<GameplayStateMachine>(), c.Resolve<BuildingPlacementSystem>(),
-            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>()});
+            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>(),
+            &c.Resolve<MysteryCardShopSystem>(), &c.Resolve<GameplayInventorySystem>(),
+            &c.Resolve<GameplayConfig>()});
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;

@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
+#include "app/scenes/gameplay_scene_mystery_card_shop.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
@@ -45,6 +46,9 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
+#include "ui/minigames/mystery_card_shop/mystery_card_shop_views.h"
+#include "ui/minigames/mystery_card_shop/shop_rewarded_services.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
@@ -75,6 +79,7 @@ struct GameplaySceneViews {
     UIGameplayEndPopup& end;
     UIGameplaySettingsPopup& settings;
     UIGameplaySceneNavigation& navigation;
+    MysteryCardShopViews shop;
 };
 
 namespace {
@@ -120,12 +125,14 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     parts.enemyHintPopup = &BuildEnemyHintPopup(safe, theme);
     parts.upgradesPanel = &upgrades.panel;
     parts.gameplayPanel = &hud.panel;
+    MysteryCardShopViews shop = BuildMysteryCardShopPanel(safe, theme);
+    parts.mysteryCardShopPanel = &shop.panel;
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 
     _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{
-        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, navigation});
+        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, navigation, shop});
 }
 
 GameplaySceneInterface::~GameplaySceneInterface() = default;
@@ -170,6 +177,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             c.TryResolve<UnitCardSystem>(),
             BOARD_LAYOUT});
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
 }
@@ -230,6 +238,16 @@ void GameplaySceneInterface::CloseUpgradesPanel() {
 }
 bool GameplaySceneInterface::IsUpgradesPanelOpen() const {
     return _views->upgrades.panel.GetNode().IsActiveSelf();
+}
+
+Event<>& GameplaySceneInterface::OnMysteryCardShopOpened() {
+    return _views->shop.panel.OnOpened;
+}
+void GameplaySceneInterface::CloseMysteryCardShopPanel() {
+    _views->shop.panel.Close();
+}
+bool GameplaySceneInterface::IsMysteryCardShopPanelOpen() const {
+    return _views->shop.panel.IsOpen();
 }
 
 }  // namespace quorvane

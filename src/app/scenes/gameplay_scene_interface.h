@@ -29,6 +29,7 @@ class GameplaySceneWorld;
 class GameplaySurrenderHandler;
 class Node;
 class Scene;
+class ShopRewardedServices;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
 struct GameplaySceneViews;
@@ -56,6 +57,9 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     Event<>& OnUpgradesSpawned() override;
     void CloseUpgradesPanel() override;
     bool IsUpgradesPanelOpen() const override;
+    Event<>& OnMysteryCardShopOpened() override;
+    void CloseMysteryCardShopPanel() override;
+    bool IsMysteryCardShopPanelOpen() const override;
     std::vector<IStatChangeDisplay*> DisplaysWithQueuedChanges() override { return {}; }
 
   private:
@@ -71,6 +75,7 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     std::unique_ptr<FirstWaveFightButtonTracker> _fightButtonTracker;
     std::unique_ptr<EnemyHintSystem> _enemyHints;
     std::unique_ptr<GameplaySettingsListener> _settingsListener;
+    std::unique_ptr<ShopRewardedServices> _shopServices;
 };
 
 }  // namespace quorvane

@@ -37,15 +37,15 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     void OpenSettingsPopup() override {}
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback onClosed) override;
-    // Auto-play buys its shop cards as the shop's state is entered, so the shop closes at once.
-    void OpenMysteryCardShopPanel(Callback onClosed) override {
-        if (onClosed)
-            onClosed();
-    }
+    // Auto-play's shop simulator buys as the shop opens and closes it.
+    void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override {}
     Event<>& OnUpgradesSpawned() override { return _upgradesSpawned; }
     void CloseUpgradesPanel() override;
     bool IsUpgradesPanelOpen() const override { return _isPanelOpen; }
+    Event<>& OnMysteryCardShopOpened() override { return _shopOpened; }
+    void CloseMysteryCardShopPanel() override;
+    bool IsMysteryCardShopPanelOpen() const override { return _isShopOpen; }
 
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
@@ -69,6 +69,9 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     std::function<float()> _castleHealth;
     Callback _onPanelClosed;
     bool _isPanelOpen = false;
+    Callback _onShopClosed;
+    bool _isShopOpen = false;
+    Event<> _shopOpened;
     Event<> _upgradesSpawned, _lastCardSelling, _fightButton;
 };
 

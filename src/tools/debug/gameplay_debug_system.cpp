@@ -18,6 +18,7 @@
 #include "engine/tween/tween_runner.h"
 #include "meta/stages/stage_system.h"
 #include "tools/autoplay/building_placement_simulator.h"
+#include "tools/autoplay/mystery_card_shop_simulator.h"
 #include "tools/debug/auto_play_panels.h"
 #include "tools/debug/development_environment.h"
 
@@ -85,6 +86,12 @@ void GameplayDebugSystem::Initialize() {
             *settings.SimulationSettings->BuildingPlacementConfig());
         _placementSimulator->Initialize();
     }
+    if (CanUseSimulationSettings() && _c.mysteryCardShop != nullptr && _c.inventory != nullptr &&
+        _c.gameplayConfig != nullptr) {
+        _mysteryCardShopSimulator = std::make_unique<MysteryCardShopSimulator>(
+            *_c.mysteryCardShop, *_c.inventory, *_c.gameplayConfig, _c.stateMachine, _c.panels, _c.tweens);
+        _mysteryCardShopSimulator->Initialize();
+    }
 }
 
 void GameplayDebugSystem::Dispose() {
@@ -93,6 +100,10 @@ void GameplayDebugSystem::Dispose() {
     if (_placementSimulator) {
         _placementSimulator->Dispose();
         _placementSimulator.reset();
+    }
+    if (_mysteryCardShopSimulator) {
+        _mysteryCardShopSimulator->Dispose();
+        _mysteryCardShopSimulator.reset();
     }
 }
 

@@ -5,7 +5,8 @@
 // picks first, then preferred upgrades, then upgrades of preferred units, else a random card of the
 // offer) and, with a placement config, the cards of the hand.
 //
-// The boss chest's runes, rock-paper-scissors and the mystery shop join when their mini-games exist; the
+// It also spends the mystery shop's cards. The boss chest's runes and rock-paper-scissors join when their
+// mini-games exist; the
 // stage's own debug settings (heroes, unit cards, player upgrades) join with the forced-stage tools.
 
 #include "engine/base/event.h"
@@ -18,11 +19,15 @@ namespace quorvane {
 class BaseGameplayUpgrade;
 class BuildingPlacementSimulator;
 class BuildingPlacementSystem;
+class GameplayConfig;
+class GameplayInventorySystem;
 class GameplayStateMachine;
 class GameplayUpgradesPresenter;
 class GameplayUpgradesSystem;
 class GridExpandSystem;
 class IAutoPlayPanels;
+class MysteryCardShopSimulator;
+class MysteryCardShopSystem;
 class StageSystem;
 class TweenRunner;
 class UnitRepository;
@@ -44,6 +49,10 @@ class GameplayDebugSystem {
         UnitRepository& enemyUnits;
         // The scene's, for the panel's close a frame after the last pick.
         TweenRunner& tweens;
+        // The mystery card shop that auto-play buys from; none: it buys nothing.
+        MysteryCardShopSystem* mysteryCardShop = nullptr;
+        GameplayInventorySystem* inventory = nullptr;
+        const GameplayConfig* gameplayConfig = nullptr;
     };
 
     explicit GameplayDebugSystem(Collaborators collaborators);
@@ -68,6 +77,7 @@ class GameplayDebugSystem {
 
     Collaborators _c;
     std::unique_ptr<BuildingPlacementSimulator> _placementSimulator;
+    std::unique_ptr<MysteryCardShopSimulator> _mysteryCardShopSimulator;
     TweenHandle _closePanel;
     Connections _connections;
 };

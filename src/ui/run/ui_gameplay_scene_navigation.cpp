@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_enemy_hint_popup.h"
@@ -94,9 +95,13 @@ void UIGameplaySceneNavigation::OpenUpgradesPanel(Callback onClosed) {
 }
 
 void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
-    Missing("mystery card shop panel");
-    if (onClosed)
-        onClosed();
+    if (_parts.mysteryCardShopPanel == nullptr) {
+        Missing("mystery card shop panel");
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    _parts.mysteryCardShopPanel->Open(std::move(onClosed));
 }
 
 void UIGameplaySceneNavigation::RerollUpgrades() {

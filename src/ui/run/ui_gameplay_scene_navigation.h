@@ -16,6 +16,7 @@ class UIEnemyHintPopup;
 class UIGameplayEndPopup;
 class UIGameplayPanel;
 class UIGameplaySettingsPopup;
+class UIMysteryCardShopPanel;
 class UIRestoreGameplayProgressPopup;
 class UIRevivePopup;
 class UIRoundAnnouncer;
@@ -35,6 +36,7 @@ class UIGameplaySceneNavigation : public Component,
         UIGameplaySettingsPopup* settingsPopup = nullptr;
         UISpeedUpPurchasePopup* speedUpPurchasePopup = nullptr;
         UIUpgradesPanel* upgradesPanel = nullptr;
+        UIMysteryCardShopPanel* mysteryCardShopPanel = nullptr;
         UIEnemyHintPopup* enemyHintPopup = nullptr;
         UIGameplayPanel* gameplayPanel = nullptr;
         UIRoundAnnouncer* roundAnnouncer = nullptr;
@@ -75,6 +77,7 @@ class UIGameplaySceneNavigation : public Component,
 
     UIGameplayPanel* GameplayPanel() const { return _parts.gameplayPanel; }
     UIUpgradesPanel* UpgradesPanel() const { return _parts.upgradesPanel; }
+    UIMysteryCardShopPanel* MysteryCardShopPanel() const { return _parts.mysteryCardShopPanel; }
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
 
   private:
