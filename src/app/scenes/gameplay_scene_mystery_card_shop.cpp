@@ -75,7 +75,7 @@ std::unique_ptr<ShopRewardedServices> WireMysteryCardShopViews(di::Container& c,
     SkipItSystem* skipIts = c.TryResolve<SkipItSystem>();
     VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
     EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
-    views.panel.Inject(c.Resolve<MysteryCardShopSystem>(), ads, skipIts, analytics);
+    views.panel.Inject(c.Resolve<MysteryCardShopSystem>());
     if (ads == nullptr || skipIts == nullptr || analytics == nullptr || economy == nullptr)
         return nullptr;
     auto services = std::make_unique<ShopRewardedServices>(*ads, *skipIts, *analytics, *economy);

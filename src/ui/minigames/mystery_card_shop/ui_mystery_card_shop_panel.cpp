@@ -1,8 +1,6 @@
 #include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
 
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
-#include "core/ads/ads_service.h"
-#include "core/analytics/vantor_analytics_events.h"
 #include "core/time/time_service.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/base/log.h"
@@ -11,7 +9,6 @@
 #include "engine/tween/tween_runner.h"
 #include "engine/widgets/text.h"
 #include "meta/economy/inventory_item.h"
-#include "meta/economy/skip_it_system.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_item.h"
@@ -19,14 +16,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
-void UIMysteryCardShopPanel::Inject(MysteryCardShopSystem& shop, IAdsService* ads, SkipItSystem* skipIts,
-                                    VantorAnalyticsEvents* analytics) {
-    _shop = &shop;
-    _ads = ads;
-    _skipIts = skipIts;
-    _analytics = analytics;
-}
 
 void UIMysteryCardShopPanel::InjectRewarded(IRewardedAds& ads, IRewardedAnalytics& analytics,
                                             ISkipIts& skipIts) {
@@ -190,9 +179,9 @@ void UIMysteryCardShopPanel::OnCardClicked(UIMysteryCardShopItem& item) {
 }
 
 void UIMysteryCardShopPanel::OnCardRvClicked(UIMysteryCardShopItem&) {
-    if (_analytics != nullptr)
-        _analytics->TrackMonetisationClick(RV_CARD_NAME,
-                                           _skipIts != nullptr && _skipIts->IsAvailable() ? "skip_it" : "rv");
+    if (_rewardedAnalytics != nullptr)
+        _rewardedAnalytics->TrackMonetisationClick(RV_CARD_NAME,
+                                                   _rewardedSkipIts->Amount() > 0 ? "skip_it" : "rv");
 }
 
 void UIMysteryCardShopPanel::OnCardRvRewardReceived(UIMysteryCardShopItem& item) {
@@ -241,14 +230,14 @@ void UIMysteryCardShopPanel::OnCurrencyChanged() {
 }
 
 bool UIMysteryCardShopPanel::CanOfferRvCard() const {
-    if (_ads == nullptr || _skipIts == nullptr || _analytics == nullptr || !_shop->CanDrawCard())
+    if (_rewardedAds == nullptr || !_shop->CanDrawCard())
         return false;
-    return _skipIts->IsAvailable() || _ads->IsRewardedAdsReady();
+    return _rewardedSkipIts->Amount() > 0 || _rewardedAds->IsRewardedReady();
 }
 
 void UIMysteryCardShopPanel::StartRvMode() {
     _rvModeActive = true;
-    _analytics->TrackMonetisationImpression(RV_CARD_NAME);
+    _rewardedAnalytics->TrackMonetisationImpression(RV_CARD_NAME);
     for (UIMysteryCardShopItem* item : _cardItems)
         if (!_shop->IsPurchased(item->Index()) && !item->IsRevealed())
             item->EnableRvMode();

@@ -17,18 +17,15 @@
 
 namespace quorvane {
 
-class IAdsService;
 class IRewardedAds;
 class IRewardedAnalytics;
 class ISkipIts;
 class InventoryItem;
 class MysteryCardShopSystem;
 class Node;
-class SkipItSystem;
 class Text;
 class UIButtonClick;
 class UIMysteryCardShopItem;
-class VantorAnalyticsEvents;
 
 class UIMysteryCardShopPanel : public Component {
   public:
@@ -52,10 +49,8 @@ class UIMysteryCardShopPanel : public Component {
     // Raised once the panel is on screen with its cards.
     Event<> OnOpened;
 
-    // The ads, tokens and reports may be absent: no card is then offered for a video.
-    void Inject(MysteryCardShopSystem& shop, IAdsService* ads, SkipItSystem* skipIts,
-                VantorAnalyticsEvents* analytics);
-    // What each card's rewarded button pays and reports with.
+    void Inject(MysteryCardShopSystem& shop) { _shop = &shop; }
+    // What the video card is paid and reported with; without them no card is offered for a video.
     void InjectRewarded(IRewardedAds& ads, IRewardedAnalytics& analytics, ISkipIts& skipIts);
 
     void Open(std::function<void()> onClosed);
@@ -90,9 +85,6 @@ class UIMysteryCardShopPanel : public Component {
 
     Parts _parts;
     MysteryCardShopSystem* _shop = nullptr;
-    IAdsService* _ads = nullptr;
-    SkipItSystem* _skipIts = nullptr;
-    VantorAnalyticsEvents* _analytics = nullptr;
     IRewardedAds* _rewardedAds = nullptr;
     IRewardedAnalytics* _rewardedAnalytics = nullptr;
     ISkipIts* _rewardedSkipIts = nullptr;
