@@ -5,6 +5,7 @@
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/buildings/building_template_rules.h"
+#include "battle/minigames/fortune_wheel/fortune_wheel_kinds.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_kinds.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
@@ -55,6 +56,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
     RegisterMysteryCardShopKinds(kinds);
+    RegisterFortuneWheelKinds(kinds);
     RegisterRunProgressKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
