@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene_installer.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
+#include "app/scenes/gameplay_scene_fortune_wheel.h"
 #include "app/scenes/gameplay_scene_mystery_card_shop.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
@@ -129,6 +130,7 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindCollections(container);
     BindListeners(container);
     BindMysteryCardShop(container);
+    BindFortuneWheel(container);
     BindDebug(container);
 }
 

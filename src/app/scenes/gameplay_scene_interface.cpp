@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
+#include "app/scenes/gameplay_scene_fortune_wheel.h"
 #include "app/scenes/gameplay_scene_mystery_card_shop.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "battle/board/building_placement_state_tracker.h"
@@ -46,6 +47,7 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
+#include "ui/minigames/fortune_wheel/fortune_wheel_views.h"
 #include "ui/minigames/mystery_card_shop/mystery_card_shop_views.h"
 #include "ui/minigames/mystery_card_shop/shop_rewarded_services.h"
 #include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
@@ -80,6 +82,7 @@ struct GameplaySceneViews {
     UIGameplaySettingsPopup& settings;
     UIGameplaySceneNavigation& navigation;
     MysteryCardShopViews shop;
+    UIFortuneWheelPopup& fortuneWheel;
 };
 
 namespace {
@@ -127,12 +130,14 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     parts.gameplayPanel = &hud.panel;
     MysteryCardShopViews shop = BuildMysteryCardShopPanel(safe, theme);
     parts.mysteryCardShopPanel = &shop.panel;
+    UIFortuneWheelPopup& fortuneWheel = BuildFortuneWheelPopup(safe, theme);
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 
-    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{
-        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, navigation, shop});
+    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{theme, camera, cameraStates, overlays,
+                                                                        safe, hud, upgrades, end, settings,
+                                                                        navigation, shop, fortuneWheel});
 }
 
 GameplaySceneInterface::~GameplaySceneInterface() = default;
@@ -178,6 +183,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             BOARD_LAYOUT});
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
     _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
+    WireFortuneWheelPopup(c, _views->fortuneWheel);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
 }
