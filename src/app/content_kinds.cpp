@@ -7,6 +7,8 @@
 #include "battle/buildings/building_template_rules.h"
 #include "battle/minigames/boss_chest/boss_chest_settings.h"
 #include "battle/minigames/card_purchase/card_purchase_config.h"
+#include "battle/minigames/fortune_wheel/fortune_wheel_kinds.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_kinds.h"
 #include "battle/minigames/rock_paper_scissors/rock_paper_scissors_kinds.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
@@ -57,6 +59,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterSpeedUpKinds(kinds);
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
+    RegisterMysteryCardShopKinds(kinds);
+    RegisterFortuneWheelKinds(kinds);
     RegisterRunProgressKinds(kinds);
     RegisterBossChestKinds(kinds);
     RegisterRockPaperScissorsKinds(kinds);

@@ -1,9 +1,11 @@
 #include "app/scenes/gameplay_scene_installer.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
-#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_boss_chest.h"
+#include "app/scenes/gameplay_scene_fortune_wheel.h"
+#include "app/scenes/gameplay_scene_mystery_card_shop.h"
 #include "app/scenes/gameplay_scene_rock_paper_scissors.h"
+#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -29,6 +31,7 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
 #include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
@@ -134,6 +137,8 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindListeners(container);
     BindBossChest(container, _objects.world);
     BindRockPaperScissors(container);
+    BindMysteryCardShop(container);
+    BindFortuneWheel(container);
     BindDebug(container);
     BindGameplayTutorials(container);
 }
@@ -312,21 +317,24 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
 
 void GameplaySceneInstaller::BindDebug(di::Container& container) {
     container.Single<GameplayDebugSystem>().FromMethod([&world = _objects.world](di::Container& c) {
-        GameplayDebugSystem::Collaborators collaborators{c.Resolve<GameplayDebugSettings>(),
-                                                         c.Resolve<StageSystem>(),
-                                                         c.Resolve<IAutoPlayPanels>(),
-                                                         c.Resolve<GameplayUpgradesSystem>(),
-                                                         c.Resolve<GameplayUpgradesPresenter>(),
-                                                         c.Resolve<WaveSystem>(),
-                                                         c.Resolve<GameplayStateMachine>(),
-                                                         c.Resolve<BuildingPlacementSystem>(),
-                                                         c.Resolve<GridExpandSystem>(),
-                                                         world.Battle().EnemyUnits(),
-                                                         c.Resolve<TweenRunner>(),
-                                                         c.Resolve<BossChestUpgradeSystem>(),
-                                                         c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel()};
+        GameplayDebugSystem::Collaborators collaborators{
+            c.Resolve<GameplayDebugSettings>(),
+            c.Resolve<StageSystem>(),
+            c.Resolve<IAutoPlayPanels>(),
+            c.Resolve<GameplayUpgradesSystem>(),
+            c.Resolve<GameplayUpgradesPresenter>(),
+            c.Resolve<WaveSystem>(),
+            c.Resolve<GameplayStateMachine>(),
+            c.Resolve<BuildingPlacementSystem>(),
+            c.Resolve<GridExpandSystem>(),
+            world.Battle().EnemyUnits(),
+            c.Resolve<TweenRunner>(),
+            c.Resolve<BossChestUpgradeSystem>(),
+            c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel()};
         collaborators.rockPaperScissors = &c.Resolve<RockPaperScissorsSystem>();
         collaborators.inventory = &c.Resolve<GameplayInventorySystem>();
+        collaborators.mysteryCardShop = &c.Resolve<MysteryCardShopSystem>();
+        collaborators.gameplayConfig = &c.Resolve<GameplayConfig>();
         return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();

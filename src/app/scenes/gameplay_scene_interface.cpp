@@ -1,8 +1,10 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
-#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_boss_chest.h"
+#include "app/scenes/gameplay_scene_fortune_wheel.h"
+#include "app/scenes/gameplay_scene_mystery_card_shop.h"
 #include "app/scenes/gameplay_scene_rock_paper_scissors.h"
+#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "battle/board/building_placement_state_tracker.h"
@@ -58,6 +60,10 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/menu/ui_project_holder.h"
+#include "ui/minigames/fortune_wheel/fortune_wheel_views.h"
+#include "ui/minigames/mystery_card_shop/mystery_card_shop_views.h"
+#include "ui/minigames/mystery_card_shop/shop_rewarded_services.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
@@ -96,6 +102,8 @@ struct GameplaySceneViews {
     UISpeedUpPurchasePopup& speedUpPurchase;
     UIRevivePopup& revive;
     UIGameplaySceneNavigation& navigation;
+    MysteryCardShopViews shop;
+    UIFortuneWheelPopup& fortuneWheel;
 };
 
 namespace {
@@ -149,14 +157,17 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     parts.roundAnnouncer = hud.roundAnnouncer;
     parts.alertMessage = hud.alertMessage;
     parts.bossChestUpgradesPanel = &BuildBossChestViews(safe, theme);
+    MysteryCardShopViews shop = BuildMysteryCardShopPanel(safe, theme);
+    parts.mysteryCardShopPanel = &shop.panel;
+    UIFortuneWheelPopup& fortuneWheel = BuildFortuneWheelPopup(safe, theme);
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
     world.BossBar().SetView(navigation);
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 
-    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{theme, camera, cameraStates, overlays,
-                                                                        safe, hud, upgrades, end, settings,
-                                                                        speedUpPurchase, revive, navigation});
+    _views = std::unique_ptr<GameplaySceneViews>(
+        new GameplaySceneViews{theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings,
+                               speedUpPurchase, revive, navigation, shop, fortuneWheel});
 }
 
 GameplaySceneInterface::~GameplaySceneInterface() = default;
@@ -206,6 +217,8 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
     BuildGameplayTutorials(c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews,
                                _views->upgrades.panel});
+    _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
+    WireFortuneWheelPopup(c, _views->fortuneWheel);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
     BuildRockPaperScissorsViews(c, _views->safe, _views->theme, navigation, board.placement.panel);
@@ -304,6 +317,16 @@ void GameplaySceneInterface::CloseUpgradesPanel() {
 }
 bool GameplaySceneInterface::IsUpgradesPanelOpen() const {
     return _views->upgrades.panel.GetNode().IsActiveSelf();
+}
+
+Event<>& GameplaySceneInterface::OnMysteryCardShopOpened() {
+    return _views->shop.panel.OnOpened;
+}
+void GameplaySceneInterface::CloseMysteryCardShopPanel() {
+    _views->shop.panel.Close();
+}
+bool GameplaySceneInterface::IsMysteryCardShopPanelOpen() const {
+    return _views->shop.panel.IsOpen();
 }
 
 }  // namespace quorvane

@@ -32,6 +32,7 @@ class GameplaySceneWorld;
 class GameplaySurrenderHandler;
 class Node;
 class Scene;
+class ShopRewardedServices;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
 struct GameplaySceneViews;
@@ -61,6 +62,9 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     void CloseUpgradesPanel() override;
     bool IsUpgradesPanelOpen() const override;
     std::vector<IStatChangeDisplay*> DisplaysWithQueuedChanges() override;
+    Event<>& OnMysteryCardShopOpened() override;
+    void CloseMysteryCardShopPanel() override;
+    bool IsMysteryCardShopPanelOpen() const override;
 
   private:
     void WireBoard(di::Container& container, GameplaySceneWorld& world);
@@ -79,6 +83,7 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     std::unique_ptr<GameplaySettingsListener> _settingsListener;
     std::unique_ptr<RewardedVideoServices> _rewardedVideos;
     BuildingRepository* _buildings = nullptr;
+    std::unique_ptr<ShopRewardedServices> _shopServices;
 };
 
 }  // namespace quorvane

@@ -9,6 +9,8 @@
 
 namespace quorvane {
 
+using Json = nlohmann::ordered_json;
+
 class StageSystem;
 class VantorAnalyticsEvents;
 class WaveSystem;
@@ -18,7 +20,7 @@ class RunMissionSteps {
     RunMissionSteps(VantorAnalyticsEvents& analytics, StageSystem& stageSystem, WaveSystem& waveSystem);
 
     // With the step's own data, when it has any.
-    void TrackWaveStep(std::string_view stepName, const nlohmann::ordered_json* additionalData = nullptr);
+    void TrackWaveStep(std::string_view stepName, const Json* additionalData = nullptr);
     void TrackMissionAndWaveStep(std::string_view stepName);
 
   private:

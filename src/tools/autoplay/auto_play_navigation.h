@@ -45,6 +45,8 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
         if (onClosed)
             onClosed();
     }
+    // Auto-play's shop simulator buys as the shop opens and closes it.
+    void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override {}
     Event<>& OnUpgradesSpawned() override { return _upgradesSpawned; }
     void CloseUpgradesPanel() override;
@@ -56,6 +58,9 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     }
     IBossChestUpgradesPanel& BossChestUpgradesPanel() override { return _bossChestPanel; }
     AutoPlayBossChestPanel& AutoPlayBossChest() { return _bossChestPanel; }
+    Event<>& OnMysteryCardShopOpened() override { return _shopOpened; }
+    void CloseMysteryCardShopPanel() override;
+    bool IsMysteryCardShopPanelOpen() const override { return _isShopOpen; }
 
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
@@ -80,6 +85,9 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     Callback _onPanelClosed;
     bool _isPanelOpen = false;
     AutoPlayBossChestPanel _bossChestPanel;
+    Callback _onShopClosed;
+    bool _isShopOpen = false;
+    Event<> _shopOpened;
     Event<> _upgradesSpawned, _lastCardSelling, _fightButton;
 };
 

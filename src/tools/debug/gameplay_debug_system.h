@@ -6,9 +6,9 @@
 // offer), each boss-chest rune pick (the strategy's forced runes first, then its preferred ones, else a
 // random card of the offer) and, with a placement config, the cards of the hand.
 //
-// Auto-play, or a forced stage that asks for it, also plays the hand game and spends its expand items.
-// The mystery shop joins when its mini-game exists; the stage's own debug
-// settings (heroes, unit cards, player upgrades) join with the forced-stage tools.
+// Auto-play, or a forced stage that asks for it, also plays the hand game, spends its expand items and
+// buys the mystery shop's cards. The stage's own debug settings (heroes, unit cards, player upgrades) join
+// with the forced-stage tools.
 
 #include "engine/base/event.h"
 #include "engine/tween/tween_handle.h"
@@ -21,6 +21,7 @@ class BaseGameplayUpgrade;
 class BossChestUpgradeSystem;
 class BuildingPlacementSimulator;
 class BuildingPlacementSystem;
+class GameplayConfig;
 class GameplayInventorySystem;
 class GameplayStateMachine;
 class GameplayUpgradesPresenter;
@@ -30,6 +31,8 @@ class IAutoPlayPanels;
 class IBossChestUpgradesPanel;
 class RockPaperScissorsSimulator;
 class RockPaperScissorsSystem;
+class MysteryCardShopSimulator;
+class MysteryCardShopSystem;
 class StageSystem;
 class TweenRunner;
 class UnitRepository;
@@ -56,6 +59,9 @@ class GameplayDebugSystem {
         // The hand game, which auto-play plays when both are given.
         RockPaperScissorsSystem* rockPaperScissors = nullptr;
         GameplayInventorySystem* inventory = nullptr;
+        // The mystery card shop that auto-play buys from; none: it buys nothing.
+        MysteryCardShopSystem* mysteryCardShop = nullptr;
+        const GameplayConfig* gameplayConfig = nullptr;
     };
 
     explicit GameplayDebugSystem(Collaborators collaborators);
@@ -84,6 +90,7 @@ class GameplayDebugSystem {
     Collaborators _c;
     std::unique_ptr<BuildingPlacementSimulator> _placementSimulator;
     std::unique_ptr<RockPaperScissorsSimulator> _rockPaperScissorsSimulator;
+    std::unique_ptr<MysteryCardShopSimulator> _mysteryCardShopSimulator;
     TweenHandle _closePanel;
     TweenHandle _closeBossChestPanel;
     int _totalBossChestSelectedCount = 0;

@@ -6,6 +6,7 @@
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/minigames/boss_chest/ui_boss_chest_upgrades_panel.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
 #include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_panel.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
@@ -97,9 +98,13 @@ void UIGameplaySceneNavigation::OpenUpgradesPanel(Callback onClosed) {
 }
 
 void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
-    Missing("mystery card shop panel");
-    if (onClosed)
-        onClosed();
+    if (_parts.mysteryCardShopPanel == nullptr) {
+        Missing("mystery card shop panel");
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    _parts.mysteryCardShopPanel->Open(std::move(onClosed));
 }
 
 void UIGameplaySceneNavigation::RerollUpgrades() {

@@ -20,6 +20,7 @@ class UIEnemyHintPopup;
 class UIGameplayEndPopup;
 class UIGameplayPanel;
 class UIGameplaySettingsPopup;
+class UIMysteryCardShopPanel;
 class UIRestoreGameplayProgressPopup;
 class UIRevivePopup;
 class UIRockPaperScissorsButton;
@@ -42,6 +43,7 @@ class UIGameplaySceneNavigation : public Component,
         UIGameplaySettingsPopup* settingsPopup = nullptr;
         UISpeedUpPurchasePopup* speedUpPurchasePopup = nullptr;
         UIUpgradesPanel* upgradesPanel = nullptr;
+        UIMysteryCardShopPanel* mysteryCardShopPanel = nullptr;
         UIEnemyHintPopup* enemyHintPopup = nullptr;
         UIGameplayPanel* gameplayPanel = nullptr;
         UIRoundAnnouncer* roundAnnouncer = nullptr;
@@ -95,6 +97,7 @@ class UIGameplaySceneNavigation : public Component,
 
     UIGameplayPanel* GameplayPanel() const { return _parts.gameplayPanel; }
     UIUpgradesPanel* UpgradesPanel() const { return _parts.upgradesPanel; }
+    UIMysteryCardShopPanel* MysteryCardShopPanel() const { return _parts.mysteryCardShopPanel; }
     UIEnemyHintPopup* EnemyHintPopup() const { return _parts.enemyHintPopup; }
     UIBossChestUpgradesPanel* BossChestPanelView() const { return _parts.bossChestUpgradesPanel; }
     UIRockPaperScissorsPanel* RockPaperScissorsPanel() const { return _parts.rockPaperScissorsPanel; }

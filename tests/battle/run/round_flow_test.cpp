@@ -284,6 +284,8 @@ TEST(StageRunMachine, TheScenesContainerMakesEveryStateOfAStageRunWithItsCollabo
     scene.Instance<IRunExit>(run.exit);
     scene.Instance(run.chests);
     scene.Instance(run.bossChest);
+    scene.Instance(run.inventory);
+    scene.Instance(GameplayConfigOfGame());
 
     StageGameplayStateMachine machine(scene, run.driver.battle.Battle().Clock());
     machine.Enter<FirstUpgradesSelectionState>();

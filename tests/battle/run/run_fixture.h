@@ -50,6 +50,7 @@
 #include "battle/run/states/stage_surrender_state.h"
 #include "battle/run/states/victory_state.h"
 #include "battle/run/states/wave_mystery_card_shop_state.h"
+#include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/upgrade_run_sources.h"
@@ -349,6 +350,10 @@ class RunMachine final : public GameplayStateMachine {
     void RegisterModeStates() override {}
 };
 
+inline GameplayConfig& GameplayConfigOfGame() {
+    return const_cast<GameplayConfig&>(*GameContent().Find<GameplayConfig>("gameplay_config.main"));
+}
+
 struct RunWorld {
     explicit RunWorld(const TestStage& stage) {
         driver.Select(stage);
@@ -369,7 +374,8 @@ struct RunWorld {
             std::make_unique<ExperienceCollectionState>(experience, coins));
         machine.Add<BossChestUpgradeState>(std::make_unique<BossChestUpgradeState>(
             chests, bossChest, upgrades, navigation, preparation, processing, debug));
-        machine.Add<WaveMysteryCardShopState>(std::make_unique<WaveMysteryCardShopState>());
+        machine.Add<WaveMysteryCardShopState>(std::make_unique<WaveMysteryCardShopState>(
+            driver.stages, *driver.waves, inventory, GameplayConfigOfGame(), navigation));
         machine.Add<PendingUpgradeState>(std::make_unique<PendingUpgradeState>(offers, preparation));
         machine.Add<BuildingPlacementState>(
             std::make_unique<BuildingPlacementState>(progress, buildings, hand, navigation));
@@ -451,7 +457,8 @@ struct RunWorld {
     NoBuildingsFactory factory{FactoryServices(), nullptr};
     BuildingDataCollection buildingCards;
     BuildingPlacementSystem placement{slotGrid, buildings, factory, hand, buildingCards, nullptr, nullptr};
-    GameplayInventoryCollection inventoryItems;
+    GameplayInventoryCollection inventoryItems{
+        *GameContent().Find<GameplayInventoryCollection>("gameplay_inventory.run")};
     GameplayInventorySystem inventory{inventoryItems};
     GameplayLevelSystem levels{driver.stages, *driver.waves};
     GameplayUpgradeCollection upgradeCollection;
