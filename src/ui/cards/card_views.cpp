@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "ui/cards/ui_card_alerts.h"
 #include "ui/kit/card_tile.h"
+#include "ui/kit/kit.h"
 #include "ui/rewards/ui_price_view.h"
 
 namespace quorvane {
@@ -29,16 +30,33 @@ UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroS
     };
 }
 
+// Room above a row for the new mark that stands over a tile's top edge.
+constexpr float kCardGridTopPadding = 40;
+
 RectTransform& AddCardGrid(Node& parent, std::string name, int columns) {
     RectTransform& grid = AddRectChild(parent, std::move(name));
     grid.GetNode()
         .AddComponent<Grid>()
         .SetCellSize(kCardTileSize)
-        .SetSpacing({22, 30})
+        .SetSpacing({22, 44})
         .SetColumns(columns)
         .SetAlignment(Align::Center, Align::Start)
-        .SetPadding({0, 0, 16, 8});
+        .SetPadding({0, 0, kCardGridTopPadding, 8});
     return grid;
+}
+
+Node& AddSideConfetti(Node& frame, float bottom, float top) {
+    static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
+    static constexpr int kStarsASide = 5;
+    Node& confetti = AddRectChild(frame, "Confetti").Stretch().GetNode();
+    for (int i = 0; i < kStarsASide * 2; ++i) {
+        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
+        const float side = i % 2 == 0 ? 0.03f : 0.97f;
+        const float step = (top - bottom) / static_cast<float>(kStarsASide - 1);
+        RectOf(bit).Place({side, top - step * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
+    }
+    confetti.SetActive(false);
+    return confetti;
 }
 
 UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory) {

@@ -41,6 +41,10 @@ UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroS
 // A grid of card tiles, four a row, that takes the height its tiles need.
 RectTransform& AddCardGrid(Node& parent, std::string name, int columns = 4);
 
+// Stars down both sides of an announcement's frame, between two heights given as fractions of it from
+// the bottom, for the celebration of something new. Hidden until the announcement shows them.
+Node& AddSideConfetti(Node& frame, float bottom, float top);
+
 // The price of a level-up, one line per item, centred.
 UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory);
 

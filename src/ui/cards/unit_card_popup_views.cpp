@@ -214,14 +214,8 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
     CollectibleInfoParts info{continueClick,     shared.background,  shared.itemIcon,
                               shared.rarityIcon, shared.rarityValue, shared.titleValue,
                               shared.levelValue, shared.levelFormat, shared.descriptionValue};
-    Node& confetti = AddRectChild(layout.frame.frame.GetNode(), "Confetti").Stretch().GetNode();
-    for (int i = 0; i < 10; ++i) {
-        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
-        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
-        // Down both sides of the frame, clear of the card and its numbers.
-        const float side = i % 2 == 0 ? 0.025f : 0.975f;
-        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
-    }
+    // Down both sides of the empty lower part of the frame, clear of the card and its numbers.
+    Node& confetti = AddSideConfetti(layout.frame.frame.GetNode(), 0.12f, 0.36f);
     // A soft glow round the new card, coloured by its rarity as it is shown.
     Shadow& glow = layout.cardPicture.GetNode().AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 28);
     UIUnitCardUnlockPopup::AnimationParts animation{
@@ -280,14 +274,7 @@ UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
     button.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 90});
     CanvasGroup& buttonGroup = button.rect.GetNode().AddComponent<CanvasGroup>();
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
-    Node& confetti = AddRectChild(frameNode, "Confetti").Stretch().GetNode();
-    for (int i = 0; i < 10; ++i) {
-        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
-        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
-        const float side = i % 2 == 0 ? 0.04f : 0.96f;
-        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
-    }
-    confetti.SetActive(false);
+    Node& confetti = AddSideConfetti(frameNode, 0.12f, 0.4f);
 
     UIRuneUnlockPopup::Parts parts{
         click,
