@@ -33,6 +33,7 @@ void UICollectibleModifierElement::SetRune(const std::string& icon) {
     if (_parts.runeContainer == nullptr)
         return;
     _parts.runeContainer->SetActive(!icon.empty());
+    NarrowDescriptionsForBadge(!icon.empty());
     if (_parts.runeIcon != nullptr && !icon.empty())
         if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
             image->SetSprite(icon);
@@ -48,6 +49,24 @@ void UICollectibleModifierElement::SetDescriptionWrapping(TextOverflow overflow)
         TextStyle style = text->Style();
         style.overflow = overflow;
         text->SetStyle(style);
+    }
+}
+
+// The badge's width and the gaps either side of it.
+constexpr float kBadgeRoom = 72 + 16 + 8;
+
+void UICollectibleModifierElement::NarrowDescriptionsForBadge(bool narrow) {
+    if (narrow == _isNarrowedForBadge)
+        return;
+    _isNarrowedForBadge = narrow;
+    const float change = narrow ? -kBadgeRoom : kBadgeRoom;
+    for (Text* text : {&_parts.unlockedValue, &_parts.lockedValue}) {
+        auto* rect = text->GetNode().GetComponent<RectTransform>();
+        if (rect == nullptr)
+            continue;
+        // The right edge moves; the left one stays where the row's look put it.
+        rect->SetSizeDelta(rect->SizeDelta() + glm::vec2(change, 0));
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(change * rect->Pivot().x, 0));
     }
 }
 
