@@ -9,10 +9,41 @@
 #include "ui/cards/ui_card_alerts.h"
 #include "ui/kit/card_tile.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/rewards/ui_price_view.h"
 
 namespace quorvane {
-UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem) {
+namespace {
+
+constexpr const char* kRvUnlockPlacement = "unit_card_unlock";
+
+void AddRewardedVideoButton(UIUnitCardInventoryElement& element, const CardScreenSystems& systems) {
+    const Theme& theme = systems.theme;
+    // Over the locked card's lower half, below its padlock and reason.
+    Node& root = AddRectChild(element.GetNode(), "RvButton")
+                     .Place({0.5f, 0}, {0, 24}, {kCardTileSize.x * 0.86f, 84})
+                     .GetNode();
+    kit::ButtonParts button =
+        kit::AddButton(root, "Button", theme, Ramp::Green, {kCardTileSize.x * 0.86f, 84}, "Free");
+    button.rect.Stretch();
+    RectOf(*button.label).Stretch(64, 0, 8, 0);
+    Image& adIcon = kit::AddPicture(button.face.GetNode(), "AdIcon", "icons/gift");
+    RectOf(adIcon).Place({0, 0.5f}, {10, 2}, {52, 52});
+    Image& skipItIcon = kit::AddPicture(button.face.GetNode(), "SkipItIcon", "icons/hourglass");
+    RectOf(skipItIcon).Place({0, 0.5f}, {10, 2}, {52, 52});
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    auto& rv = root.AddComponent<UIRewardedVideoButton>(
+        click, kRvUnlockPlacement, RewardedUnavailableBehavior::HIDE, "coin", &adIcon, &skipItIcon);
+    rv.Inject(systems.rewardedVideo->ads, systems.rewardedVideo->analytics, systems.rewardedVideo->skipIts);
+    rv.Hide();
+    element.SetRewardedVideo(rv, systems.navigation);
+}
+
+}  // namespace
+
+UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem,
+                                              const CardScreenSystems* systems) {
     kit::CardTileParts tile = kit::AddCardTile(parent, "UIUnitCardInventoryElement", theme, kCardTileSize);
     Node& node = tile.rect.GetNode();
     auto& amount = node.AddComponent<UICollectibleAmountElement>(tile.bar);
@@ -21,12 +52,14 @@ UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, 
     auto& element =
         node.AddComponent<UIUnitCardInventoryElement>(parts, tile.frame, tile.activeMark, heroSystem);
     node.AddComponent<UIUnitCardItemUpgradeAlert>(element, tile.alertMark);
+    if (systems != nullptr && systems->rewardedVideo != nullptr)
+        AddRewardedVideoButton(element, *systems);
     return element;
 }
 
-UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroSystem) {
-    return [&theme, &heroSystem](Node& parent) -> UIUnitCardInventoryElement& {
-        return BuildUnitCardTile(parent, theme, heroSystem);
+UnitCardElementFactory UnitCardTileFactory(const CardScreenSystems& systems) {
+    return [systems](Node& parent) -> UIUnitCardInventoryElement& {
+        return BuildUnitCardTile(parent, systems.theme, systems.heroSystem, &systems);
     };
 }
 
@@ -120,7 +153,7 @@ UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenS
         .SetSpacing(10)
         .ControlChildSize(true, true)
         .ExpandChildren(true, false);
-    UnitCardElementFactory tiles = UnitCardTileFactory(theme, systems.heroSystem);
+    UnitCardElementFactory tiles = UnitCardTileFactory(systems);
     UIGroupedUnitCardInventoryView::Parts parts{
         deployed,
         sections,
@@ -145,8 +178,7 @@ UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScree
                                                    int columns) {
     RectTransform& grid = AddCardGrid(parent, "UIHeroUnitCardInventoryView", columns);
     auto& section = grid.GetNode().AddComponent<UIUnitCardSection>(
-        grid, UnitCardTileFactory(systems.theme, systems.heroSystem), systems.unitCardSystem,
-        systems.rarityConfig, systems.navigation);
+        grid, UnitCardTileFactory(systems), systems.unitCardSystem, systems.rarityConfig, systems.navigation);
     return grid.GetNode().AddComponent<UIHeroUnitCardInventoryView>(section);
 }
 
