@@ -49,7 +49,7 @@ void UIFortuneWheelResultView::Construct(const std::vector<FortuneWheelItem>& se
         row->GetNode().Destroy();
     _rows.clear();
     for (std::size_t i = 0; i < selectedItems.size(); ++i) {
-        UIFortuneWheelResultElement& row = _rowPrefab(_selectedContainer);
+        UIFortuneWheelResultElement& row = _uiFortuneWheelResultPrefab(_selectedContainer);
         row.SetItem(selectedItems[i]);
         row.SetAppearDelay(static_cast<float>(i) * ELEMENT_APPEAR_DELAY);
         _rows.push_back(&row);

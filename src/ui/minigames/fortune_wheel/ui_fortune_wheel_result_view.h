@@ -48,9 +48,9 @@ class UIFortuneWheelResultView : public Component {
 
     using RowFactory = std::function<UIFortuneWheelResultElement&(Node& container)>;
 
-    UIFortuneWheelResultView(Node& selectedContainer, RowFactory rowPrefab, Node& tapToContinue)
+    UIFortuneWheelResultView(Node& selectedContainer, RowFactory resultPrefab, Node& tapToContinue)
         : _selectedContainer(selectedContainer),
-          _rowPrefab(std::move(rowPrefab)),
+          _uiFortuneWheelResultPrefab(std::move(resultPrefab)),
           _tapToContinue(tapToContinue) {}
 
     void Construct(const std::vector<FortuneWheelItem>& selectedItems);
@@ -60,7 +60,7 @@ class UIFortuneWheelResultView : public Component {
 
   private:
     Node& _selectedContainer;
-    RowFactory _rowPrefab;
+    RowFactory _uiFortuneWheelResultPrefab;
     Node& _tapToContinue;
     std::vector<UIFortuneWheelResultElement*> _rows;
     TweenHandle _prompt;
