@@ -26,7 +26,7 @@ class BattleClock {
 
     // Runs once after that many seconds of game time, never inside the call that asks for it.
     TweenHandle DelayedCall(float seconds, std::function<void()> callback);
-    // The same in real seconds, which go on while the game is paused (the waits after a mini-game's panel).
+    // The same in real time, which a pause or the game speed does not change; it still ends with the scene.
     TweenHandle UnscaledDelayedCall(float seconds, std::function<void()> callback);
 
   private:

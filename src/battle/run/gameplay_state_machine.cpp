@@ -3,6 +3,8 @@
 #include "battle/battle.h"
 #include "battle/board/building_placement_hand.h"
 #include "battle/buildings/building_repository.h"
+#include "battle/minigames/boss_chest/boss_chest_manager.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/run/board_processing.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"

@@ -19,6 +19,7 @@ class RunMissionSteps {
   public:
     RunMissionSteps(VantorAnalyticsEvents& analytics, StageSystem& stageSystem, WaveSystem& waveSystem);
 
+    // With the step's own data, when it has any.
     void TrackWaveStep(std::string_view stepName, const Json* additionalData = nullptr);
     void TrackMissionAndWaveStep(std::string_view stepName);
 

@@ -1,6 +1,6 @@
+#include "battle/minigames/fortune_wheel/fortune_wheel_system.h"
 #include "battle/minigames/fortune_wheel/fortune_wheel_config.h"
 #include "battle/minigames/fortune_wheel/fortune_wheel_kinds.h"
-#include "battle/minigames/fortune_wheel/fortune_wheel_system.h"
 #include "battle/run/upgrades/upgrades_world.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +15,10 @@ using ::testing::Each;
 // A wheel over two upgrades in the pool, with the weights given.
 struct WheelWorld {
     explicit WheelWorld(const std::string& weights, bool withPool = true)
-        : upgrades({BuildingCardFiles("a", "UnitSpawnBuildingData")[0], BuildingCardFiles("a", "UnitSpawnBuildingData")[1],
-                    BuildingCardFiles("b", "UnitSpawnBuildingData")[0], BuildingCardFiles("b", "UnitSpawnBuildingData")[1]}) {
+        : upgrades({BuildingCardFiles("a", "UnitSpawnBuildingData")[0],
+                    BuildingCardFiles("a", "UnitSpawnBuildingData")[1],
+                    BuildingCardFiles("b", "UnitSpawnBuildingData")[0],
+                    BuildingCardFiles("b", "UnitSpawnBuildingData")[1]}) {
         RegisterFortuneWheelKinds(configs.kinds);
         configs.Load({{"minigames/fortune_wheel/main.json",
                        R"({"guid": "wheel", "selectedAmountWeights": )" + weights + "}"}});
@@ -28,7 +30,8 @@ struct WheelWorld {
                 if (source == UpgradeSource::FortuneWheel)
                     wins.push_back(upgrade.Guid());
             });
-        system = std::make_unique<FortuneWheelSystem>(*upgrades.system, configs.Get<FortuneWheelConfig>("wheel"));
+        system =
+            std::make_unique<FortuneWheelSystem>(*upgrades.system, configs.Get<FortuneWheelConfig>("wheel"));
     }
     std::vector<int> WinnerSlots() const {
         std::vector<int> slots;
@@ -78,7 +81,8 @@ TEST(FortuneWheelSystem, ManyWinnersStandInOneRunClearOfTheLastSlotsAndTooManySt
         std::string weights;
         int winners, lastStart;
     };
-    for (const Case& c : std::vector<Case>{{"[0, 0, 0, 0, 1]", 5, 6}, {"[0, 0, 0, 0, 0, 0, 0, 0, 1]", 9, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{"[0, 0, 0, 0, 1]", 5, 6}, {"[0, 0, 0, 0, 0, 0, 0, 0, 1]", 9, 0}}) {
         WheelWorld world(c.weights);
         for (int fill = 0; fill < 30; ++fill) {
             world.system->RefreshItems(16);
