@@ -20,18 +20,17 @@ constexpr const char* kRvUnlockPlacement = "unit_card_unlock";
 
 void AddRewardedVideoButton(UIUnitCardInventoryElement& element, const CardScreenSystems& systems) {
     const Theme& theme = systems.theme;
-    // Over the locked card's lower half, below its padlock and reason.
-    Node& root = AddRectChild(element.GetNode(), "RvButton")
-                     .Place({0.5f, 0}, {0, 24}, {kCardTileSize.x * 0.86f, 84})
-                     .GetNode();
-    kit::ButtonParts button =
-        kit::AddButton(root, "Button", theme, Ramp::Green, {kCardTileSize.x * 0.86f, 84}, "Free");
+    // Where an unlocked card's material bar stands, below the card and clear of its name.
+    const glm::vec2 size{kCardTileSize.x * 0.96f, 60};
+    Node& root = AddRectChild(element.GetNode(), "RvButton").Place({0.5f, 0}, {0, 0}, size).GetNode();
+    root.GetComponent<RectTransform>()->SetPivot({0.5f, 0});
+    kit::ButtonParts button = kit::AddButton(root, "Button", theme, Ramp::Green, size, "Free");
     button.rect.Stretch();
-    RectOf(*button.label).Stretch(64, 0, 8, 0);
+    RectOf(*button.label).Stretch(56, 0, 8, 0);
     Image& adIcon = kit::AddPicture(button.face.GetNode(), "AdIcon", "icons/gift");
-    RectOf(adIcon).Place({0, 0.5f}, {10, 2}, {52, 52});
+    RectOf(adIcon).Place({0, 0.5f}, {8, 2}, {44, 44});
     Image& skipItIcon = kit::AddPicture(button.face.GetNode(), "SkipItIcon", "icons/hourglass");
-    RectOf(skipItIcon).Place({0, 0.5f}, {10, 2}, {52, 52});
+    RectOf(skipItIcon).Place({0, 0.5f}, {8, 2}, {44, 44});
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
     auto& rv = root.AddComponent<UIRewardedVideoButton>(
         click, kRvUnlockPlacement, RewardedUnavailableBehavior::HIDE, "coin", &adIcon, &skipItIcon);
