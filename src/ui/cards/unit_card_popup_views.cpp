@@ -136,15 +136,24 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
         AddStatRow(stats, theme, "AttackSpeed", "icons/hourglass", "Attack speed", withChanges);
     UnitCardStatRow heal = AddStatRow(stats, theme, "Heal", "icons/plus", "Healing", withChanges);
     UnitCardStatRow value = AddStatRow(stats, theme, "Value", "icons/star", "Bonus", withChanges);
-    const auto placeholder = [&](const char* nodeName, const char* text) -> Node& {
-        RectTransform& holder = AddRectChild(details.GetNode(), nodeName);
-        holder.GetNode().AddComponent<LayoutElement>().preferredHeight = 90;
-        AddRectChild(holder.GetNode(), "Text").Stretch().GetNode().AddComponent<Text>(text, Sentence(theme));
-        return holder.GetNode();
+    // A missing section says why on a panel of its own, with its picture, where the section would be.
+    const auto placeholder = [&](const char* nodeName, const char* sprite, const char* text) -> Node& {
+        Image& panel = kit::AddPanel(details.GetNode(), nodeName, "ui/well");
+        panel.SetColor(Color::White().WithAlpha(0.55f));
+        panel.SetRaycastTarget(false);
+        Node& holder = panel.GetNode();
+        holder.AddComponent<LayoutElement>().preferredHeight = 150;
+        RectOf(kit::AddPicture(holder, "Icon", sprite)).Place({0, 0.5f}, {40, 0}, {84, 84});
+        TextStyle style = Sentence(theme);
+        style.align = TextAlign::Left;
+        style.overflow = TextOverflow::Wrap;
+        AddRectChild(holder, "Text").Stretch(150, 10, 30, 10).GetNode().AddComponent<Text>(text, style);
+        return holder;
     };
-    Node& noModifiers = placeholder("NoModifiers", "Runes come with the card's later levels");
+    Node& noModifiers =
+        placeholder("NoModifiers", "icons/rune-fury", "Runes come with the card's later levels");
     UICollectibleModifiersView& runes = AddModifierList(details.GetNode(), theme, 864);
-    Node& noUpgrades = placeholder("NoUpgrades", "This card is at its best already");
+    Node& noUpgrades = placeholder("NoUpgrades", "icons/star", "This card is at its best already");
 
     CollectibleInfoParts infoParts{frame.close, &frame.background, icon,       nullptr, nullptr, frame.title,
                                    level,       "Lv. {}",          description};
@@ -215,7 +224,7 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
                               shared.rarityIcon, shared.rarityValue, shared.titleValue,
                               shared.levelValue, shared.levelFormat, shared.descriptionValue};
     // Down both sides of the empty lower part of the frame, clear of the card and its numbers.
-    Node& confetti = AddSideConfetti(layout.frame.frame.GetNode(), 0.12f, 0.36f);
+    Node& confetti = AddSideConfetti(layout.frame.frame.GetNode(), 0.1f, 0.3f);
     // A soft glow round the new card, coloured by its rarity as it is shown.
     Shadow& glow = layout.cardPicture.GetNode().AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 28);
     UIUnitCardUnlockPopup::AnimationParts animation{
