@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quorvane {
 
 void UICollectibleModifierElement::Construct(const std::string& description, const std::string& requirement,
@@ -81,7 +83,11 @@ void UICollectibleModifierElement::PlaceIconAfterDescription(Text& description) 
     if (badge == nullptr || row == nullptr || text == nullptr)
         return;
     const glm::vec2 left = row->CanvasToLocal(text->LocalToCanvas(text->LocalRect().min));
-    const float width = description.PreferredSize(text->Size().x).value_or(glm::vec2(0.0f)).x;
+    // A description cut short with an ellipsis ends at its rectangle's edge, whatever its full length; a
+    // row not laid out yet has no edge to go by.
+    float width = description.PreferredSize(text->Size().x).value_or(glm::vec2(0.0f)).x;
+    if (text->Size().x > 0)
+        width = std::min(width, text->Size().x);
     badge->SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({72, 72});
     badge->SetAnchoredPosition({left.x - row->LocalRect().min.x + width + 16, 0});
     if (_parts.runeIcon != nullptr)
