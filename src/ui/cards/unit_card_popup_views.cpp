@@ -153,6 +153,25 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
     Node& noModifiers =
         placeholder("NoModifiers", "icons/rune-fury", "Runes come with the card's later levels");
     UICollectibleModifiersView& runes = AddModifierList(details.GetNode(), theme, 864);
+    // A card without numbers: its kind, large, and the hero that brings it, on a panel of their own.
+    Image& compactPanel = kit::AddPanel(details.GetNode(), "CompactStats", "ui/well");
+    compactPanel.SetColor(Color::White().WithAlpha(0.55f));
+    compactPanel.SetRaycastTarget(false);
+    Node& compact = compactPanel.GetNode();
+    compact.AddComponent<LayoutElement>().preferredHeight = 170;
+    RectOf(kit::AddPicture(compact, "Icon", "icons/cards")).Place({0, 0.5f}, {40, 0}, {96, 96});
+    Text& compactKind = kit::AddText(compact, "BuildingType", theme, "", TextRole::Heading);
+    TextStyle kindStyle = compactKind.Style();
+    kindStyle.align = TextAlign::Left;
+    compactKind.SetStyle(kindStyle);
+    RectOf(compactKind).Stretch(170, 85, 30, 15);
+    TextStyle heroStyle = Sentence(theme);
+    heroStyle.align = TextAlign::Left;
+    Text& compactHero = AddRectChild(compact, "HeroName")
+                            .Stretch(170, 20, 30, 90)
+                            .GetNode()
+                            .AddComponent<Text>("", heroStyle);
+    compact.SetActive(false);
     Node& noUpgrades = placeholder("NoUpgrades", "icons/star", "This card is at its best already");
 
     CollectibleInfoParts infoParts{frame.close, &frame.background, icon,       nullptr, nullptr, frame.title,
@@ -164,6 +183,9 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
     cardParts.collectibleModifiersView = &runes;
     cardParts.noModifiersInfo = &noModifiers;
     cardParts.noUpgradesInfo = &noUpgrades;
+    cardParts.compactStats = &compact;
+    cardParts.compactBuildingTypeText = &compactKind;
+    cardParts.compactHeroNameText = &compactHero;
     return {frame,
             infoParts,
             cardParts,
