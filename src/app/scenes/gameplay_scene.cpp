@@ -61,7 +61,7 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     GameplaySceneWorld& world = run.AddComponent<GameplaySceneWorld>(GameplaySceneWorld::Setup{
         container.Resolve<ContentDatabase>(), container.Resolve<StageSystem>(),
         container.Resolve<SoundsConfig>(), container.TryResolve<UnitStaticStatsRepository>(),
-        container.TryResolve<AbilityStaticStatsRepository>(), nullptr});
+        container.TryResolve<AbilityStaticStatsRepository>()});
     GameplaySceneBootstrapper::SlotPlacement slotPlacement;
     if (session != nullptr) {
         AutoPlayNavigation& navigation =
@@ -71,7 +71,7 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
         container.Install(installer);
     } else {
         GameplaySceneInterface& screen =
-            run.AddComponent<GameplaySceneInterface>(scene, cameraNode, container);
+            run.AddComponent<GameplaySceneInterface>(scene, cameraNode, container, world);
         UIGameplaySceneNavigation& navigation = screen.Navigation();
         GameplaySceneInstaller installer({scene, world, navigation, navigation, screen, screen.CameraStates(),
                                           screen, services.Tweens(), services.Events().onKey});

@@ -79,7 +79,7 @@ void GameplaySceneWorld::OnCreated() {
     _castle->Inject(&_hits, _cameraShake.get());
 
     _mode = std::make_unique<StageWaveModeProvider>(_setup.stageSystem);
-    _boss = std::make_unique<BossFightController>(&_setup.sounds, _setup.bossHealth);
+    _boss = std::make_unique<BossFightController>(&_setup.sounds, &_bossBar);
     Node& wavesNode = scene.CreateNode("Waves", &GetNode());
 
     BattleSetup setup;

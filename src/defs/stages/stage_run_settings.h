@@ -30,10 +30,11 @@ class StageUpgradeRound {
 // The n-th opening of the boss chest offers round n while rounds remain.
 class StageBossChestUpgradeRound {
   public:
-    const std::vector<std::shared_ptr<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
+    // Entries may be empty.
+    const std::vector<Ref<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
 
   private:
-    std::vector<std::shared_ptr<BaseGameplayUpgrade>> _upgrades;
+    std::vector<Ref<BaseGameplayUpgrade>> _upgrades;
     BOOST_DESCRIBE_CLASS(StageBossChestUpgradeRound, (), (), (), (_upgrades))
 };
 

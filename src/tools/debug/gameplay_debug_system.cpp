@@ -20,6 +20,7 @@
 #include "engine/tween/tween_runner.h"
 #include "meta/stages/stage_system.h"
 #include "tools/autoplay/building_placement_simulator.h"
+#include "tools/autoplay/mystery_card_shop_simulator.h"
 #include "tools/autoplay/rock_paper_scissors_simulator.h"
 #include "tools/debug/auto_play_panels.h"
 #include "tools/debug/development_environment.h"
@@ -70,6 +71,7 @@ void GameplayDebugSystem::Initialize() {
             _c.upgradesSystem.OverrideFirstUpgrades(std::move(forced));
         }
         _connections += _c.panels.OnUpgradesSpawned().Connect([this] { SelectUpgrade(); });
+        FollowBossChest();
     }
     if (settings.UseOverrideSeed) {
         RandomService::SetSeed(settings.Seed);
@@ -99,11 +101,18 @@ void GameplayDebugSystem::Initialize() {
         _placementSimulator->SetRockPaperScissorsSimulator(_rockPaperScissorsSimulator.get());
         _placementSimulator->Initialize();
     }
+    if (CanUseSimulationSettings() && _c.mysteryCardShop != nullptr && _c.inventory != nullptr &&
+        _c.gameplayConfig != nullptr) {
+        _mysteryCardShopSimulator = std::make_unique<MysteryCardShopSimulator>(
+            *_c.mysteryCardShop, *_c.inventory, *_c.gameplayConfig, _c.stateMachine, _c.panels, _c.tweens);
+        _mysteryCardShopSimulator->Initialize();
+    }
 }
 
 void GameplayDebugSystem::Dispose() {
     _connections.Clear();
     _closePanel = {};
+    _closeBossChestPanel = {};
     if (_placementSimulator) {
         _placementSimulator->Dispose();
         _placementSimulator.reset();
@@ -111,6 +120,10 @@ void GameplayDebugSystem::Dispose() {
     if (_rockPaperScissorsSimulator) {
         _rockPaperScissorsSimulator->Dispose();
         _rockPaperScissorsSimulator.reset();
+    }
+    if (_mysteryCardShopSimulator) {
+        _mysteryCardShopSimulator->Dispose();
+        _mysteryCardShopSimulator.reset();
     }
 }
 

@@ -21,6 +21,8 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
+#include "ui/minigames/mystery_card_shop/mystery_card_shop_views.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_button.h"
 
 namespace quorvane {
 namespace {
@@ -209,11 +211,17 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
             UIBuildingInfoView::Parts{infoPanel.GetNode(), action, stats, alert}, board.stateTracker,
             *infoProvider, hand, board.hoverController);
 
-    UIBuildingPlacementPanel::Parts parts{
-        buttons,  fightClick, infoPanel.GetNode(), counter.GetNode(), expand.rect.GetNode(), nullptr,
-        sellNode, nullptr};
+    UIMysteryCardShopButton& shopButton = BuildMysteryCardShopButton(root, theme);
+    UIBuildingPlacementPanel::Parts parts{buttons,
+                                          fightClick,
+                                          infoPanel.GetNode(),
+                                          counter.GetNode(),
+                                          expand.rect.GetNode(),
+                                          &shopButton.GetNode(),
+                                          sellNode,
+                                          nullptr};
     UIBuildingPlacementPanel& panel = root.AddComponent<UIBuildingPlacementPanel>(parts, std::move(board));
-    return {panel, {infoPanel.GetNode(), action, stats, alert}, sellButton};
+    return {panel, {infoPanel.GetNode(), action, stats, alert}, sellButton, &shopButton};
 }
 
 }  // namespace quorvane

@@ -103,7 +103,7 @@ class BoardOfPlay {
     BuildingFactoryServices Services(BattleScene& battle) {
         BuildingFactoryServices services;
         services.scene = &battle.GetScene();
-        services.sharedUnitFactory = &battle.Battle().PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.Battle().PlayerUnitFactory();
         services.buildingSlotGrid = &grid;
         services.buildingRepository = &repository;
         return services;

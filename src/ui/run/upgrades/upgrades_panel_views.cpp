@@ -12,6 +12,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/run/upgrades/ui_peek_button.h"
+#include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
@@ -41,7 +42,8 @@ Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRol
 
 // A green button with the reroll mark and the price it would pay over its right end, and the rerolls left
 // under it. The view stays on the slot; only the button comes and goes.
-UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
+template <class Reroll>
+Reroll& AddRerollButton(Node& slot, const Theme& theme) {
     kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll");
     button.rect.Stretch(0, 24, 0, 0);
     RectOf(*button.label).Stretch(92, 0, 96, 0);
@@ -58,11 +60,15 @@ UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
     Text& left = kit::AddText(button.rect.GetNode(), "RerollsRemainingText", theme, "", TextRole::Label);
     RectOf(left).SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({300, 40}).SetAnchoredPosition(
         {0, -2});
-    return slot.AddComponent<UIUpgradesReroll>(
+    return slot.AddComponent<Reroll>(
         BaseUIUpgradesReroll::Parts{click, video.GetNode(), free.GetNode(), skipIt.GetNode(), left});
 }
 
 }  // namespace
+
+UIRerollAllCards& BuildRerollAllCardsButton(Node& slot, const Theme& theme) {
+    return AddRerollButton<UIRerollAllCards>(slot, theme);
+}
 
 UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
     RectTransform& rect = AddRectChild(container, "UIUpgradeItem").SetSizeDelta(kCardSize);
@@ -135,7 +141,7 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
 
     Node& rerollSlot =
         AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
-    UIUpgradesReroll& reroll = AddRerollButton(rerollSlot, theme);
+    UIUpgradesReroll& reroll = AddRerollButton<UIUpgradesReroll>(rerollSlot, theme);
 
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
     peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});

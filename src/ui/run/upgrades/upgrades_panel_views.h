@@ -9,6 +9,7 @@
 namespace quorvane {
 
 class Node;
+class UIRerollAllCards;
 class UIUpgradeItem;
 class UIUpgradeProgressIndicator;
 class UIUpgradesPanel;
@@ -24,5 +25,7 @@ struct UpgradesPanelViews {
 
 UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme);
 UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme);
+// The reroll button of the whole opening hand, on a slot of the caller's, in the look of the offer's own.
+UIRerollAllCards& BuildRerollAllCardsButton(Node& slot, const Theme& theme);
 
 }  // namespace quorvane

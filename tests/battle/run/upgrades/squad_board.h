@@ -126,7 +126,7 @@ class SquadBoard {
     BuildingFactoryServices Services() {
         BuildingFactoryServices services;
         services.scene = &battle.GetScene();
-        services.sharedUnitFactory = &battle.Battle().PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.Battle().PlayerUnitFactory();
         services.buildingSlotGrid = &grid;
         services.buildingRepository = &repository;
         services.runUnitUpgrades = &record;
