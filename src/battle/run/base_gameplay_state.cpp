@@ -47,15 +47,6 @@ void BaseGameplayState::Schedule(float seconds, std::function<void()> callback, 
                                      : _clock->DelayedCall(seconds, std::move(guarded)));
 }
 
-void BaseGameplayState::DelayUnscaled(float seconds, std::function<void()> callback) {
-    if (_clock == nullptr) {
-        log::Error("[GameplayState] No clock to wait on; the run stays where it is");
-        return;
-    }
-    std::erase_if(_delayedCalls, [](const TweenHandle& call) { return !call.IsActive(); });
-    _delayedCalls.push_back(_clock->UnscaledDelayedCall(seconds, WhileEntered(std::move(callback))));
-}
-
 std::function<void()> BaseGameplayState::WhileEntered(std::function<void()> callback) {
     return [this, visit = _visit, callback = std::move(callback)] {
         if (_isEntered && _visit == visit && callback)

@@ -40,11 +40,6 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     void OpenUpgradesPanel(Callback onClosed) override;
     // Auto-play plays the hand game through its simulator.
     void OpenRockPaperScissorsPanel() override {}
-    // Auto-play buys its shop cards as the shop's state is entered, so the shop closes at once.
-    void OpenMysteryCardShopPanel(Callback onClosed) override {
-        if (onClosed)
-            onClosed();
-    }
     // Auto-play's shop simulator buys as the shop opens and closes it.
     void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override {}
