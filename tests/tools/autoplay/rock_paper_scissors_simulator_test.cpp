@@ -1,5 +1,6 @@
 // Auto-play's hand game: a frame after the run inventory changes it plays every round the currency pays
 // for, crediting each outcome, and then spends the expand items on slots next to the open ones.
+#include "tools/autoplay/rock_paper_scissors_simulator.h"
 #include "battle/board/board_kinds.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/board/grid_expand_config.h"
@@ -15,7 +16,6 @@
 #include "engine/content/content_folder.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/tween/tween_runner.h"
-#include "tools/autoplay/rock_paper_scissors_simulator.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ class SimulatorContent : public ContentFolder {
             {"items/gold.json", R"({"guid": "gold"})"},
             {"items/card.json", R"({"guid": "card"})"},
             {"items/expand.json", R"({"guid": "expand"})"},
-            {"gameplay_inventory/run.json", R"({"guid": "run", "inventoryItems": ["gold", "card", "expand"]})"},
+            {"gameplay_inventory/run.json",
+             R"({"guid": "run", "inventoryItems": ["gold", "card", "expand"]})"},
             {"grid_expand_configs/grid.json", R"({"guid": "grid", "expandItemData": "expand"})"},
             {"gameplay_configs/main.json",
              R"({"guid": "gameplay", "gameplayCurrencyItem": "gold", "playGameCost": 1, "mysteryShopCardItem": "card"})"},

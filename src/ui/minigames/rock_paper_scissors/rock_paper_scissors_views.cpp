@@ -10,9 +10,11 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_refusal_bubble.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_button.h"
 #include "ui/minigames/rock_paper_scissors/ui_rps_confetti.h"
@@ -141,6 +143,8 @@ UIRockPaperScissorsButton& BuildButton(Node& parent, const Theme& theme,
     amount.SetRaycastTarget(false);
     RectOf(amount).Place({0.5f, 0.5f}, {44, 4}, {96, 70});
     UIButtonClick& click = AddClick(button);
+    // The refusal bubble starts at the button's left edge, as the button stands at the screen's.
+    RectOf(kit::AddRefusalBubble(click, theme, "")).SetAnchor({0, 1}).SetPivot({0, 0});
     UIButtonStateView& state = button.rect.GetNode().AddComponent<UIButtonStateView>(
         UIButtonStateView::Look{&amount,
                                 nullptr,
