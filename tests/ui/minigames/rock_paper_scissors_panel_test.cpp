@@ -170,6 +170,46 @@ TEST_F(RockPaperScissorsPanelTest, TheLastRoundEndsTheSessionWhenItsItemHasLande
     EXPECT_TRUE(navigation.opened.empty());
 }
 
+TEST_F(RockPaperScissorsPanelTest, WithOneRoundsCurrencyOnlyADrawBringsTheChoicesBack) {
+    struct Case {
+        PredefinedRpsPlay round;
+        const char* word;
+        bool noReward;
+        int gold, expand;
+        bool endsSession;
+    };
+    // No CurrencyRefund reward is authored, so that win pays nothing.
+    const Case cases[] = {
+        {{R::Lose, O::GameplayCards}, "Lose!", true, 0, 0, true},
+        {{R::Win, O::CurrencyRefund}, "Win!", true, 0, 0, true},
+        {{R::Win, O::MapExpandItem}, "Win!", false, 0, 1, true},
+        {{R::Draw, O::GameplayCards}, "Draw!", false, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word + std::string(c.noReward ? " without a reward" : ""));
+        inventory.SetAmount("expand", 0);
+        Open(1, {c.round});
+        panel->PlayChoice(RPSChoice::Rock);
+        StepSeconds(0.3f);
+        EXPECT_EQ(Named("ResultText").GetComponent<Text>()->GetText(), c.word);
+        EXPECT_EQ(Named("FailContainer").IsActiveSelf(), c.noReward);
+        EXPECT_EQ(Named("RewardContainer").IsActiveSelf(), !c.noReward);
+        EXPECT_FALSE(Click("RockButton").IsInteractable());
+        // The display ends at 1.4 s; a reward lands 0.5 s later.
+        StepSeconds(1.2f);
+        EXPECT_EQ(Named("CloseButton").IsActiveSelf(), !c.noReward);
+        StepSeconds(0.6f);
+        EXPECT_EQ(Held("gold"), c.gold);
+        EXPECT_EQ(Held("expand"), c.expand);
+        EXPECT_EQ(Named("CloseButton").IsActiveSelf(), !c.endsSession);
+        EXPECT_EQ(Click("RockButton").IsInteractable(), !c.endsSession);
+        StepSeconds(1.2f);
+        EXPECT_EQ(Named("ContinueButton").IsActiveInHierarchy(), c.endsSession);
+        panel->Close();
+        Step();
+    }
+}
+
 TEST_F(RockPaperScissorsPanelTest, SlotsCountTheSessionsItemsAndTheVideoGrantsThemAgain) {
     Open(4, {{R::Win, O::GameplayCards}, {R::Win, O::GameplayCards}, {R::Win, O::MapExpandItem}});
     for (int round = 0; round < 3; ++round) {
@@ -183,7 +223,14 @@ TEST_F(RockPaperScissorsPanelTest, SlotsCountTheSessionsItemsAndTheVideoGrantsTh
     StepSeconds(1.2f);
     EXPECT_TRUE(Named("Confetti").IsActiveSelf());
     ASSERT_TRUE(Named("DoubleRewardButton").IsActiveSelf());
+    // A video that fails grants nothing and leaves the offer; the confetti goes either way.
     Press("Button");  // the video button's own
+    ads.Finish(false);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Held("card"), 2);
+    EXPECT_FALSE(Named("Confetti").IsActiveSelf());
+    ASSERT_TRUE(Named("DoubleRewardButton").IsActiveSelf());
+    Press("Button");
     ads.Finish(true);
     StepSeconds(0.6f);
     EXPECT_EQ(Held("card"), 4);
