@@ -15,6 +15,7 @@
 #include "ui/minigames/boss_chest/ui_boss_chest_upgrades_reroll.h"
 #include "ui/minigames/boss_chest/ui_icon_roller.h"
 #include "ui/run/upgrades/ui_peek_button.h"
+#include "ui/run/upgrades/upgrades_panel_views.h"
 
 #include <string>
 #include <vector>
@@ -31,35 +32,9 @@ const Color kMagic = Color::Hex("#a95cf5");
 
 Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
               glm::vec2 position, glm::vec2 size) {
-    Text& text = kit::AddText(parent, name, theme, "", role);
-    TextStyle style = text.Style();
-    style.color = color;
-    style.outline = 0;
-    style.dropShadow = 0;
-    style.overflow = TextOverflow::ShrinkToFit;
-    text.SetStyle(style);
+    Text& text = kit::AddCardText(parent, name, theme, role, color);
     RectOf(text).Place({0.5f, 1}, position, size);
     return text;
-}
-
-UIBossChestUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
-    kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll");
-    button.rect.Stretch(0, 24, 0, 0);
-    RectOf(*button.label).Stretch(92, 0, 96, 0);
-    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
-    Node& face = button.face.GetNode();
-    RectOf(kit::AddPicture(face, "RerollIcon", "icons/reroll")).Place({0, 0.5f}, {18, 4}, {76, 76});
-    Image& video = kit::AddPicture(face, "AdIcon", "icons/gift");
-    RectOf(video).Place({1, 0.5f}, {-18, 4}, {76, 76});
-    Image& skipIt = kit::AddPicture(face, "SkipItIcon", "icons/hourglass");
-    RectOf(skipIt).Place({1, 0.5f}, {-18, 4}, {76, 76});
-    Text& free = kit::AddText(face, "FreeText", theme, "Free", TextRole::Label);
-    RectOf(free).Place({1, 0.5f}, {-8, 4}, {96, 60});
-    Text& left = kit::AddText(button.rect.GetNode(), "RerollsRemainingText", theme, "", TextRole::Label);
-    RectOf(left).SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({300, 40}).SetAnchoredPosition(
-        {0, -2});
-    return slot.AddComponent<UIBossChestUpgradesReroll>(
-        BaseUIUpgradesReroll::Parts{click, video.GetNode(), free.GetNode(), skipIt.GetNode(), left});
 }
 
 }  // namespace
@@ -136,7 +111,8 @@ BossChestPanelViews BuildBossChestUpgradesPanel(Node& safe, const Theme& theme) 
 
     Node& rerollSlot =
         AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
-    UIBossChestUpgradesReroll& reroll = AddRerollButton(rerollSlot, theme);
+    UIBossChestUpgradesReroll& reroll =
+        rerollSlot.AddComponent<UIBossChestUpgradesReroll>(BuildRerollButtonParts(rerollSlot, theme));
 
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
     peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});

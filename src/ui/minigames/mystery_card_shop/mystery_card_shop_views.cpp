@@ -27,17 +27,6 @@ constexpr glm::vec2 kPlaces[] = {{-330, 250}, {0, 250}, {330, 250}, {-165, -190}
 // A video card is placed under this name; its impression and clicks go out as the shop's own.
 constexpr const char* kRvCardPlacement = "mystery_shop_card";
 
-Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color) {
-    Text& text = kit::AddText(parent, name, theme, "", role);
-    TextStyle style = text.Style();
-    style.color = color;
-    style.outline = 0;
-    style.dropShadow = 0;
-    style.overflow = TextOverflow::ShrinkToFit;
-    text.SetStyle(style);
-    return text;
-}
-
 UIMysteryCardShopReroll& AddRerollButton(Node& slot, const Theme& theme) {
     kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {380, 130}, "Reroll");
     button.rect.Stretch(0, 24, 0, 0);
@@ -78,9 +67,9 @@ UIMysteryCardShopItem& BuildMysteryCardShopItem(Node& container, const Theme& th
     well.SetRaycastTarget(false);
     Image& icon = kit::AddPicture(well.GetNode(), "Icon", "icons/star");
     RectOf(icon).Stretch(16);
-    Text& name = AddLine(card, "Name", theme, TextRole::Heading, Color::White());
+    Text& name = kit::AddCardText(card, "Name", theme, TextRole::Heading, Color::White());
     RectOf(name).Place({0.5f, 0}, {0, 70}, {270, 56});
-    Text& description = AddLine(card, "Description", theme, TextRole::Sentence, theme.cream);
+    Text& description = kit::AddCardText(card, "Description", theme, TextRole::Sentence, theme.cream);
     RectOf(description).Place({0.5f, 0}, {0, 8}, {262, 62});
 
     Image& cover = kit::AddPicture(card, "Cover", "ui/mystery-card");
