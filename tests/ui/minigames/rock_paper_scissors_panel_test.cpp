@@ -1,5 +1,6 @@
-// The hand game's panel over its real rules and tables: the pause it holds, each decided payout credited
-// exactly once whenever the panel closes, the session's slots, the end flow's way out and the video double.
+// The hand game's panel over its real rules and tables: the pause it holds, the "duel" step of each
+// opening, each decided payout credited exactly once whenever the panel closes, the session's slots, the end
+// flow's way out and the video double.
 #include "battle/board/board_kinds.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/board/grid_expand_config.h"
@@ -14,7 +15,6 @@
 #include "core/time/time_service.h"
 #include "defs/items/gameplay_inventory_collection.h"
 #include "defs/items/items_kinds.h"
-#include "engine/base/clock.h"
 #include "engine/content/content_folder.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
@@ -47,8 +47,9 @@ class RockPaperScissorsPanelTest : public UITest {
         EXPECT_TRUE(content.loaded) << ToString(content.database.Errors());
         Node& board = AddRectChild(Canvas(), "Board").Stretch().GetNode();
         RockPaperScissorsViews views = BuildRockPaperScissorsPanel(
-            Canvas(), board, theme, {rules, content.Get<GameplayConfig>("gameplay"), inventory, nullptr},
-            expand, navigation, nullptr);
+            Canvas(), board, theme,
+            {rules, content.Get<GameplayConfig>("gameplay"), inventory, &run.missionSteps}, expand,
+            navigation, nullptr);
         panel = &views.panel;
         views.doubleRewardButton.Inject(ads, analyticsSink, skipIts);
         Step();
@@ -82,9 +83,9 @@ class RockPaperScissorsPanelTest : public UITest {
 
     UniformRandom engine{5};
     RandomService random{&engine};
-    ManualClock clock{*DateTime::FromDate(2026, 1, 1)};
-    FixedTimeZone zone{TimeSpan(0, 0, 0)};
-    TimeService timeService{clock, zone};
+    // The run's clock, waves and mission steps.
+    test::TestStage stage{{{{"enemy.goblin", 1, 7}}, {{"enemy.goblin", 1, 7}}}};
+    test::RunWorld run{stage};
     PanelContent content;
     Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);
     GameplayInventorySystem inventory{content.Get<GameplayInventoryCollection>("run")};
@@ -116,6 +117,22 @@ TEST_F(RockPaperScissorsPanelTest, ClosingAtAnyMomentCreditsADecidedPayoutExactl
         EXPECT_EQ(Held("gold"), 1);
         EXPECT_FALSE(TimeService::IsPaused());
     }
+}
+
+TEST_F(RockPaperScissorsPanelTest, EveryOpeningSendsOneDuelStepOfTheWaveAboutToBeFought) {
+    auto duels = [this] {
+        std::vector<std::string> waves;
+        for (const Json& call : run.sdk.calls)
+            if (call["event"] == "mission_step" && call["step"] == "duel")
+                waves.push_back(call["name"]);
+        return waves;
+    };
+    Open(1);
+    EXPECT_EQ(duels(), std::vector<std::string>{"1"});
+    panel->Close();
+    run.driver.waves->OverrideWaveIndex(1);
+    Open(1);
+    EXPECT_EQ(duels(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(RockPaperScissorsPanelTest, CloseButtonDuringTheRevealStillPaysThroughTheEndFlow) {
