@@ -80,9 +80,11 @@ UIButtonClick& AddChoice(Node& parent, const std::string& name, const Theme& the
     button.rect.Place({0.5f, 0.5f}, {x, 0}, {270, 210});
     Image& picture = kit::AddPicture(button.face.GetNode(), "Icon", icon);
     picture.SetRaycastTarget(false);
-    RectOf(picture).Place({0.5f, 0.5f}, {0, 24}, {140, 140});
-    if (button.label != nullptr)
-        RectOf(*button.label).Place({0.5f, 0}, {0, 40}, {250, 50});
+    RectOf(picture).Place({0.5f, 0.5f}, {0, 30}, {130, 130});
+    if (button.label != nullptr) {
+        button.label->SetFontSize(44);
+        RectOf(*button.label).Place({0.5f, 0}, {0, 30}, {250, 60});
+    }
     return AddClick(button);
 }
 
@@ -100,8 +102,9 @@ UIRPSSessionRewardElement& AddSlot(Node& row, const Theme& theme, int index) {
     icon.SetRaycastTarget(false);
     RectOf(icon).Place({0.5f, 0.5f}, {-40, 4}, {100, 100});
     Text& amount = kit::AddText(target.GetNode(), "Amount", theme, "x0", TextRole::Number);
+    amount.SetFontSize(54);
     amount.SetRaycastTarget(false);
-    RectOf(amount).Place({0.5f, 0.5f}, {50, 0}, {110, 80});
+    RectOf(amount).Place({0.5f, 0.5f}, {52, 0}, {104, 84});
     UIButtonClick& click = root.GetNode().AddComponent<UIButtonClick>(button, &target);
     UIRPSSessionRewardElement::Look look;
     look.inactiveIconSprite = "ui/rps-slot-empty";
@@ -227,7 +230,8 @@ RockPaperScissorsViews BuildRockPaperScissorsPanel(Node& safe, Node& buttonParen
     Image& remainsIcon = kit::AddPicture(remains.GetNode(), "RemainsIcon", "icons/gold");
     RectOf(remainsIcon).Place({0, 0.5f}, {60, 4}, {90, 90});
     Text& remainsText = kit::AddText(remains.GetNode(), "RemainsText", theme, "", TextRole::Label);
-    RectOf(remainsText).Place({0.5f, 0.5f}, {40, 0}, {330, 80});
+    remainsText.SetFontSize(50);
+    RectOf(remainsText).Place({0.5f, 0.5f}, {45, 0}, {320, 84});
 
     RectTransform& slotsRow = AddRectChild(body, "SessionRewardsContainer");
     slotsRow.Place({0.5f, 1}, {0, -1060}, {520, 170});
