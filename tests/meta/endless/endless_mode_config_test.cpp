@@ -1,6 +1,5 @@
 #include "endless_fixture.h"
 
-
 namespace quorvane::test {
 namespace {
 
