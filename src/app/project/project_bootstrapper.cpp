@@ -31,6 +31,8 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
 #include "meta/equipment/equipment_merge_system.h"
 #include "meta/equipment/equipment_upgrade_alert_system.h"
@@ -64,6 +66,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<IAdsService>(),
         container.Resolve<PlayerUpgradesSystem>(),
         container.Resolve<FeatureUnlockSystem>(),
+        container.Resolve<EndlessModeSystem>(),
+        container.Resolve<EndlessTicketSystem>(),
         container.Resolve<AppReviewSystem>(),
         container.Resolve<EquipmentEquipAlertSystem>(),
         container.Resolve<EquipmentUpgradeAlertSystem>(),
@@ -142,7 +146,9 @@ void ProjectBootstrapper::Initialize() {
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();
-    // Quests, arena, endless mode and daily deals start here as they land.
+    // Quests, arena and daily deals start here as they land.
+    _c.endlessModeSystem.Initialize();
+    _c.endlessTicketSystem.Initialize();
     _c.applicationBackgroundSaveService.Initialize();
 }
 
