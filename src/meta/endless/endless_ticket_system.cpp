@@ -57,8 +57,10 @@ void EndlessTicketSystem::GrantDailyTickets() {
 }
 
 void EndlessTicketSystem::UpdateTimeUntilDailyReset() {
-    const DateTime now = TimeService::Now();
-    _timeUntilDailyReset = now.Date().AddDays(1) - now;
+    // Real time to the next local midnight, so the night a clock change shortens or lengthens counts down
+    // as it passes.
+    const DateTime midnight = TimeService::Now().Date().AddDays(1);
+    _timeUntilDailyReset = TimeService::LocalToUtc(midnight) - TimeService::UtcNow();
     OnTimeChanged();
 }
 

@@ -71,6 +71,8 @@ TEST_F(EndlessTicketTest, LocalMidnightTopsUpAcrossTheChangeToSummerTime) {
     tickets.Advance(1.0f);
     EXPECT_EQ(tickets.TicketAmount(), 2);
     EXPECT_EQ(tickets.LastGrantDate, *DateTime::FromDate(2027, 3, 28));
+    // The clocks go forward at 02:00 tonight: 23 real hours to the next midnight.
+    EXPECT_EQ(tickets.TimeUntilDailyReset(), TimeSpan(23, 0, 0));
     // Summer time has begun by the next day: its local midnight still tops up once.
     tickets.SetAmount(0);
     clock.SetLocal(2027, 3, 28, 23, 59, 59);
