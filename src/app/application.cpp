@@ -46,6 +46,7 @@
 #include "ui/settings/ui_settings_popup.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -96,6 +97,11 @@ class Application::Host final : public ScriptHost {
     void MoveClock(double seconds) override { _app.MoveClock(seconds); }
     void SetFocus(bool focused) override { _app.GetPlatform().SetFocus(focused); }
     void Quit() override { _app.GetPlatform().RequestQuit(); }
+    void Kill() override {
+        log::Info("[Script] The game is killed");
+        log::Flush();
+        std::_Exit(0);
+    }
     bool IsQuitting() const override { return _app.GetPlatform().IsQuitRequested(); }
 
   private:

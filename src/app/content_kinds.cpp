@@ -5,6 +5,11 @@
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
 #include "battle/buildings/building_template_rules.h"
+#include "battle/minigames/boss_chest/boss_chest_settings.h"
+#include "battle/minigames/card_purchase/card_purchase_config.h"
+#include "battle/minigames/fortune_wheel/fortune_wheel_kinds.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_kinds.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_kinds.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
@@ -34,6 +39,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
+#include "ui/run/tutorials/gameplay_tutorials_config.h"
 
 namespace quorvane {
 
@@ -53,7 +59,12 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterSpeedUpKinds(kinds);
     RegisterBoardKinds(kinds);
     RegisterRunUpgradesKinds(kinds);
+    RegisterMysteryCardShopKinds(kinds);
+    RegisterFortuneWheelKinds(kinds);
     RegisterRunProgressKinds(kinds);
+    RegisterBossChestKinds(kinds);
+    RegisterRockPaperScissorsKinds(kinds);
+    RegisterCardPurchaseKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
@@ -63,14 +74,15 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEquipmentKinds(kinds);
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
+    RegisterGameplayTutorialsKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules,         &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,          &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules,         &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules,        &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules};
+    return {&CheckEconomyRules,          &CheckStageRules,     &CheckUnitsRules,
+            &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
+            &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
+            &CheckBuildingTemplateRules, &CheckBoardRules};
 }
 
 }  // namespace quorvane

@@ -32,6 +32,8 @@ class ScriptHost {
     virtual void MoveClock(double seconds) = 0;
     virtual void SetFocus(bool focused) = 0;
     virtual void Quit() = 0;
+    // Ends the process at once, as the system ends a game in the background: no notice, nothing saved.
+    virtual void Kill() = 0;
     virtual bool IsQuitting() const = 0;
 };
 

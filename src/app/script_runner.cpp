@@ -131,6 +131,13 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
         } else if (command == "until") {
             Arguments(words, 1, 2, "until NODE [SECONDS]");
             Until(words[1], words.size() > 2 ? Number(words, 2, "SECONDS") : kUntilDefault);
+        } else if (command == "expect") {
+            if (words.size() < 3)
+                throw std::invalid_argument("usage: expect NODE TEXT");
+            std::string text = words[2];
+            for (std::size_t i = 3; i < words.size(); ++i)
+                text += " " + words[i];
+            Expect(words[1], text);
         } else if (command == "tap") {
             Arguments(words, 1, 2, "tap NODE | tap X Y");
             if (words.size() == 3)
@@ -187,6 +194,10 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
             Arguments(words, 0, 0, "quit");
             _host.Quit();
             _finished = true;
+        } else if (command == "kill") {
+            Arguments(words, 0, 0, "kill");
+            _host.Kill();
+            _finished = true;
         } else if (command == "monkey") {
             Arguments(words, 1, 1, "monkey N");
             const double gestures = Number(words, 1, "N");
@@ -222,6 +233,15 @@ void ScriptRunner::Until(const std::string& name, double seconds) {
             throw Failure{"no visible node " + name + " after " + fmt::format("{:g}", seconds) + " s"};
         _host.RunFrame();
     }
+}
+
+// The text as shown, so that a script checks what the player reads; its words are matched as one line.
+void ScriptRunner::Expect(const std::string& name, const std::string& text) {
+    const auto node = _host.FindNode(name);
+    if (!node)
+        throw Failure{"no visible node " + name};
+    if (node->text.find(text) == std::string::npos)
+        throw Failure{node->name + " reads \"" + node->text + "\", not \"" + text + "\""};
 }
 
 VisibleNode ScriptRunner::Tappable(const std::string& name) {

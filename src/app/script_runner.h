@@ -42,6 +42,7 @@ class ScriptRunner {
     void RunCommand(const std::vector<std::string>& words);
     void Wait(double seconds);
     void Until(const std::string& name, double seconds);
+    void Expect(const std::string& name, const std::string& text);
     void Tap(glm::vec2 position);
     void Drag(glm::vec2 from, glm::vec2 to);
     void Monkey(int gestures);

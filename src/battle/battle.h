@@ -102,6 +102,7 @@ class Battle {
     UnitRepository& EnemyUnits() const;
     AbilityObjectPoolContainer& AbilityObjects() const { return *_abilityObjects; }
     AbilityFactory& Abilities() const { return *_abilityFactory; }
+    AbilitySpawnFactory& Spawns() const { return *_spawns; }
     UnitPoolManager& UnitPools() const { return *_unitPools; }
     SharedUnitRepository& PlayerSharedUnits() const { return *_playerSharedUnits; }
     SharedUnitRepository& EnemySharedUnits() const { return *_enemySharedUnits; }

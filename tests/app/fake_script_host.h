@@ -36,6 +36,7 @@ class FakeScriptHost : public ScriptHost {
     void MoveClock(double seconds) override { clock += seconds; }
     void SetFocus(bool focused) override { focus.push_back(focused); }
     void Quit() override { quitting = true; }
+    void Kill() override { killed = quitting = true; }
     bool IsQuitting() const override { return quitting; }
 
     std::string scene = "MenuScene";
@@ -50,6 +51,7 @@ class FakeScriptHost : public ScriptHost {
     std::vector<bool> focus;
     double clock = 0;
     bool quitting = false;
+    bool killed = false;
 };
 
 }  // namespace quorvane

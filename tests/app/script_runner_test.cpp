@@ -86,6 +86,18 @@ TEST_F(ScriptRunnerTest, UntilWaitsForANodeAndFailsAfterItsTime) {
     EXPECT_TRUE(capture.Contains("line 1: until NeverButton 1: no visible node NeverButton after 1 s"));
 }
 
+TEST_F(ScriptRunnerTest, ExpectPassesWhenAVisibleNodeReadsTheTextAndFailsOtherwise) {
+    host.nodes.push_back({"Panel/StatsText", "Units: 3\nHP: 147", {0, 0, 10, 10}, false});
+    EXPECT_EQ(Run("expect StatsText HP: 147\n"), 0);
+
+    log::Capture capture;
+    EXPECT_EQ(Run("expect StatsText HP: 120\n"), 1);
+    EXPECT_TRUE(capture.Contains("Panel/StatsText reads \"Units: 3\nHP: 147\", not \"HP: 120\""));
+    EXPECT_EQ(Run("expect Missing HP\n"), 1);
+    EXPECT_TRUE(capture.Contains("no visible node Missing"));
+    EXPECT_EQ(Run("expect StatsText\n"), 1);
+}
+
 TEST_F(ScriptRunnerTest, NodesPrintsOneJsonLine) {
     host.nodes = {{"Home/PlayButton", "Play \"now\"", {12, 34.5f, 300, 120}, true}};
     EXPECT_EQ(Run("nodes\n"), 0);
@@ -101,6 +113,13 @@ TEST_F(ScriptRunnerTest, PlatformNoticesAndQuit) {
     EXPECT_EQ(host.shots, (std::vector<std::string>{"frame.png"}));
     EXPECT_TRUE(host.quitting);
     EXPECT_TRUE(host.pointers.empty()) << "nothing runs after quit";
+
+    FakeScriptHost killed;
+    ScriptRunner killedRunner(killed, output, 1);
+    std::istringstream script("blur\nkill\ntap PlayButton\n");
+    EXPECT_EQ(killedRunner.Run(script), 0);
+    EXPECT_TRUE(killed.killed);
+    EXPECT_TRUE(killed.pointers.empty()) << "nothing runs after kill";
 }
 
 // A failure names its line and lists what is visible, and nothing after it runs.

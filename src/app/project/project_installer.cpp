@@ -16,6 +16,7 @@
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_runtime_data.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/speed_up/speed_up_config.h"
@@ -346,6 +347,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Lazy<PurchaseCountsTracker>();
     container.Single<AppReviewSystem>();
     container.Single<RerollRuntimeData>();
+    container.Single<MysteryCardShopRuntimeData>();
     container.Single<PlayerInstallTracker>().FromMethod([](di::Container& c) {
         return std::make_unique<PlayerInstallTracker>(c.Resolve<Clock>(), c.Resolve<GameClock>(),
                                                       c.Resolve<Platform>().Version());
@@ -433,7 +435,8 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
             c.Resolve<GameDataSaveLoadHandler>(),
             ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
                                                c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
-                                               c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>()},
+                                               c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>(),
+                                               c.Resolve<MysteryCardShopRuntimeData>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),

@@ -2,6 +2,7 @@
 
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_runtime_data.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/upgrades/reroll_runtime_data.h"
@@ -66,6 +67,13 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
             features.UnlockedFeatureGuids() = std::move(record.UnlockedFeatures);
         },
         [&features](GameDataSave& record) { record.UnlockedFeatures = features.UnlockedFeatureGuids(); });
+    MysteryCardShopRuntimeData& shop = owners.mysteryCardShop;
+    handler.Owners().Bind(
+        GameDataPart::MysteryCardShop,
+        [&shop](GameDataSave& record) { shop.SetupData(record.MysteryCardShopPredefinedCardsUsed); },
+        [&shop](GameDataSave& record) {
+            record.MysteryCardShopPredefinedCardsUsed = shop.PredefinedCardsUsed();
+        });
     RerollRuntimeData& reroll = owners.reroll;
     handler.Owners().Bind(
         GameDataPart::Reroll, [&reroll](GameDataSave& record) { reroll.LoadData(record.HasUsedFreeReroll); },

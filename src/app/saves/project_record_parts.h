@@ -1,9 +1,10 @@
 #pragma once
 // The parts of the two always-written progress records that the project's systems own so far, bound to
-// them at start: the stages and their chests, unlocked features, the one-time free reroll, app review and
-// the remote configuration's cache in "GameData"; the player level, energy, cooldowns, the upgrade track,
-// first-run flags, the install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts and
-// the enemy hints seen in "PlayerData". The systems of later work bind their own parts beside these.
+// them at start: the stages and their chests, unlocked features, the one-time free reroll, the mystery shop's
+// first-time cards, app review and the remote configuration's cache in "GameData"; the player level, energy,
+// cooldowns, the upgrade track, first-run flags, the install, purchase counts, advertisement pacing, the
+// speed-up and hard-mode alerts and the enemy hints seen in "PlayerData". The systems of later work bind
+// their own parts beside these.
 
 namespace quorvane {
 
@@ -17,6 +18,7 @@ class FeatureUnlockSystem;
 class GameDataSaveLoadHandler;
 class HardModeAlertSystem;
 class InterstitialAdTracker;
+class MysteryCardShopRuntimeData;
 class PlayerDataSaveLoadHandler;
 class PlayerGameplayProgressService;
 class PlayerInstallTracker;
@@ -37,6 +39,7 @@ class ProjectRecordParts {
         AppReviewSystem& appReview;
         ABTestService& abTests;
         RerollRuntimeData& reroll;
+        MysteryCardShopRuntimeData& mysteryCardShop;
     };
     struct PlayerDataOwners {
         PlayerLevelSystem& playerLevel;

@@ -6,6 +6,7 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/castle.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/game_over_listener.h"
 #include "battle/run/gameplay_state_machine.h"
@@ -70,6 +71,7 @@ void GameplaySceneBootstrapper::StartSystems() {
     c.Resolve<RestoreGameplayProgressSystem>().Initialize();
     c.Resolve<GameplayUpgradesSystem>().Initialize();
     c.Resolve<GameplayUpgradesPresenter>().Initialize();
+    c.Resolve<BossChestUpgradeSystem>().Initialize();
     _world.Waves().Initialize();
     c.Resolve<StageGameOverListener>().Initialize();
     _world.Experience().Inject(c.Resolve<GameplayLevelSystem>(), nullptr);

@@ -1,6 +1,11 @@
 #include "app/scenes/gameplay_scene_installer.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
+#include "app/scenes/gameplay_scene_boss_chest.h"
+#include "app/scenes/gameplay_scene_fortune_wheel.h"
+#include "app/scenes/gameplay_scene_mystery_card_shop.h"
+#include "app/scenes/gameplay_scene_rock_paper_scissors.h"
+#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
@@ -24,6 +29,10 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -126,7 +135,12 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     BindConfigs(container);
     BindCollections(container);
     BindListeners(container);
+    BindBossChest(container, _objects.world);
+    BindRockPaperScissors(container);
+    BindMysteryCardShop(container);
+    BindFortuneWheel(container);
     BindDebug(container);
+    BindGameplayTutorials(container);
 }
 
 void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {
@@ -160,7 +174,7 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
         services.scene = &battle.GetScene();
         services.parent = &battle.Root();
         services.damageNumbers = &world.Hits();
-        services.sharedUnitFactory = &battle.PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.PlayerUnitFactory();
         services.unitRepositories = &battle.Repositories();
         services.sharedAbilityFactory = &battle.PlayerAbilityFactory();
         services.abilityFactory = &battle.Abilities();
@@ -203,9 +217,9 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     container.Lazy<IRunEndRewards, RunEndRewards>();
     container.Lazy<IRunExit, GameplayRunExit>();
     container.Lazy<BuildingDamageTracker>().FromMethod([&world](di::Container& c) {
-        return std::make_unique<BuildingDamageTracker>(c.Resolve<TrackedBuildingRepository>(),
-                                                       world.Battle().EnemyUnits(),
-                                                       world.Battle().PlayerUnits());
+        return std::make_unique<BuildingDamageTracker>(
+            c.Resolve<TrackedBuildingRepository>(), world.Battle().EnemyUnits(), world.Battle().PlayerUnits(),
+            &world.Battle().Spawns());
     });
     container.Single<SpeedUpGameplaySystem>();
     container.Lazy<RestoreGameplayProgressSystem>().FromMethod([](di::Container& c) {
@@ -219,7 +233,8 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
             c.Resolve<GameplayInventorySystem>(), c.Resolve<IRunCastle>(),
             c.Resolve<GameplayUpgradeCollection>(), c.Resolve<SpeedUpPurchaseSystem>(),
             c.Resolve<SpeedUpGameplaySystem>(), c.Resolve<GameplayRewardSystem>(),
-            c.Resolve<InventorySystem>(), &c.Resolve<GameplayUpgradesSystem>());
+            c.Resolve<InventorySystem>(), &c.Resolve<GameplayUpgradesSystem>(),
+            &c.Resolve<BossChestUpgradeSystem>());
     });
     container.Single<DisposeOnly<RestoreGameplayProgressSystem>>().WithInterfaces();
     container.Lazy<GameplayLevelSystem>();
@@ -302,11 +317,25 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
 
 void GameplaySceneInstaller::BindDebug(di::Container& container) {
     container.Single<GameplayDebugSystem>().FromMethod([&world = _objects.world](di::Container& c) {
-        return std::make_unique<GameplayDebugSystem>(GameplayDebugSystem::Collaborators{
-            c.Resolve<GameplayDebugSettings>(), c.Resolve<StageSystem>(), c.Resolve<IAutoPlayPanels>(),
-            c.Resolve<GameplayUpgradesSystem>(), c.Resolve<GameplayUpgradesPresenter>(),
-            c.Resolve<WaveSystem>(), c.Resolve<GameplayStateMachine>(), c.Resolve<BuildingPlacementSystem>(),
-            c.Resolve<GridExpandSystem>(), world.Battle().EnemyUnits(), c.Resolve<TweenRunner>()});
+        GameplayDebugSystem::Collaborators collaborators{
+            c.Resolve<GameplayDebugSettings>(),
+            c.Resolve<StageSystem>(),
+            c.Resolve<IAutoPlayPanels>(),
+            c.Resolve<GameplayUpgradesSystem>(),
+            c.Resolve<GameplayUpgradesPresenter>(),
+            c.Resolve<WaveSystem>(),
+            c.Resolve<GameplayStateMachine>(),
+            c.Resolve<BuildingPlacementSystem>(),
+            c.Resolve<GridExpandSystem>(),
+            world.Battle().EnemyUnits(),
+            c.Resolve<TweenRunner>(),
+            c.Resolve<BossChestUpgradeSystem>(),
+            c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel()};
+        collaborators.rockPaperScissors = &c.Resolve<RockPaperScissorsSystem>();
+        collaborators.inventory = &c.Resolve<GameplayInventorySystem>();
+        collaborators.mysteryCardShop = &c.Resolve<MysteryCardShopSystem>();
+        collaborators.gameplayConfig = &c.Resolve<GameplayConfig>();
+        return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;

@@ -2,12 +2,12 @@
 // Fills the battle scene's container for a stage run, group by group in a fixed order that decides the
 // order of the initialise and dispose hooks: the scene's objects as instances, the board and the run's
 // systems, the gameplay components, the units and their spawns, the abilities and upgrades, the
-// experience, the coins, the configurations, the collections, the listeners and the debug tools. The scene
-// builder makes the world and the interface first and hands them over.
+// experience, the coins, the configurations, the collections, the listeners, the debug tools and the
+// tutorials. The scene builder makes the world and the interface first and hands them over.
 //
-// Left for later work: the endless variants, the boss chest, the mini-games (rock-paper-scissors, the
-// mystery shop, the fortune wheel), the card shop, the tutorials, the rune aid and the debug actions'
-// menu. The state machine passes their states straight on.
+// The mini-games bind their rules from files of their own (gameplay_scene_<game>.h). Left for later work:
+// the endless variants, the mystery shop, the fortune wheel, the rune aid and the debug actions' menu. The
+// state machine passes their states straight on.
 
 #include "engine/base/event.h"
 #include "engine/di/hooks.h"

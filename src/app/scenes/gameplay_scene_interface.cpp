@@ -1,6 +1,12 @@
 #include "app/scenes/gameplay_scene_interface.h"
 
+#include "app/scenes/gameplay_scene_boss_chest.h"
+#include "app/scenes/gameplay_scene_fortune_wheel.h"
+#include "app/scenes/gameplay_scene_mystery_card_shop.h"
+#include "app/scenes/gameplay_scene_rock_paper_scissors.h"
+#include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
+#include "app/scenes/rewarded_video_services.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
@@ -13,9 +19,13 @@
 #include "battle/run/hints/enemy_hint_config.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
+#include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_exit.h"
 #include "battle/run/run_mission_steps.h"
+#include "battle/run/speed_up/speed_up_alert_system.h"
+#include "battle/run/speed_up/speed_up_gameplay_system.h"
+#include "battle/run/speed_up/speed_up_purchase_system.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
@@ -26,6 +36,7 @@
 #include "core/lifecycle/application_lifecycle_service.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/items/rarity.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
@@ -37,14 +48,22 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
 #include "ui/board/camera_aspect_ratio_adapter.h"
 #include "ui/board/camera_state_controller.h"
 #include "ui/board/card_sell_system.h"
+#include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/ui_rewarded_video_button.h"
+#include "ui/menu/ui_project_holder.h"
+#include "ui/minigames/fortune_wheel/fortune_wheel_views.h"
+#include "ui/minigames/mystery_card_shop/mystery_card_shop_views.h"
+#include "ui/minigames/mystery_card_shop/shop_rewarded_services.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
@@ -52,10 +71,16 @@
 #include "ui/run/settings/surrender_handler.h"
 #include "ui/run/settings/ui_gameplay_settings_button.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
+#include "ui/run/speed_up/ui_speed_up_alert.h"
+#include "ui/run/speed_up/ui_speed_up_gameplay_switcher.h"
+#include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
+#include "ui/run/ui_gameplay_collected_coins.h"
 #include "ui/run/ui_gameplay_end_popup.h"
+#include "ui/run/ui_gameplay_level_progression.h"
 #include "ui/run/ui_gameplay_panel.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/ui_gameplay_time_view.h"
+#include "ui/run/ui_revive_popup.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
@@ -74,7 +99,11 @@ struct GameplaySceneViews {
     UpgradesPanelViews upgrades;
     UIGameplayEndPopup& end;
     UIGameplaySettingsPopup& settings;
+    UISpeedUpPurchasePopup& speedUpPurchase;
+    UIRevivePopup& revive;
     UIGameplaySceneNavigation& navigation;
+    MysteryCardShopViews shop;
+    UIFortuneWheelPopup& fortuneWheel;
 };
 
 namespace {
@@ -85,7 +114,8 @@ const CameraStateSettings kFightView({0, 10, 4.9f}, 13.0f);
 
 }  // namespace
 
-GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container) {
+GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
+                                               GameplaySceneWorld& world) {
     const Theme& theme = container.Resolve<Theme>();
     Camera& camera = *cameraNode.GetComponent<Camera>();
     CameraStateController& cameraStates =
@@ -103,7 +133,9 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
-    GameplayHudViews hud = BuildGameplayHud(safe, theme, {});
+    GameplayHudViews hud = BuildGameplayHud(
+        safe, theme,
+        {&world.Waves(), container.Resolve<ContentDatabase>().Find<InventoryItemData>("item.coins")});
     UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     UIGameplayEndPopup& end = BuildGameplayEndPopup(
@@ -112,20 +144,30 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
         });
     UIGameplaySceneNavigation::Parts parts;
     parts.endPopup = &end;
-    parts.revivePopup = &BuildRevivePopup(safe, theme);
+    UIRevivePopup& revive = BuildRevivePopup(safe, theme);
+    parts.revivePopup = &revive;
     parts.restorePopup = &BuildRestoreGameplayProgressPopup(safe, theme);
     UIGameplaySettingsPopup& settings = BuildGameplaySettingsPopup(safe, theme);
     parts.settingsPopup = &settings;
-    parts.speedUpPurchasePopup = &BuildSpeedUpPurchasePopup(safe, theme);
+    UISpeedUpPurchasePopup& speedUpPurchase = BuildSpeedUpPurchasePopup(safe, theme);
+    parts.speedUpPurchasePopup = &speedUpPurchase;
     parts.enemyHintPopup = &BuildEnemyHintPopup(safe, theme);
     parts.upgradesPanel = &upgrades.panel;
     parts.gameplayPanel = &hud.panel;
+    parts.roundAnnouncer = hud.roundAnnouncer;
+    parts.alertMessage = hud.alertMessage;
+    parts.bossChestUpgradesPanel = &BuildBossChestViews(safe, theme);
+    MysteryCardShopViews shop = BuildMysteryCardShopPanel(safe, theme);
+    parts.mysteryCardShopPanel = &shop.panel;
+    UIFortuneWheelPopup& fortuneWheel = BuildFortuneWheelPopup(safe, theme);
     UIGameplaySceneNavigation& navigation = root.AddComponent<UIGameplaySceneNavigation>(parts);
+    world.BossBar().SetView(navigation);
     hud.settingsButton.Inject(navigation);
     hud.panel.Inject(cameraStates.OnStateTransition);
 
-    _views = std::unique_ptr<GameplaySceneViews>(new GameplaySceneViews{
-        theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings, navigation});
+    _views = std::unique_ptr<GameplaySceneViews>(
+        new GameplaySceneViews{theme, camera, cameraStates, overlays, safe, hud, upgrades, end, settings,
+                               speedUpPurchase, revive, navigation, shop, fortuneWheel});
 }
 
 GameplaySceneInterface::~GameplaySceneInterface() = default;
@@ -139,8 +181,11 @@ CameraStateController& GameplaySceneInterface::CameraStates() const {
 
 void GameplaySceneInterface::Wire(di::Container& container, GameplaySceneWorld& world) {
     _views->cameraStates.SetShakeOffset(&world.CameraShake());
+    _buildings = &world.Buildings();
     WireBoard(container, world);
     WireViews(container, world);
+    WireHud(container);
+    WireRewardedButtons(container);
 }
 
 void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& world) {
@@ -163,15 +208,20 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             *_tracker,
             world.Buildings(),
             {*_tracker, c.Resolve<GameplayConfig>(), &world.Waves(), c.Resolve<GridExpandSystem>(), inventory,
-             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr, nullptr,
-             nullptr},
+             [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr,
+             c.TryResolve<PlayerGameplayProgressService>(), nullptr},
             _sell.get(),
             _info.get(),
             c.TryResolve<UnitCardSystem>(),
             BOARD_LAYOUT});
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    BuildGameplayTutorials(c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews,
+                               _views->upgrades.panel});
+    _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
+    WireFortuneWheelPopup(c, _views->fortuneWheel);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
+    BuildRockPaperScissorsViews(c, _views->safe, _views->theme, navigation, board.placement.panel);
 }
 
 void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& world) {
@@ -190,6 +240,7 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                                            *economy);
         _views->upgrades.reroll.Inject(presenter, _views->navigation, c.Resolve<StageSystem>());
     }
+    WireBossChestViews(c, _views->navigation.BossChestPanelView(), _views->camera);
     _views->hud.timeView.Inject(world.Waves());
     _views->end.Inject({c.Resolve<IRunExit>(),
                         c.Resolve<GameplayRewardSystem>(),
@@ -199,8 +250,10 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                         [] { return 0; },
                         {}});
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
+    UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
     if (SettingService* settings = c.TryResolve<SettingService>())
-        _views->settings.Inject(*settings, *_surrender, nullptr);
+        _views->settings.Inject(*settings, *_surrender,
+                                project != nullptr ? project->ConfirmationPopup() : nullptr);
 
     const EnemyHintConfig* hints = c.Resolve<ContentDatabase>().Find<EnemyHintConfig>("enemy_hints.main");
     EnemyHintRuntimeData* seen = c.TryResolve<EnemyHintRuntimeData>();
@@ -213,6 +266,40 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
             *lifecycle, _views->navigation, c.Resolve<GameplayStateMachine>(), *ads);
         _settingsListener->Initialize();
     }
+}
+
+void GameplaySceneInterface::WireHud(di::Container& c) {
+    GameplayHudViews& hud = _views->hud;
+    hud.levelProgression.Inject(c.Resolve<GameplayLevelSystem>());
+    if (hud.collectedCoins != nullptr)
+        hud.collectedCoins->Inject(c.Resolve<GameplayRewardSystem>(), &c.Resolve<GameplayStateMachine>());
+    SpeedUpGameplaySystem& speed = c.Resolve<SpeedUpGameplaySystem>();
+    SpeedUpPurchaseSystem& purchase = c.Resolve<SpeedUpPurchaseSystem>();
+    SpeedUpAlertSystem& alert = c.Resolve<SpeedUpAlertSystem>();
+    hud.speedSwitcher.Inject(speed, purchase, alert, _views->navigation);
+    hud.speedAlert.Inject(alert);
+    _views->speedUpPurchase.Inject(speed, purchase, alert);
+}
+
+void GameplaySceneInterface::WireRewardedButtons(di::Container& c) {
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
+    EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
+    // A button without its services never shows, so it offers nothing it could not pay for.
+    if (ads == nullptr || skipIt == nullptr || analytics == nullptr || economy == nullptr)
+        return;
+    _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
+    for (UIRewardedVideoButton* button :
+         {&_views->speedUpPurchase.RewardedVideoButton(), &_views->end.DoubleRewardButton(),
+          &_views->revive.RewardedVideoButton()})
+        button->Inject(*_rewardedVideos, *_rewardedVideos, *_rewardedVideos);
+}
+
+std::vector<IStatChangeDisplay*> GameplaySceneInterface::DisplaysWithQueuedChanges() {
+    if (_buildings == nullptr)
+        return {};
+    return StatChangeDisplaysWithQueuedChanges(*_buildings);
 }
 
 void GameplaySceneInterface::OnDestroyed() {
@@ -230,6 +317,16 @@ void GameplaySceneInterface::CloseUpgradesPanel() {
 }
 bool GameplaySceneInterface::IsUpgradesPanelOpen() const {
     return _views->upgrades.panel.GetNode().IsActiveSelf();
+}
+
+Event<>& GameplaySceneInterface::OnMysteryCardShopOpened() {
+    return _views->shop.panel.OnOpened;
+}
+void GameplaySceneInterface::CloseMysteryCardShopPanel() {
+    _views->shop.panel.Close();
+}
+bool GameplaySceneInterface::IsMysteryCardShopPanelOpen() const {
+    return _views->shop.panel.IsOpen();
 }
 
 }  // namespace quorvane

@@ -1,12 +1,13 @@
 #pragma once
 // The player's battle interface, made in two steps around the scene's container. First, before the
-// container is filled: the camera's two views, the canvas with the HUD, the upgrades panel and the run's
-// popups, and the navigation the run's states talk to. Then, once the board's rules exist: the board's
-// views (slots, card hand, placement panel, building views), the sell button's system, the Fight button's
-// hold in the first waves, the enemy hints, the pause on losing focus, and every view's services.
+// container is filled: the camera's two views, the canvas with the HUD over the world's waves, the
+// upgrades panel and the run's popups, and the navigation the run's states talk to, which also takes the
+// world's boss bar. Then, once the board's rules exist: the board's views (slots, card hand, placement
+// panel, building views) with the tutorials over them, the sell button's system, the Fight button's hold
+// in the first waves, the enemy hints, the pause on losing focus, and every view's services, the rewarded
+// buttons' among them.
 //
-// Stat texts never hold the processing phase: the building displays have no completion the phase could
-// wait on, so the phase goes on while they play.
+// The round's processing waits for the stat texts over the placed buildings.
 
 #include "battle/run/board_processing.h"
 #include "engine/scene/component.h"
@@ -25,10 +26,13 @@ class PlaceableCardChecker;
 class CardSellSystem;
 class BuildingInfoProvider;
 class BuildingPlacementStateTracker;
+class BuildingRepository;
+class RewardedVideoServices;
 class GameplaySceneWorld;
 class GameplaySurrenderHandler;
 class Node;
 class Scene;
+class ShopRewardedServices;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
 struct GameplaySceneViews;
@@ -40,7 +44,8 @@ class Container;
 class GameplaySceneInterface : public Component, public IAutoPlayPanels, public IStatChangeDisplays {
   public:
     // Builds the camera's views and the canvas; `cameraNode` holds the scene's camera.
-    GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container);
+    GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
+                           GameplaySceneWorld& world);
     ~GameplaySceneInterface() override;
 
     // After the container is filled: the board's views and the views' services.
@@ -56,11 +61,16 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     Event<>& OnUpgradesSpawned() override;
     void CloseUpgradesPanel() override;
     bool IsUpgradesPanelOpen() const override;
-    std::vector<IStatChangeDisplay*> DisplaysWithQueuedChanges() override { return {}; }
+    std::vector<IStatChangeDisplay*> DisplaysWithQueuedChanges() override;
+    Event<>& OnMysteryCardShopOpened() override;
+    void CloseMysteryCardShopPanel() override;
+    bool IsMysteryCardShopPanelOpen() const override;
 
   private:
     void WireBoard(di::Container& container, GameplaySceneWorld& world);
     void WireViews(di::Container& container, GameplaySceneWorld& world);
+    void WireHud(di::Container& container);
+    void WireRewardedButtons(di::Container& container);
 
     std::unique_ptr<GameplaySceneViews> _views;
     std::unique_ptr<BuildingPlacementStateTracker> _tracker;
@@ -71,6 +81,9 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     std::unique_ptr<FirstWaveFightButtonTracker> _fightButtonTracker;
     std::unique_ptr<EnemyHintSystem> _enemyHints;
     std::unique_ptr<GameplaySettingsListener> _settingsListener;
+    std::unique_ptr<RewardedVideoServices> _rewardedVideos;
+    BuildingRepository* _buildings = nullptr;
+    std::unique_ptr<ShopRewardedServices> _shopServices;
 };
 
 }  // namespace quorvane

@@ -1,13 +1,18 @@
 #pragma once
 // The battle scene's world, made while the scene is built and gone with it: the battle, the enemies'
 // spawner and boss controller, the player's unit spawner over the board, the wave driver and the wave's
-// fight, the castle and the loot managers, and the relay that shows every hit and hands it to whoever
-// watches the run's hits. The scene's container binds these as instances.
+// fight, the castle and the loot managers, the relay that shows every hit and hands it to whoever
+// watches the run's hits, and the relay to the boss bar of an interface made after the world. The scene's
+// container binds these as instances.
 
+#include "battle/boss/boss_health_view.h"
 #include "battle/environment/world_bounds.h"
 #include "battle/units/unit_factory.h"
 #include "engine/base/event.h"
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
+
+#include <glm/vec3.hpp>
 
 #include <functional>
 #include <memory>
@@ -25,7 +30,6 @@ class Castle;
 class ContentDatabase;
 class ExperienceObjectManager;
 class GameplayCoinObjectManager;
-class IBossHealthView;
 class ShakeOffset;
 class SlotGridUnitSpawnerEnemy;
 class StageSystem;
@@ -50,6 +54,35 @@ class GameplayHitRelay final : public IDamageNumbers {
     std::function<void(const Damage&)> watcher;
 };
 
+// Shows the boss fight on the bar of the interface, once there is one and while it lives: the interface
+// may go before the world as the scene ends.
+class GameplayBossBarRelay final : public IBossHealthView {
+  public:
+    template <class TView>
+    void SetView(TView& view) {
+        _view = &view;
+        _alive = Handle<const Trackable>(&view);
+    }
+    void ShowBossHealth() override {
+        if (IBossHealthView* view = View())
+            view->ShowBossHealth();
+    }
+    void SetBossHealth(float currentHealth, float maxHealth) override {
+        if (IBossHealthView* view = View())
+            view->SetBossHealth(currentHealth, maxHealth);
+    }
+    void HideBossHealth() override {
+        if (IBossHealthView* view = View())
+            view->HideBossHealth();
+    }
+
+  private:
+    IBossHealthView* View() const { return _alive.IsAlive() ? _view : nullptr; }
+
+    IBossHealthView* _view = nullptr;
+    Handle<const Trackable> _alive;
+};
+
 class GameplaySceneWorld : public Component {
   public:
     struct Setup {
@@ -58,8 +91,10 @@ class GameplaySceneWorld : public Component {
         const SoundsConfig& sounds;
         const UnitStaticStatsRepository* unitStats = nullptr;
         const AbilityStaticStatsRepository* abilityStats = nullptr;
-        IBossHealthView* bossHealth = nullptr;
     };
+
+    // Where the castle stands, behind the board.
+    static constexpr glm::vec3 CASTLE_POSITION{0, 0, -5.0f};
 
     explicit GameplaySceneWorld(const Setup& setup);
     ~GameplaySceneWorld() override;
@@ -78,6 +113,7 @@ class GameplaySceneWorld : public Component {
     BossFightController& Boss() const { return *_boss; }
     ShakeOffset& CameraShake() const { return *_cameraShake; }
     GameplayHitRelay& Hits() { return _hits; }
+    GameplayBossBarRelay& BossBar() { return _bossBar; }
     BuildingRepository& Buildings() const { return *_buildings; }
     BuildingTargetRepository& BuildingTargets() const { return *_targets; }
     TrackedBuildingRepository& TrackedBuildings() const { return *_tracked; }
@@ -90,6 +126,7 @@ class GameplaySceneWorld : public Component {
     // The play field, which free-flying ability objects keep to; the camera sees all of it.
     WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
     GameplayHitRelay _hits;
+    GameplayBossBarRelay _bossBar;
     std::unique_ptr<BuildingRepository> _buildings;
     std::unique_ptr<BuildingTargetRepository> _targets;
     std::unique_ptr<TrackedBuildingRepository> _tracked;

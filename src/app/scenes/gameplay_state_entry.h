@@ -1,6 +1,5 @@
 #pragma once
-// The menu's way into a stage run: the application's battle state, refused when the build has no
-// battle scene.
+// The menu's way into a stage run: the application's battle state.
 
 #include "ui/menu/gameplay_entry.h"
 
@@ -11,7 +10,7 @@ class GameStateMachine;
 class GameplayStateEntry final : public IGameplayEntry {
   public:
     explicit GameplayStateEntry(GameStateMachine& machine) : _machine(machine) {}
-    bool EnterGameplay() override;
+    void EnterGameplay() override;
 
   private:
     GameStateMachine& _machine;

@@ -14,6 +14,7 @@
 #include "meta/stats/static_stat_system.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_card_alerts.h"
+#include "ui/cards/ui_collectible_item_unlock_popup.h"
 #include "ui/cards/ui_rune_unlock_popup.h"
 #include "ui/cards/ui_unit_card_control_popup.h"
 #include "ui/cards/ui_unit_card_unlock_popup.h"
@@ -36,7 +37,8 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     VantorAnalyticsEvents& analytics = container.Resolve<VantorAnalyticsEvents>();
     const CardScreenSystems systems{theme, heroes, unitCards, container.Resolve<RarityConfig>(), navigation};
 
-    CardsPageParts page = BuildCardsPage(cardsPage, systems, inventory, container.Resolve<UIProjectHolder>());
+    CardsPageParts page =
+        BuildCardsPage(cardsPage, systems, inventory, container.Resolve<UIProjectHolder>(), &analytics);
     const CardAlertSystems alerts{
         container.Resolve<HeroUpgradeAlertSystem>(), container.Resolve<HeroSelectionAlertSystem>(),
         container.Resolve<HeroNewAlertSystem>(), container.Resolve<UnitCardUpgradeAlertSystem>(),
@@ -58,6 +60,7 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
                          inventory, analytics, container.Resolve<HeroModifierResolver>()});
     navigation.SetPopup(MenuPopup::HeroControl, heroControl);
     navigation.SetPopup(MenuPopup::HeroUnlock, BuildHeroUnlockPopup(safe, systems));
+    navigation.SetPopup(MenuPopup::CollectibleItemUnlock, BuildCollectibleItemUnlockPopup(safe, theme));
     heroControlPopups.push_back(&heroControl);
     // Over the hero popup, whose cards tab opens it.
     UIRuneUnlockPopup& runePopup = BuildRuneUnlockPopup(safe, theme);

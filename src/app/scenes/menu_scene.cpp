@@ -10,7 +10,6 @@
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/player_progress.h"
 #include "core/analytics/vantor_analytics_events.h"
-#include "core/notifications/notification_service.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
@@ -70,7 +69,7 @@
 #include "ui/menu/gameplay_entry.h"
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_views.h"
-#include "ui/menu/ui_home_page.h"
+#include "ui/menu/ui_home_panel.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_project_holder.h"
@@ -197,7 +196,7 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     GateByFeature(home.chestsSlot, chestRow.GetNode(), models.navigationFeatures, "feature.stage_chests");
     const StageModeTabsSetup modeTabs{container.Resolve<FeatureUnlockSystem>(),
                                       container.Resolve<HardModeAlertSystem>(),
-                                      container.Resolve<FeatureUnlockConfig>().HardModeFeature().Guid()};
+                                      container.Resolve<FeatureUnlockConfig>().HardModeFeature().Get()};
     UIStageInfoPanel& stageInfo =
         BuildStageInfoPanel(safe, theme, chestSetup, container.Resolve<StageSystem>(), &modeTabs);
     stageInfo.Inject(container.Resolve<UIProjectHolder>().ConfirmationPopup());
@@ -335,10 +334,9 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     // The free gift of the home page: the rewards fly from it to their counters, then the overlay shows.
     AddPurchaseButton(home.giftSlot, "FreeGift", theme, Ramp::Green, {170, 190},
                       Purchase(content, "purchase.free_gift"), purchases, "icons/gift");
-    root.AddComponent<UIHomePage>(
-        UIHomePage::Parts{home.stageName, home.playButton, &home.playPrice},
-        UIHomePage::Systems{container.Resolve<StageSystem>(), energy, navigation,
-                            container.Resolve<IGameplayEntry>(), container.Resolve<NotificationService>()});
+    tabs.pages[kHomeTab]->AddComponent<UIHomePanel>(
+        UIHomePanel::Parts{home.playButton, home.playPrice, &home.playEnergyIcon, &home.stageName},
+        container.Resolve<IGameplayEntry>(), energy, container.Resolve<StageSystem>(), navigation);
     root.AddComponent<UIStageController>(
         UIStageController::Parts{home.stageNumber, nullptr, home.backButton, home.nextButton, &home.lockMark},
         container.Resolve<StageSystem>());

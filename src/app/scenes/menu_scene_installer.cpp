@@ -37,14 +37,8 @@
 
 namespace quorvane {
 
-bool GameplayStateEntry::EnterGameplay() {
-    // Asked first, because a refused entry is an error to the machine and a known gap to the menu.
-    if (!_machine.GetState<GameplayState>().CanEnter()) {
-        log::Info("[Menu] Play asked for the battle, which this build does not have");
-        return false;
-    }
+void GameplayStateEntry::EnterGameplay() {
     _machine.Enter<GameplayState>();
-    return _machine.IsState<GameplayState>();
 }
 
 void MenuSceneInstaller::InstallBindings(di::Container& container) {

@@ -22,11 +22,10 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/menu/ui_active_card_info_button.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
-#include "ui/menu/ui_project_holder.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_base_popup.h"
-#include "ui/popups/ui_confirmation_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
 #include "ui/rewards/ui_inventory_amount_element.h"
 
@@ -61,7 +60,7 @@ UIBasePopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme, const Sh
     RectOf(title).Place({0.5f, 0.5f}, {0, -98}, {180, 44});
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
-    sentence.color = theme.ink;
+    sentence.color = theme.cream;
     AddRectChild(frame.body.GetNode(), "Description")
         .Place({0.5f, 0}, {0, 70}, {700, 130})
         .GetNode()
@@ -71,10 +70,11 @@ UIBasePopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme, const Sh
     return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
 }
 
-// At the island's left, opposite the free gift: the chest, with the keys held under it.
+// At the island's right, under the free gift and level with the stage chests: the chest, with the keys
+// held under it.
 UIButtonClick& BuildChestButton(Node& home, const Theme& theme, InventorySystem& inventory) {
     kit::ButtonParts chest = kit::AddButton(home, "ChestButton", theme, Ramp::Purple, {170, 200});
-    chest.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({110, -660});
+    chest.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-110, -850});
     Node& face = chest.face.GetNode();
     RectOf(kit::AddPicture(face, "Picture", "chests/wood-closed")).Place({0.5f, 1}, {0, -12}, {124, 124});
     Image& key = kit::AddPicture(face, "Key", "icons/key");
@@ -87,12 +87,16 @@ UIButtonClick& BuildChestButton(Node& home, const Theme& theme, InventorySystem&
     return chest.rect.GetNode().AddComponent<UIButtonClick>(chest.button);
 }
 
-// Asks the battle's question from here until the battle has its own button, below the island.
-UIButtonClick& BuildQuitButton(Node& home, const Theme& theme) {
-    kit::ButtonParts quit =
-        kit::AddButton(home, "QuitBattleButton", theme, Ramp::Red, {380, 100}, "QUIT BATTLE");
-    quit.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 560});
-    return quit.rect.GetNode().AddComponent<UIButtonClick>(quit.button);
+// Below the island: queues the active card's popup again.
+void BuildActiveCardInfoButton(Node& home, const Theme& theme, UIMenuSceneNavigation& navigation) {
+    kit::ButtonParts info = kit::AddButton(home, "UIActiveCardInfoButton", theme, Ramp::Blue, {300, 110});
+    info.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 560});
+    Node& face = info.face.GetNode();
+    RectOf(kit::AddPicture(face, "Picture", "icons/cards")).Place({0, 0.5f}, {20, 6}, {80, 80});
+    RectOf(kit::AddText(face, "Label", theme, "Active card", TextRole::Label))
+        .Place({0.5f, 0.5f}, {40, 8}, {200, 70});
+    Node& node = info.rect.GetNode();
+    node.AddComponent<UIActiveCardInfoButton>(node.AddComponent<UIButtonClick>(info.button), navigation);
 }
 
 // Starts the shell's flow once the scene has started, and answers its two buttons.
@@ -101,18 +105,13 @@ class UIMenuShellDemo : public Component {
     struct Parts {
         UIMenuSceneNavigation& navigation;
         UIButtonClick& chestButton;
-        UIButtonClick& quitButton;
         UIRewardChest& chest;
         const ChestData& chestData;
     };
 
     UIMenuShellDemo(Parts parts, InventorySystem& inventory, EventQueueSystem& queue,
-                    NotificationService& notifications, UIProjectHolder& holder)
-        : _parts(parts),
-          _inventory(inventory),
-          _queue(queue),
-          _notifications(notifications),
-          _holder(holder) {}
+                    NotificationService& notifications)
+        : _parts(parts), _inventory(inventory), _queue(queue), _notifications(notifications) {}
 
     void Start() override {
         const InventoryItem* keys = _inventory.GetItem(kKey);
@@ -122,7 +121,6 @@ class UIMenuShellDemo : public Component {
         }
         _parts.navigation.OpenActiveCardInfoPopup();
         _connections += _parts.chestButton.OnClick().Connect([this] { OpenChest(); });
-        _connections += _parts.quitButton.OnClick().Connect([this] { AskToQuit(); });
     }
 
   private:
@@ -141,20 +139,10 @@ class UIMenuShellDemo : public Component {
         _queue.ExecuteImmediate(std::make_shared<OpenHeroChestQueueEvent>(_parts.chest, std::move(holder)));
     }
 
-    void AskToQuit() {
-        UIConfirmationPopup* popup = _holder.ConfirmationPopup();
-        if (popup == nullptr) {
-            log::Warn("[MenuShellScene] The project has no confirmation popup to ask with");
-            return;
-        }
-        AskToQuitBattle(*popup, [this] { _notifications.Enqueue("Back to the menu"); });
-    }
-
     Parts _parts;
     InventorySystem& _inventory;
     EventQueueSystem& _queue;
     NotificationService& _notifications;
-    UIProjectHolder& _holder;
     int _chestsOpened = 0;
     Connections _connections;
 };
@@ -180,8 +168,8 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
         BuildShellRewardChest(safe, theme, cards, inventory, container.Resolve<EconomyAnalytics>());
     di::AddComponent<UIMenuShellDemo>(
         root, container,
-        UIMenuShellDemo::Parts{navigation, BuildChestButton(home, theme, inventory),
-                               BuildQuitButton(home, theme), chest, *chestData});
+        UIMenuShellDemo::Parts{navigation, BuildChestButton(home, theme, inventory), chest, *chestData});
+    BuildActiveCardInfoButton(home, theme, navigation);
 }
 
 }  // namespace quorvane

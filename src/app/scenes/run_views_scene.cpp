@@ -24,6 +24,7 @@
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_enemy_hint_popup.h"
+#include "ui/run/ui_gameplay_collected_coins.h"
 #include "ui/run/ui_gameplay_end_popup.h"
 #include "ui/run/ui_restore_gameplay_progress_popup.h"
 #include "ui/run/ui_revive_popup.h"
@@ -98,7 +99,8 @@ void BuildRunViewsScene(Scene& scene, di::Container& container) {
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     const UIRewardsFactory* factory = &container.Resolve<UIRewardsFactory>();
 
-    BuildGameplayHud(*safe, theme, {});
+    GameplayHudViews hud =
+        BuildGameplayHud(*safe, theme, {nullptr, content.Find<InventoryItemData>("item.coins")});
     UpgradesPanelViews upgrades = BuildUpgradesPanel(*safe, theme);
     UIGameplayEndPopup& end = BuildGameplayEndPopup(
         *safe, theme, [factory](Node& parent, const ShownReward& reward) -> RectTransform& {
@@ -155,8 +157,11 @@ void BuildRunViewsScene(Scene& scene, di::Container& container) {
     std::vector<Node*> views{&upgrades.panel.GetNode(), &end.GetNode(),  &settings.GetNode(),
                              &revive.GetNode(),         &hint.GetNode(), &speed.GetNode(),
                              &restore.GetNode()};
-    safe->AddComponent<RunViewsShowcase>(std::move(pages), std::move(views),
-                                         container.Resolve<RewardSystem>());
+    auto& showcase = safe->AddComponent<RunViewsShowcase>(std::move(pages), std::move(views),
+                                                          container.Resolve<RewardSystem>());
+    // The result's rewards count up on the header's pending coins.
+    if (hud.collectedCoins != nullptr)
+        hud.collectedCoins->Inject(showcase.rewards, nullptr);
 }
 
 }  // namespace quorvane

@@ -17,6 +17,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/battle/battle_scenery.h"
+#include "ui/battle/battle_views.h"
 #include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_damage_view.h"
 #include "ui/battle/ui_round_announcer.h"
@@ -37,6 +39,7 @@ constexpr const char* kStage = "stage.stage_01";
 constexpr GroundRect kField{{-6.0f, -6.0f}, {6.0f, 14.0f}};
 constexpr float kFieldHalfWidth = 6.0f;
 constexpr float kCameraZ = 5.6f;
+constexpr float kCastleZ = -5.0f;
 
 // Wide enough for the field whatever the window's shape.
 class FitFieldCamera : public Component {
@@ -50,16 +53,6 @@ class FitFieldCamera : public Component {
     Camera& _camera;
 };
 
-SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite,
-                          glm::vec3 position, float scale, int order = 0) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition(position);
-    node.SetLocalScale(scale);
-    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
 Camera& BuildWorld(Scene& scene) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, kCameraZ});
@@ -68,20 +61,11 @@ Camera& BuildWorld(Scene& scene) {
     cameraNode.AddComponent<FitFieldCamera>(camera);
 
     Node& world = scene.CreateNode("Field");
-    SpriteRenderer& dirt = AddSprite(world, "Dirt", "ui/panel-paper", {0, 0, 8.2f}, 1, -20);
-    dirt.SetDrawMode(SpriteDrawMode::Sliced);
-    dirt.SetSize({11.6f, 7.4f});
-    dirt.SetPivot({0.5f, 0.5f});
-    dirt.SetTint(Color::Hex("#c98f5e"));
-    AddSprite(world, "TentLeft", "props/tent", {-4.9f, 0, 11.6f}, 0.8f);
-    AddSprite(world, "TentRight", "props/tent", {4.9f, 0, 11.6f}, 0.8f);
-    AddSprite(world, "Castle", "buildings/castle", {0, 0, -5.0f}, 1.1f);
-    const glm::vec3 trees[] = {{-5.6f, 0, 3.6f}, {5.7f, 0, 2.8f}, {-5.5f, 0, -1.4f}, {5.6f, 0, -2.2f}};
-    for (int i = 0; i < 4; ++i)
-        AddSprite(world, "Tree" + std::to_string(i), i % 2 == 0 ? "props/pine" : "props/tree", trees[i],
-                  0.8f);
-    AddSprite(world, "RockLeft", "props/rock", {-4.6f, 0, 6.1f}, 0.5f, -5);
-    AddSprite(world, "BushRight", "props/bush", {4.4f, 0, 0.4f}, 0.55f, -5);
+    BuildBattleScenery(world, kCastleZ);
+    Node& castle = world.AddChild("Castle");
+    castle.SetLocalPosition({0, 0, kCastleZ});
+    castle.SetLocalScale(1.1f);
+    castle.AddComponent<SpriteRenderer>("buildings/castle");
     return camera;
 }
 
@@ -104,59 +88,6 @@ std::vector<WaveFightDirector::Soldier> Army(const ContentDatabase& content) {
             army.push_back({unit, {x, 0, row.z}});
     }
     return army;
-}
-
-UIBossHealthPoints& BuildBossBar(Node& safe, const Theme& theme) {
-    Node& root = AddRectChild(safe, "UIBossHealthPoints").Place({0.5f, 1}, {0, -250}, {760, 84}).GetNode();
-    kit::BarParts bar = kit::AddBar(root, "HealthSlider", theme, "icons/skull", 1, "");
-    bar.rect.Stretch();
-    return root.AddComponent<UIBossHealthPoints>(root, bar);
-}
-
-UIWaveText& BuildWaveText(Node& safe, const Theme& theme, WaveSystem& waves) {
-    kit::ButtonParts counter = kit::AddButton(safe, "UIWaveText", theme, Ramp::Blue, {300, 110});
-    counter.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -120});
-    Image& icon = kit::AddPicture(counter.face.GetNode(), "WaveTypeIcon", "icons/swords");
-    RectOf(icon).Place({0, 0.5f}, {60, 0}, {76, 76});
-    Text& text = kit::AddText(counter.face.GetNode(), "WaveText", theme, "", TextRole::Heading);
-    RectOf(text).Place({0.5f, 0.5f}, {40, 0}, {190, 90});
-    UIButtonClick& toggle = counter.rect.GetNode().AddComponent<UIButtonClick>(counter.button);
-
-    Image& popup = kit::AddPanel(safe, "WavePreviewPopup");
-    RectOf(popup).Place({0.5f, 1}, {0, -450}, {420, 380});
-    auto element = [&](int i) {
-        Node& row = AddRectChild(popup.GetNode(), "Wave" + std::to_string(i))
-                        .Place({0.5f, 1}, {0, -70.0f - 80.0f * static_cast<float>(i)}, {360, 72})
-                        .GetNode();
-        Image& rowIcon = kit::AddPicture(row, "Icon", "icons/swords");
-        RectOf(rowIcon).Place({0, 0.5f}, {40, 0}, {64, 64});
-        Text& label = kit::AddText(row, "Label", theme, "", TextRole::Label);
-        RectOf(label).Place({0.5f, 0.5f}, {30, 0}, {260, 64});
-        return UIWavePreviewElement(row, rowIcon, label);
-    };
-    return counter.rect.GetNode().AddComponent<UIWaveText>(
-        UIWaveText::Parts{
-            text, icon, popup.GetNode(), {element(0), element(1), element(2), element(3)}, toggle},
-        waves);
-}
-
-UIRoundAnnouncer& BuildRoundAnnouncer(Node& safe, const Theme& theme) {
-    Image& ribbon = kit::AddPicture(safe, "UIRoundAnnouncer", "ui/ribbon");
-    RectOf(ribbon).Place({0.5f, 0.5f}, {0, 380}, {640, 200});
-    CanvasGroup& group = ribbon.GetNode().AddComponent<CanvasGroup>();
-    Text& text = kit::AddText(ribbon.GetNode(), "RoundText", theme, "", TextRole::Title);
-    RectOf(text).Place({0.5f, 0.5f}, {0, 18}, {520, 120});
-    return ribbon.GetNode().AddComponent<UIRoundAnnouncer>(ribbon.GetNode(), text, group);
-}
-
-UIWaveAlertMessage& BuildWaveAlert(Node& safe, const Theme& theme) {
-    Image& panel = kit::AddPanel(safe, "UIWaveAlertMessage");
-    RectOf(panel).Place({0.5f, 0.5f}, {0, 380}, {760, 170});
-    Image& icon = kit::AddPicture(panel.GetNode(), "AlertIcon", "icons/skull");
-    RectOf(icon).Place({0, 0.5f}, {100, 0}, {110, 110});
-    Text& message = kit::AddText(panel.GetNode(), "MessageText", theme, "", TextRole::Heading);
-    RectOf(message).Place({0.5f, 0.5f}, {60, 0}, {540, 130});
-    return panel.GetNode().AddComponent<UIWaveAlertMessage>(panel.GetNode(), icon, message);
 }
 
 }  // namespace
@@ -183,9 +114,12 @@ void BuildWaveFightScene(Scene& scene, di::Container& container) {
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
-    UIBossHealthPoints& bossBar = BuildBossBar(safe, theme);
+    UIBossHealthPoints& bossBar = BuildBossHealthBar(safe, theme);
+    RectOf(bossBar).Place({0.5f, 1}, {0, -250}, {760, 84});
     UIRoundAnnouncer& announcer = BuildRoundAnnouncer(safe, theme);
+    RectOf(announcer).Place({0.5f, 0.5f}, {0, 380}, {640, 200});
     UIWaveAlertMessage& alert = BuildWaveAlert(safe, theme);
+    RectOf(alert).Place({0.5f, 0.5f}, {0, 380}, {760, 170});
     RectTransform& cleared =
         kit::AddPill(safe, "WaveClearedBanner", theme, "Wave cleared!", TextRole::Heading);
     cleared.Place({0.5f, 0.5f}, {0, 380}, {480, 110});
@@ -197,7 +131,9 @@ void BuildWaveFightScene(Scene& scene, di::Container& container) {
         content, *stage, container.Resolve<SoundsConfig>(),
         WaveFightDirector::Views{damageView, bossBar, announcer, alert, cleared.GetNode(), bossButton},
         Army(content));
-    BuildWaveText(safe, theme, director.Waves());
+    UIWaveText& counter = BuildWaveText(safe, theme, director.Waves());
+    RectOf(counter).SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -120});
+    safe.Find("WavePreviewPopup")->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -450}, {420, 380});
 }
 
 }  // namespace quorvane

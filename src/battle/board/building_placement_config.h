@@ -16,6 +16,9 @@ class BuildingPlacementConfig {
     const BuildingPlacementRules* DefaultRules() const { return _defaultRules.Get(); }
     // Null only when the config names no default either.
     const BuildingPlacementRules* GetRules(const AddBuildingUpgrade* card) const;
+    const OrderedMap<std::string, Ref<BuildingPlacementRules>>& BuildingRules() const {
+        return _buildingRules;
+    }
 
   private:
     Ref<BuildingPlacementRules> _defaultRules;

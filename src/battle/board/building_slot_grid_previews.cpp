@@ -16,7 +16,7 @@ void BuildingSlotGrid::HighlightNeighborsForBuilding(GridPosition position,
     for (BuildingSlot* neighbor : GetSlot(position).Neighbors()) {
         if (neighbor->IsLocked())
             continue;
-        if (neighbor->Building() != nullptr && !CanCardAffectBuilding(buildingData, *neighbor->Building()))
+        if (neighbor->Building() != nullptr && !CanAffectBuilding(buildingData, *neighbor->Building()))
             continue;
         _savedNeighborStates[neighbor->Position()] = neighbor->State();
         neighbor->SetState(BuildingSlotState::NEIGHBOR_HIGHLIGHTED);

@@ -2,7 +2,7 @@
 // What a picked-up card can do to a building that stands on the board, by the class of the card's data
 // (a subclass counts as its base: a random buff card is a buff card). The grid's placement mode and the
 // playable-card check ask here, so one table decides for every board. Whether placing a card next to a
-// building would change it is the building's own question (CanCardAffectBuilding).
+// building would change it is the building's own question (CanAffectBuilding).
 
 namespace quorvane {
 

@@ -128,7 +128,7 @@ bool BaseBuilding::CanBeAffectedByPlacement(const BaseBuildingData& selectedBuil
                                             int emptyNeighborCount) {
     if (selectedBuildingData.RequiresAdjacencyToAffect() && emptyNeighborCount <= 0)
         return false;
-    return CanCardAffectBuilding(selectedBuildingData, *this);
+    return CanAffectBuilding(selectedBuildingData, *this);
 }
 
 void BaseBuilding::SetSkinActiveState(bool isActive) {

@@ -155,6 +155,6 @@ class BaseBuilding : public Component, public IDamageable, public ITrackedBuildi
 
 // Whether placing the card would change the standing building, by the card's class; false for a card
 // that acts on nothing that stands.
-bool CanCardAffectBuilding(const BaseBuildingData& card, BaseBuilding& building);
+bool CanAffectBuilding(const BaseBuildingData& card, BaseBuilding& building);
 
 }  // namespace quorvane

@@ -63,8 +63,8 @@ std::unique_ptr<BuildingRuntime> BuildingFactory::GetBuildingRuntime(const BaseB
     else if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(&data))
         spawnUnit = graveyard->SpawnUnit();
     std::unique_ptr<SharedUnit> sharedUnit;
-    if (spawnUnit != nullptr && _services.sharedUnitFactory != nullptr) {
-        sharedUnit = _services.sharedUnitFactory->Create(*spawnUnit);
+    if (spawnUnit != nullptr && _services.sharedUnitDataFactory != nullptr) {
+        sharedUnit = _services.sharedUnitDataFactory->Create(*spawnUnit);
         ApplyRunUnitUpgrades(*sharedUnit);
     }
     auto runtime = std::make_unique<BuildingRuntime>(data, std::move(sharedUnit));

@@ -9,6 +9,7 @@
 // stat sheet; other boards derive their own.
 
 #include "battle/board/grid_position.h"
+#include "battle/buildings/kinds/power_up_cells_providers.h"
 
 #include <memory>
 
@@ -43,7 +44,7 @@ struct BuildingFactoryServices {
     // Where building objects are made; null: scene roots.
     Node* parent = nullptr;
     IDamageNumbers* damageNumbers = nullptr;
-    BaseSharedUnitFactory* sharedUnitFactory = nullptr;
+    BaseSharedUnitFactory* sharedUnitDataFactory = nullptr;
     UnitRepositoryFactory* unitRepositories = nullptr;
     SharedAbilityFactory* sharedAbilityFactory = nullptr;
     AbilityFactory* abilityFactory = nullptr;
@@ -99,6 +100,8 @@ class BuildingFactory {
     void ApplyRunUnitUpgrades(SharedUnit& sharedUnit) const;
 
     BuildingFactoryServices _services;
+    // One set of neighbour providers for every power-up of the board.
+    PowerUpCellsProviderFactory _cellsProviderFactory;
 };
 
 // The stage's factory: towers and ability-cast buildings fire from the player's side, with their stats

@@ -9,12 +9,14 @@
 #include "battle/buildings/kinds/graveyard_building.h"
 #include "battle/buildings/kinds/mirror_building.h"
 #include "battle/buildings/kinds/power_up_building.h"
+#include "battle/buildings/kinds/random_target_highlights.h"
 #include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/tower_building.h"
 #include "battle/buildings/kinds/unit_spawn_building.h"
 #include "battle/units/unit_repository_factory.h"
 #include "defs/buildings/building_data.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 #include <stdexcept>
 
@@ -57,6 +59,10 @@ BaseBuilding& BuildingFactory::CreateUpgradeBuilding(const BaseBuildingData& dat
     const auto& card = static_cast<const PowerUpBuildingData&>(data);
     PowerUpBuilding& building = card.TargetsRandomBuildings() ? InstantiateKind<RandomPowerUpBuilding>(data)
                                                               : InstantiateKind<PowerUpBuilding>(data);
+    // The random preview, when the scene shows one, names the buildings an instant random card takes.
+    building.Inject(_cellsProviderFactory, _services.scene != nullptr
+                                               ? _services.scene->Service<IRandomTargetHighlights>()
+                                               : nullptr);
     building.Construct(card, std::move(runtime));
     return building;
 }

@@ -21,4 +21,8 @@ TweenHandle BattleClock::DelayedCall(float seconds, std::function<void()> callba
     return _tweens.DelayedCall(seconds, std::move(callback), false);
 }
 
+TweenHandle BattleClock::UnscaledDelayedCall(float seconds, std::function<void()> callback) {
+    return _tweens.DelayedCall(seconds, std::move(callback), true);
+}
+
 }  // namespace quorvane

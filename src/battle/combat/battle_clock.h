@@ -26,6 +26,8 @@ class BattleClock {
 
     // Runs once after that many seconds of game time, never inside the call that asks for it.
     TweenHandle DelayedCall(float seconds, std::function<void()> callback);
+    // The same in real time, which a pause or the game speed does not change; it still ends with the scene.
+    TweenHandle UnscaledDelayedCall(float seconds, std::function<void()> callback);
 
   private:
     const FrameTime& _time;

@@ -28,13 +28,23 @@ void BaseGameplayState::EndVisit() {
 }
 
 void BaseGameplayState::Delay(float seconds, std::function<void()> callback) {
+    Schedule(seconds, std::move(callback), false);
+}
+
+void BaseGameplayState::DelayUnscaled(float seconds, std::function<void()> callback) {
+    Schedule(seconds, std::move(callback), true);
+}
+
+void BaseGameplayState::Schedule(float seconds, std::function<void()> callback, bool unscaled) {
     if (_clock == nullptr) {
         log::Error("[GameplayState] No game clock to wait on; the run stays where it is");
         return;
     }
     // Ended calls are dropped as new ones come, so a long visit keeps a short list.
     std::erase_if(_delayedCalls, [](const TweenHandle& call) { return !call.IsActive(); });
-    _delayedCalls.push_back(_clock->DelayedCall(seconds, WhileEntered(std::move(callback))));
+    std::function<void()> guarded = WhileEntered(std::move(callback));
+    _delayedCalls.push_back(unscaled ? _clock->UnscaledDelayedCall(seconds, std::move(guarded))
+                                     : _clock->DelayedCall(seconds, std::move(guarded)));
 }
 
 std::function<void()> BaseGameplayState::WhileEntered(std::function<void()> callback) {

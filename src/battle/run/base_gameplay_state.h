@@ -43,10 +43,14 @@ class BaseGameplayState {
 
     // Runs once after that many seconds of scaled game time, unless the state was left first.
     void Delay(float seconds, std::function<void()> callback);
+    // The same in real time, for the waits after a mini-game's panel.
+    void DelayUnscaled(float seconds, std::function<void()> callback);
     // The callback, made to do nothing once this visit of the state is over.
     std::function<void()> WhileEntered(std::function<void()> callback);
 
   private:
+    void Schedule(float seconds, std::function<void()> callback, bool unscaled);
+
     GameplayStateMachine* _stateMachine = nullptr;
     BattleClock* _clock = nullptr;
     std::vector<TweenHandle> _delayedCalls;

@@ -12,10 +12,12 @@ BaseGameOverListener::BaseGameOverListener(IRunCastle& castle, const GameplayDeb
     : _castle(castle), _debugSettings(debugSettings), _stateMachine(stateMachine) {}
 
 void BaseGameOverListener::Initialize() {
-    _connections += _castle.OnDied().Connect([this] {
-        if (!_debugSettings.IsSimulationRunning)
-            EnterGameOverState();
-    });
+    _connections += _castle.OnDied().Connect([this] { OnCastleDied(); });
+}
+
+void BaseGameOverListener::OnCastleDied() {
+    if (!_debugSettings.IsSimulationRunning)
+        EnterGameOverState();
 }
 
 void StageGameOverListener::EnterGameOverState() {

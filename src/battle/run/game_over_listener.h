@@ -27,6 +27,9 @@ class BaseGameOverListener {
     GameplayStateMachine& StateMachine() const { return _stateMachine; }
 
   private:
+    // While a simulation runs, its tools decide what the fall leads to.
+    void OnCastleDied();
+
     IRunCastle& _castle;
     const GameplayDebugSettings& _debugSettings;
     GameplayStateMachine& _stateMachine;

@@ -1,16 +1,19 @@
 #pragma once
 // What the run's states open and show on the battle scene's interface, which the scene's views answer: the
-// result popups, the revive and restore popups, the upgrades panel, the wave announcements, the card hand
-// holder and the placement panel with its Fight button, and the HUD's confetti. A rule never waits on a
-// view: whatever the player decides comes back through the callbacks handed over.
+// result popups, the revive and restore popups, the upgrades and rune panels, the wave announcements, the
+// card hand holder and the placement panel with its Fight button, and the HUD's confetti. A rule never waits
+// on a view: whatever the player decides comes back through the callbacks handed over.
 
 #include "engine/base/event.h"
 
 #include <functional>
+#include <vector>
 
 namespace quorvane {
 
 class AlertData;
+class BaseGameplayUpgrade;
+class IBossChestUpgradesPanel;
 
 // The card hand's holder: whether its cards can be dragged, and the sale of the hand's last card, raised
 // just before it goes.
@@ -41,6 +44,13 @@ class IGameplaySceneNavigation {
     virtual void OpenSettingsPopup() = 0;
     virtual void OpenSpeedUpPurchasePopup() = 0;
     virtual void OpenUpgradesPanel(Callback onClosed) = 0;
+    // The boss chest's rune offer; the pick comes back before the panel closes.
+    virtual void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
+                                            std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
+                                            Callback onClosed) = 0;
+    virtual void OpenRockPaperScissorsPanel() = 0;
+    // The mystery card shop; onClosed runs after its cards were claimed, and may be empty.
+    virtual void OpenMysteryCardShopPanel(Callback onClosed) = 0;
 
     virtual void ShowAlert(const AlertData& alert) = 0;
     virtual void ShowRoundAnnouncement(int roundNumber) = 0;
@@ -52,6 +62,7 @@ class IGameplaySceneNavigation {
 
     virtual ICardHandHolder& CardHandHolder() = 0;
     virtual IBuildingPlacementPanel& PlacementPanel() = 0;
+    virtual IBossChestUpgradesPanel& BossChestUpgradesPanel() = 0;
 };
 
 }  // namespace quorvane

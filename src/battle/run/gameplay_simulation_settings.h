@@ -9,6 +9,7 @@
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/content/ref.h"
 #include "engine/gfx/color.h"
+#include "engine/platform/uniform_random.h"
 
 #include <boost/describe/class.hpp>
 
@@ -38,6 +39,13 @@ class GameplaySimulationSettings {
     }
     bool UseOverrideSeed() const { return _useOverrideSeed; }
     std::int32_t Seed() const { return _seed; }
+    // A new opaque colour for the strategy's curves: red, green and blue drawn in that order.
+    void RandomizeColor(UniformRandom& random) {
+        _color.r = random.Value();
+        _color.g = random.Value();
+        _color.b = random.Value();
+        _color.a = 1;
+    }
 
   private:
     std::string _guid;
@@ -45,6 +53,7 @@ class GameplaySimulationSettings {
     std::vector<Ref<BaseGameplayUpgrade>> _upgradesForced;
     std::vector<Ref<UnitData>> _unitsPriority;
     std::vector<Ref<BaseGameplayUpgrade>> _upgradesPriority;
+    // Boss Chest Upgrade Select
     std::vector<Ref<BaseGameplayUpgrade>> _bossChestUpgradesForced;
     std::vector<Ref<BaseGameplayUpgrade>> _bossChestUpgradesPriority;
     Ref<quorvane::BuildingPlacementConfig> _buildingPlacementConfig;

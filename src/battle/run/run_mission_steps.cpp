@@ -17,9 +17,10 @@ RunMissionSteps::RunMissionSteps(VantorAnalyticsEvents& analytics, StageSystem& 
                                  WaveSystem& waveSystem)
     : _analytics(analytics), _stageSystem(stageSystem), _waveSystem(waveSystem) {}
 
-void RunMissionSteps::TrackWaveStep(std::string_view stepName) {
+void RunMissionSteps::TrackWaveStep(std::string_view stepName, const Json* additionalData) {
     _analytics.TrackWaveMissionStep(ModeOf(_stageSystem), _stageSystem.SelectedStageIndex() + 1,
-                                    _waveSystem.WaveIndex() + 1, _stageSystem.AttemptIndex() + 1, stepName);
+                                    _waveSystem.WaveIndex() + 1, _stageSystem.AttemptIndex() + 1, stepName,
+                                    additionalData);
 }
 
 void RunMissionSteps::TrackMissionAndWaveStep(std::string_view stepName) {

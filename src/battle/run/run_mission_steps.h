@@ -3,9 +3,13 @@
 // or a step of the stage and of its wave at once ("soft_fail", "revive"). Stage, wave and attempt go out
 // 1-based, with the stage's mode.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string_view>
 
 namespace quorvane {
+
+using Json = nlohmann::ordered_json;
 
 class StageSystem;
 class VantorAnalyticsEvents;
@@ -15,7 +19,8 @@ class RunMissionSteps {
   public:
     RunMissionSteps(VantorAnalyticsEvents& analytics, StageSystem& stageSystem, WaveSystem& waveSystem);
 
-    void TrackWaveStep(std::string_view stepName);
+    // With the step's own data, when it has any.
+    void TrackWaveStep(std::string_view stepName, const Json* additionalData = nullptr);
     void TrackMissionAndWaveStep(std::string_view stepName);
 
   private:

@@ -1,5 +1,6 @@
 #include "battle/run/run_progress_kinds.h"
 
+#include "battle/minigames/boss_chest/boss_chest_object.h"
 #include "battle/run/coins/gameplay_coin_object.h"
 #include "battle/run/hints/enemy_hint_config.h"
 #include "battle/run/progress/experience_object.h"
@@ -16,7 +17,7 @@ void RegisterRunProgressKinds(KindRegistry& kinds) {
 }
 
 void RegisterRunPickupComponents(ComponentRegistry& components) {
-    components.Register<ExperienceObject>().Register<GameplayCoinObject>();
+    components.Register<ExperienceObject>().Register<GameplayCoinObject>().Register<BossChestObject>();
 }
 
 }  // namespace quorvane

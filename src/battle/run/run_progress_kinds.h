@@ -1,6 +1,7 @@
 #pragma once
 // The run's progress content: the enemy hints (enemy_hints/), and the components of the experience and
-// coin pickups, which the templates (content/templates/) register with every other part they may name.
+// coin pickups and the boss chest, which the templates (content/templates/) register with every other part
+// they may name.
 
 namespace quorvane {
 

@@ -1,5 +1,6 @@
 #include "battle/trackers/building_damage_tracker.h"
 
+#include "battle/abilities/spawns/ability_spawn_factory.h"
 #include "battle/combat/damage.h"
 #include "battle/trackers/tracked_buildings.h"
 #include "battle/units/base_unit.h"
@@ -24,10 +25,12 @@ const UnitData* SpawnedUnitOf(const BaseBuildingData& buildingData) {
 
 BuildingDamageTracker::BuildingDamageTracker(ITrackedBuildingRepository& buildingRepository,
                                              UnitRepository& enemyUnitRepository,
-                                             UnitRepository& playerUnitRepository)
+                                             UnitRepository& playerUnitRepository,
+                                             AbilitySpawnFactory* spawns)
     : _buildingRepository(buildingRepository),
       _enemyUnitRepository(enemyUnitRepository),
-      _playerUnitRepository(playerUnitRepository) {}
+      _playerUnitRepository(playerUnitRepository),
+      _spawns(spawns) {}
 
 BuildingDamageTracker::~BuildingDamageTracker() = default;
 
@@ -44,6 +47,8 @@ void BuildingDamageTracker::Initialize() {
         _enemyUnitRepository.OnUnitAdded.Connect([this](BaseUnit& unit) { OnEnemyUnitAdded(unit); });
     _connections += _enemyUnitRepository.OnUnitRemoved.Connect(
         [this](BaseUnit& unit) { _damageReceivedHandlers.erase(&unit); });
+    if (_spawns != nullptr)
+        _spawns->SetHealingTracker(this);
 }
 
 void BuildingDamageTracker::Dispose() {

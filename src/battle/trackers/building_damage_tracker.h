@@ -15,6 +15,7 @@
 
 namespace quorvane {
 
+class AbilitySpawnFactory;
 class BaseUnit;
 class Damage;
 class ITrackedBuilding;
@@ -35,8 +36,10 @@ struct BuildingDamageRecord {
 
 class BuildingDamageTracker : public IBuildingHealingTracker {
   public:
+    // With the battle's spawns, it counts the healing of direct heals from Initialize for as long as it
+    // lives; the heals hold it by handle, so either may go first.
     BuildingDamageTracker(ITrackedBuildingRepository& buildingRepository, UnitRepository& enemyUnitRepository,
-                          UnitRepository& playerUnitRepository);
+                          UnitRepository& playerUnitRepository, AbilitySpawnFactory* spawns = nullptr);
     ~BuildingDamageTracker() override;
 
     void Initialize();
@@ -66,6 +69,7 @@ class BuildingDamageTracker : public IBuildingHealingTracker {
     ITrackedBuildingRepository& _buildingRepository;
     UnitRepository& _enemyUnitRepository;
     UnitRepository& _playerUnitRepository;
+    AbilitySpawnFactory* _spawns;
     OrderedMap<const quorvane::BaseBuildingData*, BuildingDamageRecord> _records;
     // Looked up only, never walked.
     std::unordered_map<IDamageable*, const quorvane::BaseBuildingData*> _damageableToBuilding;

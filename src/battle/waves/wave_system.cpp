@@ -90,6 +90,8 @@ void WaveSystem::RestartCurrentWave() {
 void WaveSystem::RestoreProgress(float runtimeTimePlay, int waveIndex) {
     _totalRuntimeDuration = runtimeTimePlay;
     _waveIndex = waveIndex;
+    // The restored run's progress, for the views that refresh on the time update below.
+    _totalCompletionRate = _waveModeProvider.GetTotalCompletionRate(waveIndex);
     _waveModeProvider.UpdateMissionProgress(waveIndex);
     OnWaveStateChanged();
     OnWaveTimeUpdate();

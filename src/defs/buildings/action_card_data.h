@@ -7,6 +7,7 @@
 
 #include "core/sound/sound_data.h"
 #include "defs/buildings/base_building_data.h"
+#include "engine/base/ordered_map.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,8 @@ class BuffBuildingData : public ActionCardData {
     const BuildingUpgradeModules& UpgradeModuleHolder() const { return _upgradeModuleHolder; }
     // Whether the target filter accepts a building of this data.
     bool AcceptsBuildingData(const BaseBuildingData* data) const;
+    // The flat unit-stat amounts the card adds, by stat; of two modules for one stat the later counts.
+    OrderedMap<UnitStatType, float> GetBaseStatValues() const;
     // The card's lines before it is played, each module grown by the unit card's level multipliers
     // (none without a unit card).
     virtual std::vector<std::string> GetDescriptionScaled(const UnitStatMultipliers* levelMultipliers) const;

@@ -4,6 +4,7 @@
 #include "defs/buildings/building_data_collection.h"
 #include "defs/buildings/placed_building.h"
 #include "defs/buildings/tower_data.h"
+#include "defs/buildings/unit_stat_modules.h"
 
 #include <fmt/core.h>
 
@@ -31,6 +32,14 @@ bool PowerUpBuildingData::WouldHaveEffect(const BaseBuildingData& data) const {
 
 bool BuffBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {
     return UpgradeBuildingTargetFilter::CanTarget(_targetType, data, _specificBuildingData.Get());
+}
+
+OrderedMap<UnitStatType, float> BuffBuildingData::GetBaseStatValues() const {
+    OrderedMap<UnitStatType, float> values;
+    for (const auto& module : _upgradeModuleHolder)
+        if (const auto* add = dynamic_cast<const AddStatUnitBuildingUpgradeModule*>(module.get()))
+            values[add->StatType()] = add->Value();
+    return values;
 }
 
 bool LevelUpBuildingData::AcceptsBuildingData(const BaseBuildingData* data) const {

@@ -107,6 +107,25 @@ class Rules {
         }
     }
 
+    // A unique bonus reads the building kind and the sound only for the types that show them: one that
+    // counts a kind needs it, and any other field set stays unread.
+    void CheckUniqueBonuses() {
+        for (const BaseBuildingData* data : _content.All<BaseBuildingData>()) {
+            const UniqueBonusHolder* bonus = data->UniqueBonus();
+            if (bonus == nullptr)
+                continue;
+            if (bonus->ShowBuildingTarget() && bonus->AdjacentBuildingBonusTarget() == nullptr)
+                Fail(data, "buildings", "uniqueBonus.adjacentBuildingBonusTarget",
+                     "the building kind the bonus counts is needed, or it counts nothing");
+            else if (!bonus->ShowBuildingTarget() && bonus->AdjacentBuildingBonusTarget() != nullptr)
+                Fail(data, "buildings", "uniqueBonus.adjacentBuildingBonusTarget",
+                     "only ADJACENT_BUILDING and GRID_BUILDING bonuses count a building kind");
+            if (!bonus->ShowApplySfx() && bonus->ApplySfx())
+                Fail(data, "buildings", "uniqueBonus.applySfx",
+                     "only PROCESSING_PHASE and DEVOUR_NEIGHBOUR_UNIT bonuses play a sound");
+        }
+    }
+
     void CheckUpgrades() {
         for (const BaseGameplayUpgrade* upgrade : _content.All<BaseGameplayUpgrade>()) {
             // Runes reapply only the upgrades stored as global, to every building placed later.
@@ -143,6 +162,7 @@ std::vector<ContentError> CheckBuildingRules(const ContentDatabase& database) {
     rules.CheckPlacedBuildings();
     rules.CheckUpgrades();
     rules.CheckRunItems();
+    rules.CheckUniqueBonuses();
     return rules.Errors();
 }
 

@@ -34,6 +34,16 @@ class UniqueBonusHolder {
     bool HasUniqueBonus() const {
         return _uniqueBonusType != UniqueBonusType::NONE && !_uniqueBonusModules.empty();
     }
+    // Which optional fields the bonus type reads: the building kind it counts, and the sound its
+    // processing pass plays. The content rules hold the authored fields to them.
+    bool ShowBuildingTarget() const {
+        return _uniqueBonusType == UniqueBonusType::ADJACENT_BUILDING ||
+               _uniqueBonusType == UniqueBonusType::GRID_BUILDING;
+    }
+    bool ShowApplySfx() const {
+        return _uniqueBonusType == UniqueBonusType::PROCESSING_PHASE ||
+               _uniqueBonusType == UniqueBonusType::DEVOUR_NEIGHBOUR_UNIT;
+    }
 
   private:
     quorvane::UniqueBonusType _uniqueBonusType = UniqueBonusType::NONE;

@@ -3,6 +3,7 @@
 #include "defs/cards/hero_config.h"
 
 #include "defs/cards/unit_card_config.h"
+#include "defs/upgrades/boss_chest_upgrade_collection.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/content/record_binding.h"
 
@@ -95,6 +96,9 @@ void RegisterCardsKinds(KindRegistry& kinds) {
     kinds.AddFolder<UnitCardCollection>("unit_card_collections");
     kinds.Register<UnitCardConfig>();
     kinds.AddFolder<UnitCardConfig>("unit_card_configs");
+    // The cohort config names cohort B's boss chest runes.
+    kinds.Register<BossChestUpgradeCollection>();
+    kinds.AddFolder<BossChestUpgradeCollection>("minigames/boss_chest/collections");
     kinds.Register<ModifiersCohortConfig>();
     kinds.AddFolder<ModifiersCohortConfig>("modifiers_cohort_configs");
     kinds.Register<UnitCardCohortConfig>();

@@ -1,10 +1,12 @@
 #pragma once
 // The unit cards' settings: their collection, the normal level-up table and the one-time reward of a newly
-// unlocked card; and cohort B's tables, which switch the unit cards' and heroes' level-up tables.
+// unlocked card; and cohort B's tables, which switch the unit cards' and heroes' level-up tables, and its
+// boss chest runes.
 
 #include "defs/cards/collectible_collection.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "defs/items/reward.h"
+#include "defs/upgrades/boss_chest_upgrade_collection.h"
 
 #include <boost/describe/class.hpp>
 
@@ -29,6 +31,8 @@ class ModifiersCohortConfig {
     const std::string& Guid() const { return _guid; }
     const CollectibleLevelUpCollection& UnitCardLevelUp() const { return *_unitCardLevelUp; }
     const CollectibleLevelUpCollection& HeroLevelUp() const { return *_heroLevelUp; }
+    // Null when cohort B has no runes of its own.
+    const BossChestUpgradeCollection* BossChestUpgrades() const { return _bossChestUpgrades.Get(); }
 
   private:
     std::string _guid;
@@ -36,7 +40,10 @@ class ModifiersCohortConfig {
     Ref<CollectibleLevelUpCollection> _unitCardLevelUp;
     // Heroes
     Ref<CollectibleLevelUpCollection> _heroLevelUp;
-    BOOST_DESCRIBE_CLASS(ModifiersCohortConfig, (), (), (), (_guid, _unitCardLevelUp, _heroLevelUp))
+    // Boss Chest
+    Ref<BossChestUpgradeCollection> _bossChestUpgrades;
+    BOOST_DESCRIBE_CLASS(ModifiersCohortConfig, (), (), (),
+                         (_guid, _unitCardLevelUp, _heroLevelUp, _bossChestUpgrades))
 };
 
 }  // namespace quorvane

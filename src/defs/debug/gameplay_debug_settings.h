@@ -40,6 +40,11 @@ class GameplayDebugStageSettings {
         return _useUnitPowerMultipliersAndPlayerUpgrades;
     }
     bool AutoApplyRPS() const { return _autoApplyRPS; }
+    // A hero's level is shown only where levels apply.
+    void UpdateUnitLevelVisibility() {
+        for (GameplayDebugUnitSettings& unit : _unitOverrides)
+            unit.SetShowLevel(_useUnitPowerMultipliersAndPlayerUpgrades);
+    }
 
   private:
     std::vector<GameplayDebugUnitSettings> _unitOverrides;

@@ -42,6 +42,9 @@ class StageData {
     void SetWaveSpawnPatternsJson(Ref<quorvane::WaveSpawnPatternsJsonData> waves) {
         _waveSpawnPatternsJson = std::move(waves);
     }
+    void SetMysteryCardShopRewardWaves(std::vector<int> waves) {
+        _mysteryCardShopRewardWaves = std::move(waves);
+    }
     int GetWavesCount() const;
     std::vector<int> GetLevelUpsPerWave() const { return _waveLevelProgressionData.GetLevelUpsPerWave(); }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The scripted parts of a stage's run: opening upgrade offers, boss-chest offers, stake-token drops and
-// rock-paper-scissors plays. A stage only carries them; the run rules that read them give these records
-// their fields. An upgrade round names pool cards by guid, since an offer takes an entry only while that
-// very card is in the run's pool.
+// rock-paper-scissors plays (predefined_rps_play.h). A stage only carries them; the run rules read them.
+// An upgrade round names pool cards by guid, since an offer takes an entry only while that very card is
+// in the run's pool.
 
+#include "defs/stages/predefined_rps_play.h"
 #include "defs/stages/stake_token_settings.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 
@@ -29,14 +30,12 @@ class StageUpgradeRound {
 // The n-th opening of the boss chest offers round n while rounds remain.
 class StageBossChestUpgradeRound {
   public:
-    const std::vector<std::shared_ptr<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
+    // Entries may be empty.
+    const std::vector<Ref<BaseGameplayUpgrade>>& Upgrades() const { return _upgrades; }
 
   private:
-    std::vector<std::shared_ptr<BaseGameplayUpgrade>> _upgrades;
+    std::vector<Ref<BaseGameplayUpgrade>> _upgrades;
     BOOST_DESCRIBE_CLASS(StageBossChestUpgradeRound, (), (), (), (_upgrades))
 };
-
-struct PredefinedRpsPlay {};
-BOOST_DESCRIBE_STRUCT(PredefinedRpsPlay, (), ())
 
 }  // namespace quorvane

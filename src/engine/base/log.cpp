@@ -77,6 +77,10 @@ void SetFile(const std::string& path) {
     }
 }
 
+void Flush() {
+    Logger().flush();
+}
+
 Capture::Capture(bool echo) : _echo(echo), _previous(capture) {
     capture = this;
 }

@@ -36,6 +36,8 @@ std::size_t ErrorCount();
 void SetMinimumLevel(Level level);
 // Also writes to this file from now on (the data folder's log); empty closes it.
 void SetFile(const std::string& path);
+// Writes out what is buffered, before the process ends without unwinding.
+void Flush();
 
 // Sees every line while it lives; for tests that check what was logged.
 class Capture {

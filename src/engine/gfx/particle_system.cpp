@@ -140,4 +140,14 @@ void ParticleSystem::Draw(DrawContext& context) {
     }
 }
 
+std::size_t ParticleSystem::GetParticles(std::span<Particle> buffer) const {
+    const std::size_t count = std::min(buffer.size(), _particles.size());
+    std::copy_n(_particles.begin(), count, buffer.begin());
+    return count;
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+    _particles.assign(particles.begin(), particles.end());
+}
+
 }  // namespace quorvane

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct ParticleSettings {
 
 class ParticleSystem : public Drawable {
   public:
+    struct Particle {
+        glm::vec2 position, velocity;
+        float age, lifetime, size;
+    };
+
     explicit ParticleSystem(ParticleSettings settings = {}, std::uint32_t seed = 1);
 
     ParticleSettings& Settings() { return _settings; }
@@ -68,11 +74,13 @@ class ParticleSystem : public Drawable {
     void Update(float deltaTime) override;
     void Draw(DrawContext& context) override;
 
+    // Up to the buffer's length of the living particles, oldest first; returns how many it wrote. With
+    // SetParticles, an effect can shorten what its particles have left to live.
+    std::size_t GetParticles(std::span<Particle> buffer) const;
+    // The living particles become these.
+    void SetParticles(std::span<const Particle> particles);
+
   private:
-    struct Particle {
-        glm::vec2 position, velocity;
-        float age, lifetime, size;
-    };
     float Uniform();
     float Between(Range range) { return range.min + (range.max - range.min) * Uniform(); }
     glm::vec2 Origin() const;

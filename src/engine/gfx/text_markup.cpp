@@ -41,7 +41,9 @@ std::size_t ReadTag(std::string_view text, bool& closing, Color& color) {
     const std::size_t end = text.find('>');
     if (end == std::string_view::npos)
         return 0;
-    const auto parsed = Color::Parse(text.substr(7, end - 7));
+    const std::string_view value = text.substr(7, end - 7);
+    // The one colour name that texts use, for a price the player cannot pay.
+    const auto parsed = value == "red" ? std::optional<Color>(Color::Hex("#f0484f")) : Color::Parse(value);
     if (!parsed)
         return 0;
     closing = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Text as the layout sees it: UTF-8 decoded into codepoints, each with the colour its tags give it.
-// <color=#rrggbb> and <color=#rrggbbaa> nest and </color> closes the innermost; any other '<' is text.
+// <color=#rrggbb>, <color=#rrggbbaa> and <color=red> nest and </color> closes the innermost; any other '<'
+// is text.
 
 #include "engine/gfx/color.h"
 

@@ -51,6 +51,9 @@ class Scene {
     // All of the above, once, with the scene's own time.
     void Step(float delta);
 
+    // While the scene is being destroyed, when its components are disabled for the last time.
+    bool IsTearingDown() const { return _tearingDown; }
+
     // Nodes and components alive or pending destruction; for tests and diagnostics.
     std::size_t LiveComponentCount(Hook hook) const;
 

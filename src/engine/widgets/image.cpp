@@ -1,6 +1,7 @@
 #include "engine/widgets/image.h"
 
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -13,10 +14,10 @@
 namespace quorvane {
 
 void AddLocalQuad(CanvasDrawContext& context, const RectTransform& rect, Rect area, TextureId texture,
-                  Rect uv, Color color) {
+                  Rect uv, Color color, const Effects& effects) {
     const glm::vec2 corners[4] = {rect.LocalToCanvas(area.min), rect.LocalToCanvas({area.max.x, area.min.y}),
                                   rect.LocalToCanvas(area.max), rect.LocalToCanvas({area.min.x, area.max.y})};
-    context.list.AddQuad(texture, corners, uv.min, uv.max, color);
+    context.list.AddQuad(texture, corners, uv.min, uv.max, color, effects);
 }
 
 void Image::SetSprite(std::string name) {
@@ -77,7 +78,8 @@ void Image::DrawShape(CanvasDrawContext& context, const RectTransform& rect, Rec
         area = {center - shown * 0.5f, center + shown * 0.5f};
     }
     if (_type != ImageType::Filled || _fillAmount >= 1.0f) {
-        AddLocalQuad(context, rect, area, frame.texture, uv, color);
+        AddLocalQuad(context, rect, area, frame.texture, uv, color,
+                     _material != nullptr ? _material->ApplyTo({}) : Effects{});
         return;
     }
     if (_fillAmount <= 0.0f)

@@ -4,8 +4,10 @@
 // The sprite is named and looked up through the scene's SpriteLibrary when drawn, so views can be built
 // and laid out headless. A nine-sliced picture keeps its border insets at their size while the middle
 // stretches; insets larger than the rectangle shrink together. With no sprite the image is a plain tint,
-// which is how dimmers and invisible hit areas are made.
+// which is how dimmers and invisible hit areas are made. A material, when given, hands its shader amounts
+// (the dissolve) to the picture's whole quad; sliced and filled pictures draw without it.
 
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/sprite.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rect_transform.h"
@@ -18,6 +20,8 @@ namespace quorvane {
 enum class ImageType { Simple, Sliced, Filled };
 // Radial fills start at the top and run clockwise; linear ones start at the left or the bottom.
 enum class FillMethod { Horizontal, Vertical, Radial };
+
+class Material;
 
 class Image : public Graphic {
   public:
@@ -38,6 +42,9 @@ class Image : public Graphic {
     void SetFillFromEnd(bool fromEnd) { _fillFromEnd = fromEnd; }
     // Keeps the picture's proportions, centred in the rectangle.
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    // Owned by the caller; none to draw plainly.
+    void SetMaterial(const Material* material) { _material = material; }
+    const Material* GetMaterial() const { return _material; }
 
     void Draw(CanvasDrawContext& context, const RectTransform& rect) override;
     std::optional<glm::vec2> PreferredSize(float width) override;
@@ -59,10 +66,11 @@ class Image : public Graphic {
     float _fillAmount = 1;
     bool _fillFromEnd = false;
     bool _preserveAspect = false;
+    const Material* _material = nullptr;
 };
 
 // Writes one quad of local area `area` with texture coordinates `uv` through the rectangle's transform.
 void AddLocalQuad(CanvasDrawContext& context, const RectTransform& rect, Rect area, TextureId texture,
-                  Rect uv, Color color);
+                  Rect uv, Color color, const Effects& effects = {});
 
 }  // namespace quorvane

@@ -44,6 +44,22 @@ void AutoPlayNavigation::CloseUpgradesPanel() {
         closed();
 }
 
+void AutoPlayNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
+    _onShopClosed = std::move(onClosed);
+    _isShopOpen = true;
+    _shopOpened();
+}
+
+void AutoPlayNavigation::CloseMysteryCardShopPanel() {
+    if (!_isShopOpen)
+        return;
+    _isShopOpen = false;
+    Callback closed = std::move(_onShopClosed);
+    _onShopClosed = nullptr;
+    if (closed)
+        closed();
+}
+
 void AutoPlayNavigation::SwitchToState(CameraStateType, std::function<void()> onComplete) {
     if (onComplete)
         onComplete();

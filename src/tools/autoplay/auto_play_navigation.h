@@ -8,6 +8,7 @@
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/gameplay_scene_navigation.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
+#include "tools/autoplay/auto_play_boss_chest_panel.h"
 #include "tools/debug/auto_play_panels.h"
 
 #include <functional>
@@ -37,10 +38,24 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     void OpenSettingsPopup() override {}
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback onClosed) override;
+    // Auto-play plays the hand game through its simulator.
+    void OpenRockPaperScissorsPanel() override {}
+    // Auto-play's shop simulator buys as the shop opens and closes it.
+    void OpenMysteryCardShopPanel(Callback onClosed) override;
     void RerollUpgrades() override {}
     Event<>& OnUpgradesSpawned() override { return _upgradesSpawned; }
     void CloseUpgradesPanel() override;
     bool IsUpgradesPanelOpen() const override { return _isPanelOpen; }
+    void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
+                                    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
+                                    Callback onClosed) override {
+        _bossChestPanel.Open(std::move(upgrades), std::move(onUpgradeSelected), std::move(onClosed));
+    }
+    IBossChestUpgradesPanel& BossChestUpgradesPanel() override { return _bossChestPanel; }
+    AutoPlayBossChestPanel& AutoPlayBossChest() { return _bossChestPanel; }
+    Event<>& OnMysteryCardShopOpened() override { return _shopOpened; }
+    void CloseMysteryCardShopPanel() override;
+    bool IsMysteryCardShopPanelOpen() const override { return _isShopOpen; }
 
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
@@ -64,6 +79,10 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
     std::function<float()> _castleHealth;
     Callback _onPanelClosed;
     bool _isPanelOpen = false;
+    AutoPlayBossChestPanel _bossChestPanel;
+    Callback _onShopClosed;
+    bool _isShopOpen = false;
+    Event<> _shopOpened;
     Event<> _upgradesSpawned, _lastCardSelling, _fightButton;
 };
 

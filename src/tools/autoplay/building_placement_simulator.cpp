@@ -1,5 +1,7 @@
 #include "tools/autoplay/building_placement_simulator.h"
 
+#include "tools/autoplay/rock_paper_scissors_simulator.h"
+
 #include "battle/board/building_placement_config.h"
 #include "battle/board/building_placement_hand.h"
 #include "battle/board/building_placement_resolver.h"
@@ -112,26 +114,10 @@ bool BuildingPlacementSimulator::TryExpandOne() {
 }
 
 void BuildingPlacementSimulator::ExpandAllSlots() {
-    while (_gridExpandSystem.CanExpandSlot()) {
-        std::vector<GridPosition> candidates;
-        for (int x = 0; x < BuildingSlotGrid::GRID_SIZE; ++x)
-            for (int y = 0; y < BuildingSlotGrid::GRID_SIZE; ++y) {
-                const BuildingSlot& slot = _grid.GetSlot({x, y});
-                if (slot.State() != BuildingSlotState::LOCKED)
-                    continue;
-                for (const BuildingSlot* neighbor : slot.Neighbors())
-                    if (!IsLockedState(neighbor->State())) {
-                        candidates.push_back({x, y});
-                        break;
-                    }
-            }
-        if (candidates.empty())
-            return;
-        const GridPosition position = candidates[static_cast<std::size_t>(
-            RandomService::GetInt(0, static_cast<std::int32_t>(candidates.size()), RandomChannels::Rps))];
-        _gridExpandSystem.ExpandSlot(position);
-        log::Info("[RockPaperScissorsSimulator] Expanded grid slot at {}", Where(position));
-    }
+    if (_rockPaperScissors != nullptr)
+        _rockPaperScissors->ProcessImmediate();
+    else
+        ExpandEveryReachableSlot(_grid, _gridExpandSystem);
 }
 
 void BuildingPlacementSimulator::PlaceAt(const BuildingUpgradeRuntime& card, GridPosition position) {

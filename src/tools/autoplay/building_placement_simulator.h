@@ -20,6 +20,7 @@ class BuildingSlotGrid;
 class BuildingUpgradeRuntime;
 class GameplayStateMachine;
 class GridExpandSystem;
+class RockPaperScissorsSimulator;
 
 class BuildingPlacementSimulator {
   public:
@@ -33,8 +34,12 @@ class BuildingPlacementSimulator {
 
     // Plays every card the hand holds now; true when the hand is empty afterwards.
     bool PlaceAllPending();
-    // Opens every locked slot the expand items can pay for, neighbours of open slots first.
+    // Plays the hand game through the simulator when there is one, then opens every locked slot the
+    // expand items can pay for, neighbours of open slots first.
     void ExpandAllSlots();
+    void SetRockPaperScissorsSimulator(RockPaperScissorsSimulator* simulator) {
+        _rockPaperScissors = simulator;
+    }
 
   private:
     void OnStateEntered();
@@ -48,6 +53,7 @@ class BuildingPlacementSimulator {
     GridExpandSystem& _gridExpandSystem;
     GameplayStateMachine& _stateMachine;
     const BuildingPlacementConfig& _config;
+    RockPaperScissorsSimulator* _rockPaperScissors = nullptr;
     Connections _connections;
 };
 

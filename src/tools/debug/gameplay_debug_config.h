@@ -25,6 +25,11 @@ class GameplayDebugConfig {
                                      _runeDebugMaxRerolls, _runeDebugApplyImmediately);
     }
 
+    // Whether a field that depends on a switch is shown: only with the master switch and its own on.
+    bool ShowStageOverride() const { return _isDebugMode && _overrideStage; }
+    bool ShowSimulationSettings() const { return _isDebugMode && _useSimulationSettings; }
+    bool ShowOverrideSeed() const { return _isDebugMode && _useOverrideSeed; }
+
   private:
     std::string _guid;
     bool _isDebugMode = false;
@@ -36,6 +41,7 @@ class GameplayDebugConfig {
     Ref<GameplaySimulationSettings> _gameplaySimulationSettings;
     bool _useOverrideSeed = false;
     std::int32_t _seed = 0;
+    // Rune Debug
     bool _useRuneDebug = false;
     Ref<BaseGameplayUpgrade> _runeDebugTarget;
     std::int32_t _runeDebugMaxRerolls = 50;

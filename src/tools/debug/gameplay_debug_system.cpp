@@ -1,5 +1,6 @@
 #include "tools/debug/gameplay_debug_system.h"
 
+#include "battle/board/building_placement_system.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_simulation_settings.h"
 #include "battle/run/gameplay_state_machine.h"
@@ -12,12 +13,15 @@
 #include "battle/waves/wave_system.h"
 #include "core/random/random_service.h"
 #include "core/time/time_service.h"
+#include "defs/stages/stage_data.h"
 #include "defs/upgrades/ability_upgrades.h"
 #include "defs/upgrades/unit_upgrades.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_runner.h"
 #include "meta/stages/stage_system.h"
 #include "tools/autoplay/building_placement_simulator.h"
+#include "tools/autoplay/mystery_card_shop_simulator.h"
+#include "tools/autoplay/rock_paper_scissors_simulator.h"
 #include "tools/debug/auto_play_panels.h"
 #include "tools/debug/development_environment.h"
 
@@ -67,6 +71,7 @@ void GameplayDebugSystem::Initialize() {
             _c.upgradesSystem.OverrideFirstUpgrades(std::move(forced));
         }
         _connections += _c.panels.OnUpgradesSpawned().Connect([this] { SelectUpgrade(); });
+        FollowBossChest();
     }
     if (settings.UseOverrideSeed) {
         RandomService::SetSeed(settings.Seed);
@@ -79,20 +84,46 @@ void GameplayDebugSystem::Initialize() {
         _connections +=
             _c.stateMachine.OnStateEntered.Connect([this](BaseGameplayState&) { OnStateEntered(); });
 
-    if (CanUseSimulationSettings() && settings.SimulationSettings->UseBuildingPlacementSimulation()) {
+    const bool placementSimulation =
+        CanUseSimulationSettings() && settings.SimulationSettings->UseBuildingPlacementSimulation();
+    const bool stageAutoRps = settings.UseOverrideStage && settings.StageData != nullptr &&
+                              settings.StageData->DebugStageSettings().AutoApplyRPS();
+    if (_c.rockPaperScissors != nullptr && _c.inventory != nullptr && (placementSimulation || stageAutoRps)) {
+        _rockPaperScissorsSimulator = std::make_unique<RockPaperScissorsSimulator>(
+            *_c.rockPaperScissors, _c.gridExpandSystem, *_c.inventory, _c.placementSystem.SlotGrid(),
+            _c.tweens);
+        _rockPaperScissorsSimulator->Initialize();
+    }
+    if (placementSimulation) {
         _placementSimulator = std::make_unique<BuildingPlacementSimulator>(
             _c.placementSystem, _c.gridExpandSystem, _c.stateMachine,
             *settings.SimulationSettings->BuildingPlacementConfig());
+        _placementSimulator->SetRockPaperScissorsSimulator(_rockPaperScissorsSimulator.get());
         _placementSimulator->Initialize();
+    }
+    if (CanUseSimulationSettings() && _c.mysteryCardShop != nullptr && _c.inventory != nullptr &&
+        _c.gameplayConfig != nullptr) {
+        _mysteryCardShopSimulator = std::make_unique<MysteryCardShopSimulator>(
+            *_c.mysteryCardShop, *_c.inventory, *_c.gameplayConfig, _c.stateMachine, _c.panels, _c.tweens);
+        _mysteryCardShopSimulator->Initialize();
     }
 }
 
 void GameplayDebugSystem::Dispose() {
     _connections.Clear();
     _closePanel = {};
+    _closeBossChestPanel = {};
     if (_placementSimulator) {
         _placementSimulator->Dispose();
         _placementSimulator.reset();
+    }
+    if (_rockPaperScissorsSimulator) {
+        _rockPaperScissorsSimulator->Dispose();
+        _rockPaperScissorsSimulator.reset();
+    }
+    if (_mysteryCardShopSimulator) {
+        _mysteryCardShopSimulator->Dispose();
+        _mysteryCardShopSimulator.reset();
     }
 }
 

@@ -3,10 +3,12 @@
 // skipped, the game speed, the forced stage, the seeds of every battle channel, a wave limit and skipped
 // waves. With an auto-play strategy it also plays the run's decisions itself: each level-up pick (forced
 // picks first, then preferred upgrades, then upgrades of preferred units, else a random card of the
-// offer) and, with a placement config, the cards of the hand.
+// offer), each boss-chest rune pick (the strategy's forced runes first, then its preferred ones, else a
+// random card of the offer) and, with a placement config, the cards of the hand.
 //
-// The boss chest's runes, rock-paper-scissors and the mystery shop join when their mini-games exist; the
-// stage's own debug settings (heroes, unit cards, player upgrades) join with the forced-stage tools.
+// Auto-play, or a forced stage that asks for it, also plays the hand game, spends its expand items and
+// buys the mystery shop's cards. The stage's own debug settings (heroes, unit cards, player upgrades) join
+// with the forced-stage tools.
 
 #include "engine/base/event.h"
 #include "engine/tween/tween_handle.h"
@@ -16,13 +18,21 @@
 namespace quorvane {
 
 class BaseGameplayUpgrade;
+class BossChestUpgradeSystem;
 class BuildingPlacementSimulator;
 class BuildingPlacementSystem;
+class GameplayConfig;
+class GameplayInventorySystem;
 class GameplayStateMachine;
 class GameplayUpgradesPresenter;
 class GameplayUpgradesSystem;
 class GridExpandSystem;
 class IAutoPlayPanels;
+class IBossChestUpgradesPanel;
+class RockPaperScissorsSimulator;
+class RockPaperScissorsSystem;
+class MysteryCardShopSimulator;
+class MysteryCardShopSystem;
 class StageSystem;
 class TweenRunner;
 class UnitRepository;
@@ -44,6 +54,14 @@ class GameplayDebugSystem {
         UnitRepository& enemyUnits;
         // The scene's, for the panel's close a frame after the last pick.
         TweenRunner& tweens;
+        BossChestUpgradeSystem& bossChest;
+        IBossChestUpgradesPanel& bossChestPanel;
+        // The hand game, which auto-play plays when both are given.
+        RockPaperScissorsSystem* rockPaperScissors = nullptr;
+        GameplayInventorySystem* inventory = nullptr;
+        // The mystery card shop that auto-play buys from; none: it buys nothing.
+        MysteryCardShopSystem* mysteryCardShop = nullptr;
+        const GameplayConfig* gameplayConfig = nullptr;
     };
 
     explicit GameplayDebugSystem(Collaborators collaborators);
@@ -60,15 +78,22 @@ class GameplayDebugSystem {
 
     // Runs each time the upgrades panel has put an offer's cards on screen.
     void SelectUpgrade();
+    // Runs each time the rune pick panel has created its cards.
+    void SelectBossChestUpgrade();
 
   private:
     const BaseGameplayUpgrade& ChooseUpgrade() const;
+    void FollowBossChest();
     void OnWaveStarted();
     void OnStateEntered();
 
     Collaborators _c;
     std::unique_ptr<BuildingPlacementSimulator> _placementSimulator;
+    std::unique_ptr<RockPaperScissorsSimulator> _rockPaperScissorsSimulator;
+    std::unique_ptr<MysteryCardShopSimulator> _mysteryCardShopSimulator;
     TweenHandle _closePanel;
+    TweenHandle _closeBossChestPanel;
+    int _totalBossChestSelectedCount = 0;
     Connections _connections;
 };
 

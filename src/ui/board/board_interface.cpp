@@ -21,6 +21,8 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
+#include "ui/minigames/mystery_card_shop/mystery_card_shop_views.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_button.h"
 
 namespace quorvane {
 namespace {
@@ -125,7 +127,9 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
 
     RectTransform& counter =
         kit::AddPill(root, "UIBuildingPlacementCardsCounter", theme, "", TextRole::Label);
-    counter.Place({0.5f, 0}, {0, 430}, {560, 76});
+    // Between the left column's buttons (the expand and hand game buttons end at 220) and the right's (the
+    // card purchase starts at 720).
+    counter.Place({0.5f, 0}, {-70, 434}, {480, 76});
     Text& counterText = *counter.GetNode().Find("Text")->GetComponent<Text>();
     counter.GetNode().AddComponent<UIBuildingPlacementCardsCounter>(counterText, hand);
 
@@ -186,8 +190,8 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
                                     &sell.face,
                                     Color::White(),
                                     theme.GetRamp(Ramp::Grey).light,
-                                    {},
-                                    {},
+                                    "icons/coin",
+                                    "icons/coin",
                                     theme.ButtonSprite(Ramp::Green),
                                     theme.ButtonSprite(Ramp::Grey),
                                     {}});
@@ -209,11 +213,17 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
             UIBuildingInfoView::Parts{infoPanel.GetNode(), action, stats, alert}, board.stateTracker,
             *infoProvider, hand, board.hoverController);
 
-    UIBuildingPlacementPanel::Parts parts{
-        buttons,  fightClick, infoPanel.GetNode(), counter.GetNode(), expand.rect.GetNode(), nullptr,
-        sellNode, nullptr};
+    UIMysteryCardShopButton& shopButton = BuildMysteryCardShopButton(root, theme);
+    UIBuildingPlacementPanel::Parts parts{buttons,
+                                          fightClick,
+                                          infoPanel.GetNode(),
+                                          counter.GetNode(),
+                                          expand.rect.GetNode(),
+                                          &shopButton.GetNode(),
+                                          sellNode,
+                                          nullptr};
     UIBuildingPlacementPanel& panel = root.AddComponent<UIBuildingPlacementPanel>(parts, std::move(board));
-    return {panel, {infoPanel.GetNode(), action, stats, alert}, sellButton};
+    return {panel, {infoPanel.GetNode(), action, stats, alert}, sellButton, &shopButton};
 }
 
 }  // namespace quorvane

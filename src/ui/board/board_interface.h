@@ -21,6 +21,7 @@ class Text;
 class Theme;
 class UICardHandHolder;
 class UICardSellButton;
+class UIMysteryCardShopButton;
 class UnitCardSystem;
 
 // The canvas size of a hand card, by its frame's proportions.
@@ -43,6 +44,7 @@ struct PlacementInterface {
     UIBuildingPlacementPanel& panel;
     BuildingInfoParts info;
     UICardSellButton* sellButton;
+    UIMysteryCardShopButton* shopButton = nullptr;
 };
 
 // Without a sell system the panel has no sell button; without an info provider the info panel stays empty.

@@ -18,8 +18,9 @@
 namespace quorvane {
 namespace {
 
-// Owns what the board's views share for the scene's life: the preview it ticks on unscaled time, and the
-// building views' layer, which it offers the scene as a service until it goes.
+// Owns what the board's views share for the scene's life: the random-target preview it ticks on unscaled
+// time, and the building views' layer; it offers both to the scene as services until it goes, so that
+// power-ups made later take the buildings the preview lit.
 class BoardViewsRoot : public Component {
   public:
     BoardViewsRoot(std::unique_ptr<RandomTargetHighlightSystem> highlights,
@@ -29,11 +30,13 @@ class BoardViewsRoot : public Component {
     void OnCreated() override {
         GetScene().Services().Set<BuildingOverlayCanvas>(_overlays.get());
         GetScene().Services().Set<IBuildingViewsFactory>(_overlays.get());
+        GetScene().Services().Set<IRandomTargetHighlights>(_highlights.get());
     }
     void OnDestroyed() override {
         if (GetScene().Service<BuildingOverlayCanvas>() == _overlays.get()) {
             GetScene().Services().Set<BuildingOverlayCanvas>(nullptr);
             GetScene().Services().Set<IBuildingViewsFactory>(nullptr);
+            GetScene().Services().Set<IRandomTargetHighlights>(nullptr);
         }
     }
     void Update(float) override { _highlights->Tick(Time().unscaledDelta); }

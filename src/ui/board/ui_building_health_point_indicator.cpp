@@ -52,8 +52,9 @@ void UIBuildingHealthPointIndicator::SetEnabled(bool enabled) {
 bool UIBuildingHealthPointIndicator::IsBarVisible() const {
     if (!_isEnabled || _building == nullptr)
         return false;
+    // A building without health points of its own is no target, so its bar would only ever read 0.
     const BuildHealthPoints& hp = _building->HealthPoints();
-    return hp.MaxHealthPoints() <= 0 || hp.CurrentHealthPoints() / hp.MaxHealthPoints() < 1;
+    return hp.MaxHealthPoints() > 0 && hp.CurrentHealthPoints() / hp.MaxHealthPoints() < 1;
 }
 
 const std::string& UIBuildingHealthPointIndicator::HpText() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The health bar with its number over a building: enabled by the building in a fight (always for the
-// castle), and even then shown only once the building has lost health. It draws on the scene's
-// building overlay layer, pinned over its node.
+// castle), and even then shown only once a building with health of its own has lost some. It draws on the
+// scene's building overlay layer, pinned over its node.
 
 #include "battle/buildings/building_views.h"
 #include "engine/base/event.h"

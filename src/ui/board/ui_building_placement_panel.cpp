@@ -59,6 +59,11 @@ void UIBuildingPlacementPanel::OnEnabled() {
     UpdateSellAndRpsButtons();
 }
 
+void UIBuildingPlacementPanel::SetRpsButton(Node* button) {
+    _parts.rpsButton = button;
+    UpdateSellAndRpsButtons();
+}
+
 void UIBuildingPlacementPanel::OnDisabled() {
     _connections.Clear();
     _expandItem = nullptr;

@@ -55,6 +55,8 @@ class UIBuildingPlacementPanel : public Component, public IBuildingPlacementPane
     UIBuildingPlacementPanel(Parts parts, Board board) : _parts(parts), _board(std::move(board)) {}
 
     Event<>& OnFightButtonClicked() override { return _onFightButtonClicked; }
+    // The rock-paper-scissors button comes with the mini-game's views, after the panel.
+    void SetRpsButton(Node* button);
 
     void OnEnabled() override;
     void OnDisabled() override;

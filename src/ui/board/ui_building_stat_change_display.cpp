@@ -3,6 +3,7 @@
 #include "battle/abilities/shared_ability.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/bonuses/fight_start_buff_tracker.h"
+#include "battle/buildings/building_stat_display_collector.h"
 #include "battle/units/shared_unit.h"
 #include "core/formats/number_format.h"
 #include "defs/buildings/base_building_data.h"
@@ -144,7 +145,7 @@ void UIBuildingStatChangeDisplay::ProcessNext() {
     if (_changeQueue.empty()) {
         _isProcessing = false;
         if (!HasQueuedChanges())
-            OnAllAnimationsComplete();
+            _allAnimationsComplete();
         return;
     }
     _isProcessing = true;
@@ -174,7 +175,7 @@ void UIBuildingStatChangeDisplay::Show(const std::string& text) {
         _itemPool->Release(item);
         _activeAnimationsCount = std::max(0, _activeAnimationsCount - 1);
         if (!HasQueuedChanges())
-            OnAllAnimationsComplete();
+            _allAnimationsComplete();
     });
 }
 
@@ -184,6 +185,16 @@ void UIBuildingStatChangeDisplay::OnBeforeDestroy() {
     _isProcessing = false;
     _activeAnimationsCount = 0;
     _connections.Clear();
+}
+
+std::vector<IStatChangeDisplay*> StatChangeDisplaysWithQueuedChanges(const BuildingRepository& buildings) {
+    std::vector<IStatChangeDisplay*> displays;
+    for (IBuildingStatChangeDisplay* display :
+         BuildingStatDisplayCollector::CollectDisplaysWithPendingChanges(buildings))
+        // Another kind of display has no end to wait for.
+        if (auto* awaited = dynamic_cast<IStatChangeDisplay*>(display))
+            displays.push_back(awaited);
+    return displays;
 }
 
 }  // namespace quorvane

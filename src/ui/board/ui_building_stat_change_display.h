@@ -5,6 +5,7 @@
 // game time; the round's processing waits until every building's display is idle again.
 
 #include "battle/buildings/building_views.h"
+#include "battle/run/board_processing.h"
 #include "core/values/stat_change.h"
 #include "defs/stats/stat_types.h"
 #include "engine/base/event.h"
@@ -18,12 +19,16 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
+class BuildingRepository;
 class StatChangeItemPool;
 
-class UIBuildingStatChangeDisplay : public Component, public IBuildingStatChangeDisplay {
+class UIBuildingStatChangeDisplay : public Component,
+                                    public IBuildingStatChangeDisplay,
+                                    public IStatChangeDisplay {
   public:
     static constexpr const char* LEVEL_UP_TEXT = "LVL UP";
 
@@ -33,7 +38,7 @@ class UIBuildingStatChangeDisplay : public Component, public IBuildingStatChange
     ~UIBuildingStatChangeDisplay() override;
 
     // Raised each time the display becomes idle again.
-    Event<> OnAllAnimationsComplete;
+    Event<>& OnAllAnimationsComplete() override { return _allAnimationsComplete; }
 
     // Without a pool (or the scene's overlay layer) texts are queued and timed but not drawn.
     void Construct(StatChangeItemPool& itemPool) { _itemPool = &itemPool; }
@@ -68,9 +73,14 @@ class UIBuildingStatChangeDisplay : public Component, public IBuildingStatChange
     int _activeAnimationsCount = 0;
     bool _isProcessing = false;
     int _lastLevelIndex = 0;
+    Event<> _allAnimationsComplete;
     Connections _connections;
     BOOST_DESCRIBE_CLASS(UIBuildingStatChangeDisplay, (Component), (), (),
                          (_spawnOffset, _delayBetweenDisplays))
 };
+
+// The displays over a board's buildings that still have texts to show, which the round's processing waits
+// out.
+std::vector<IStatChangeDisplay*> StatChangeDisplaysWithQueuedChanges(const BuildingRepository& buildings);
 
 }  // namespace quorvane

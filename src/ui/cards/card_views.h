@@ -15,6 +15,7 @@ class InventorySystem;
 class RectTransform;
 class StaticStatSystem;
 class UIMultiPriceView;
+class UICollectibleItemUnlockPopup;
 class UIRuneUnlockPopup;
 class UINotEnoughCoinsPopup;
 class UIUnitCardControlPopup;
@@ -64,6 +65,8 @@ UIUnitCardControlPopup& BuildUnitCardControlPopup(Node& parent, const CardScreen
                                                   UIRuneUnlockPopup* runeUnlockPopup = nullptr);
 UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme);
 UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSystems& systems);
+// Any card's plain announcement: its picture and title, and Continue.
+UICollectibleItemUnlockPopup& BuildCollectibleItemUnlockPopup(Node& parent, const Theme& theme);
 
 }  // namespace quorvane
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/cards/card_views.h"
+#include "ui/cards/ui_collectible_modifier_unlock_animation.h"
 #include "ui/cards/ui_collectible_modifiers_view.h"
 #include "ui/cards/ui_collectible_reward_button.h"
 #include "ui/kit/kit.h"
@@ -17,9 +18,17 @@
 namespace quorvane {
 namespace {
 
+struct RowLook {
+    Text& description;
+    Text& requirement;
+    Image& mark;
+    CanvasGroup& group;
+};
+
 // One look of a bonus row: its text on the left, the level that opens it on the right.
-std::pair<Text&, Text&> AddRowLook(Node& row, const char* name, const Theme& theme, bool locked) {
+RowLook AddRowLook(Node& row, const char* name, const Theme& theme, bool locked) {
     Node& look = AddRectChild(row, name).Stretch().GetNode();
+    CanvasGroup& group = look.AddComponent<CanvasGroup>();
     TextStyle style = theme.Style(TextRole::Sentence);
     style.color = locked ? theme.cream.WithAlpha(0.55f) : theme.cream;
     style.overflow = TextOverflow::ShrinkToFit;
@@ -33,7 +42,31 @@ std::pair<Text&, Text&> AddRowLook(Node& row, const char* name, const Theme& the
     pill.Place({1, 0.5f}, {-70, 0}, {130, 52});
     if (locked)
         pill.GetNode().GetComponent<Image>()->SetColor(Color::White().WithAlpha(0.6f));
-    return {description, *pill.GetNode().Find("Text")->GetComponent<Text>()};
+    return {description, *pill.GetNode().Find("Text")->GetComponent<Text>(), mark, group};
+}
+
+// What plays a row's unlock, over both looks: the lock that is tossed, the sweeping highlight beneath the
+// text, and the sparkles round the check mark.
+UICollectibleModifierUnlockAnimation& AddUnlockAnimation(Node& row, const RowLook& unlocked,
+                                                         const RowLook& locked) {
+    Image& highlight = kit::AddPanel(row, "Highlight", "ui/bar-fill?35a03a=d98b1c&6fd63c=f5b83a");
+    RectOf(highlight).SetAnchors({0.02f, 0}, {0.98f, 1}).SetSizeDelta({0, -12});
+    highlight.SetAlpha(0);
+    highlight.SetRaycastTarget(false);
+    highlight.GetNode().SetSiblingIndex(0);
+    Image& flying = kit::AddPicture(row, "FlyingLock", "icons/lock");
+    RectOf(flying).Place({0, 0.5f}, {34, 0}, {48, 48});
+    flying.GetNode().SetActive(false);
+    std::vector<Image*> sparkles;
+    for (int i = 0; i < 6; ++i) {
+        Image& sparkle = kit::AddPicture(row, "Sparkle" + std::to_string(i), "icons/star");
+        RectOf(sparkle).Place({0, 0.5f}, {34, 0}, {26, 26});
+        sparkle.GetNode().SetActive(false);
+        sparkles.push_back(&sparkle);
+    }
+    return row.AddComponent<UICollectibleModifierUnlockAnimation>(UICollectibleModifierUnlockAnimation::Parts{
+        locked.group, unlocked.group, locked.mark, flying, "icons/lock-open", RectOf(unlocked.mark),
+        highlight, std::move(sparkles)});
 }
 
 }  // namespace
@@ -56,12 +89,13 @@ UICollectibleModifiersView& AddModifierList(Node& parent, const Theme& theme, fl
                 .SetSizeDelta({0, 4})
                 .SetAnchoredPosition({0, 0});
             divider.SetRaycastTarget(false);
-            auto [unlockedText, unlockedRequired] = AddRowLook(row.GetNode(), "Unlocked", theme, false);
-            auto [lockedText, lockedRequired] = AddRowLook(row.GetNode(), "Locked", theme, true);
-            UICollectibleModifierElement::Parts parts{
-                *unlockedText.GetNode().Parent(), unlockedText, &unlockedRequired,
-                *lockedText.GetNode().Parent(),   lockedText,   lockedRequired};
+            const RowLook unlocked = AddRowLook(row.GetNode(), "Unlocked", theme, false);
+            const RowLook locked = AddRowLook(row.GetNode(), "Locked", theme, true);
+            UICollectibleModifierElement::Parts parts{unlocked.group.GetNode(), unlocked.description,
+                                                      &unlocked.requirement,    locked.group.GetNode(),
+                                                      locked.description,       locked.requirement};
             parts.divider = &divider.GetNode();
+            parts.unlockAnimation = &AddUnlockAnimation(row.GetNode(), unlocked, locked);
             // The rune's badge, left of the level; a tap on it tells about the rune.
             kit::ButtonParts rune = kit::AddButton(row.GetNode(), "Rune", theme, Ramp::Purple, {66, 66});
             rune.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-200, 0});

@@ -1,12 +1,12 @@
 #include "ui/cards/ui_collectible_modifiers_view.h"
 
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "engine/tween/tween_runner.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/stats/unlock_modifiers.h"
+#include "ui/cards/ui_collectible_modifier_unlock_animation.h"
 #include "ui/kit/ui_button_click.h"
 
 #include <fmt/format.h>
@@ -15,10 +15,13 @@ namespace quorvane {
 
 void UICollectibleModifierElement::Construct(const std::string& description, const std::string& requirement,
                                              bool isLock) {
+    _isLocked = isLock;
     _parts.unlockedContainer.SetActive(!isLock);
     _parts.lockedContainer.SetActive(isLock);
-    if (_parts.runeContainer != nullptr)
+    if (_parts.runeContainer != nullptr) {
         _parts.runeContainer->SetActive(false);
+        SetDescriptionWrapping(TextOverflow::Overflow);
+    }
     _parts.unlockedValue.SetText(description);
     _parts.lockedValue.SetText(description);
     _parts.requiredValue.SetText(requirement);
@@ -33,6 +36,38 @@ void UICollectibleModifierElement::SetRune(const std::string& icon) {
     if (_parts.runeIcon != nullptr && !icon.empty())
         if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
             image->SetSprite(icon);
+    if (!icon.empty())
+        PlaceIconAfterDescription(_parts.unlockedContainer.IsActiveSelf() ? _parts.unlockedValue
+                                                                          : _parts.lockedValue);
+    // A badge after the text leaves it less room, so a long description ends in an ellipsis.
+    SetDescriptionWrapping(TextOverflow::Ellipsis);
+}
+
+void UICollectibleModifierElement::SetDescriptionWrapping(TextOverflow overflow) {
+    for (Text* text : {&_parts.unlockedValue, &_parts.lockedValue}) {
+        TextStyle style = text->Style();
+        style.overflow = overflow;
+        text->SetStyle(style);
+    }
+}
+
+// The badge stands just after the description's last word, however long the description is.
+void UICollectibleModifierElement::PlaceIconAfterDescription(Text& description) {
+    if (_parts.runeContainer == nullptr)
+        return;
+    RebuildLayout(GetNode());
+    auto* badge = _parts.runeContainer->GetComponent<RectTransform>();
+    const auto* row = GetNode().GetComponent<RectTransform>();
+    const auto* text = description.GetNode().GetComponent<RectTransform>();
+    if (badge == nullptr || row == nullptr || text == nullptr)
+        return;
+    const glm::vec2 left = row->CanvasToLocal(text->LocalToCanvas(text->LocalRect().min));
+    const float width = description.PreferredSize(text->Size().x).value_or(glm::vec2(0.0f)).x;
+    badge->SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({72, 72});
+    badge->SetAnchoredPosition({left.x - row->LocalRect().min.x + width + 16, 0});
+    if (_parts.runeIcon != nullptr)
+        if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
+            image->SetAlpha(1);
 }
 
 void UICollectibleModifierElement::SetDividerVisible(bool isVisible) {
@@ -41,21 +76,17 @@ void UICollectibleModifierElement::SetDividerVisible(bool isVisible) {
 }
 
 bool UICollectibleModifierElement::IsLocked() const {
-    return _parts.lockedContainer.IsActiveSelf();
+    return _isLocked;
 }
 
 void UICollectibleModifierElement::Unlock() {
+    _isLocked = false;
     _parts.unlockedContainer.SetActive(true);
     _parts.lockedContainer.SetActive(false);
-    auto* tweens = GetScene().Service<TweenRunner>();
-    if (tweens == nullptr)
-        return;
-    // The row pops as it opens, so that the eye finds what the level brought.
-    _unlockPop.Kill();
-    _parts.unlockedContainer.SetLocalScale(1.0f);
-    _unlockPop = tweens->PunchScale(_parts.unlockedContainer, glm::vec3(0.12f), 0.45f, 6, 0.5f)
-                     .SetUnscaled()
-                     .SetOwner(*this);
+    if (_parts.runeContainer != nullptr && _parts.runeContainer->IsActiveSelf())
+        PlaceIconAfterDescription(_parts.unlockedValue);
+    if (_parts.unlockAnimation != nullptr)
+        _parts.unlockAnimation->Play();
 }
 
 void UICollectibleModifierElement::OnEnabled() {
@@ -65,8 +96,6 @@ void UICollectibleModifierElement::OnEnabled() {
 
 void UICollectibleModifierElement::OnDisabled() {
     _runeClicked.Disconnect();
-    // Cut short, the row is left as it ends: open and at rest.
-    _unlockPop.Complete();
 }
 
 void UICollectibleModifiersView::Construct(const ModifierList& modifiers,

@@ -1,14 +1,14 @@
 #pragma once
 // A card's bonuses, one row each with the level that unlocks it, locked rows dimmed. A rune row carries a
 // badge that tells about the rune when tapped. The list is made from the card when its popup shows and
-// only moves forward afterwards: each level the card reaches unlocks its rows with a pop, and a rune
-// reached so is announced.
+// only moves forward afterwards: each level the card reaches unlocks its rows, its lock tossed away, and
+// a rune reached so is announced.
 
 #include "defs/cards/collectible_item_data.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
+#include "engine/gfx/text.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween_handle.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +19,7 @@ class Node;
 class RectTransform;
 class Text;
 class UIButtonClick;
+class UICollectibleModifierUnlockAnimation;
 class UnlockBossChestRuneModifier;
 
 class UICollectibleModifierElement : public Component {
@@ -32,6 +33,7 @@ class UICollectibleModifierElement : public Component {
         Text& requiredValue;
         Node* runeContainer = nullptr;
         RectTransform* runeIcon = nullptr;  // an image
+        UICollectibleModifierUnlockAnimation* unlockAnimation = nullptr;
         UIButtonClick* runeButton = nullptr;
         Node* divider = nullptr;
     };
@@ -43,6 +45,9 @@ class UICollectibleModifierElement : public Component {
     // The badge shows while a rune is assigned, with the rune's icon.
     void SetRune(const std::string& icon);
     void SetDividerVisible(bool isVisible);
+    // Both looks' descriptions: on one line running on while the row has no badge to make room for.
+    void SetDescriptionWrapping(TextOverflow overflow);
+    void PlaceIconAfterDescription(Text& description);
     void Unlock();
     bool IsLocked() const;
     RectTransform* RuneIconTransform() const { return _parts.runeIcon; }
@@ -52,8 +57,8 @@ class UICollectibleModifierElement : public Component {
 
   private:
     Parts _parts;
+    bool _isLocked = false;  // the row's state; both looks show while its unlock plays
     Connection _runeClicked;
-    TweenHandle _unlockPop;
 };
 
 class UICollectibleModifiersView : public Component {

@@ -10,8 +10,8 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/stats/unlock_modifiers.h"
-#include "ui/cards/card_sounds.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/popups/ui_popup_appear_animation.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +39,7 @@ void UIRuneUnlockPopup::ShowInfo(const UnlockBossChestRuneModifier& rune, const 
     _targetTransform = nullptr;
     Fill(rune);
     SetupCardProgress(cardTitle, cardLevel, requiredLevel);
-    OpenPopup();
+    Open(false);
 }
 
 void UIRuneUnlockPopup::ShowUnlock(const UnlockBossChestRuneModifier& rune, const std::string& cardTitle,
@@ -48,6 +48,13 @@ void UIRuneUnlockPopup::ShowUnlock(const UnlockBossChestRuneModifier& rune, cons
     _targetTransform = target;
     Fill(rune);
     SetupCardProgress(cardTitle, requiredLevel, requiredLevel);
+    Open(true);
+}
+
+// The shared entrance would fight the stamp, so the unlock flow goes without it.
+void UIRuneUnlockPopup::Open(bool unlockFlow) {
+    if (_parts.appearAnimation != nullptr)
+        _parts.appearAnimation->SetEnabled(!unlockFlow);
     OpenPopup();
 }
 
@@ -56,8 +63,9 @@ void UIRuneUnlockPopup::SetupCardProgress(const std::string& cardTitle, int card
     _parts.lockIcon.SetActive(_isLocked);
     _parts.progressContainer.SetActive(_isLocked);
     _parts.progressCardText.SetText(cardTitle);
+    const std::string color = _progressLevelColor.WithAlpha(1).ToHex().substr(1);
     _parts.progressLevelText.SetText(
-        fmt::format("<color=#{}>Lv. {}</color> / {}", kProgressLevelColor, cardLevel, requiredLevel));
+        fmt::format("<color=#{}>Lv. {}</color> / {}", color, cardLevel, requiredLevel));
     _progress =
         requiredLevel <= 0
             ? 0.0f
@@ -71,100 +79,157 @@ void UIRuneUnlockPopup::SetButtonVisible(bool visible) {
     _parts.buttonCanvasGroup.SetBlocksRaycasts(visible);
 }
 
+void UIRuneUnlockPopup::SetBackgroundAlpha(float alpha) {
+    if (_parts.background != nullptr)
+        SetAlpha(*_parts.background, alpha);
+}
+
 void UIRuneUnlockPopup::KillAnimation() {
     _animationSequence.Kill();
     _revealDelayTween.Kill();
-}
-
-void UIRuneUnlockPopup::Play(const char* clip) {
-    PlayCardSound(*this, clip);
 }
 
 void UIRuneUnlockPopup::OnShow() {
     UIBasePopup::OnShow();
     _iconInitialLocalPosition = _parts.iconContainer.LocalPosition();
     _iconInitialLocalScale = _parts.iconContainer.LocalScale();
-    _parts.headerText.SetText(_isUnlockFlow ? kUnlockHeader : kInfoHeader);
-    _parts.buttonText.SetText(_isUnlockFlow ? kUnlockButtonLabel : kInfoButtonLabel);
-    KillAnimation();
-    const auto background = [this](float alpha) {
-        if (_parts.background != nullptr)
-            SetAlpha(*_parts.background, alpha);
-    };
+    _iconStampInitialRotation = _parts.iconStamp.LocalRotation();
+    _parts.headerText.SetText(_isUnlockFlow ? _unlockHeader : _infoHeader);
+    _parts.buttonText.SetText(_isUnlockFlow ? _unlockButtonLabel : _infoButtonLabel);
     if (!_isUnlockFlow) {
-        _parts.frameContainer.SetLocalScale(1.0f);
-        _parts.frameCanvasGroup.SetAlpha(1);
-        _parts.contentContainer.SetLocalScale(1.0f);
-        _parts.contentCanvasGroup.SetAlpha(1);
-        _parts.buttonTransform.SetLocalScale(1.0f);
-        SetButtonVisible(true);
-        SetAlpha(_parts.runeIcon, _isLocked ? kLockedIconAlpha : 1.0f);
-        background(kBackgroundAlpha);
+        SetupInfoState();
         return;
     }
-    // The start of the reveal: a small frame, the content large and clear, the stamp lifted.
-    _parts.frameContainer.SetLocalScale(kFrameScaleFrom);
-    _parts.contentContainer.SetLocalScale(kContentScaleFrom);
+    ResetAnimationState();
+    if (_targetTransform == nullptr)
+        CloseWithoutAnimation();
+    else
+        ScheduleReveal();
+}
+
+void UIRuneUnlockPopup::SetupInfoState() {
+    KillAnimation();
+    _parts.frameContainer.SetLocalScale(1.0f);
+    _parts.frameCanvasGroup.SetAlpha(1);
+    _parts.contentContainer.SetLocalScale(1.0f);
+    _parts.contentCanvasGroup.SetAlpha(1);
+    _parts.buttonTransform.SetLocalScale(1.0f);
+    SetButtonVisible(true);
+    SetAlpha(_parts.runeIcon, _isLocked ? _lockedIconAlpha : 1.0f);
+    SetBackgroundAlpha(_backgroundAlpha);
+}
+
+// The start of the reveal: a small frame, the content large and clear, the stamp lifted.
+void UIRuneUnlockPopup::ResetAnimationState() {
+    KillAnimation();
+    _parts.frameContainer.SetLocalScale(_frameScaleFrom);
+    _parts.frameCanvasGroup.SetAlpha(1);
+    _parts.contentContainer.SetLocalScale(_contentScaleFrom);
     _parts.contentCanvasGroup.SetAlpha(0);
-    _parts.iconStamp.SetLocalScale(kStampScaleFrom);
+    _parts.iconStamp.SetLocalScale(_stampScaleFrom);
     SetAlpha(_parts.runeIcon, 0);
     _parts.buttonTransform.SetLocalScale(0.0f);
     SetButtonVisible(true);
     if (_parts.confettiContainer != nullptr)
         _parts.confettiContainer->SetActive(false);
+    SetBackgroundAlpha(_backgroundAlpha);
+}
+
+// Nothing to fly to: the popup closes on the next step without showing anything.
+void UIRuneUnlockPopup::CloseWithoutAnimation() {
     _parts.frameCanvasGroup.SetAlpha(0);
-    background(0);
+    _parts.contentCanvasGroup.SetAlpha(0);
+    SetBackgroundAlpha(0);
+    CloseImmediately();
+}
+
+void UIRuneUnlockPopup::CloseImmediately() {
     auto* tweens = GetScene().Service<TweenRunner>();
-    if (_targetTransform == nullptr || tweens == nullptr) {
-        // Nothing to fly to: the popup closes on the next step without showing anything.
-        _parts.contentCanvasGroup.SetAlpha(0);
-        if (tweens != nullptr)
-            _animationSequence = tweens->DelayedCall(
-                0, [this] { UIBasePopup::ClosePopup(); }, true, this);
+    if (tweens == nullptr) {
+        UIBasePopup::ClosePopup();
+        return;
+    }
+    Sequence& sequence = tweens->CreateSequence();
+    sequence.AppendCallback([this] { UIBasePopup::ClosePopup(); });
+    _animationSequence = sequence.SetUnscaled().SetOwner(*this);
+}
+
+void UIRuneUnlockPopup::ScheduleReveal() {
+    _parts.frameCanvasGroup.SetAlpha(0);
+    SetBackgroundAlpha(0);
+    auto* tweens = GetScene().Service<TweenRunner>();
+    if (_revealDelay <= 0 || tweens == nullptr) {
+        Reveal();
         return;
     }
     _isRevealPending = true;
     _revealDelayTween = tweens->DelayedCall(
-        kRevealDelay, [this] { Reveal(); }, true, this);
+        _revealDelay, [this] { Reveal(); }, true, this);
 }
 
 void UIRuneUnlockPopup::Reveal() {
     _isRevealPending = false;
     _parts.frameCanvasGroup.SetAlpha(1);
+    // The badge empties, to take the rune back with a pop at the end of its flight.
     _targetTransform->GetNode().SetLocalScale(0.0f);
+    PlayAppearAnimation();
+}
+
+void UIRuneUnlockPopup::PlayAppearAnimation() {
     auto* tweens = GetScene().Service<TweenRunner>();
+    if (tweens == nullptr)
+        return;
     Sequence& sequence = tweens->CreateSequence();
-    sequence.InsertCallback(0, [this] { Play(kCardAppearSound); });
+    sequence.InsertCallback(0, [this] { PlayCardSound(*this, _popupAppearSfx); });
     if (Image* background = _parts.background)
         sequence.Insert(0, tweens
-                               ->Value(0.0f, kBackgroundAlpha, kBackgroundFadeDuration,
+                               ->Value(0.0f, _backgroundAlpha, _backgroundFadeDuration,
                                        [background](const float& a) { SetAlpha(*background, a); })
                                .SetEase(Ease::OutQuad));
     sequence.Insert(0,
-                    tweens->Scale(_parts.frameContainer, 1.0f, kFrameScaleDuration).SetEase(Ease::OutBack));
+                    tweens->Scale(_parts.frameContainer, 1.0f, _frameScaleDuration).SetEase(_frameScaleEase));
+    InsertStamp(sequence, *tweens);
+    const float content = _stampDelay + _stampDropDuration + _stampSettleDuration + _contentInterval;
+    CanvasGroup& group = _parts.contentCanvasGroup;
+    sequence.Insert(
+        content,
+        tweens->Scale(_parts.contentContainer, 1.0f, _contentScaleDuration).SetEase(_contentScaleEase));
+    sequence.Insert(content, tweens->Value(0.0f, 1.0f, _contentFadeDuration,
+                                           [&group](const float& a) { group.SetAlpha(a); }));
+    sequence.Insert(
+        content + _contentScaleDuration + _buttonInterval,
+        tweens->Scale(_parts.buttonTransform, 1.0f, _buttonAppearDuration).SetEase(_buttonAppearEase));
+    _animationSequence = sequence.SetUnscaled().SetOwner(*this);
+}
+
+// The rune drops like a stamp, turned a little, squashes as it lands, springs and settles, and the frame
+// takes the knock.
+void UIRuneUnlockPopup::InsertStamp(Sequence& sequence, TweenRunner& tweens) {
     Image& icon = _parts.runeIcon;
-    sequence.Insert(kStampDelay, tweens->Value(0.0f, 1.0f, kStampIconFadeDuration,
-                                               [&icon](const float& a) { SetAlpha(icon, a); }));
-    sequence.Insert(kStampDelay,
-                    tweens->Scale(_parts.iconStamp, 1.0f, kStampDropDuration).SetEase(Ease::InQuad));
-    const float landing = kStampDelay + kStampDropDuration;
+    Node& stamp = _parts.iconStamp;
+    sequence.Insert(_stampDelay, tweens.Value(0.0f, 1.0f, _stampIconFadeDuration,
+                                              [&icon](const float& a) { SetAlpha(icon, a); }));
+    sequence.Insert(_stampDelay, tweens.Scale(stamp, 1.0f, _stampDropDuration).SetEase(Ease::InQuad));
+    const glm::quat rest = _iconStampInitialRotation;
+    const glm::quat turned = rest * glm::angleAxis(glm::radians(_stampRotationFrom), glm::vec3(0, 0, 1));
+    sequence.Insert(_stampDelay, tweens
+                                     .Value(0.0f, 1.0f, _stampDropDuration,
+                                            [&stamp, rest, turned](const float& t) {
+                                                stamp.SetLocalRotation(glm::slerp(turned, rest, t));
+                                            })
+                                     .SetEase(Ease::InQuad));
+    const float landing = _stampDelay + _stampDropDuration;
+    const float quarter = _stampSettleDuration * 0.25f;
+    sequence.Insert(landing, tweens.Scale(stamp, _stampSquash, quarter).SetEase(Ease::OutQuad));
+    sequence.Insert(landing + quarter, tweens.Scale(stamp, _stampStretch, quarter).SetEase(Ease::InOutQuad));
+    sequence.Insert(landing + 2 * quarter, tweens.Scale(stamp, 1.0f, 2 * quarter).SetEase(Ease::OutBack));
     sequence.InsertCallback(landing, [this] {
-        Play(kCardUpgradeSound);
+        PlayCardSound(*this, _iconAppearSfx);
         if (_parts.confettiContainer != nullptr)
             _parts.confettiContainer->SetActive(true);
     });
-    sequence.Insert(landing,
-                    tweens->PunchPosition(_parts.frameContainer, {0, -14, 0}, kStampSettleDuration, 8, 0.5f));
-    const float content = landing + kStampSettleDuration + kContentInterval;
-    CanvasGroup& group = _parts.contentCanvasGroup;
-    sequence.Insert(
-        content, tweens->Scale(_parts.contentContainer, 1.0f, kContentScaleDuration).SetEase(Ease::OutBack));
-    sequence.Insert(content, tweens->Value(0.0f, 1.0f, kContentScaleDuration,
-                                           [&group](const float& a) { group.SetAlpha(a); }));
-    sequence.Insert(
-        content + kContentScaleDuration + kButtonInterval,
-        tweens->Scale(_parts.buttonTransform, 1.0f, kButtonAppearDuration).SetEase(Ease::OutBack));
-    _animationSequence = sequence.SetUnscaled().SetOwner(*this);
+    sequence.Insert(landing, tweens.PunchPosition(_parts.frameContainer, glm::vec3(_frameShakePunch, 0),
+                                                  _frameShakeDuration, 8, 0.5f));
 }
 
 void UIRuneUnlockPopup::ClosePopup() {
@@ -198,9 +263,9 @@ void UIRuneUnlockPopup::PlayDisappearAnimation() {
     }
     KillAnimation();
     Sequence& sequence = tweens->CreateSequence();
-    sequence.Insert(0, tweens->Scale(_parts.frameContainer, 0.0f, kDisappearDuration).SetEase(Ease::InBack));
+    sequence.Insert(0, tweens->Scale(_parts.frameContainer, 0.0f, _disappearDuration).SetEase(Ease::InBack));
     if (Image* background = _parts.background)
-        sequence.Insert(0, tweens->Value(kBackgroundAlpha, 0.0f, kDisappearDuration,
+        sequence.Insert(0, tweens->Value(background->GetColor().a, 0.0f, _disappearDuration,
                                          [background](const float& a) { SetAlpha(*background, a); }));
     sequence.OnComplete([this] { UIBasePopup::ClosePopup(); });
     _animationSequence = sequence.SetUnscaled().SetOwner(*this);
@@ -211,28 +276,29 @@ void UIRuneUnlockPopup::PlayFlyToTargetAnimation() {
     auto* tweens = GetScene().Service<TweenRunner>();
     Sequence& sequence = tweens->CreateSequence();
     const auto fade = [&](CanvasGroup& group) {
-        sequence.Insert(0, tweens->Value(group.Alpha(), 0.0f, kFadeOutDuration,
+        sequence.Insert(0, tweens->Value(group.Alpha(), 0.0f, _fadeOutDuration,
                                          [&group](const float& a) { group.SetAlpha(a); }));
     };
     fade(_parts.frameCanvasGroup);
     fade(_parts.contentCanvasGroup);
     fade(_parts.buttonCanvasGroup);
     if (Image* background = _parts.background)
-        sequence.Insert(0, tweens->Value(kBackgroundAlpha, 0.0f, kFadeOutDuration,
+        sequence.Insert(0, tweens->Value(background->GetColor().a, 0.0f, _fadeOutDuration,
                                          [background](const float& a) { SetAlpha(*background, a); }));
     // The icon leaves the fading frame for the badge, which takes it with a pop.
     Node& icon = _parts.iconContainer;
     Node& target = _targetTransform->GetNode();
-    sequence.InsertCallback(0, [this] { Play(kCardMoveSound); });
-    sequence.Insert(0,
-                    tweens->MoveWorld(icon, target.WorldPosition(), kMoveDuration).SetEase(Ease::InOutSine));
-    sequence.Insert(0, tweens->Scale(icon, kMoveScaleEnd, kMoveDuration).SetEase(Ease::InOutSine));
-    sequence.InsertCallback(kMoveDuration, [&icon] { icon.SetActive(false); });
-    sequence.Insert(kMoveDuration,
-                    tweens->Scale(target, kTargetPopScale, kTargetPopDuration / 2).SetEase(Ease::OutQuad));
-    sequence.Insert(kMoveDuration + kTargetPopDuration / 2,
-                    tweens->Scale(target, 1.0f, kTargetPopDuration / 2).SetEase(Ease::InQuad));
-    sequence.OnComplete([this] { UIBasePopup::ClosePopup(); });
+    sequence.InsertCallback(_moveDelay, [this] { PlayCardSound(*this, _iconMoveSfx); });
+    sequence.Insert(_moveDelay,
+                    tweens->MoveWorld(icon, target.WorldPosition(), _moveDuration).SetEase(_moveEase));
+    sequence.Insert(_moveDelay, tweens->Scale(icon, _moveScaleEnd, _moveDuration).SetEase(_moveEase));
+    const float landed = _moveDelay + _moveDuration;
+    sequence.InsertCallback(landed, [&icon] { icon.SetActive(false); });
+    sequence.Insert(landed,
+                    tweens->Scale(target, _targetPopScale, _targetPopDuration / 2).SetEase(Ease::OutQuad));
+    sequence.Insert(landed + _targetPopDuration / 2,
+                    tweens->Scale(target, 1.0f, _targetPopDuration / 2).SetEase(Ease::InQuad));
+    sequence.InsertCallback(landed + _targetPopDuration, [this] { UIBasePopup::ClosePopup(); });
     _animationSequence = sequence.SetUnscaled().SetOwner(*this);
 }
 
@@ -243,6 +309,7 @@ void UIRuneUnlockPopup::OnHide() {
     _parts.iconContainer.SetLocalPosition(_iconInitialLocalPosition);
     _parts.iconContainer.SetLocalScale(_iconInitialLocalScale);
     _parts.iconStamp.SetLocalScale(1.0f);
+    _parts.iconStamp.SetLocalRotation(_iconStampInitialRotation);
     SetAlpha(_parts.runeIcon, 1);
     _parts.buttonTransform.SetLocalScale(1.0f);
     SetButtonVisible(true);
@@ -255,8 +322,7 @@ void UIRuneUnlockPopup::OnHide() {
     _parts.frameCanvasGroup.SetAlpha(1);
     _parts.contentContainer.SetLocalScale(1.0f);
     _parts.contentCanvasGroup.SetAlpha(1);
-    if (_parts.background != nullptr)
-        SetAlpha(*_parts.background, kBackgroundAlpha);
+    SetBackgroundAlpha(_backgroundAlpha);
     _isUnlockFlow = false;
     _isClaimed = false;
     _isClosing = false;

@@ -4,11 +4,16 @@
 // it waits a moment, lands like a stamp, and on "Claim" flies the rune into its badge on the card's page,
 // which pops to take it. Every step runs on unscaled time; each showing starts from the same layout.
 
+#include "engine/gfx/color.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween_handle.h"
+#include "ui/cards/card_sounds.h"
 #include "ui/cards/ui_unit_card_control_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/ui_base_popup.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <string>
@@ -19,7 +24,10 @@ class CanvasGroup;
 class Image;
 class Node;
 class RectTransform;
+class Sequence;
 class Text;
+class TweenRunner;
+class UIPopupAppearAnimation;
 
 class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
   public:
@@ -45,25 +53,11 @@ class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
         Node& buttonTransform;
         CanvasGroup& buttonCanvasGroup;
         Node* confettiContainer = nullptr;
+        UIPopupAppearAnimation* appearAnimation = nullptr;  // the shared entrance, for the info flow only
     };
-    static constexpr const char* kInfoHeader = "Ancient Rune";
-    static constexpr const char* kUnlockHeader = "Rune Unlocked!";
-    static constexpr const char* kInfoButtonLabel = "Got it";
-    static constexpr const char* kUnlockButtonLabel = "Claim";
-    static constexpr const char* kProgressLevelColor = "de5d4c";
-    static constexpr float kLockedIconAlpha = 0.42f;
-    static constexpr float kRevealDelay = 1.5f, kBackgroundAlpha = 0.98f;
-    static constexpr float kFrameScaleFrom = 0.4f, kFrameScaleDuration = 0.25f,
-                           kBackgroundFadeDuration = 0.15f;
-    static constexpr float kStampDelay = 0.25f, kStampScaleFrom = 2.3f, kStampRotationFrom = 12;
-    static constexpr float kStampDropDuration = 0.2f, kStampIconFadeDuration = 0.06f,
-                           kStampSettleDuration = 0.3f;
-    static constexpr float kContentInterval = 0.3f, kContentScaleFrom = 1.3f, kContentScaleDuration = 0.3f;
-    static constexpr float kButtonInterval = 0.3f, kButtonAppearDuration = 0.3f;
-    static constexpr float kDisappearDuration = 0.25f, kFadeOutDuration = 0.15f, kMoveDuration = 0.3f;
-    static constexpr float kMoveScaleEnd = 0.33f, kTargetPopScale = 1.3f, kTargetPopDuration = 0.2f;
-
     explicit UIRuneUnlockPopup(Parts parts) : UIBasePopup(parts.button, parts.background), _parts(parts) {}
+
+    float RevealDelay() const { return _revealDelay; }
 
     void ShowInfo(const UnlockBossChestRuneModifier& rune, const std::string& cardTitle, int cardLevel,
                   int requiredLevel) override;
@@ -82,16 +76,77 @@ class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
 
   private:
     void Fill(const UnlockBossChestRuneModifier& rune);
+    void Open(bool unlockFlow);
     void SetupCardProgress(const std::string& cardTitle, int cardLevel, int requiredLevel);
-    void SetButtonVisible(bool visible);
+    void SetupInfoState();
+    void ResetAnimationState();
+    void CloseWithoutAnimation();
+    void CloseImmediately();
+    void ScheduleReveal();
     void Reveal();
+    void PlayAppearAnimation();
+    void InsertStamp(Sequence& sequence, TweenRunner& tweens);
+    void SetButtonVisible(bool visible);
+    void SetBackgroundAlpha(float alpha);
     void Claim();
     void PlayDisappearAnimation();
     void PlayFlyToTargetAnimation();
     void KillAnimation();
-    void Play(const char* clip);
 
     Parts _parts;
+
+    // Header & Button
+    std::string _infoHeader = "Ancient Rune";
+    std::string _unlockHeader = "Rune Unlocked!";
+    std::string _infoButtonLabel = "Got it";
+    std::string _unlockButtonLabel = "Claim";
+    // Card Progress
+    Color _progressLevelColor{0.871f, 0.365f, 0.298f, 1};
+    float _lockedIconAlpha = 0.42f;
+    // Sound FX
+    std::string _popupAppearSfx = kCardAppearSound;
+    std::string _iconAppearSfx = kCardUpgradeSound;
+    std::string _iconMoveSfx = kCardMoveSound;
+    // Unlock Reveal
+    float _revealDelay = 1.5f;
+    float _backgroundAlpha = 0.98f;
+    // Frame Appear
+    float _backgroundFadeDuration = 0.15f;
+    float _frameScaleFrom = 0.4f;
+    float _frameScaleDuration = 0.25f;
+    Ease _frameScaleEase = Ease::OutBack;
+    // Stamp
+    float _stampDelay = 0.25f;
+    float _stampScaleFrom = 2.3f;
+    float _stampRotationFrom = 12;  // degrees
+    float _stampDropDuration = 0.2f;
+    float _stampIconFadeDuration = 0.06f;
+    glm::vec3 _stampSquash{1.2f, 0.78f, 1};
+    glm::vec3 _stampStretch{0.93f, 1.08f, 1};
+    float _stampSettleDuration = 0.3f;
+    glm::vec2 _frameShakePunch{0, -14};
+    float _frameShakeDuration = 0.3f;
+    // Content Appear
+    float _contentInterval = 0.3f;
+    float _contentScaleFrom = 1.3f;
+    float _contentScaleDuration = 0.3f;
+    float _contentFadeDuration = 0.25f;
+    Ease _contentScaleEase = Ease::OutBack;
+    float _buttonInterval = 0.3f;
+    float _buttonAppearDuration = 0.3f;
+    Ease _buttonAppearEase = Ease::OutBack;
+    // Info Disappear
+    float _disappearDuration = 0.25f;
+    // Fade Out & Move
+    float _fadeOutDuration = 0.15f;
+    float _moveDelay = 0;
+    float _moveDuration = 0.3f;
+    float _moveScaleEnd = 0.33f;
+    Ease _moveEase = Ease::InOutSine;
+    // Target Pop
+    float _targetPopScale = 1.3f;
+    float _targetPopDuration = 0.2f;
+
     RectTransform* _targetTransform = nullptr;
     bool _isUnlockFlow = false, _isClaimed = false, _isLocked = false, _isClosing = false;
     bool _isRevealPending = false;
@@ -99,6 +154,7 @@ class UIRuneUnlockPopup final : public UIBasePopup, public IRunePopup {
     TweenHandle _revealDelayTween, _animationSequence;
     glm::vec3 _iconInitialLocalPosition{0.0f};
     glm::vec3 _iconInitialLocalScale{1.0f};
+    glm::quat _iconStampInitialRotation{1, 0, 0, 0};
 };
 
 }  // namespace quorvane

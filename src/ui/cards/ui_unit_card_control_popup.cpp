@@ -45,12 +45,14 @@ void UIUnitCardControlPopup::RefreshLevel(UnitCardItem& collectibleItem, bool an
     UIUnitCardInfoPopup::RefreshLevel(collectibleItem, animated);
     if (animated && _control.levelScaleTarget != nullptr)
         if (auto* tweens = GetScene().Service<TweenRunner>()) {
-            tweens->KillTweensOf(*_control.levelScaleTarget);
+            _levelScaleTween.Kill();
             _control.levelScaleTarget->SetLocalScale(1.0f);
-            tweens
-                ->PunchScale(*_control.levelScaleTarget, glm::vec3(LEVEL_SCALE_PUNCH - 1.0f),
-                             LEVEL_SCALE_DURATION * 2, 2, 0.5f)
-                .SetUnscaled();
+            _levelScaleTween =
+                tweens->Scale(*_control.levelScaleTarget, LEVEL_SCALE_PUNCH, LEVEL_SCALE_DURATION)
+                    .SetEase(Ease::InOutQuad)
+                    .SetLoops(2, LoopType::Yoyo)
+                    .SetUnscaled()
+                    .SetOwner(*this);
         }
     const Price price = CollectibleSystem().GetLevelUpPriceList(collectibleItem);
     _control.multiPriceView.Construct(price);
@@ -133,9 +135,8 @@ void UIUnitCardControlPopup::OnShow() {
 }
 
 void UIUnitCardControlPopup::OnHide() {
-    if (_control.levelScaleTarget != nullptr)
-        if (auto* tweens = GetScene().Service<TweenRunner>())
-            tweens->KillTweensOf(*_control.levelScaleTarget, true);
+    // Cut short, the level is left at rest.
+    _levelScaleTween.Kill(true);
     UIUnitCardInfoPopup::OnHide();
     _listeners.Clear();
     _statsRefreshed.Disconnect();

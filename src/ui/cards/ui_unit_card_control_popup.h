@@ -4,6 +4,7 @@
 // number that grew; reaching a rune's level opens the rune's popup, and a tap on a rune tells about it.
 // Closing the page clears the card's new mark.
 
+#include "engine/tween/tween_handle.h"
 #include "ui/cards/ui_unit_card_info_popup.h"
 #include "ui/popups/collectible_control_popup.h"
 
@@ -52,6 +53,7 @@ class UIUnitCardControlPopup final : public UIUnitCardInfoPopup,
         UINotEnoughCoinsPopup* notEnoughCoinsPopup = nullptr;
         StaticStatSystem* staticStatSystem = nullptr;  // without it the rows show no change
     };
+    // A level-up swells the level to this and back, each way over the duration, twice.
     static constexpr float LEVEL_SCALE_PUNCH = 1.1f;
     static constexpr float LEVEL_SCALE_DURATION = 0.3f;
 
@@ -76,6 +78,7 @@ class UIUnitCardControlPopup final : public UIUnitCardInfoPopup,
     ControlParts _control;
     Systems _systems;
     InventoryItem* _materialItem = nullptr;
+    TweenHandle _levelScaleTween;
     Connections _listeners;
     Connection _statsRefreshed;
 };

@@ -1,6 +1,8 @@
 #include "ui/cards/ui_unit_card_unlock_popup.h"
 
+#include "defs/items/rarity.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/shadow.h"
 #include "ui/cards/card_sounds.h"
 
 namespace quorvane {
@@ -10,6 +12,9 @@ void UIUnitCardUnlockPopup::SetItem(const UnitCardItemData& itemData, OnClosed o
     _onClosed = std::move(onClosed);
     if (UnitCardItem* item = CollectibleSystem().GetItemByGuid(itemData.Guid()))
         UIUnitCardInfoPopup::SetItem(*item);
+    if (_animation.cardGlowShadow != nullptr)
+        if (const RarityData* rarity = GetRarityConfig().GetRarityData(itemData.Rarity()))
+            _animation.cardGlowShadow->SetColor(rarity->GetColor());
     PlayAppearAnimation();
 }
 

@@ -9,6 +9,8 @@
 
 namespace quorvane {
 
+class Shadow;
+
 class UIUnitCardUnlockPopup final : public UIUnitCardInfoPopup,
                                     public ICollectibleUnlockPopup<UnitCardItemData> {
   public:
@@ -21,6 +23,7 @@ class UIUnitCardUnlockPopup final : public UIUnitCardInfoPopup,
         Node& descriptionContainer;
         Node& statsContainer;
         Node* confettiContainer = nullptr;
+        Shadow* cardGlowShadow = nullptr;  // round the card, in its rarity's colour
     };
     static constexpr float CARD_APPEAR_DELAY = 0.2f, CARD_APPEAR_DURATION = 0.5f;
     static constexpr float LINE_FILL_DELAY = 0.2f, LINE_FILL_DURATION = 0.1f;

@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
 #include "meta/cards/unit_card_system.h"
 #include "ui/cards/card_views.h"
@@ -221,9 +222,11 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
         const float side = i % 2 == 0 ? 0.025f : 0.975f;
         RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
     }
+    // A soft glow round the new card, coloured by its rarity as it is shown.
+    Shadow& glow = layout.cardPicture.GetNode().AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 28);
     UIUnitCardUnlockPopup::AnimationParts animation{
-        layout.cardPicture, layout.header,      nullptr,        layout.cardIcon,
-        layout.rarityBadge, layout.description, layout.details, &confetti};
+        layout.cardPicture, layout.header, nullptr, layout.cardIcon, layout.rarityBadge, layout.description,
+        layout.details,     &confetti,     &glow};
     return layout.frame.root.AddComponent<UIUnitCardUnlockPopup>(
         info, layout.card, animation, systems.unitCardSystem, systems.rarityConfig);
 }
@@ -231,7 +234,7 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
 UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIRuneUnlockPopup", theme, {860, 1060}, "");
     frame.close.GetNode().SetActive(false);
-    frame.background.SetColor(theme.ink.WithAlpha(UIRuneUnlockPopup::kBackgroundAlpha));
+    frame.background.SetColor(theme.ink.WithAlpha(0.98f));
     Node& frameNode = frame.frame.GetNode();
     CanvasGroup& frameGroup = frameNode.AddComponent<CanvasGroup>();
     Node& body = frame.body.GetNode();
@@ -286,27 +289,29 @@ UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
     }
     confetti.SetActive(false);
 
-    UIRuneUnlockPopup::Parts parts{click,
-                                   &frame.background,
-                                   icon,
-                                   title,
-                                   description,
-                                   frame.title,
-                                   *button.label,
-                                   lock.GetNode(),
-                                   progress,
-                                   cardText,
-                                   levelText,
-                                   bar,
-                                   frameNode,
-                                   frameGroup,
-                                   contentGroup,
-                                   content,
-                                   iconContainer.GetNode(),
-                                   stamp,
-                                   button.rect.GetNode(),
-                                   buttonGroup,
-                                   &confetti};
+    UIRuneUnlockPopup::Parts parts{
+        click,
+        &frame.background,
+        icon,
+        title,
+        description,
+        frame.title,
+        *button.label,
+        lock.GetNode(),
+        progress,
+        cardText,
+        levelText,
+        bar,
+        frameNode,
+        frameGroup,
+        contentGroup,
+        content,
+        iconContainer.GetNode(),
+        stamp,
+        button.rect.GetNode(),
+        buttonGroup,
+        &confetti,
+        &frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frameNode)};
     return frame.root.AddComponent<UIRuneUnlockPopup>(parts);
 }
 

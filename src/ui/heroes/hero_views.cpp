@@ -6,11 +6,12 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 #include "meta/cards/hero_system.h"
 #include "ui/cards/ui_card_alerts.h"
-#include "ui/heroes/ui_cards_page_tabs.h"
 #include "ui/heroes/ui_hero_inventory_element.h"
 #include "ui/heroes/ui_hero_inventory_view.h"
+#include "ui/heroes/ui_hero_panel.h"
 #include "ui/heroes/ui_hero_slot.h"
 #include "ui/heroes/ui_hero_unit_card_new_alert.h"
 #include "ui/kit/card_tile.h"
@@ -125,29 +126,42 @@ UIHeroSlot& BuildHeroSlot(Node& row, int index, const CardScreenSystems& systems
 }
 
 struct SegmentParts {
-    UIButtonClick& click;
-    Image& face;
+    Toggle& toggle;
+    Node& mark;  // the tab's resting look, shown while it is off
     Node& node;
 };
 
-SegmentParts AddSegment(Node& bar, const Theme& theme, const char* name, const char* icon, float x) {
-    kit::ButtonParts button =
-        kit::AddButton(bar, name, theme, Ramp::Blue, {440, kTabsHeight}, name, TextRole::Heading);
-    button.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({x, 0});
-    RectOf(*button.label).Stretch(110, kTabsHeight * 0.16f, 20, 6);
-    RectOf(kit::AddPicture(button.face.GetNode(), "Icon", icon)).Place({0, 0.58f}, {60, 0}, {76, 76});
-    return {button.rect.GetNode().AddComponent<UIButtonClick>(button.button), button.face,
-            button.rect.GetNode()};
+// A tab of the page: gold while on; while off its mark, the blue face, lies over the gold.
+SegmentParts AddSegment(Node& bar, const Theme& theme, ToggleGroup& group, const char* name, const char* icon,
+                        float x) {
+    RectTransform& tab = AddRectChild(bar, name).Place({0.5f, 0.5f}, {x, 0}, {440, kTabsHeight});
+    tab.SetPivot({0.5f, 0.5f});
+    Node& node = tab.GetNode();
+    node.AddComponent<Image>(theme.ButtonSprite(Ramp::Gold), ImageType::Sliced);
+    Node& mark = AddRectChild(node, "Off").Stretch().GetNode();
+    mark.AddComponent<Image>(theme.ButtonSprite(Ramp::Blue), ImageType::Sliced).SetRaycastTarget(false);
+    RectOf(kit::AddPicture(node, "Icon", icon)).Place({0, 0.58f}, {60, 0}, {76, 76});
+    Text& label = kit::AddText(node, "Label", theme, name, TextRole::Heading);
+    RectOf(label).Stretch(110, kTabsHeight * 0.16f, 20, 6);
+    Toggle& toggle = node.AddComponent<Toggle>();
+    toggle.SetGroup(&group);
+    return {toggle, mark, node};
 }
 
 }  // namespace
 
 CardsPageParts BuildCardsPage(Node& page, const CardScreenSystems& systems, InventorySystem& inventory,
-                              UIProjectHolder& projectHolder) {
+                              UIProjectHolder& projectHolder, VantorAnalyticsEvents* analytics) {
     const Theme& theme = systems.theme;
     Node& bar = AddRectChild(page, "Tabs").Place({0.5f, 1}, {0, -kTabsTop}, {1000, kTabsHeight}).GetNode();
-    SegmentParts heroesTab = AddSegment(bar, theme, "Heroes", "icons/helmet", -240);
-    SegmentParts cardsTab = AddSegment(bar, theme, "Cards", "icons/cards", 240);
+    ToggleGroup& group = bar.AddComponent<ToggleGroup>();
+    SegmentParts heroesTab = AddSegment(bar, theme, group, "Heroes", "icons/helmet", -240);
+    SegmentParts cardsTab = AddSegment(bar, theme, group, "Cards", "icons/cards", 240);
+    // In the tabs' place while a hero waits for its slot.
+    RectTransform& selectionTitle =
+        kit::AddPill(page, "SelectionTitle", theme, "Choose a slot for the hero", TextRole::Heading);
+    selectionTitle.Place({0.5f, 1}, {0, -kTabsTop}, {820, kTabsHeight});
+    selectionTitle.GetNode().SetActive(false);
 
     Node& heroesPage = AddRectChild(page, "HeroesView").Stretch(0, 186, 0, kBodyTop).GetNode();
     Image& panel = kit::AddPanel(heroesPage, "SlotPanel");
@@ -191,11 +205,11 @@ CardsPageParts BuildCardsPage(Node& page, const CardScreenSystems& systems, Inve
     Node& cardsPage = AddRectChild(page, "UnitCardsView").Stretch(0, 186, 0, kBodyTop).GetNode();
     UIGroupedUnitCardInventoryView& unitCards = BuildUnitCardPanel(cardsPage, systems);
     cardsPage.SetActive(false);
-    auto& tabs =
-        page.AddComponent<UICardsPageTabs>(UICardsPageTabs::Tab{heroesTab.click, heroesTab.face, heroesPage},
-                                           UICardsPageTabs::Tab{cardsTab.click, cardsTab.face, cardsPage},
-                                           theme.ButtonSprite(Ramp::Gold), theme.ButtonSprite(Ramp::Blue));
-    return {tabs, slotView, heroes, unitCards, heroesTab.node, cardsTab.node};
+    auto& heroPanel = page.AddComponent<UIHeroPanel>(
+        UIHeroPanel::Parts{bar, heroesTab.toggle, cardsTab.toggle, heroesPage, cardsPage, &heroesTab.mark,
+                           &cardsTab.mark, &selectionTitle.GetNode()},
+        systems.heroSystem, analytics);
+    return {heroPanel, slotView, heroes, unitCards, heroesTab.node, cardsTab.node};
 }
 
 }  // namespace quorvane

@@ -9,15 +9,15 @@ namespace quorvane {
 class FeatureUnlockConfig;
 class FeatureUnlockSystem;
 class HeroModifierResolver;
-class UICardsPageTabs;
 class UIHeroControlPopup;
 class UIHeroInventoryView;
+class UIHeroPanel;
 class UIHeroSlotView;
 class UIHeroUnlockPopup;
 class UIProjectHolder;
 
 struct CardsPageParts {
-    UICardsPageTabs& tabs;
+    UIHeroPanel& panel;
     UIHeroSlotView& slots;
     UIHeroInventoryView& heroes;
     UIGroupedUnitCardInventoryView& unitCards;
@@ -26,7 +26,7 @@ struct CardsPageParts {
 };
 
 CardsPageParts BuildCardsPage(Node& page, const CardScreenSystems& systems, InventorySystem& inventory,
-                              UIProjectHolder& projectHolder);
+                              UIProjectHolder& projectHolder, VantorAnalyticsEvents* analytics = nullptr);
 
 struct HeroPopupSystems {
     FeatureUnlockSystem& featureUnlockSystem;

@@ -46,6 +46,17 @@ Text& AddText(Node& parent, std::string name, const Theme& theme, std::string te
     return added;
 }
 
+Text& AddCardText(Node& parent, std::string name, const Theme& theme, TextRole role, Color color) {
+    Text& text = AddText(parent, std::move(name), theme, "", role);
+    TextStyle style = text.Style();
+    style.color = color;
+    style.outline = 0;
+    style.dropShadow = 0;
+    style.overflow = TextOverflow::ShrinkToFit;
+    text.SetStyle(style);
+    return text;
+}
+
 Image& AddPicture(Node& parent, std::string name, std::string sprite) {
     Image& image = AddRectChild(parent, std::move(name)).GetNode().AddComponent<Image>(std::move(sprite));
     image.SetPreserveAspect(true);

@@ -34,6 +34,10 @@ ButtonParts AddButton(Node& parent, std::string name, const Theme& theme, Ramp r
 // A text filling its new rectangle, in the role's font and size.
 Text& AddText(Node& parent, std::string name, const Theme& theme, std::string text, TextRole role);
 
+// A text printed on a card: empty, in the role's font and the given colour, without outline or shadow, and
+// shrunk to fit its rectangle.
+Text& AddCardText(Node& parent, std::string name, const Theme& theme, TextRole role, Color color);
+
 // A picture filling its new rectangle, proportions kept.
 Image& AddPicture(Node& parent, std::string name, std::string sprite);
 

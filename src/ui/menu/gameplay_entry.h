@@ -1,14 +1,13 @@
 #pragma once
-// How the menu's Play button starts a stage run: it asks for the battle's application state, which the
-// application may refuse (the battle scene is not in every build). The application supplies it.
+// How the menu's Play button starts a stage run: it enters the battle's application state, which loads
+// the battle scene. The application supplies it.
 
 namespace quorvane {
 
 class IGameplayEntry {
   public:
     virtual ~IGameplayEntry() = default;
-    // False when the battle state was refused and the menu stays.
-    virtual bool EnterGameplay() = 0;
+    virtual void EnterGameplay() = 0;
 };
 
 }  // namespace quorvane

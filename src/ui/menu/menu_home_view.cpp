@@ -83,14 +83,14 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     play.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 370});
     Text& label = kit::AddText(play.face.GetNode(), "Label", theme, "PLAY", TextRole::MainButton);
     RectOf(label).Stretch(20, 108, 20, 14);
-    RectOf(kit::AddPicture(play.face.GetNode(), "Energy", "icons/energy"))
-        .Place({0.5f, 0}, {-30, 44}, {58, 58});
+    Image& energyIcon = kit::AddPicture(play.face.GetNode(), "Energy", "icons/energy");
+    RectOf(energyIcon).Place({0.5f, 0}, {-34, 44}, {58, 58});
     Text& price = kit::AddText(play.face.GetNode(), "Price", theme, "", TextRole::Number);
-    RectOf(price).Place({0.5f, 0}, {24, 44}, {70, 58});
+    RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     kit::AddRefusalBubble(click, theme, "");
-    return {stageNumber, stageName, back,     next,         lock.GetNode(), click,
-            price,       gift,      upgrades, chestsButton, chests};
+    return {stageNumber, stageName,  back, next,     lock.GetNode(), click,
+            price,       energyIcon, gift, upgrades, chestsButton,   chests};
 }
 
 }  // namespace quorvane

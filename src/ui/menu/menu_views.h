@@ -69,6 +69,7 @@ struct HomePageParts {
     Node& lockMark;  // over the number while the selected stage cannot be played yet
     UIButtonClick& playButton;
     Text& playPrice;
+    Image& playEnergyIcon;
     Node& giftSlot;          // where the home page's free gift goes
     Node& upgradesSlot;      // the upgrade track's button
     Node& chestsButtonSlot;  // the stage chest panel's button

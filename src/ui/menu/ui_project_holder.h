@@ -12,6 +12,7 @@ class UIConfirmationPopup;
 class UIFadeDisplay;
 class UIInfoPopup;
 class UINotification;
+class UITutorialTap;
 
 class UIProjectHolder : public Component {
   public:
@@ -20,7 +21,7 @@ class UIProjectHolder : public Component {
         UIFadeDisplay* fadeDisplay = nullptr;
         Component* purchaseOverlay = nullptr;
         UINotification* notification = nullptr;
-        Component* tutorialTap = nullptr;
+        UITutorialTap* tutorialTap = nullptr;
         UIBasePopup* heroInfo = nullptr;
         UIInfoPopup* infoPopup = nullptr;
         UIConfirmationPopup* confirmationPopup = nullptr;
@@ -40,7 +41,7 @@ class UIProjectHolder : public Component {
     UIFadeDisplay* FadeDisplay() const { return _uiFadeDisplay; }
     Component* PurchaseOverlay() const { return _uiPurchaseOverlay; }
     UINotification* Notification() const { return _uiNotification; }
-    Component* TutorialTap() const { return _uiTutorialTap; }
+    UITutorialTap* TutorialTap() const { return _uiTutorialTap; }
     UIBasePopup* HeroInfo() const { return _uiHeroInfoPopup; }
     UIInfoPopup* InfoPopup() const { return _uiInfoPopup; }
     UIConfirmationPopup* ConfirmationPopup() const { return _uiConfirmationPopup; }
@@ -50,7 +51,7 @@ class UIProjectHolder : public Component {
     UIFadeDisplay* _uiFadeDisplay;
     Component* _uiPurchaseOverlay;
     UINotification* _uiNotification;
-    Component* _uiTutorialTap;
+    UITutorialTap* _uiTutorialTap;
     UIBasePopup* _uiHeroInfoPopup;  // shown by nothing yet
     UIInfoPopup* _uiInfoPopup;
     UIConfirmationPopup* _uiConfirmationPopup;

@@ -20,6 +20,7 @@
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/ui_confirmation_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
+#include "ui/project/ui_tutorial_tap.h"
 #include "ui/rewards/ui_item_message.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_floating_text.h"
@@ -96,7 +97,8 @@ Text& AddWrappedText(Node& parent, const std::string& name, const Theme& theme, 
                      glm::vec2 size) {
     TextStyle style = theme.Style(TextRole::Sentence);
     style.overflow = TextOverflow::Wrap;
-    style.color = theme.ink;
+    // Cream, as every sentence on the popups' blue body, where ink would hardly read.
+    style.color = theme.cream;
     Text& text =
         AddRectChild(parent, name).Place({0.5f, 0.5f}, place, size).GetNode().AddComponent<Text>("", style);
     text.SetRaycastTarget(false);
@@ -115,9 +117,11 @@ UIConfirmationPopup& BuildConfirmationPopup(Node& safe, const Theme& theme) {
     frame.close.GetNode().SetActive(false);  // the answer is one of the two buttons
     Node& body = frame.body.GetNode();
     Text& description = AddWrappedText(body, "Description", theme, {0, 90}, {720, 260});
-    kit::ButtonParts yes = kit::AddButton(body, "ConfirmButton", theme, Ramp::Green, {330, 130}, "YES");
+    kit::ButtonParts yes =
+        kit::AddButton(body, "ConfirmButton", theme, Ramp::Green, {330, 130}, "YES", TextRole::Heading);
     yes.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({180, 110});
-    kit::ButtonParts no = kit::AddButton(body, "CancelButton", theme, Ramp::Red, {330, 130}, "NO");
+    kit::ButtonParts no =
+        kit::AddButton(body, "CancelButton", theme, Ramp::Red, {330, 130}, "NO", TextRole::Heading);
     no.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-180, 110});
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIConfirmationPopup>(
@@ -246,6 +250,18 @@ UIItemMessage& BuildItemMessage(Node& safe, const Theme& theme) {
     return message;
 }
 
+// The tap mark of the tutorials: above the scenes and the popups, below the curtain. It takes no presses.
+UITutorialTap& BuildTutorialTap(Node& root) {
+    RectTransform& pointer = AddRectChild(root, "UITutorialTap").Place({0.5f, 0.5f}, {0, 0}, {0, 0});
+    pointer.GetNode().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    RectTransform& mark = AddRectChild(pointer.GetNode(), "Mark").Place({0.5f, 0.5f}, {0, -50}, {110, 110});
+    mark.SetPivot({0.5f, 1});
+    Image& image = kit::AddPicture(mark.GetNode(), "MarkImage", "icons/tap");
+    image.SetRaycastTarget(false);
+    mark.GetNode().SetActive(false);
+    return pointer.GetNode().AddComponent<UITutorialTap>(UITutorialTap::Parts{mark, image});
+}
+
 }  // namespace
 
 ProjectOverlays BuildProjectOverlays(Node& root, const ProjectOverlaySetup& setup) {
@@ -267,17 +283,19 @@ ProjectOverlays BuildProjectOverlays(Node& root, const ProjectOverlaySetup& setu
     UIItemMessage& message = BuildItemMessage(safe, setup.theme);
     UINotification& toast = BuildToast(safe, setup.theme);
     UIFakeAdsPanel& ads = UIFakeAdsPanel::Create(root, setup.theme);
+    UITutorialTap& tap = BuildTutorialTap(root);
     UIFadeDisplay& curtain = BuildCurtain(root);
 
     UIProjectHolder& holder = root.AddComponent<UIProjectHolder>(UIProjectHolder::Parts{
         .settings = &settings,
         .fadeDisplay = &curtain,
         .notification = &toast,
+        .tutorialTap = &tap,
         .infoPopup = &info,
         .confirmationPopup = &confirmation,
     });
-    return {holder,   curtain,      toast,   settings, info,    confirmation,
-            floating, floatingText, overlay, special,  message, ads};
+    return {holder,       curtain, toast,   settings, info, confirmation, floating,
+            floatingText, overlay, special, message,  ads,  tap};
 }
 
 }  // namespace quorvane

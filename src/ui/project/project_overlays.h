@@ -1,7 +1,8 @@
 #pragma once
 // The overlays that live as long as the application, built once on the project scene's own canvas above
 // every scene: the scene curtain, the toast, the settings, information and confirmation popups, the
-// flying reward icons and texts, both reward overlays, the item message and the advertising stand-in.
+// flying reward icons and texts, both reward overlays, the item message, the advertising stand-in and
+// the tutorials' tap mark.
 // `UIProjectHolder` reaches them for the scenes; the composition binds each one.
 
 #include <functional>
@@ -23,6 +24,7 @@ class UIRewardOverlay;
 class UIRewardOverlaySpecial;
 class UIRewardsFactory;
 class UISettingsPopup;
+class UITutorialTap;
 
 struct ProjectOverlays {
     UIProjectHolder& holder;
@@ -37,6 +39,7 @@ struct ProjectOverlays {
     UIRewardOverlaySpecial& rewardOverlaySpecial;
     UIItemMessage& itemMessage;
     UIFakeAdsPanel& fakeAds;
+    UITutorialTap& tutorialTap;
 };
 
 struct ProjectOverlaySetup {

@@ -1,20 +1,28 @@
 #pragma once
 // Builds the battle's header and its companions: the gradient behind the header, the pause button that
-// opens the battle's settings, the game-speed switch with its mark, the run's clock, the danger glow and
-// the victory confetti, and the panel that joins them with the wave, boss and level views the scene made.
+// opens the battle's settings, the game-speed switch with its mark, the run's level bar, the danger glow
+// and the victory confetti, and the panel that joins them. Given the waves, it adds the wave counter, the
+// boss bar in the level bar's place and the run's clock, shown while a wave is fought; given the coins
+// item, the counter of the coins the run has pending.
 
 namespace quorvane {
 
+class InventoryItemData;
 class Node;
 class UIBossHealthPoints;
 class UIGameplayAlertGlow;
+class UIGameplayCollectedCoins;
 class UIGameplayLevelProgression;
 class UIGameplayPanel;
 class UIGameplaySettingsButton;
 class UIGameplayTimeView;
+class UIRoundAnnouncer;
 class UISpeedUpAlert;
 class UISpeedUpGameplaySwitcher;
+class UIWaveAlertMessage;
 class UIWaveProgress;
+class UIWaveText;
+class WaveSystem;
 struct Theme;
 
 struct GameplayHudViews {
@@ -24,12 +32,20 @@ struct GameplayHudViews {
     UISpeedUpAlert& speedAlert;
     UIGameplayTimeView& timeView;
     UIGameplayAlertGlow& alertGlow;
+    UIGameplayLevelProgression& levelProgression;
+    // Made only with the waves.
+    UIWaveText* waveText = nullptr;
+    UIWaveProgress* waveProgress = nullptr;
+    UIBossHealthPoints* bossHealthPoints = nullptr;
+    UIRoundAnnouncer* roundAnnouncer = nullptr;
+    UIWaveAlertMessage* alertMessage = nullptr;
+    // Made only with the coins item.
+    UIGameplayCollectedCoins* collectedCoins = nullptr;
 };
 
 struct GameplayHudSetup {
-    UIWaveProgress* waveProgress = nullptr;
-    UIBossHealthPoints* bossHealthPoints = nullptr;
-    UIGameplayLevelProgression* levelProgression = nullptr;
+    WaveSystem* waves = nullptr;
+    const InventoryItemData* coinsItem = nullptr;
 };
 
 GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSetup setup);

@@ -24,6 +24,7 @@ void UIGameplayCollectedCoins::OnCreated() {
 void UIGameplayCollectedCoins::OnEnabled() {
     if (_gameplayRewardSystem == nullptr)
         return;
+    _connections.Clear();
     _connections += _gameplayRewardSystem->OnRewardAdded.Connect([this] { RefreshView(); });
     if (_gameplayStateMachine != nullptr)
         _connections += _gameplayStateMachine->OnStateEntered.Connect(

@@ -33,10 +33,12 @@ class UIGameplayCollectedCoins : public Component {
           _iconImage(iconImage),
           _amountValue(amountValue) {}
 
-    // Before the counter is first shown; without a state machine it never sees the run end.
+    // Without a state machine it never sees the run end. A counter already shown starts following.
     void Inject(GameplayRewardSystem& gameplayRewardSystem, GameplayStateMachine* gameplayStateMachine) {
         _gameplayRewardSystem = &gameplayRewardSystem;
         _gameplayStateMachine = gameplayStateMachine;
+        if (IsActiveAndEnabled())
+            OnEnabled();
     }
 
     void OnStateEntered(BaseGameplayState& state);

@@ -74,6 +74,7 @@ class UIGameplayEndPopup : public Component {
     void OpenEndlessRun(int waveReached, bool isNewRecord);
 
     bool IsBestResult() const;
+    UIRewardedVideoButton& DoubleRewardButton() const { return _parts.doubleRewardButton; }
     bool IsVictory() const { return _isVictory; }
     bool IsEndless() const { return _isEndless; }
 

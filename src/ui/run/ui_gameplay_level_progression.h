@@ -16,8 +16,12 @@ class UIGameplayLevelProgression : public Component {
     UIGameplayLevelProgression(Text& levelText, Slider& experienceSlider)
         : _levelText(levelText), _experienceSlider(experienceSlider) {}
 
-    // Before the bar is first shown.
-    void Inject(GameplayLevelSystem& gameplayLevelSystem) { _gameplayLevelSystem = &gameplayLevelSystem; }
+    // The battle scene builds its views before the run's systems: a bar already shown starts following.
+    void Inject(GameplayLevelSystem& gameplayLevelSystem) {
+        _gameplayLevelSystem = &gameplayLevelSystem;
+        if (IsActiveAndEnabled())
+            OnEnabled();
+    }
 
     void UpdateView();
     void UpdateLevelSystem();

@@ -2,8 +2,12 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
+#include "ui/minigames/boss_chest/ui_boss_chest_upgrades_panel.h"
+#include "ui/minigames/mystery_card_shop/ui_mystery_card_shop_panel.h"
+#include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_panel.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_enemy_hint_popup.h"
@@ -93,6 +97,16 @@ void UIGameplaySceneNavigation::OpenUpgradesPanel(Callback onClosed) {
     _parts.upgradesPanel->Open(std::move(onClosed));
 }
 
+void UIGameplaySceneNavigation::OpenMysteryCardShopPanel(Callback onClosed) {
+    if (_parts.mysteryCardShopPanel == nullptr) {
+        Missing("mystery card shop panel");
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    _parts.mysteryCardShopPanel->Open(std::move(onClosed));
+}
+
 void UIGameplaySceneNavigation::RerollUpgrades() {
     if (_parts.upgradesPanel != nullptr)
         _parts.upgradesPanel->RerollUpgrades();
@@ -100,6 +114,26 @@ void UIGameplaySceneNavigation::RerollUpgrades() {
 
 Event<>& UIGameplaySceneNavigation::OnUpgradesSpawned() {
     return _parts.upgradesPanel != nullptr ? _parts.upgradesPanel->OnUpgradesSpawned : _noUpgradesSpawned;
+}
+
+void UIGameplaySceneNavigation::OpenBossChestUpgradesPanel(
+    std::vector<const BaseGameplayUpgrade*> upgrades,
+    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected, Callback onClosed) {
+    if (_parts.bossChestUpgradesPanel == nullptr) {
+        Missing("rune pick panel");
+        _noBossChestPanel.spawned();
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    _parts.bossChestUpgradesPanel->Open(std::move(upgrades), std::move(onUpgradeSelected),
+                                        std::move(onClosed));
+}
+
+IBossChestUpgradesPanel& UIGameplaySceneNavigation::BossChestUpgradesPanel() {
+    if (_parts.bossChestUpgradesPanel != nullptr)
+        return *_parts.bossChestUpgradesPanel;
+    return _noBossChestPanel;
 }
 
 void UIGameplaySceneNavigation::ShowAlert(const AlertData& alert) {
@@ -139,12 +173,37 @@ void UIGameplaySceneNavigation::ShowConfettiOverlay() {
         _parts.gameplayPanel->ShowConfettiOverlay();
 }
 
+void UIGameplaySceneNavigation::ShowBossHealth() {
+    if (UIBossHealthPoints* bar = BossHealthPoints())
+        bar->Show();
+}
+
+void UIGameplaySceneNavigation::SetBossHealth(float currentHealth, float maxHealth) {
+    if (UIBossHealthPoints* bar = BossHealthPoints())
+        bar->SetHealth(currentHealth, maxHealth);
+}
+
+void UIGameplaySceneNavigation::HideBossHealth() {
+    if (UIBossHealthPoints* bar = BossHealthPoints())
+        bar->Hide();
+}
+
+UIBossHealthPoints* UIGameplaySceneNavigation::BossHealthPoints() const {
+    return _parts.gameplayPanel != nullptr ? _parts.gameplayPanel->BossHealthPoints() : nullptr;
+}
+
 ICardHandHolder& UIGameplaySceneNavigation::CardHandHolder() {
     return _parts.cardHandHolder != nullptr ? *_parts.cardHandHolder : _noCardHandHolder;
 }
 
 IBuildingPlacementPanel& UIGameplaySceneNavigation::PlacementPanel() {
     return _parts.placementPanel != nullptr ? *_parts.placementPanel : _noPlacementPanel;
+}
+
+void UIGameplaySceneNavigation::OpenRockPaperScissorsPanel() {
+    if (_parts.rockPaperScissorsPanel == nullptr)
+        return Missing("rock-paper-scissors panel");
+    _parts.rockPaperScissorsPanel->Open();
 }
 
 }  // namespace quorvane

@@ -29,6 +29,7 @@ class UIRevivePopup : public Component {
 
     void Open(std::function<void()> onRevive, std::function<void()> onDecline);
     bool IsActive() const { return _isActive; }
+    UIRewardedVideoButton& RewardedVideoButton() const { return _rewardedVideoButton; }
     float TimeLeft() const { return _timer; }
 
     void OnEnabled() override;

@@ -159,7 +159,7 @@ namespace {
 
 // A tab of the panel: grey while off, blue while on, with its mark for a waiting tier on its corner.
 Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, const std::string& label,
-                   float x, ToggleGroup& group, Node*& alert) {
+                   float x, Node*& alert) {
     RectTransform& rect = AddRectChild(parent, name).Place({0.5f, 1}, {x, 0}, {380, 110});
     Node& node = rect.GetNode();
     node.AddComponent<Image>(theme.ButtonSprite(Ramp::Grey), ImageType::Sliced);
@@ -167,7 +167,6 @@ Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, co
     Node& on = AddRectChild(node, "On").Stretch().GetNode();
     on.AddComponent<Image>(theme.ButtonSprite(Ramp::Blue), ImageType::Sliced).SetRaycastTarget(false);
     toggle.SetCheckmark(&on);
-    toggle.SetGroup(&group);
     Text& text = kit::AddText(node, "Label", theme, label, TextRole::Heading);
     RectOf(text).Stretch(16, 18, 16, 6);
     alert = &kit::AddBadge(node, theme).GetNode();
@@ -190,13 +189,13 @@ UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const St
                         .Place({0.5f, 1}, {0, 0}, {800, 110})
                         .GetNode();
         ToggleGroup& group = row.AddComponent<ToggleGroup>();
-        Toggle& normal = AddModeTab(row, "NormalTab", theme, "Normal", -200, group, normalAlert);
-        Toggle& hard = AddModeTab(row, "HardTab", theme, "Hard", 200, group, hardAlert);
+        Toggle& normal = AddModeTab(row, "NormalTab", theme, "Normal", -200, normalAlert);
+        Toggle& hard = AddModeTab(row, "HardTab", theme, "Hard", 200, hardAlert);
         Node& lock = RectOf(kit::AddPicture(hard.GetNode(), "HardTabLock", "icons/lock"))
                          .Place({0, 0.5f}, {20, 4}, {64, 64})
                          .GetNode();
         tabPair = &row.AddComponent<UIStageModeTabPair>(
-            UIStageModeTabPair::Parts{normal, hard, tabs->hardModeFeatureGuid, &lock},
+            UIStageModeTabPair::Parts{group, normal, hard, tabs->hardModeFeatureData, &lock},
             UIStageModeTabPair::Systems{stageSystem, tabs->featureUnlockSystem, tabs->hardModeAlertSystem});
     }
     Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
@@ -212,7 +211,7 @@ UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const St
     UIButtonClick& goClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
     UIStageInfoPanel::Parts parts{frame.close,
                                   &frame.background,
-                                  viewport,
+                                  scroll,
                                   content,
                                   [&theme, setup](Node& rows) -> UIStageChestGroupElement& {
                                       return BuildStageChestRow(rows, theme, setup, 5, true);

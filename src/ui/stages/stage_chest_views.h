@@ -7,6 +7,7 @@
 
 namespace quorvane {
 
+class FeatureItemData;
 class FeatureUnlockSystem;
 class HardModeAlertSystem;
 
@@ -40,7 +41,7 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
 struct StageModeTabsSetup {
     FeatureUnlockSystem& featureUnlockSystem;
     HardModeAlertSystem& hardModeAlertSystem;
-    std::string hardModeFeatureGuid;
+    const FeatureItemData* hardModeFeatureData;
 };
 
 UIStageInfoPanel& BuildStageInfoPanel(Node& parent, const Theme& theme, const StageChestRowSetup& setup,

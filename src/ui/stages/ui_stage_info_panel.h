@@ -1,10 +1,13 @@
 #pragma once
-// The stage chest panel: a scrolling list with one row of chest tiers for every stage of the current
-// mode that has been reached, from the first stage down, opened on the selected stage. Rows are made as
-// the list first needs them and kept; a claim in any row refreshes them all. A tap on a row selects its
-// stage (an older one than the newest asks first), and "Go to Stage" closes the panel on the selection.
+// The stage chest panel: a scrolling list with one row of chest tiers for every stage of the shown mode
+// that has been reached, from the first stage down, opened on the selected stage. Only the rows in view
+// exist: a small pool of them is bound to whichever stages the scroll shows, so a player far into the
+// looped stages scrolls hundreds of stages with a handful of rows. A claim refreshes the rows shown. A
+// tap on a row selects its stage (an older one than the newest asks first), and "Go to Stage" closes the
+// panel on the selection.
 
 #include "engine/base/event.h"
+#include "meta/stages/stage_mode.h"
 #include "ui/popups/ui_base_popup.h"
 
 #include <functional>
@@ -15,6 +18,7 @@ namespace quorvane {
 class Image;
 class Node;
 class RectTransform;
+class ScrollView;
 class StageChestSystem;
 class StageSystem;
 class Text;
@@ -30,9 +34,9 @@ class UIStageInfoPanel : public UIBasePopup {
     struct Parts {
         UIButtonClick& closeButton;
         Image* background = nullptr;
-        RectTransform& viewport;
+        ScrollView& scrollRect;  // the viewport
         RectTransform& content;  // anchored along the viewport's top
-        RowFactory createRow;
+        RowFactory createRow;    // the row template
         float rowHeight = 330;
         UIButtonClick* goToStageButton = nullptr;
         Text* goToStageText = nullptr;
@@ -42,11 +46,7 @@ class UIStageInfoPanel : public UIBasePopup {
         Node* hardModeTabAlert = nullptr;
     };
 
-    UIStageInfoPanel(Parts parts, StageSystem& stageSystem, StageChestSystem& stageChestSystem)
-        : UIBasePopup(parts.closeButton, parts.background),
-          _parts(std::move(parts)),
-          _stageSystem(stageSystem),
-          _stageChestSystem(stageChestSystem) {}
+    UIStageInfoPanel(Parts parts, StageSystem& stageSystem, StageChestSystem& stageChestSystem);
 
     // After the rows of a show are bound (a menu tutorial waits for it).
     Event<> OnElementsCreated;
@@ -55,6 +55,8 @@ class UIStageInfoPanel : public UIBasePopup {
     void Inject(UIConfirmationPopup* confirmationPopup) { _confirmationPopup = confirmationPopup; }
 
     int StageCount() const { return _stageCount; }
+    StageModeType DisplayedModeType() const { return _displayedModeType; }
+    std::size_t PoolSize() const { return _pooledElements.size(); }
     int SelectedStageIndex() const { return _selectedStageIndex; }
     void SelectGroupByStageIndex(int stageIndex);
     void OnGroupClicked(int stageIndex);
@@ -62,18 +64,25 @@ class UIStageInfoPanel : public UIBasePopup {
     UIStageChestGroupElement* GetBoundElement(int stageIndex) const;
     UIStageChestGroupElement* FirstGroupElement() const { return GetBoundElement(0); }
 
+    void LateUpdate(float) override;
+
   protected:
     void OnShow() override;
     void OnHide() override;
 
   private:
-    void Rebuild();
-    void RefreshRows();
-    void SnapTo(int stageIndex);
+    float Step() const { return _parts.rowHeight + _spacing; }
+    float RowTop(int stageIndex) const { return _paddingTop + Step() * static_cast<float>(stageIndex); }
+    void Rebuild(StageModeType mode);
+    void EnsurePool();
+    void RefreshVisibleRows(bool force);
+    void Bind(UIStageChestGroupElement& row, int stageIndex);
+    void Snap();
     void ApplySelection(int stageIndex);
     void SelectStage(int stageIndex);
     void GoToStage();
-    void OnModeSelected();
+    void OnModeSelected(StageModeType mode);
+    void OnChestStateChanged();
     void RefreshTabAlerts();
 
     Parts _parts;
@@ -82,9 +91,12 @@ class UIStageInfoPanel : public UIBasePopup {
     float _spacing = 30;
     StageSystem& _stageSystem;
     StageChestSystem& _stageChestSystem;
-    std::vector<UIStageChestGroupElement*> _rows;  // row i shows stage i
+    std::vector<UIStageChestGroupElement*> _pooledElements;  // never shrinks
+    bool _poolGrew = false;
+    StageModeType _displayedModeType = StageModeType::NORMAL;
     int _stageCount = 0;
     int _selectedStageIndex = -1;
+    bool _snapNextFrame = false;  // once the layout of the show has settled
     UIConfirmationPopup* _confirmationPopup = nullptr;
     Connections _connections;
     Connections _rowClicks;  // for the rows' lifetime

@@ -1,5 +1,6 @@
 #include "ui/stages/ui_stage_mode_tab_pair.h"
 
+#include "defs/features/feature_item_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/toggle.h"
 #include "meta/features/feature_item.h"
@@ -10,14 +11,30 @@
 
 namespace quorvane {
 
+UIStageModeTabPair::UIStageModeTabPair(Parts parts, Systems systems)
+    : _tabToggleGroup(parts.tabToggleGroup),
+      _normalTab(parts.normalTab),
+      _hardTab(parts.hardTab),
+      _hardModeFeatureData(parts.hardModeFeatureData),
+      _hardTabLock(parts.hardTabLock),
+      _hardTabLockButton(parts.hardTabLockButton),
+      _systems(systems) {
+    // One group, so that turning a tab on turns the other off and the tab that is on stays on.
+    _tabToggleGroup.SetAllowSwitchOff(false);
+    _normalTab.SetGroup(&_tabToggleGroup);
+    _hardTab.SetGroup(&_tabToggleGroup);
+}
+
 void UIStageModeTabPair::OnEnabled() {
     _connections.Clear();
-    _hardModeFeatureItem = _systems.featureUnlockSystem.GetFeatureItem(_parts.hardModeFeatureGuid);
+    _hardModeFeatureItem = _hardModeFeatureData != nullptr
+                               ? _systems.featureUnlockSystem.GetFeatureItem(_hardModeFeatureData->Guid())
+                               : nullptr;
     _isHardUnlocked = _hardModeFeatureItem != nullptr && _hardModeFeatureItem->IsUnlocked();
     _connections +=
-        _parts.normalTab.onValueChanged.Connect([this](bool on) { OnTabChanged(StageModeType::NORMAL, on); });
+        _normalTab.onValueChanged.Connect([this](bool on) { OnTabChanged(StageModeType::NORMAL, on); });
     _connections +=
-        _parts.hardTab.onValueChanged.Connect([this](bool on) { OnTabChanged(StageModeType::HARD, on); });
+        _hardTab.onValueChanged.Connect([this](bool on) { OnTabChanged(StageModeType::HARD, on); });
     _connections += _systems.stageSystem.OnModeChanged.Connect([this] { Sync(); });
     if (_hardModeFeatureItem != nullptr)
         _connections +=
@@ -31,19 +48,19 @@ void UIStageModeTabPair::OnEnabled() {
 
 void UIStageModeTabPair::Sync() {
     const bool hard = _systems.stageSystem.CurrentModeType() == StageModeType::HARD && _isHardUnlocked;
-    _parts.hardTab.SetIsOn(hard, false);
-    _parts.normalTab.SetIsOn(!hard, false);
+    _hardTab.SetIsOn(hard, false);
+    _normalTab.SetIsOn(!hard, false);
     CheckVisit();
 }
 
 void UIStageModeTabPair::RefreshLock() {
-    _parts.hardTab.SetInteractable(_isHardUnlocked);
-    if (_parts.hardTabLock != nullptr)
-        _parts.hardTabLock->SetActive(!_isHardUnlocked);
-    if (_parts.hardTabLockButton != nullptr) {
-        _parts.hardTabLockButton->GetNode().SetActive(!_isHardUnlocked);
+    _hardTab.SetInteractable(_isHardUnlocked);
+    if (_hardTabLock != nullptr)
+        _hardTabLock->SetActive(!_isHardUnlocked);
+    if (_hardTabLockButton != nullptr) {
+        _hardTabLockButton->GetNode().SetActive(!_isHardUnlocked);
         if (_hardModeFeatureItem != nullptr)
-            _parts.hardTabLockButton->SetMessage(_hardModeFeatureItem->UnlockRequirementMessage());
+            _hardTabLockButton->SetMessage(_hardModeFeatureItem->UnlockRequirementMessage());
     }
 }
 
@@ -56,7 +73,7 @@ void UIStageModeTabPair::OnTabChanged(StageModeType mode, bool isOn) {
 }
 
 void UIStageModeTabPair::CheckVisit() {
-    if (_isHardUnlocked && _parts.hardTab.IsOn())
+    if (_isHardUnlocked && _hardTab.IsOn())
         _systems.hardModeAlertSystem.MarkPageVisited();
 }
 

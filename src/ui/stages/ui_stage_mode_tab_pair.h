@@ -1,30 +1,32 @@
 #pragma once
-// The normal and hard tabs over the stages: turning one on switches the stages' mode. The hard tab stays
-// locked, with its lock and the feature's unlock message, until the hard-mode feature opens; showing the
-// hard tab while unlocked counts as a visit of the hard mode's page, which ends its alert.
+// The normal and hard tabs over the stages, one group with one tab on: turning one on switches the
+// stages' mode. The hard tab stays locked, with its lock and the feature's unlock message, until the
+// hard-mode feature opens; showing the hard tab while unlocked counts as a visit of the hard mode's page,
+// which ends its alert.
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "meta/stages/stage_mode.h"
 
-#include <string>
-
 namespace quorvane {
 
 class FeatureItem;
+class FeatureItemData;
 class FeatureUnlockSystem;
 class HardModeAlertSystem;
 class Node;
 class StageSystem;
 class Toggle;
+class ToggleGroup;
 class UIButtonClick;
 
 class UIStageModeTabPair : public Component {
   public:
     struct Parts {
+        ToggleGroup& tabToggleGroup;
         Toggle& normalTab;
         Toggle& hardTab;
-        std::string hardModeFeatureGuid;
+        const FeatureItemData* hardModeFeatureData = nullptr;  // none: the hard tab never opens
         Node* hardTabLock = nullptr;
         UIButtonClick* hardTabLockButton = nullptr;
     };
@@ -34,12 +36,12 @@ class UIStageModeTabPair : public Component {
         HardModeAlertSystem& hardModeAlertSystem;
     };
 
-    UIStageModeTabPair(Parts parts, Systems systems) : _parts(std::move(parts)), _systems(systems) {}
+    UIStageModeTabPair(Parts parts, Systems systems);
 
     Event<StageModeType> OnModeSelected;
 
-    Toggle& NormalTab() const { return _parts.normalTab; }
-    Toggle& HardTab() const { return _parts.hardTab; }
+    Toggle& NormalTab() const { return _normalTab; }
+    Toggle& HardTab() const { return _hardTab; }
     bool IsHardUnlocked() const { return _isHardUnlocked; }
 
     void OnEnabled() override;
@@ -51,7 +53,12 @@ class UIStageModeTabPair : public Component {
     void OnTabChanged(StageModeType mode, bool isOn);
     void CheckVisit();
 
-    Parts _parts;
+    ToggleGroup& _tabToggleGroup;
+    Toggle& _normalTab;
+    Toggle& _hardTab;
+    const FeatureItemData* _hardModeFeatureData;
+    Node* _hardTabLock;
+    UIButtonClick* _hardTabLockButton;
     Systems _systems;
     FeatureItem* _hardModeFeatureItem = nullptr;
     bool _isHardUnlocked = false;

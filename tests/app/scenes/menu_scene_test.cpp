@@ -14,7 +14,7 @@
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
-#include "ui/menu/ui_home_page.h"
+#include "ui/menu/ui_home_panel.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/popups/ui_base_popup.h"
 
@@ -119,7 +119,7 @@ TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreL
     Start();
     EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
     EXPECT_EQ(Text("StageTitle/Name"), "Training Grounds");
-    EXPECT_EQ(Text("PlayButton/Price"), "5");
+    EXPECT_EQ(Text("PlayButton/Price"), "x5");
     Resolve<StageSystem>().SetMode(StageModeType::HARD);
     EXPECT_EQ(Text("StageNumber/Text"), "Hard Stage 1");
     EXPECT_EQ(Text("StageTitle/Name"), "Scorched Meadow");

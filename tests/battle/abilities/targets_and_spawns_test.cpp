@@ -1,11 +1,14 @@
 #include "battle/abilities/ability_object_templates.h"
+#include "battle/abilities/spawns/ability_spawn_factory.h"
 #include "battle/abilities/spawns/direct_spawns.h"
 #include "battle/abilities/spawns/placed_spawns.h"
 #include "battle/abilities/targets/multishot_target_providers.h"
 #include "battle/abilities/targets/point_target_providers.h"
 #include "battle/abilities/targets/target_provider_factory.h"
+#include "battle/battle.h"
 #include "battle/combat/damage.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "defs/buildings/building_data.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +175,33 @@ TEST_F(TargetsAndSpawns, ADirectHealHealsOnlyTheDamagedAlliesUpToFullHealth) {
     EXPECT_FLOAT_EQ(hurt.HealthPoints().CurrentHealthPoints(), 100);
     EXPECT_FLOAT_EQ(healed, 10);
     EXPECT_FLOAT_EQ(whole.HealthPoints().CurrentHealthPoints(), 100);
+}
+
+// The battle's direct heal reports to the statistics set after the battle was made, and then to none.
+TEST_F(TargetsAndSpawns, TheBattlesDirectHealReportsToTheHealingTrackerItWasGiven) {
+    struct Counted : IBuildingHealingTracker {
+        const BaseBuildingData* GetBuildingData(IDamageable*) override { return &card; }
+        void TrackHealingDone(const BaseBuildingData* building, float amount) override {
+            healed += building == &card ? amount : 0;
+        }
+        TowerBuildingData card;
+        float healed = 0;
+    } counted;
+    BaseUnit& hurt = world.Spawn("p.caster", {1, 0, 0});
+    const auto hit = [&] {
+        Damage damage(10, 10, {0, 0, 0}, nullptr, RangeType::MELEE, DamageType::DEFAULT);
+        hurt.TakeDamage(damage);
+    };
+    AbilitySpawnFactory& spawns = world.battle.Battle().Spawns();
+    spawns.SetHealingTracker(&counted);
+    hit();
+    spawns.Get(AbilitySpawnType::DIRECT_HEAL)->Spawn(Main());
+    EXPECT_FLOAT_EQ(counted.healed, 10);
+
+    spawns.SetHealingTracker(nullptr);
+    hit();
+    spawns.Get(AbilitySpawnType::DIRECT_HEAL)->Spawn(Main());
+    EXPECT_FLOAT_EQ(counted.healed, 10);
 }
 
 }  // namespace

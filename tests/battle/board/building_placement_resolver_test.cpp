@@ -1,5 +1,6 @@
 #include "battle/board/building_placement_resolver.h"
 #include "battle/board/board_fixture.h"
+#include "battle/board/board_kinds.h"
 #include "battle/board/building_placement_config.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ class Resolver : public Board {
                     R"("placementPreference": "PREFER_NEW_SLOT", "buildingTypePriority": ["RESOURCE"])") +
               ContentFiles{
                   {"placement_configs/config.json",
-                   R"({"guid": "config", "defaultRules": "upgrade", "buildingRules": {"card.wall": "new3"},
-                                  "buildingTypeRules": {"UNIT_SPAWN": "random"}})"}}) {}
+                   R"({"guid": "config", "defaultRules": "upgrade", "buildingRules": {"card.wall": "new3",
+                                  "card.gone": "new0"}, "buildingTypeRules": {"UNIT_SPAWN": "random"}})"}}) {}
 
     const BuildingPlacementRules& RulesOf(const std::string& guid) const {
         return defs.Get<BuildingPlacementRules>(guid);
@@ -69,6 +70,10 @@ TEST_F(Resolver, TheConfigPicksACardsOwnRulesThenItsTypesThenTheDefault) {
     EXPECT_EQ(config.GetRules(&Card("camp")), &RulesOf("random"));
     EXPECT_EQ(config.GetRules(&Card("tower")), &RulesOf("upgrade"));
     EXPECT_EQ(config.GetRules(nullptr), &RulesOf("upgrade"));
+    // A card name no card has is reported rather than left to fall back.
+    const std::vector<ContentError> errors = CheckBoardRules(defs.database);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].path, "buildingRules.card.gone");
 }
 
 TEST_F(Resolver, MergingIsPreferredIntoTheHighestLevel) {

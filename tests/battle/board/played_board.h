@@ -97,7 +97,7 @@ class PlayedBoard {
   private:
     BuildingFactoryServices Services(BattleScene& battle, const IRunUnitUpgrades* runUnitUpgrades) {
         BuildingFactoryServices services = PlainBoardServices(battle.GetScene(), grid, repository);
-        services.sharedUnitFactory = &battle.Battle().PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.Battle().PlayerUnitFactory();
         services.runUnitUpgrades = runUnitUpgrades;
         return services;
     }

@@ -2,13 +2,16 @@
 
 #include "battle/abilities/ability_components.h"
 #include "battle/battle_definitions.h"
+#include "battle/board/building_slot_grid.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_test_world.h"
 #include "battle/buildings/kinds/power_up_building.h"
+#include "battle/buildings/kinds/random_target_highlights.h"
 #include "battle/buildings/kinds/resource_building.h"
 #include "battle/buildings/kinds/tower_building.h"
 #include "battle/units/unit_repository_factory.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,9 @@ class KindsContent : public ContentFolder {
             card("tower", "TowerBuildingData", R"("towerData": "tower.bolt")"),
             card("forge", "ResourceBuildingData", R"("amount": 2)"),
             card("random_power", "PowerUpBuildingData", R"("targetType": "RANDOM_UPGRADABLE")"),
+            card("lucky", "PowerUpBuildingData", R"("activationType": "INSTANT",
+                "targetType": "RANDOM_UPGRADABLE", "randomTargetCount": 1, "upgradeModuleHolder":
+                [{"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE", "value": 2}])"),
         });
         EXPECT_TRUE(loaded);
         for (const ContentError& error : database.Errors())
@@ -60,6 +66,47 @@ TEST(GameplayBuildingFactory, MakesEachCardAsItsOwnKind) {
     BaseBuilding& power = factory.CreateBuilding(content.Get<BaseBuildingData>("building.random_power"), {});
     EXPECT_NE(dynamic_cast<RandomPowerUpBuilding*>(&power), nullptr);
     EXPECT_EQ(forge.OwnBuildingRepository(), &repository);
+}
+
+class Preview : public IRandomTargetHighlights {
+  public:
+    std::vector<BaseBuilding*> GetHighlightedBuildings() const override { return highlighted; }
+    std::vector<BaseBuilding*> highlighted;
+};
+
+// The scene's random preview lit both towers; the card picks one, but takes what the player saw.
+TEST(GameplayBuildingFactory, AnInstantRandomPowerUpTakesTheBuildingsTheScenesPreviewLit) {
+    KindsContent content;
+    BattleScene scene;
+    BuildingRepository repository;
+    BuildingSlotGrid grid;
+    BuildingFactoryServices services;
+    services.scene = &scene.GetScene();
+    services.unitRepositories = &scene.Battle().Repositories();
+    services.abilityFactory = &scene.Battle().Abilities();
+    services.buildingRepository = &repository;
+    services.buildingSlotGrid = &grid;
+    GameplayBuildingFactory factory(services, nullptr);
+    Preview preview;
+    scene.GetScene().Services().Set<IRandomTargetHighlights>(&preview);
+
+    int upgrades = 0;
+    Connections connections;
+    const auto place = [&](std::string_view card, GridPosition at) -> BaseBuilding& {
+        BaseBuilding& building = factory.CreateBuilding(content.Get<BaseBuildingData>(card), at);
+        building.SetBuildingRepository(&repository);
+        building.SetBuildingSlotGrid(&grid);
+        BuildingSlot& slot = grid.GetSlot(at);
+        slot.AttachBuilding(building);
+        repository.AddBuilding(building);
+        building.OnBuildingPlaced(slot, false);
+        connections += slot.OnUpgradeReceived.Connect([&] { ++upgrades; });
+        return building;
+    };
+    preview.highlighted = {&place("building.tower", {1, 1}), &place("building.tower", {3, 3})};
+    auto& lucky = dynamic_cast<PowerUpBuilding&>(place("building.lucky", {2, 2}));
+    lucky.ProcessInstantEffect(grid);
+    EXPECT_EQ(upgrades, 2);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ struct FactoryWorld {
         BuildingFactoryServices services;
         services.scene = &scene.GetScene();
         services.damageNumbers = &numbers;
-        services.sharedUnitFactory = &scene.Battle().PlayerUnitFactory();
+        services.sharedUnitDataFactory = &scene.Battle().PlayerUnitFactory();
         services.buildingRepository = &repository;
         return services;
     }

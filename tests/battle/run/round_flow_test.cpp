@@ -282,6 +282,10 @@ TEST(StageRunMachine, TheScenesContainerMakesEveryStateOfAStageRunWithItsCollabo
     scene.Instance<IRunCastle>(run.castle);
     scene.Instance<ISaveLoadDataService>(run.saves);
     scene.Instance<IRunExit>(run.exit);
+    scene.Instance(run.chests);
+    scene.Instance(run.bossChest);
+    scene.Instance(run.inventory);
+    scene.Instance(GameplayConfigOfGame());
 
     StageGameplayStateMachine machine(scene, run.driver.battle.Battle().Clock());
     machine.Enter<FirstUpgradesSelectionState>();

@@ -11,6 +11,10 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/tracked_building_repository.h"
+#include "battle/minigames/boss_chest/boss_chest_manager.h"
+#include "battle/minigames/boss_chest/boss_chest_rune_sources.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "battle/run/board_processing.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -46,7 +50,11 @@
 #include "battle/run/states/stage_surrender_state.h"
 #include "battle/run/states/victory_state.h"
 #include "battle/run/states/wave_mystery_card_shop_state.h"
+#include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
+#include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/run/upgrades/upgrade_run_sources.h"
+#include "battle/run/upgrades/upgrades_config.h"
 #include "battle/spawning/building_spawn_board.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/building_damage_tracker.h"
@@ -62,6 +70,9 @@
 #include "core/time/time_service.h"
 #include "defs/buildings/building_data_collection.h"
 #include "defs/items/gameplay_inventory_collection.h"
+#include "defs/stages/stage_run_settings.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
+#include "defs/upgrades/boss_chest_upgrade_collection.h"
 #include "engine/base/clock.h"
 #include "engine/di/container.h"
 #include "engine/loop/device_clock.h"
@@ -75,6 +86,33 @@
 #include <vector>
 
 namespace quorvane::test {
+
+// The rune pick panel: it records each offer and its callbacks, and raises its events when told.
+class FakeRunePanel final : public IBossChestUpgradesPanel {
+  public:
+    Event<>& OnUpgradesSpawned() override { return spawned; }
+    Event<>& OnUpgradesRevealed() override { return revealed; }
+    Event<>& OnUpgradeSelected() override { return selected; }
+    const std::vector<const BaseGameplayUpgrade*>& Upgrades() const override { return offer; }
+    void SelectUpgrade(const BaseGameplayUpgrade& rune) override {
+        if (onSelected)
+            onSelected(rune);
+    }
+    void RerollUpgrades() override {}
+    void Close() override {
+        open = false;
+        if (onClosed)
+            onClosed();
+    }
+    bool IsOpen() const override { return open; }
+
+    std::vector<const BaseGameplayUpgrade*> offer;
+    std::function<void(const BaseGameplayUpgrade&)> onSelected;
+    std::function<void()> onClosed;
+    bool open = false;
+    int opened = 0;
+    Event<> spawned, revealed, selected;
+};
 
 class FakeNavigation final : public IGameplaySceneNavigation,
                              public ICardHandHolder,
@@ -102,6 +140,20 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenSettingsPopup() override {}
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback) override {}
+    void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*> upgrades,
+                                    std::function<void(const BaseGameplayUpgrade&)> onUpgradeSelected,
+                                    Callback onClosed) override {
+        runePanel.offer = std::move(upgrades);
+        runePanel.onSelected = std::move(onUpgradeSelected);
+        runePanel.onClosed = std::move(onClosed);
+        runePanel.open = true;
+        ++runePanel.opened;
+    }
+    void OpenRockPaperScissorsPanel() override {}
+    void OpenMysteryCardShopPanel(Callback onClosed) override {
+        opened.push_back("mystery shop");
+        shopClosed = std::move(onClosed);
+    }
     void ShowAlert(const AlertData& alert) override { opened.push_back("alert " + alert.Message()); }
     void ShowRoundAnnouncement(int roundNumber) override {
         opened.push_back("round " + std::to_string(roundNumber));
@@ -112,14 +164,16 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void ShowConfettiOverlay() override { opened.push_back("confetti"); }
     ICardHandHolder& CardHandHolder() override { return *this; }
     IBuildingPlacementPanel& PlacementPanel() override { return *this; }
+    IBossChestUpgradesPanel& BossChestUpgradesPanel() override { return runePanel; }
 
     void SetInteractable(bool interactable) override { handInteractable = interactable; }
     Event<>& OnLastCardSelling() override { return lastCardSelling; }
     Event<>& OnFightButtonClicked() override { return fightButton; }
 
     std::vector<std::string> opened;
+    FakeRunePanel runePanel;
     bool handShown = false, panelShown = false, handInteractable = false;
-    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined;
+    Callback restoreContinue, restoreQuit, reviveAccepted, reviveDeclined, shopClosed;
     Event<> lastCardSelling, fightButton;
 };
 
@@ -248,6 +302,28 @@ class NoBuildingsFactory final : public GameplayBuildingFactory {
 #undef QV_REFUSED
 };
 
+// A run with no unit cards and no scripted rounds.
+class NoUpgradeRunSources final : public IUpgradeRunSources {
+  public:
+    std::vector<const AddBuildingUpgrade*> UnlockedBuildingCards() const override { return {}; }
+    RarityType GetUpgradeRarity(const AddBuildingUpgrade&) const override { return RarityType::COMMON; }
+    void ClearIsNewGameplay(const AddBuildingUpgrade&) override {}
+    const std::vector<StageUpgradeRound>& UpgradeRounds() const override { return rounds; }
+    std::vector<StageUpgradeRound> rounds;
+};
+
+// The runes of the game's own collection, and none new.
+class GameRuneSources final : public IBossChestRuneSources {
+  public:
+    const BossChestUpgradeCollection* ActiveCollection() const override { return collection; }
+    std::vector<const BaseGameplayUpgrade*> UnlockedRunes() const override { return {}; }
+    const std::vector<StageBossChestUpgradeRound>& ChestRounds() const override { return rounds; }
+    bool IsNewRune(const BaseGameplayUpgrade&) const override { return false; }
+    void ClearNewRune(const BaseGameplayUpgrade&) override {}
+    const BossChestUpgradeCollection* collection = nullptr;
+    std::vector<StageBossChestUpgradeRound> rounds;
+};
+
 // A board without unit-spawn or mirror buildings.
 class EmptySpawnBoard final : public IBuildingSpawnBoard {
   public:
@@ -274,6 +350,10 @@ class RunMachine final : public GameplayStateMachine {
     void RegisterModeStates() override {}
 };
 
+inline GameplayConfig& GameplayConfigOfGame() {
+    return const_cast<GameplayConfig&>(*GameContent().Find<GameplayConfig>("gameplay_config.main"));
+}
+
 struct RunWorld {
     explicit RunWorld(const TestStage& stage) {
         driver.Select(stage);
@@ -292,8 +372,10 @@ struct RunWorld {
             driver.battle.Battle(), missionSteps, *driver.waves, *driver.fight, buildings, navigation));
         machine.Add<ExperienceCollectionState>(
             std::make_unique<ExperienceCollectionState>(experience, coins));
-        machine.Add<BossChestUpgradeState>(std::make_unique<BossChestUpgradeState>());
-        machine.Add<WaveMysteryCardShopState>(std::make_unique<WaveMysteryCardShopState>());
+        machine.Add<BossChestUpgradeState>(std::make_unique<BossChestUpgradeState>(
+            chests, bossChest, upgrades, navigation, preparation, processing, debug));
+        machine.Add<WaveMysteryCardShopState>(std::make_unique<WaveMysteryCardShopState>(
+            driver.stages, *driver.waves, inventory, GameplayConfigOfGame(), navigation));
         machine.Add<PendingUpgradeState>(std::make_unique<PendingUpgradeState>(offers, preparation));
         machine.Add<BuildingPlacementState>(
             std::make_unique<BuildingPlacementState>(progress, buildings, hand, navigation));
@@ -375,10 +457,18 @@ struct RunWorld {
     NoBuildingsFactory factory{FactoryServices(), nullptr};
     BuildingDataCollection buildingCards;
     BuildingPlacementSystem placement{slotGrid, buildings, factory, hand, buildingCards, nullptr, nullptr};
-    GameplayInventoryCollection inventoryItems;
+    GameplayInventoryCollection inventoryItems{
+        *GameContent().Find<GameplayInventoryCollection>("gameplay_inventory.run")};
     GameplayInventorySystem inventory{inventoryItems};
     GameplayLevelSystem levels{driver.stages, *driver.waves};
     GameplayUpgradeCollection upgradeCollection;
+    NoUpgradeRunSources upgradeSources;
+    GameplayUpgradesSystem upgrades{*GameContent().Find<UpgradesConfig>("upgrades_config.main"),
+                                    upgradeCollection, upgradeSources};
+    GameRuneSources runeSources;
+    BossChestUpgradeSystem bossChest{runeSources, upgrades};
+    BossChestManager& chests =
+        driver.battle.GetScene().CreateNode("BossChests").AddComponent<BossChestManager>(*driver.waves);
     SpeedUpPurchaseSystem speedUpPurchase{*GameContent().Find<SpeedUpConfig>("speed_up_config.main"),
                                           economy.inventory};
     SpeedUpGameplaySystem speedUp{*GameContent().Find<SpeedUpConfig>("speed_up_config.main"), speedUpPurchase,

@@ -1,3 +1,4 @@
+#include "battle/abilities/spawns/ability_spawn_factory.h"
 #include "battle/battle_fixture.h"
 #include "battle/combat/damage.h"
 #include "battle/fake_board.h"
@@ -193,6 +194,21 @@ TEST_F(BuildingDamage, CardsCountTheirBuildingsAndTheUnitsTheyFieldBothWays) {
     Hit(goblin, &knight, 5);
     EXPECT_FLOAT_EQ(tracker.GetRecords()[0].TotalDamageDealt, 12);
     EXPECT_FLOAT_EQ(tracker.GetRecords()[1].TotalDamageDealt, 4);
+}
+
+// The heals hold the statistics by handle: they count from Initialize for as long as the tracker lives.
+TEST(BuildingDamageTracker, CountsTheBattlesDirectHealsOnceInitialisedAndForAsLongAsItLives) {
+    BattleScene battle;
+    TrackedBoard board;
+    AbilitySpawnFactory& spawns = battle.Battle().Spawns();
+    auto tracker = std::make_unique<BuildingDamageTracker>(board, battle.Battle().EnemyUnits(),
+                                                           battle.Battle().PlayerUnits(), &spawns);
+    EXPECT_EQ(spawns.HealingTracker(), nullptr);
+    tracker->Initialize();
+    EXPECT_EQ(spawns.HealingTracker(), tracker.get());
+    tracker->Dispose();
+    tracker.reset();
+    EXPECT_EQ(spawns.HealingTracker(), nullptr);
 }
 
 TEST_F(BuildingDamage, TheSnapshotKeepsNonZeroRecordsAndARestoreAddsThemToCardsOnTheBoard) {

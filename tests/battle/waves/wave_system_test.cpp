@@ -191,6 +191,8 @@ TEST(WaveSystem, RestoringARunLeavesItPendingAtTheSavedWaveAndTime) {
     EXPECT_EQ(driver.waves->WaveIndex(), 4);
     EXPECT_EQ(driver.waves->TotalRuntimeDuration(), 312.5f);
     EXPECT_FLOAT_EQ(driver.stages.MissionProgress(), 0.5f);
+    // The views that refresh on the time update read the progress of the restored wave, not 0.
+    EXPECT_FLOAT_EQ(driver.waves->TotalCompletionRate(), 0.4f);
     EXPECT_EQ(stateChanges, 1);
     EXPECT_EQ(timeUpdates, 1);
 

@@ -40,6 +40,11 @@ class BuildingCards : public ::testing::Test {
               {"buildings/power.json",
                R"({"guid": "power", "$type": "PowerUpBuildingData", "activationType": "INSTANT",
                   "targetType": "RANDOM_UPGRADABLE"})"},
+              {"buildings/buff.json", R"({"guid": "buff", "$type": "BuffBuildingData",
+                  "upgradeModuleHolder": [{"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE",
+                      "value": 2}, {"$type": "MultiplyStatUnitBuildingUpgradeModule", "statType": "HP"},
+                      {"$type": "GlobalAddStatUnitBuildingUpgradeModule", "statType": "HP", "value": 5},
+                      {"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE", "value": 3}]})"},
               {"buildings/level_up.json", R"({"guid": "level_up", "$type": "LevelUpBuildingData"})"},
               {"buildings/boost.json", R"({"guid": "boost", "$type": "PowerUpBuildingData",
                   "upgradeModuleHolder": [{"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE",
@@ -129,6 +134,14 @@ TEST_F(BuildingCards, ActionCardsTargetAndDescribeThemselves) {
     EXPECT_FALSE(salvage.CanTargetBuilding(Card("cast")));
     EXPECT_THAT(salvage.GetDescription(),
                 ::testing::ElementsAre("Destroy and gain 3 cards of the same type"));
+}
+
+TEST_F(BuildingCards, ABuffCardsBaseStatValuesAreItsFlatUnitAmountsTheLaterWinning) {
+    const OrderedMap<UnitStatType, float> values = defs.Get<BuffBuildingData>("buff").GetBaseStatValues();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_FLOAT_EQ(values.at(UnitStatType::DAMAGE), 3);
+    EXPECT_FLOAT_EQ(values.at(UnitStatType::HP), 5);
+    EXPECT_TRUE(defs.Get<BuffBuildingData>("random_buff").GetBaseStatValues().empty());
 }
 
 TEST_F(BuildingCards, APowerUpWithoutModulesAffectsNothing) {

@@ -216,5 +216,48 @@ TEST(BuildingRules, InRunItemsAreNamedAndListedByTheRun) {
                                                        "buildings/spire: uniqueBonus.trackedInventoryItem"));
 }
 
+// A bonus that counts a building kind needs it, and a field its type never reads is an authoring slip.
+TEST(BuildingRules, UniqueBonusFieldsFollowTheirType) {
+    ContentFolder defs;
+    RegisterRigKinds(defs.kinds);
+    RegisterItemsKinds(defs.kinds);
+    RegisterUnitsKinds(defs.kinds);
+    const auto tower = [](const char* guid, const char* bonus) {
+        return std::pair{fmt::format("buildings/{}.json", guid),
+                         fmt::format(R"({{"guid": "{}", "$type": "TowerBuildingData", "towerData": "t",
+                             "addBuildingUpgrade": "card.{}", "uniqueBonus": {{{}}}}})",
+                                     guid, guid, bonus)};
+    };
+    const auto card = [](const char* guid) {
+        return std::pair{fmt::format("upgrades/{}.json", guid),
+                         fmt::format(R"({{"guid": "card.{}", "$type": "AddBuildingUpgrade",
+                             "baseBuildingData": "{}"}})",
+                                     guid, guid)};
+    };
+    defs.Load({
+        {"towers/t.json", R"({"guid": "t"})"},
+        tower("near", R"("uniqueBonusType": "ADJACENT_BUILDING", "adjacentBuildingBonusTarget": "grid")"),
+        tower("grid", R"("uniqueBonusType": "GRID_BUILDING")"),
+        tower("empty", R"("uniqueBonusType": "EMPTY_NEIGHBOURS", "adjacentBuildingBonusTarget": "near")"),
+        tower("loud", R"("uniqueBonusType": "GRID_BUILDING_TYPE", "applySfx": {"audioClip": "x"})"),
+        tower("phase", R"("uniqueBonusType": "PROCESSING_PHASE", "applySfx": {"audioClip": "x"})"),
+        {"building_collections/all.json",
+         R"({"guid": "all", "buildingDataList": ["near", "grid", "empty", "loud", "phase"]})"},
+        card("near"),
+        card("grid"),
+        card("empty"),
+        card("loud"),
+        card("phase"),
+    });
+    ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
+    std::vector<std::string> found;
+    for (const ContentError& error : CheckBuildingRules(defs.database))
+        found.push_back(error.file + ": " + error.path);
+    EXPECT_THAT(found,
+                ::testing::UnorderedElementsAre("buildings/grid: uniqueBonus.adjacentBuildingBonusTarget",
+                                                "buildings/empty: uniqueBonus.adjacentBuildingBonusTarget",
+                                                "buildings/loud: uniqueBonus.applySfx"));
+}
+
 }  // namespace
 }  // namespace quorvane::test

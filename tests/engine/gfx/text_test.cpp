@@ -110,6 +110,10 @@ TEST_F(TextLayoutTest, ColourTagsNestAndUnknownTagsStayText) {
         EXPECT_EQ(layout.glyphs[i].color, expected[i]) << i;
     EXPECT_EQ(layout.glyphs[5].codepoint, U'<');
     EXPECT_EQ(StripMarkup("<color=#ffcb30>+15%</color> damage"), "+15% damage");
+    // A price the player cannot pay is named by its colour.
+    const TextLayout price = engine->Layout("<color=red>9</color>", style, {0, 0});
+    ASSERT_EQ(price.glyphs.size(), 1u);
+    EXPECT_EQ(price.glyphs[0].color, Color::Hex("#f0484f"));
 }
 
 TEST_F(TextLayoutTest, MissingGlyphsComeFromTheFallbackFont) {

@@ -1,5 +1,6 @@
 #include "tools/autoplay/auto_play_navigation.h"
 #include "battle/run/gameplay_simulation_settings.h"
+#include "defs/upgrades/building_upgrades.h"
 #include "tools/autoplay/auto_play_session.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,37 @@ TEST(AutoPlaySessionTest, MeasuresTheTimeSinceTheRunLastMoved) {
     EXPECT_DOUBLE_EQ(session.SecondsSinceProgress(), 2.5);
     EXPECT_DOUBLE_EQ(session.GameSeconds(), 7.5);
     EXPECT_EQ(session.Report(0).result, AutoPlayResult::Stalled);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST_F(AutoPlayInterface, TheRunePanelShowsItsOfferAtOnceAndHandsBackOnePickBeforeItCloses) {
+    RewardUpgrade first, second;
+    int spawned = 0, revealed = 0, closed = 0;
+    std::vector<const BaseGameplayUpgrade*> picks;
+    IBossChestUpgradesPanel& panel = navigation.BossChestUpgradesPanel();
+    Connection s = panel.OnUpgradesSpawned().Connect([&] { ++spawned; });
+    Connection r = panel.OnUpgradesRevealed().Connect([&] { ++revealed; });
+    navigation.OpenBossChestUpgradesPanel(
+        {&first, &second}, [&](const BaseGameplayUpgrade& rune) { picks.push_back(&rune); },
+        [&] { ++closed; });
+    EXPECT_EQ(spawned, 1);
+    EXPECT_EQ(revealed, 1);
+    EXPECT_TRUE(panel.IsOpen());
+
+    RewardUpgrade stranger;
+    panel.SelectUpgrade(stranger);  // not offered: nothing happens
+    EXPECT_TRUE(picks.empty());
+    panel.SelectUpgrade(second);
+    panel.SelectUpgrade(first);
+    panel.Close();
+    EXPECT_EQ(picks, std::vector<const BaseGameplayUpgrade*>{&second});
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel.IsOpen());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The views over a building: the stat texts' queue and timing, the texts each change makes, the health
-// bar shown only once health was lost, the level stars, and the views a building template is given.
+// The views over a building: the stat texts' queue and timing, the texts each change makes, the displays
+// the round's processing waits for, the health bar shown only once health was lost, the level stars, and
+// the views a building template is given.
 
 #include "board_views_fixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(BuildingOverlays, ThreeChangesAtOnceShowAPauseApartAndEndOnce) {
     BaseBuilding& building = Build("tower", {2, 2});
     auto& display = ViewOf<UIBuildingStatChangeDisplay>(building);
     int completions = 0;
-    display.OnAllAnimationsComplete.Connect([&] { ++completions; }).Release();
+    display.OnAllAnimationsComplete().Connect([&] { ++completions; }).Release();
     for (int i = 0; i < 3; ++i)
         building.Runtime().TowerStats().ChangeBaseStat(UnitStatType::DAMAGE, 1);
     EXPECT_TRUE(display.HasQueuedChanges());
@@ -93,6 +94,21 @@ TEST_F(BuildingOverlays, ThreeChangesAtOnceShowAPauseApartAndEndOnce) {
     StepSeconds(0.2f);
     EXPECT_FALSE(display.HasQueuedChanges());
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BuildingOverlays, ProcessingWaitsOnTheDisplaysStillShowingTexts) {
+    BaseBuilding& busy = Build("tower", {1, 1});
+    Build("tower", {3, 3});
+    EXPECT_TRUE(StatChangeDisplaysWithQueuedChanges(repository).empty());
+    busy.Runtime().TowerStats().ChangeBaseStat(UnitStatType::DAMAGE, 1);
+    const std::vector<IStatChangeDisplay*> waited = StatChangeDisplaysWithQueuedChanges(repository);
+    ASSERT_EQ(waited.size(), 1u);
+    EXPECT_EQ(waited.front(), &ViewOf<UIBuildingStatChangeDisplay>(busy));
+    int ended = 0;
+    waited.front()->OnAllAnimationsComplete().Connect([&] { ++ended; }).Release();
+    StepSeconds(1.5f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(StatChangeDisplaysWithQueuedChanges(repository).empty());
 }
 
 TEST_F(BuildingOverlays, OnlyAPowerUpAnnouncesItsLevelAndALevelThatDidNotRiseIsIgnored) {
@@ -113,7 +129,7 @@ TEST_F(BuildingOverlays, AResourceGrantReadsAsItsSignedAmount) {
     EXPECT_TRUE(display.HasQueuedChanges());
 }
 
-TEST_F(BuildingOverlays, TheHealthBarShowsInAFightOnlyOnceHealthWasLost) {
+TEST_F(BuildingOverlays, TheHealthBarShowsInAFightOnlyOnceHealthOfItsOwnWasLost) {
     BaseBuilding& tower = Build("tower", {1, 1});
     tower.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 100);
     auto& bar = ViewOf<UIBuildingHealthPointIndicator>(tower);
@@ -126,6 +142,13 @@ TEST_F(BuildingOverlays, TheHealthBarShowsInAFightOnlyOnceHealthWasLost) {
     EXPECT_EQ(bar.HpText(), "75");
     bar.SetEnabled(false);
     EXPECT_FALSE(bar.IsBarVisible());
+
+    // A building without health points of its own is no target: it shows no bar reading 0.
+    BaseBuilding& totem = Build("totem", {3, 3});
+    ASSERT_EQ(totem.HealthPoints().MaxHealthPoints(), 0);
+    auto& none = ViewOf<UIBuildingHealthPointIndicator>(totem);
+    none.SetEnabled(true);
+    EXPECT_FALSE(none.IsBarVisible());
 }
 
 TEST_F(BuildingOverlays, OneStarPerLevelReached) {

@@ -174,9 +174,16 @@ TEST_F(CardPopups, AUnitCardsPopupLevelsTheCardAndShowsItsNumbersAtEachLevel) {
     ASSERT_TRUE(upgrade.IsActionable());
     Click(upgrade);
     EXPECT_EQ(card.Level(), 1);
-    EXPECT_EQ(unitCardControl->GetNode().Find("Frame/Body/Header/Level")->GetComponent<Text>()->GetText(),
-              "Lv. 2");
+    Node& levelText = *unitCardControl->GetNode().Find("Frame/Body/Header/Level");
+    EXPECT_EQ(levelText.GetComponent<Text>()->GetText(), "Lv. 2");
     EXPECT_FALSE(upgrade.IsActionable());
+    // The new level swells once and settles.
+    StepSeconds(0.3f);
+    EXPECT_NEAR(levelText.LocalScale().x, 1.1f, 0.005f);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(levelText.LocalScale().x, 1.0f, 0.005f);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(levelText.LocalScale().x, 1.0f, 0.005f);
 }
 
 TEST_F(CardPopups, EarnedCardsAreAnnouncedOneAtATimeHeroesLastAndClosingAScreenUnlocksItsCard) {

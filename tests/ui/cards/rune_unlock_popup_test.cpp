@@ -12,6 +12,7 @@
 #include "ui/cards/ui_collectible_modifiers_view.h"
 #include "ui/cards/ui_rune_unlock_popup.h"
 #include "ui/cards/ui_unit_card_control_popup.h"
+#include "ui/popups/ui_popup_appear_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,27 @@ TEST_F(RuneUnlockPopup, AnUnlockIgnoresClosingWhileItWaitsThenClaimsAndFliesInto
     EXPECT_TRUE(Find("IconContainer").IsActiveSelf());
 }
 
+TEST_F(RuneUnlockPopup, TheRuneDropsTurnedLikeAStampSquashesAsItLandsAndSettles) {
+    popup.ShowUnlock(rune, "Knights", 3, &badge);
+    EXPECT_FALSE(popup.GetNode().GetComponent<UIPopupAppearAnimation>()->IsEnabled())
+        << "the unlock makes its own entrance";
+    RectTransform& stamp = *Find("IconContainer/Stamp").GetComponent<RectTransform>();
+    StepSeconds(popup.RevealDelay() + 0.33f);  // dropping
+    EXPECT_GT(stamp.Scale().x, 1.05f);
+    EXPECT_GT(stamp.Rotation(), 1.0f);
+    StepSeconds(0.15f);  // landed
+    EXPECT_GT(stamp.Scale().x, 1.02f);
+    EXPECT_LT(stamp.Scale().y, 0.98f);
+    StepSeconds(1.0f);
+    EXPECT_NEAR(stamp.Scale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(stamp.Scale().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(stamp.Rotation(), 0.0f, 1e-3f);
+
+    popup.GetNode().SetActive(false);
+    popup.ShowInfo(rune, "Knights", 3, 5);
+    EXPECT_TRUE(popup.GetNode().GetComponent<UIPopupAppearAnimation>()->IsEnabled());
+}
+
 TEST_F(RuneUnlockPopup, HiddenInTheMiddleOfItsRevealItLeavesTheBadgeWhole) {
     const glm::vec3 iconStart = Find("IconContainer").LocalPosition();
     popup.ShowUnlock(rune, "Knights", 3, &badge);
@@ -86,6 +108,7 @@ TEST_F(RuneUnlockPopup, HiddenInTheMiddleOfItsRevealItLeavesTheBadgeWhole) {
     popup.GetNode().SetActive(false);
     EXPECT_EQ(badge.GetNode().LocalScale().x, 1.0f);
     EXPECT_EQ(Find("IconContainer").LocalPosition(), iconStart);
+    EXPECT_NEAR(Find("IconContainer/Stamp").GetComponent<RectTransform>()->Rotation(), 0.0f, 1e-3f);
     EXPECT_FALSE(popup.IsUnlockFlow());
 }
 

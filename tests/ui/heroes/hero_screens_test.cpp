@@ -1,11 +1,18 @@
+#include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "core/fakes/fake_progress.h"
+#include "core/fakes/recording_analytics.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 #include "ui/cards/card_screens_world.h"
 #include "ui/heroes/hero_locked_info_description_builder.h"
 #include "ui/heroes/hero_views.h"
-#include "ui/heroes/ui_cards_page_tabs.h"
 #include "ui/heroes/ui_hero_inventory_element.h"
 #include "ui/heroes/ui_hero_inventory_view.h"
+#include "ui/heroes/ui_hero_panel.h"
 #include "ui/heroes/ui_hero_slot.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/popups/popup_frame.h"
@@ -34,7 +41,7 @@ class HeroScreens : public CardScreensTest {
     CardsPageParts& Page() {
         Node& page = AddRectChild(Canvas(), "CardsPage").Stretch().GetNode();
         page.SetActive(false);
-        _page.emplace(BuildCardsPage(page, Systems(), inventory, *holder));
+        _page.emplace(BuildCardsPage(page, Systems(), inventory, *holder, &vantor));
         page.SetActive(true);
         return *_page;
     }
@@ -60,8 +67,23 @@ class HeroScreens : public CardScreensTest {
         return *_page->heroes.ElementDictionary.at(&Hero(name));
     }
 
+    // A finger's tap on the middle of the node, laid out as it is drawn.
+    void TapNode(Node& node) {
+        RebuildLayout(node);
+        const RectTransform& rect = *node.GetComponent<RectTransform>();
+        Tap(rect.LocalToCanvas(rect.LocalRect().Center()));
+        Step();
+    }
+    bool Shown(const std::string& path) { return Canvas().Find("CardsPage/" + path)->IsActiveSelf(); }
+
     UIInfoPopup* info = nullptr;
     UIProjectHolder* holder = nullptr;
+    RecordingAnalytics sdk;
+    AnalyticsUILocationTracker location;
+    FakeLevel level;
+    FakeStages stages;
+    FakeEndless endless;
+    VantorAnalyticsEvents vantor{sdk, location, level, stages, endless};
 
   private:
     std::optional<CardsPageParts> _page;
@@ -113,9 +135,9 @@ TEST_F(HeroScreens, ASlotPickedFirstOffersTheCandidatesAndLeavingThePageEndsTheS
     EXPECT_TRUE(Canvas().Find("CardsPage/HeroesView/SlotPanel/Slots/UIHeroSlot2/Locked")->IsActiveSelf());
     Click(SlotButton(1, "Pending/ChooseButton"));
     EXPECT_THAT(ShownTiles(), ElementsAre("b"));
-    page.tabs.ShowCards();
+    page.panel.CardsTab().SetIsOn(true);
     EXPECT_FALSE(heroes.IsSelectingHero());
-    page.tabs.ShowHeroes();
+    page.panel.HeroTab().SetIsOn(true);
     EXPECT_EQ(ShownTiles().size(), heroes.Items().size());
 
     Click(SlotButton(1, "Pending/ChooseButton"));
@@ -166,6 +188,53 @@ TEST_F(HeroScreens, AHeroAtItsLastLevelShowsMaxOnItsSlotAndTileWithTheEmptyBar) 
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->Find("Card/Title")->GetComponent<Text>()->GetText(), "A");
     EXPECT_EQ(slot->Find("Unlocked/Level/Text")->GetComponent<Text>()->GetText(), "Max");
+}
+
+TEST_F(HeroScreens, TheTabsShowOnePageEachMarkTheOtherAndTheHeroesComeBackWhenThePanelReopens) {
+    Start();
+    CardsPageParts& page = Page();
+    EXPECT_TRUE(Shown("HeroesView"));
+    EXPECT_FALSE(Shown("UnitCardsView"));
+    EXPECT_FALSE(Shown("Tabs/Heroes/Off"));
+    EXPECT_TRUE(Shown("Tabs/Cards/Off"));
+
+    TapNode(page.panel.CardsTab().GetNode());
+    EXPECT_TRUE(Shown("UnitCardsView"));
+    EXPECT_FALSE(Shown("HeroesView"));
+    EXPECT_TRUE(Shown("Tabs/Heroes/Off"));
+    EXPECT_FALSE(Shown("Tabs/Cards/Off"));
+    ASSERT_FALSE(sdk.calls.empty());
+    EXPECT_EQ(sdk.Last()["name"], "cards");
+    EXPECT_EQ(sdk.Last()["type"], "menu_button");
+    EXPECT_EQ(sdk.Last()["location"], "main_menu");
+    const std::size_t reports = sdk.calls.size();
+    TapNode(page.panel.HeroTab().GetNode());
+    EXPECT_TRUE(Shown("HeroesView"));
+    EXPECT_EQ(sdk.calls.size(), reports) << "only the cards tab is reported";
+
+    TapNode(page.panel.CardsTab().GetNode());
+    Canvas().Find("CardsPage")->SetActive(false);
+    Canvas().Find("CardsPage")->SetActive(true);
+    EXPECT_TRUE(Shown("HeroesView"));
+    EXPECT_FALSE(Shown("UnitCardsView"));
+    EXPECT_TRUE(page.panel.HeroTab().IsOn());
+    EXPECT_FALSE(Shown("Tabs/Heroes/Off"));
+    EXPECT_TRUE(Shown("Tabs/Cards/Off"));
+}
+
+TEST_F(HeroScreens, WhileAHeroWaitsForASlotTheSelectionTitleTakesTheTabsPlace) {
+    Hero("c").SetIsUnlocked(true);
+    heroes.LoadActiveHeroes({&Hero("a")});
+    Start();
+    Page();
+    EXPECT_TRUE(Shown("Tabs"));
+    EXPECT_FALSE(Shown("SelectionTitle"));
+    heroes.SelectSlotForHero(Hero("c"));
+    EXPECT_FALSE(Shown("Tabs"));
+    EXPECT_TRUE(Shown("SelectionTitle"));
+    heroes.CancelSelecting();
+    EXPECT_TRUE(Shown("Tabs"));
+    EXPECT_FALSE(Shown("SelectionTitle"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/card_pack_cohort.h"
+#include "ui/menu/ui_active_card_info_button.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/popups/ui_base_popup.h"
 #include "ui/rewards/reward_overlay.h"
@@ -94,6 +95,20 @@ TEST_F(MenuNavigationTest, ALowReviewWaitsBehindNormalPopupsAndImmediateOnesRunB
     EXPECT_TRUE(levelUp.IsOpen());
     levelUp.ClosePopup();
     EXPECT_TRUE(review.IsOpen());
+}
+
+TEST_F(MenuNavigationTest, TheActiveCardButtonQueuesItsPopupBehindTheOneShown) {
+    UIBasePopup& endless = Popup(MenuPopup::EndlessMode, "Endless");
+    UIBasePopup& info = Popup(MenuPopup::ActiveCardInfo, "Info");
+    RectTransform& rect = AddImage(Canvas(), "UIActiveCardInfoButton", {300, 300}, {120, 120});
+    Node& node = rect.GetNode();
+    node.AddComponent<UIActiveCardInfoButton>(node.AddComponent<UIButtonClick>(node.AddComponent<Button>()),
+                                              *navigation);
+    navigation->OpenEndlessModePopup();
+    Tap({300, 300});
+    EXPECT_FALSE(info.IsOpen());
+    endless.ClosePopup();
+    EXPECT_TRUE(info.IsOpen());
 }
 
 TEST_F(MenuNavigationTest, BothOverlaysPauseTheQueueOnceAndTheFirstClaimResumesIt) {

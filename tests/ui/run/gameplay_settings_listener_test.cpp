@@ -33,6 +33,10 @@ class SettingsCount final : public IGameplaySceneNavigation {
     void OpenSettingsPopup() override { ++opened; }
     void OpenSpeedUpPurchasePopup() override {}
     void OpenUpgradesPanel(Callback) override {}
+    void OpenBossChestUpgradesPanel(std::vector<const BaseGameplayUpgrade*>,
+                                    std::function<void(const BaseGameplayUpgrade&)>, Callback) override {}
+    void OpenRockPaperScissorsPanel() override {}
+    void OpenMysteryCardShopPanel(Callback) override {}
     void ShowAlert(const AlertData&) override {}
     void ShowRoundAnnouncement(int) override {}
     void ShowCardHandHolder(bool) override {}
@@ -41,6 +45,7 @@ class SettingsCount final : public IGameplaySceneNavigation {
     void ShowConfettiOverlay() override {}
     ICardHandHolder& CardHandHolder() override { return other.CardHandHolder(); }
     IBuildingPlacementPanel& PlacementPanel() override { return other.PlacementPanel(); }
+    IBossChestUpgradesPanel& BossChestUpgradesPanel() override { return other.BossChestUpgradesPanel(); }
     FakeNavigation other;
     int opened = 0;
 };

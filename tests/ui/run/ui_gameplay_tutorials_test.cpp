@@ -137,6 +137,24 @@ TEST_F(UIGameplayTutorialsTest, TheUnitLessonPointsAtTheCardThatFieldsItsUnitAnd
     EXPECT_EQ(data.CompletedTutorials(), (std::vector<std::string>{"tutorial.unit_selection"}));
 }
 
+TEST_F(UIGameplayTutorialsTest, AnotherCardTakenTakesTheMarkAwayAndTheNextOfferIsPointedAtAgain) {
+    UnitSelection();
+    Offer({"barracks", "range"});
+    StepSeconds(0.7f);
+    CardOf("barracks")->GetButton().onClick();
+    EXPECT_EQ(tap.shownOn, nullptr);
+    EXPECT_TRUE(unitView->GetNode().IsActiveSelf());
+    EXPECT_TRUE(data.CompletedTutorials().empty());
+
+    StepSeconds(2);
+    presenter.DisplayUpgrades(1, nullptr);
+    Step();
+    UIUpgradeItem* range = CardOf("range");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(unitView->TargetItem(), range);
+    EXPECT_EQ(tap.shownOn, range->GetNode().GetComponent<RectTransform>());
+}
+
 TEST_F(UIGameplayTutorialsTest, WithoutTheUnitOnOfferTheLessonClosesUnrecordedAndTheOfferStaysFree) {
     UnitSelection();
     Offer({"barracks"});

@@ -25,6 +25,7 @@
 #include "run_views_fixture.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/run/gameplay_hud_views.h"
 #include "ui/run/gameplay_popups_views.h"
 #include "ui/run/speed_up/ui_speed_up_alert.h"
@@ -108,6 +109,19 @@ class UISpeedUpViewsTest : public UITest {
     Node* mark = nullptr;
 };
 
+// The battle scene shows its header before the run's systems exist.
+TEST_F(UISpeedUpViewsTest, ASwitchAndMarkShownBeforeTheirSystemsFollowThemOnceHandedOver) {
+    Node& shown = AddRectChild(Canvas(), "ShownHud").Stretch().GetNode();
+    GameplayHudViews views = BuildGameplayHud(shown, theme, {});
+    Image& accelerated = *FindNamed(views.speedSwitcher.GetNode(), "AcceleratedSpeed")->GetComponent<Image>();
+    Node& badge = *views.speedAlert.GetNode().Find("Badge");
+    EXPECT_TRUE(badge.IsActiveSelf());
+    views.speedSwitcher.Inject(gameplay, purchase, alert, *navigation);
+    views.speedAlert.Inject(alert);
+    EXPECT_FLOAT_EQ(accelerated.GetColor().r, 0.5f) << "the normal speed is the one in use";
+    EXPECT_FALSE(badge.IsActiveSelf()) << "the feature is still locked";
+}
+
 TEST_F(UISpeedUpViewsTest, ALockedFeatureShowsTheLockAndTheSwitchDoesNothing) {
     Show();
     EXPECT_EQ(FindNamed(*FindNamed(switcher->GetNode(), "AcceleratedSpeed"), "Icon")
@@ -116,6 +130,9 @@ TEST_F(UISpeedUpViewsTest, ALockedFeatureShowsTheLockAndTheSwitchDoesNothing) {
               "icons/lock");
     EXPECT_FALSE(switcher->GetNode().GetComponent<UIButtonClick>()->IsActionable());
     EXPECT_FALSE(mark->IsActiveSelf());
+    // A tap says what opens it.
+    EXPECT_EQ(FindNamed(switcher->GetNode(), "Message")->GetComponent<UIButtonMessage>()->Message(),
+              "Complete Stage 1");
 }
 
 TEST_F(UISpeedUpViewsTest, AVideoUnlocksTheStageAndTheSpeedStartsOnlyWhenThePopupCloses) {

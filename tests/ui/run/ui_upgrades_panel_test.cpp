@@ -1,4 +1,10 @@
 #include "ui/run/upgrades/ui_upgrades_panel.h"
+#include "battle/board/building_placement_hand.h"
+#include "battle/board/building_placement_system.h"
+#include "battle/board/building_slot_grid.h"
+#include "battle/board/reroll_all_cards_system.h"
+#include "battle/buildings/building_factory.h"
+#include "battle/buildings/building_repository.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
@@ -13,6 +19,7 @@
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/fakes/fake_progress.h"
 #include "core/fakes/recording_analytics.h"
+#include "defs/buildings/building_data_collection.h"
 #include "defs/items/gameplay_inventory_collection.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -24,6 +31,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/run/upgrades/ui_peek_button.h"
+#include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
@@ -331,6 +339,62 @@ TEST_F(UIUpgradesRerollTest, TheButtonShowsOnlyWhenAllowedAndPayable) {
     EXPECT_FALSE(views->reroll.IsButtonShown());
     endless.running = true;
     EXPECT_FALSE(views->reroll.IsRerollHiddenForStage());
+}
+
+// No card is played on this board; the hand alone is dealt.
+class NoCards final : public BuildingFactory {
+  public:
+    NoCards() : BuildingFactory(BuildingFactoryServices{}) {}
+
+  protected:
+    BaseBuilding& CreateTowerBuilding(const BaseBuildingData&, std::unique_ptr<BuildingRuntime>) override {
+        throw std::logic_error("no card is played here");
+    }
+    BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData&,
+                                            std::unique_ptr<BuildingRuntime>) override {
+        throw std::logic_error("no card is played here");
+    }
+};
+
+// The reroll-all button beside the level-up one, over the same counters, with an opening hand to deal.
+class UIRerollAllCardsTest : public UIUpgradesRerollTest {
+  protected:
+    UIRerollAllCardsTest() {
+        opening.Unlock({"barracks", "archers", "mages", "forge"});
+        opening.system->Initialize();
+        button = &BuildRerollAllCardsButton(AddRectChild(Canvas(), "RerollAllSlot").GetNode(), theme);
+        button->InjectBase(videos, rerolls, analytics, skipIt, economy);
+        button->Inject(rerollAll, *opening.system);
+    }
+
+    BuildingSlotGrid grid;
+    BuildingRepository repository;
+    BuildingPlacementHand hand;
+    NoCards factory;
+    BuildingDataCollection buildingCards;
+    BuildingPlacementSystem placement{grid, repository, factory, hand, buildingCards, nullptr, nullptr};
+    test::UpgradesWorld opening{Cards(), UpgradeRunObjects{.placement = &placement}};
+    RerollAllCardsSystem rerollAll{driver.stages, *driver.waves, placement, repository, nullptr};
+    UIRerollAllCards* button = nullptr;
+};
+
+TEST_F(UIRerollAllCardsTest, TheOfferIsNeverMadeSoTheButtonStaysHiddenThoughAPressWouldDealTheHandAnew) {
+    rerolls.Initialize();
+    Step();
+    ASSERT_GT(rerolls.FreeRerollsRemaining(), 0);
+    EXPECT_FALSE(rerollAll.IsAvailable());
+    EXPECT_FALSE(button->IsButtonShown());
+    rerollAll.OnAvailabilityChanged();
+    EXPECT_FALSE(button->IsButtonShown());
+
+    opening.Pick("barracks");
+    opening.Pick("archers");
+    ASSERT_EQ(hand.PendingBuildingsCount(), 2);
+    button->RerollButton().GetButton().onClick();
+    Step();
+    EXPECT_EQ(rerolls.FreeRerollsRemaining(), 0);
+    EXPECT_TRUE(videos.shown.empty());
+    EXPECT_EQ(hand.PendingBuildingsCount(), 3) << "the two held make way for three";
 }
 
 }  // namespace

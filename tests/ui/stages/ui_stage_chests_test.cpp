@@ -1,8 +1,15 @@
+#include "defs/debug/debugger_config.h"
+#include "defs/debug/debugger_system.h"
+#include "defs/features/feature_item_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_item.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/popups/ui_confirmation_popup.h"
@@ -201,6 +208,88 @@ TEST_F(StageChestViews, TheHomeRowFollowsTheSelectedStageAndItsChests) {
     stages.SetSelectedStageIndex(0);
     EXPECT_EQ(row.GetNode().Find("Title")->GetComponent<Text>()->GetText(), "Stage 1 - Cleared at 100%");
     EXPECT_TRUE(TierView(row, 4).IsLooping());
+}
+
+TEST_F(StageChestViews, ALongListBindsAFewPooledRowsToTheStagesInViewAsItScrolls) {
+    stages.OverrideMaxAvailableIndex(100);  // the looped stages go on
+    stages.SetAvailableStageIndex(39);
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages);
+    panel.OpenPopup();
+    Step(2);
+    ASSERT_EQ(panel.StageCount(), 40);
+    EXPECT_LT(panel.PoolSize(), 10u);
+    const auto title = [](UIStageChestGroupElement* row) {
+        return row->GetNode().Find("Title")->GetComponent<Text>()->GetText();
+    };
+    // Opened on the newest stage, at the bottom of the list.
+    ASSERT_NE(panel.GetBoundElement(39), nullptr);
+    EXPECT_EQ(title(panel.GetBoundElement(39)).rfind("Stage 40", 0), 0u);
+    EXPECT_TRUE(panel.GetBoundElement(39)->GetNode().Find("SelectionIndicator")->IsActiveSelf());
+    EXPECT_EQ(panel.GetBoundElement(0), nullptr);
+
+    ScrollView& scroll = *panel.GetNode().Find("Frame/Body/Viewport")->GetComponent<ScrollView>();
+    scroll.SetNormalizedPosition({0, 1});
+    ASSERT_NE(panel.GetBoundElement(0), nullptr);
+    EXPECT_EQ(title(panel.GetBoundElement(0)), "Stage 1");
+    EXPECT_EQ(panel.GetBoundElement(39), nullptr);
+    EXPECT_FALSE(panel.GetBoundElement(0)->GetNode().Find("SelectionIndicator")->IsActiveSelf());
+    scroll.SetNormalizedPosition({0, 0.5f});
+    const UIStageChestGroupElement* middle = panel.GetBoundElement(20);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(title(panel.GetBoundElement(20)), "Stage 21");
+    // A row sits at its stage's place in the list whichever pooled row shows it.
+    EXPECT_FLOAT_EQ(middle->GetNode().GetComponent<RectTransform>()->AnchoredPosition().y,
+                    -(40.0f + 360.0f * 20));
+}
+
+TEST_F(StageChestViews, AShortListNeitherSnapsNorShowsTheRowsPastItsEnd) {
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages);
+    panel.OpenPopup();
+    Step(2);
+    ASSERT_EQ(panel.StageCount(), 1);
+    RectTransform& list = *panel.GetNode().Find("Frame/Body/Viewport/Content")->GetComponent<RectTransform>();
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+    int shown = 0;
+    for (std::size_t i = 0; i < list.GetNode().ChildCount(); ++i)
+        shown += list.GetNode().Child(i).IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
+class NoTutorials final : public PendingTutorials {
+  public:
+    void AddPendingTutorial(const std::string&) override {}
+};
+
+TEST_F(StageChestViews, TheHardTabSwitchesTheStagesModeAndListsTheHardStagesFromTheTop) {
+    DebuggerConfig debuggerConfig;
+    DebuggerSystem debugger{debuggerConfig, false};
+    NoTutorials tutorials;
+    FeatureUnlockSystem unlocks{*progression.features, debugger, tutorials};
+    unlocks.Initialize();
+    HardModeAlertSystem hardAlert{unlocks, *progression.features};
+    // An open feature stands for the hard mode's, so that its tab can be turned on.
+    const StageModeTabsSetup tabs{unlocks, hardAlert, content.database.Find<FeatureItemData>("feature.open")};
+    stages.OverrideMaxAvailableIndex(100);
+    stages.SetAvailableStageIndex(20);
+    UIStageInfoPanel& panel = BuildStageInfoPanel(Canvas(), theme, RowSetup(), stages, &tabs);
+    panel.OpenPopup();
+    Step(2);
+    RectTransform& list = *panel.GetNode().Find("Frame/Body/Viewport/Content")->GetComponent<RectTransform>();
+    ASSERT_GT(list.AnchoredPosition().y, 0) << "opened on the newest stage, far down";
+    ASSERT_EQ(panel.DisplayedModeType(), StageModeType::NORMAL);
+
+    panel.GetNode().Find("Frame/Body/UIStageModeTabPair/HardTab")->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(stages.CurrentModeType(), StageModeType::HARD);
+    EXPECT_EQ(panel.DisplayedModeType(), StageModeType::HARD);
+    EXPECT_EQ(panel.StageCount(), chests.GetUnlockedStageCount(StageModeType::HARD));
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+    ASSERT_NE(panel.GetBoundElement(0), nullptr);
+    EXPECT_EQ(panel.GetBoundElement(0)->GetNode().Find("Title")->GetComponent<Text>()->GetText().rfind(
+                  "Hard Stage 1", 0),
+              0u);
+    // Tapping its only stage, the newest, selects it without asking.
+    panel.GetBoundElement(0)->OnGroupSelected(0);
+    EXPECT_EQ(stages.SelectedStageIndex(), 0);
 }
 
 }  // namespace

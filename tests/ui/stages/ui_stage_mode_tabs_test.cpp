@@ -44,7 +44,8 @@ class UIStageModeTabsTest : public UITest {
         background = &AddRectChild(Canvas(), "HardBackground").GetNode();
         mark = &AddRectChild(Canvas(), "HardAlert").GetNode();
         tabs = &root.AddComponent<UIStageModeTabPair>(
-            UIStageModeTabPair::Parts{*normal, *hard, features.HardModeFeature().Guid(), lock},
+            UIStageModeTabPair::Parts{root.AddComponent<ToggleGroup>(), *normal, *hard,
+                                      features.HardModeFeature().Get(), lock},
             UIStageModeTabPair::Systems{stages, unlocks, alert});
         Canvas().AddComponent<HardModeBackgroundActivator>(*background, stages);
         Canvas().AddComponent<UIHardModeAlert>(*mark, alert);
@@ -76,6 +77,8 @@ TEST_F(UIStageModeTabsTest, TheHardTabStaysLockedUntilTheFeatureOpensAndItsFirst
     EXPECT_TRUE(lock->IsActiveSelf());
     EXPECT_TRUE(normal->IsOn());
     EXPECT_FALSE(background->IsActiveSelf());
+    ASSERT_NE(normal->Group(), nullptr);
+    EXPECT_EQ(normal->Group(), hard->Group()) << "one tab on at a time";
 
     HardFeature().SetUnlocked(true);
     EXPECT_TRUE(tabs->IsHardUnlocked());

@@ -5,7 +5,8 @@
 
 namespace quorvane {
 
-AbilitySpawnFactory::AbilitySpawnFactory(IBuildingHealingTracker* healingTracker) {
+AbilitySpawnFactory::AbilitySpawnFactory(IBuildingHealingTracker* healingTracker)
+    : _healingTracker(Handle(healingTracker)) {
     _spawns.emplace(AbilitySpawnType::SINGLE, std::make_unique<SingleSpawn>());
     _spawns.emplace(AbilitySpawnType::ANGLE_OFFSET, std::make_unique<AngleOffsetSpawn>());
     _spawns.emplace(AbilitySpawnType::INSTANT_DAMAGE, std::make_unique<DirectTargetSpawn>());
@@ -24,6 +25,15 @@ AbilitySpawnFactory::~AbilitySpawnFactory() = default;
 IAbilitySpawn* AbilitySpawnFactory::Get(AbilitySpawnType type) const {
     const auto found = _spawns.find(type);
     return found == _spawns.end() ? nullptr : found->second.get();
+}
+
+IBuildingHealingTracker* AbilitySpawnFactory::HealingTracker() const {
+    return _healingTracker.Get();
+}
+
+void AbilitySpawnFactory::SetHealingTracker(IBuildingHealingTracker* healingTracker) {
+    _healingTracker = Handle(healingTracker);
+    static_cast<DirectHealSpawn&>(*_spawns.at(AbilitySpawnType::DIRECT_HEAL)).SetTracker(healingTracker);
 }
 
 }  // namespace quorvane

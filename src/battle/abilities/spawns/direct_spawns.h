@@ -5,6 +5,7 @@
 // allies.
 
 #include "battle/abilities/spawns/ability_spawn.h"
+#include "engine/base/handle.h"
 
 #include <glm/vec3.hpp>
 
@@ -28,8 +29,9 @@ class DirectMultiTargetSpawn : public IAbilitySpawn {
     void Spawn(Ability& ability) override;
 };
 
-// What the board counts of a heal: the building a healer stands for, and the healing it did.
-class IBuildingHealingTracker {
+// What the board counts of a heal: the building a healer stands for, and the healing it did. The heal
+// holds it by handle, since the board's statistics may go before the battle does.
+class IBuildingHealingTracker : public Trackable {
   public:
     virtual ~IBuildingHealingTracker() = default;
     // Null when the owner is no building and no unit of one.
@@ -42,9 +44,10 @@ class DirectHealSpawn : public IAbilitySpawn {
   public:
     explicit DirectHealSpawn(IBuildingHealingTracker* tracker = nullptr) : _buildingDamageTracker(tracker) {}
     void Spawn(Ability& ability) override;
+    void SetTracker(IBuildingHealingTracker* tracker) { _buildingDamageTracker = Handle(tracker); }
 
   private:
-    IBuildingHealingTracker* _buildingDamageTracker;
+    Handle<IBuildingHealingTracker> _buildingDamageTracker;
 };
 
 }  // namespace quorvane

@@ -49,7 +49,7 @@ AdjacentUnitsCountBonusTracker::AdjacentUnitsCountBonusTracker(
 void AdjacentUnitsCountBonusTracker::SubscribeToSlots() {
     for (BuildingSlot* neighbor : _neighborSlots) {
         _slotConnections += neighbor->OnBuildingPlaced.Connect(
-            [this, neighbor](BaseBuilding&) { OnNeighborBuildingPlaced(*neighbor); });
+            [this](BaseBuilding& building) { OnNeighborBuildingPlaced(building); });
         _slotConnections += neighbor->OnBuildingDestroyed.Connect(
             [this, neighbor](BaseBuilding&) { OnNeighborBuildingDestroyed(*neighbor); });
     }
@@ -60,9 +60,17 @@ void AdjacentUnitsCountBonusTracker::SubscribeToExistingBuildingStats() {
         TrySubscribeToUnitsStat(*neighbor);
 }
 
-void AdjacentUnitsCountBonusTracker::OnNeighborBuildingPlaced(BuildingSlot& slot) {
-    TrySubscribeToUnitsStat(slot);
+void AdjacentUnitsCountBonusTracker::OnNeighborBuildingPlaced(BaseBuilding& building) {
+    if (BuildingSlot* slot = FindSlotForBuilding(building))
+        TrySubscribeToUnitsStat(*slot);
     OnNeighborUnitsAmountChanged();
+}
+
+BuildingSlot* AdjacentUnitsCountBonusTracker::FindSlotForBuilding(const BaseBuilding& building) const {
+    for (BuildingSlot* neighbor : _neighborSlots)
+        if (neighbor->Building() == &building)
+            return neighbor;
+    return nullptr;
 }
 
 void AdjacentUnitsCountBonusTracker::OnNeighborBuildingDestroyed(BuildingSlot& slot) {
@@ -81,8 +89,7 @@ void AdjacentUnitsCountBonusTracker::Recalculate() {
 }
 
 void AdjacentUnitsCountBonusTracker::ApplyDeltaModifiers(int count) {
-    const Sums sums = CollectMultipliers();
-    for (const auto& [stat, sum] : sums.unit) {
+    for (const auto& [stat, sum] : CollectUnitMultipliers()) {
         const float target = sum * static_cast<float>(count);
         const bool changes = target != Read(_ledger.AppliedUnitMultipliers(), stat);
         _ledger.ApplyUnitStatDelta(stat, target);
@@ -91,22 +98,25 @@ void AdjacentUnitsCountBonusTracker::ApplyDeltaModifiers(int count) {
                        _buildingRuntime.BuildingData().Guid(), count,
                        boost::describe::enum_to_string(stat, ""), target * 100.0f);
     }
-    for (const auto& [stat, sum] : sums.ability)
+    for (const auto& [stat, sum] : CollectAbilityMultipliers())
         _ledger.ApplyAbilityStatDelta(stat, sum * static_cast<float>(count));
 }
 
 void AdjacentUnitsCountBonusTracker::RestoreCount() {
     _isLive = true;
     _currentCount = CountAdjacentUnits();
-    const Sums sums = CollectMultipliers();
+    SyncAppliedMultipliers();
+    _countChanged(_currentCount);
+}
+
+void AdjacentUnitsCountBonusTracker::SyncAppliedMultipliers() {
     const float count = static_cast<float>(_currentCount);
     if (_buildingRuntime.SharedUnit() != nullptr)
-        for (const auto& [stat, sum] : sums.unit)
+        for (const auto& [stat, sum] : CollectUnitMultipliers())
             _ledger.SyncUnitMultiplier(stat, sum * count);
     if (_buildingRuntime.GetAbility(AbilityTargetType::MAIN) != nullptr)
-        for (const auto& [stat, sum] : sums.ability)
+        for (const auto& [stat, sum] : CollectAbilityMultipliers())
             _ledger.SyncAbilityMultiplier(stat, sum * count);
-    _countChanged(_currentCount);
 }
 
 int AdjacentUnitsCountBonusTracker::CountAdjacentUnits() const {
@@ -117,13 +127,24 @@ int AdjacentUnitsCountBonusTracker::CountAdjacentUnits() const {
     return count;
 }
 
-AdjacentUnitsCountBonusTracker::Sums AdjacentUnitsCountBonusTracker::CollectMultipliers() const {
-    Sums sums;
+OrderedMap<UnitStatType, float> AdjacentUnitsCountBonusTracker::CollectUnitMultipliers() const {
+    OrderedMap<UnitStatType, float> sums;
     const auto add = [&](const BaseBuildingUpgradeModule* module) {
         if (const auto* unit = dynamic_cast<const MultiplyStatUnitBuildingUpgradeModule*>(module))
-            sums.unit[unit->StatType()] += unit->Multiplier();
-        else if (const auto* ability = dynamic_cast<const MultiplyStatAbilityBuildingUpgradeModule*>(module))
-            sums.ability[ability->StatType()] += ability->Percent();
+            sums[unit->StatType()] += unit->Multiplier();
+    };
+    for (const auto& module : _bonusModules)
+        add(module.get());
+    for (const BaseBuildingUpgradeModule* module : _runtimeBonusModules)
+        add(module);
+    return sums;
+}
+
+OrderedMap<AbilityStatType, float> AdjacentUnitsCountBonusTracker::CollectAbilityMultipliers() const {
+    OrderedMap<AbilityStatType, float> sums;
+    const auto add = [&](const BaseBuildingUpgradeModule* module) {
+        if (const auto* ability = dynamic_cast<const MultiplyStatAbilityBuildingUpgradeModule*>(module))
+            sums[ability->StatType()] += ability->Percent();
     };
     for (const auto& module : _bonusModules)
         add(module.get());

@@ -18,6 +18,7 @@
 
 namespace quorvane {
 
+class BaseBuilding;
 class BuildingRuntime;
 class BuildingSlot;
 
@@ -39,16 +40,17 @@ class AdjacentUnitsCountBonusTracker : public ICountBonusTracker {
     void UnsubscribeFromAllStats() { _subscribedStats.clear(); }
 
   private:
-    struct Sums {
-        OrderedMap<UnitStatType, float> unit;
-        OrderedMap<AbilityStatType, float> ability;
-    };
-
     int CountAdjacentUnits() const;
-    Sums CollectMultipliers() const;
+    // Per stat, the shares of the authored and the run-time multiply modules added up.
+    OrderedMap<UnitStatType, float> CollectUnitMultipliers() const;
+    OrderedMap<AbilityStatType, float> CollectAbilityMultipliers() const;
+    // The record of a restored run at the current count, no stat changed.
+    void SyncAppliedMultipliers();
     void SubscribeToSlots();
     void SubscribeToExistingBuildingStats();
-    void OnNeighborBuildingPlaced(BuildingSlot& slot);
+    // The neighbour slot that now holds the building, if any.
+    BuildingSlot* FindSlotForBuilding(const BaseBuilding& building) const;
+    void OnNeighborBuildingPlaced(BaseBuilding& building);
     void OnNeighborBuildingDestroyed(BuildingSlot& slot);
     void TrySubscribeToUnitsStat(BuildingSlot& slot);
     void TryUnsubscribeFromUnitsStat(BuildingSlot& slot) { _subscribedStats.erase(&slot); }

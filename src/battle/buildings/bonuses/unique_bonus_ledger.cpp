@@ -38,46 +38,67 @@ void UniqueBonusLedger::Walk(const BuildingUpgradeModules& modules, float count,
     for (const auto& module : modules) {
         if (!module)
             continue;
-        const bool hasUnits = Units() != nullptr;
-        const bool hasAbility = MainAbility() != nullptr;
-        if (const auto* multiplyUnit =
-                dynamic_cast<const MultiplyStatUnitBuildingUpgradeModule*>(module.get())) {
-            if (!hasUnits)
-                continue;
-            const float target = multiplyUnit->Multiplier() * count;
-            if (apply)
-                ApplyUnitStatDelta(multiplyUnit->StatType(), target);
-            else
-                SyncUnitMultiplier(multiplyUnit->StatType(), target);
-        } else if (const auto* multiplyAbility =
-                       dynamic_cast<const MultiplyStatAbilityBuildingUpgradeModule*>(module.get())) {
-            if (!hasAbility)
-                continue;
-            const float target = multiplyAbility->Percent() * count;
-            if (apply)
-                ApplyAbilityStatDelta(multiplyAbility->StatType(), target);
-            else
-                SyncAbilityMultiplier(multiplyAbility->StatType(), target);
-        } else if (const auto* addUnit =
-                       dynamic_cast<const AddStatUnitBuildingUpgradeModule*>(module.get())) {
-            if (!hasUnits)
-                continue;
-            const float target = addUnit->Value() * count;
-            if (apply)
-                ApplyAddUnitStatDelta(addUnit->StatType(), target);
-            else
-                _appliedUnitAdditives[addUnit->StatType()] = target;
-        } else if (const auto* addAbility =
-                       dynamic_cast<const AddStatAbilityBuildingUpgradeModule*>(module.get())) {
-            if (!hasAbility)
-                continue;
-            const float target = addAbility->Value() * count;
-            if (apply)
-                ApplyAddAbilityStatDelta(addAbility->StatType(), target);
-            else
-                _appliedAbilityAdditives[addAbility->StatType()] = target;
-        }
+        if (const auto* unit = dynamic_cast<const MultiplyStatUnitBuildingUpgradeModule*>(module.get()))
+            ApplyMultiplyUnitStatDelta(*unit, count, apply);
+        else if (const auto* ability =
+                     dynamic_cast<const MultiplyStatAbilityBuildingUpgradeModule*>(module.get()))
+            ApplyMultiplyAbilityStatDelta(*ability, count, apply);
+        else if (const auto* addUnit = dynamic_cast<const AddStatUnitBuildingUpgradeModule*>(module.get()))
+            ApplyAddUnitStatDelta(*addUnit, count, apply);
+        else if (const auto* addAbility =
+                     dynamic_cast<const AddStatAbilityBuildingUpgradeModule*>(module.get()))
+            ApplyAddAbilityStatDelta(*addAbility, count, apply);
     }
+}
+
+void UniqueBonusLedger::ApplyMultiplyUnitStatDelta(const MultiplyStatUnitBuildingUpgradeModule& module,
+                                                   float count, bool apply) {
+    const float target = module.Multiplier() * count;
+    if (Units() == nullptr)
+        return;
+    if (apply)
+        ApplyUnitStatDelta(module.StatType(), target);
+    else
+        SyncUnitMultiplier(module.StatType(), target);
+}
+
+void UniqueBonusLedger::ApplyMultiplyAbilityStatDelta(const MultiplyStatAbilityBuildingUpgradeModule& module,
+                                                      float count, bool apply) {
+    const float target = module.Percent() * count;
+    if (MainAbility() == nullptr)
+        return;
+    if (apply)
+        ApplyAbilityStatDelta(module.StatType(), target);
+    else
+        SyncAbilityMultiplier(module.StatType(), target);
+}
+
+void UniqueBonusLedger::ApplyAddUnitStatDelta(const AddStatUnitBuildingUpgradeModule& module, float count,
+                                              bool apply) {
+    UnitStats* units = Units();
+    if (units == nullptr)
+        return;
+    const UnitStatType stat = module.StatType();
+    const float target = module.Value() * count;
+    if (apply)
+        MoveTo(_appliedUnitAdditives, stat, target,
+               [&](float delta) { units->ChangeStatAdditive(stat, delta); });
+    else
+        _appliedUnitAdditives[stat] = target;
+}
+
+void UniqueBonusLedger::ApplyAddAbilityStatDelta(const AddStatAbilityBuildingUpgradeModule& module,
+                                                 float count, bool apply) {
+    AbilityStats* ability = MainAbility();
+    if (ability == nullptr)
+        return;
+    const AbilityStatType stat = module.StatType();
+    const float target = module.Value() * count;
+    if (apply)
+        MoveTo(_appliedAbilityAdditives, stat, target,
+               [&](float delta) { ability->ChangeStatAdditive(stat, delta); });
+    else
+        _appliedAbilityAdditives[stat] = target;
 }
 
 void UniqueBonusLedger::ApplyUnitStatDelta(UnitStatType stat, float target) {
@@ -90,18 +111,6 @@ void UniqueBonusLedger::ApplyAbilityStatDelta(AbilityStatType stat, float target
     if (AbilityStats* ability = MainAbility())
         MoveTo(_appliedAbilityMultipliers, stat, target,
                [&](float delta) { ability->ChangeStatMultipliers(stat, delta); });
-}
-
-void UniqueBonusLedger::ApplyAddUnitStatDelta(UnitStatType stat, float target) {
-    if (UnitStats* units = Units())
-        MoveTo(_appliedUnitAdditives, stat, target,
-               [&](float delta) { units->ChangeStatAdditive(stat, delta); });
-}
-
-void UniqueBonusLedger::ApplyAddAbilityStatDelta(AbilityStatType stat, float target) {
-    if (AbilityStats* ability = MainAbility())
-        MoveTo(_appliedAbilityAdditives, stat, target,
-               [&](float delta) { ability->ChangeStatAdditive(stat, delta); });
 }
 
 UnitStats* UniqueBonusLedger::Units() const {

@@ -14,7 +14,11 @@
 namespace quorvane {
 
 class AbilityStats;
+class AddStatAbilityBuildingUpgradeModule;
+class AddStatUnitBuildingUpgradeModule;
 class BuildingRuntime;
+class MultiplyStatAbilityBuildingUpgradeModule;
+class MultiplyStatUnitBuildingUpgradeModule;
 class UnitStats;
 
 class UniqueBonusLedger {
@@ -46,8 +50,13 @@ class UniqueBonusLedger {
   private:
     // Applies, or with apply false only records, each module at its value times the count.
     void Walk(const BuildingUpgradeModules& modules, float count, bool apply);
-    void ApplyAddUnitStatDelta(UnitStatType stat, float target);
-    void ApplyAddAbilityStatDelta(AbilityStatType stat, float target);
+    // One step per module kind: its value times the count, applied, or with apply false only recorded.
+    void ApplyMultiplyUnitStatDelta(const MultiplyStatUnitBuildingUpgradeModule& module, float count,
+                                    bool apply);
+    void ApplyMultiplyAbilityStatDelta(const MultiplyStatAbilityBuildingUpgradeModule& module, float count,
+                                       bool apply);
+    void ApplyAddUnitStatDelta(const AddStatUnitBuildingUpgradeModule& module, float count, bool apply);
+    void ApplyAddAbilityStatDelta(const AddStatAbilityBuildingUpgradeModule& module, float count, bool apply);
     UnitStats* Units() const;
     AbilityStats* MainAbility() const;
 

@@ -6,6 +6,7 @@
 #include "battle/buildings/kinds/cannon_look_direction.h"
 #include "battle/buildings/kinds/cannon_shot_particle.h"
 #include "battle/buildings/kinds/graveyard_building.h"
+#include "battle/buildings/kinds/holy_beam_statue_visual.h"
 #include "battle/buildings/kinds/mirror_building.h"
 #include "battle/buildings/kinds/power_up_building.h"
 #include "battle/buildings/kinds/resource_building.h"
@@ -29,7 +30,8 @@ void RegisterBuildingKindComponents(ComponentRegistry& components) {
         .Register<AbilityCastTrigger>()
         .Register<AllyDeathAbilityCastListener>()
         .Register<CannonLookDirection>()
-        .Register<CannonShotParticle>();
+        .Register<CannonShotParticle>()
+        .Register<HolyBeamStatueVisual>();
 }
 
 }  // namespace quorvane

@@ -34,10 +34,7 @@ void PowerUpBuilding::Construct(const quorvane::PowerUpBuildingData& data,
 }
 
 bool PowerUpBuilding::CanTargetBuilding(BaseBuilding& building) const {
-    return UpgradeBuildingTargetFilter::CanTarget(_powerUpBuildingData->TargetType(),
-                                                  &building.BuildingData(),
-                                                  _powerUpBuildingData->SpecificBuildingData()) &&
-           AnyModuleWouldHaveEffect(_powerUpBuildingData->UpgradeModuleHolder(), building.Runtime());
+    return CanAffectBuilding(*_powerUpBuildingData, building);
 }
 
 void PowerUpBuilding::PlayEffects() {

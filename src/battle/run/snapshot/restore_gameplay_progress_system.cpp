@@ -8,6 +8,7 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/building_target_repository.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/progress/gameplay_level_system.h"
@@ -71,7 +72,7 @@ RestoreGameplayProgressSystem::RestoreGameplayProgressSystem(
     RestoreGameplayRuntimeData& snapshot, Board board, GameplayInventorySystem& inventory, IRunCastle& castle,
     const GameplayUpgradeCollection& upgradeCollection, SpeedUpPurchaseSystem& speedUpPurchase,
     SpeedUpGameplaySystem& speedUp, GameplayRewardSystem& rewards, InventorySystem& projectInventory,
-    GameplayUpgradesSystem* upgradesSystem)
+    GameplayUpgradesSystem* upgradesSystem, BossChestUpgradeSystem* bossChest)
     : _stageSystem(stageSystem),
       _waveSystem(waveSystem),
       _levelSystem(levelSystem),
@@ -84,7 +85,8 @@ RestoreGameplayProgressSystem::RestoreGameplayProgressSystem(
       _speedUp(speedUp),
       _rewards(rewards),
       _projectInventory(projectInventory),
-      _upgradesSystem(upgradesSystem) {}
+      _upgradesSystem(upgradesSystem),
+      _bossChest(bossChest) {}
 
 RestoreGameplayProgressSystem::~RestoreGameplayProgressSystem() {
     Dispose();
@@ -137,10 +139,13 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
             pendingRewards.push_back(
                 {reward->InventoryItemData()->Guid(), reward->Amount(), reward->EquipmentRarity()});
 
-    // The boss chest's runes and the endless record have no source in this run yet; they stay empty.
+    // The endless record has no source in this run yet; it stays empty.
+    std::vector<std::string> runes;
+    if (_bossChest != nullptr)
+        runes = _bossChest->GetAppliedUpgradeGuids();
     _snapshot.SetupData(_stageSystem.CurrentModeType(), _stageSystem.SelectedStageIndex(),
                         _waveSystem.WaveIndex(), _levelSystem.LevelIndex(), _levelSystem.CurrentExperience(),
-                        _appliedUpgrades, {}, _waveSystem.TotalRuntimeDuration(),
+                        _appliedUpgrades, std::move(runes), _waveSystem.TotalRuntimeDuration(),
                         _castle.CurrentHealthPoints(), _board.hand.GetPendingBuildingGuids(),
                         _board.placement.GetPlacedBuildingsData(), std::move(expandedSlots),
                         _inventory.GetAllItemAmounts(), std::move(unitStats), std::move(abilityStats),
@@ -158,6 +163,8 @@ void RestoreGameplayProgressSystem::RestoreProgress() {
     // Before the buildings stand again, so that each one's new shared unit takes them as it is made.
     if (_upgradesSystem != nullptr)
         _upgradesSystem->RestoreAbilityUpgrades(_appliedUpgrades);
+    if (_bossChest != nullptr)
+        _bossChest->RestoreAppliedUpgrades(_snapshot.BossChestAppliedUpgrades());
 
     std::vector<GridPosition> expandedSlots;
     for (const ExpandedSlotSaveData& slot : _snapshot.ExpandedSlots())

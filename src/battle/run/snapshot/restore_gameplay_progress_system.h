@@ -9,7 +9,8 @@
 //
 // A resumed run's upgrades come back with the board, the stats and the inventory, save the ability
 // upgrades: the snapshot holds only the buildings' main abilities' stat layers, so those are made again
-// before the buildings are restored, and the saved layers then replace what the replay put on them.
+// before the buildings are restored, and the saved layers then replace what the replay put on them. The
+// boss chest's picks come back before the buildings too, so that its global runes reach each one again.
 
 #include "engine/base/event.h"
 
@@ -18,6 +19,7 @@
 
 namespace quorvane {
 
+class BossChestUpgradeSystem;
 class BuildingDamageTracker;
 class BuildingPlacementHand;
 class BuildingPlacementSystem;
@@ -54,7 +56,8 @@ class RestoreGameplayProgressSystem {
                                   const GameplayUpgradeCollection& upgradeCollection,
                                   SpeedUpPurchaseSystem& speedUpPurchase, SpeedUpGameplaySystem& speedUp,
                                   GameplayRewardSystem& rewards, InventorySystem& projectInventory,
-                                  GameplayUpgradesSystem* upgradesSystem = nullptr);
+                                  GameplayUpgradesSystem* upgradesSystem = nullptr,
+                                  BossChestUpgradeSystem* bossChest = nullptr);
     ~RestoreGameplayProgressSystem();
     RestoreGameplayProgressSystem(const RestoreGameplayProgressSystem&) = delete;
     RestoreGameplayProgressSystem& operator=(const RestoreGameplayProgressSystem&) = delete;
@@ -89,6 +92,7 @@ class RestoreGameplayProgressSystem {
     GameplayRewardSystem& _rewards;
     InventorySystem& _projectInventory;
     GameplayUpgradesSystem* _upgradesSystem;
+    BossChestUpgradeSystem* _bossChest;
     std::vector<std::string> _appliedUpgrades;
     Connections _connections;
     bool _isHeld = false;

@@ -13,7 +13,12 @@ class UISpeedUpAlert : public Component {
   public:
     explicit UISpeedUpAlert(Node& alertMark) : _alertMark(alertMark) {}
 
-    void Inject(SpeedUpAlertSystem& alertSystem) { _speedUpAlertSystem = &alertSystem; }
+    // A mark already shown starts following.
+    void Inject(SpeedUpAlertSystem& alertSystem) {
+        _speedUpAlertSystem = &alertSystem;
+        if (IsActiveAndEnabled())
+            OnEnabled();
+    }
 
     void OnEnabled() override;
     void OnDisabled() override { _changed.Disconnect(); }

@@ -34,12 +34,15 @@ class UISpeedUpGameplaySwitcher : public Component {
 
     explicit UISpeedUpGameplaySwitcher(Parts parts) : _parts(std::move(parts)) {}
 
+    // The battle scene builds its views before the run's systems: a switch already shown starts following.
     void Inject(SpeedUpGameplaySystem& gameplaySystem, SpeedUpPurchaseSystem& purchaseSystem,
                 SpeedUpAlertSystem& alertSystem, IGameplaySceneNavigation& navigation) {
         _speedUpGameplaySystem = &gameplaySystem;
         _speedUpPurchaseSystem = &purchaseSystem;
         _speedUpAlertSystem = &alertSystem;
         _uiGameplaySceneNavigation = &navigation;
+        if (IsActiveAndEnabled())
+            OnEnabled();
     }
 
     void OnEnabled() override;

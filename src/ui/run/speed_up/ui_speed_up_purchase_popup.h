@@ -28,6 +28,8 @@ class UISpeedUpPurchasePopup : public UIBasePopup {
         _speedUpAlertSystem = &alertSystem;
     }
 
+    UIRewardedVideoButton& RewardedVideoButton() const { return _rewardedVideoButton; }
+
   protected:
     void OnShow() override;
     void OnHide() override;

@@ -19,6 +19,8 @@ class GameplayTutorialSystem {
           _uiTutorialsPresenters(std::move(uiTutorialsPresenters)) {}
 
     void Initialize();
+    // Drops the presenters' subscriptions with the scene.
+    void Dispose() { _connections.Clear(); }
     void OnTutorialCompleted(const std::string& guid);
 
   private:

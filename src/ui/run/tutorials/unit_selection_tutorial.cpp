@@ -24,6 +24,11 @@ bool Fields(const UIUpgradeItem& item, const UnitData* unit) {
 void UIUnitSelectionGameplayTutorialView::OnEnabled() {
     // A reroll deals new cards under the lesson: it points at the new offer's card.
     _spawned = _uiUpgradesPanel.OnUpgradesSpawned.Connect([this] { PointAtTarget(); });
+    // Another card taken: the mark leaves the closing offer and the lesson waits for the next one.
+    _anySelected = _uiUpgradesPanel.OnUpgradeSelected.Connect([this] {
+        if (_uiTutorialTap != nullptr)
+            _uiTutorialTap->Hide();
+    });
     PointAtTarget();
 }
 
@@ -49,6 +54,7 @@ void UIUnitSelectionGameplayTutorialView::PointAtTarget() {
 
 void UIUnitSelectionGameplayTutorialView::OnDisabled() {
     _spawned.Disconnect();
+    _anySelected.Disconnect();
     _onUpgradeSelected.Disconnect();
     _targetItem = nullptr;
     if (_uiTutorialTap != nullptr)

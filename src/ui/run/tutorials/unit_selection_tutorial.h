@@ -1,7 +1,8 @@
 #pragma once
 // The first stage's lesson on the first level-up offer: the tap mark points at the first offered card
-// whose building fields the taught unit, and the lesson ends when that card is taken. An offer without
-// such a card has nothing to teach: the lesson closes unrecorded and leaves the offer as it is.
+// whose building fields the taught unit, and the lesson ends when that card is taken; when another card is
+// taken, the mark goes and the lesson points again at the next offer. An offer without such a card has
+// nothing to teach: the lesson closes unrecorded and leaves the offer as it is.
 
 #include "engine/base/event.h"
 #include "ui/run/tutorials/base_gameplay_tutorial_presenter.h"
@@ -37,6 +38,7 @@ class UIUnitSelectionGameplayTutorialView : public UIBaseGameplayTutorialView {
     UIUpgradeItem* _targetItem = nullptr;
     Connection _onUpgradeSelected;
     Connection _spawned;
+    Connection _anySelected;
 };
 
 class UnitSelectionGameplayTutorialPresenter : public BaseGameplayTutorialPresenter {

@@ -12,6 +12,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/run/upgrades/ui_peek_button.h"
+#include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
@@ -28,27 +29,20 @@ constexpr int kProgressDots = 6;
 
 Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
               glm::vec2 position, glm::vec2 size) {
-    Text& text = kit::AddText(parent, name, theme, "", role);
-    TextStyle style = text.Style();
-    style.color = color;
-    style.outline = 0;
-    style.dropShadow = 0;
-    style.overflow = TextOverflow::ShrinkToFit;
-    text.SetStyle(style);
+    Text& text = kit::AddCardText(parent, name, theme, role, color);
     RectOf(text).Place({0.5f, 1}, position, size);
     return text;
 }
 
-// A green button with the reroll mark and the price it would pay over its right end, and the rerolls left
-// under it. The view stays on the slot; only the button comes and goes.
-UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
+}  // namespace
+
+BaseUIUpgradesReroll::Parts BuildRerollButtonParts(Node& slot, const Theme& theme) {
     kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll");
     button.rect.Stretch(0, 24, 0, 0);
     RectOf(*button.label).Stretch(92, 0, 96, 0);
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
     Node& face = button.face.GetNode();
-    Image& mark = kit::AddPicture(face, "RerollIcon", "icons/reroll");
-    RectOf(mark).Place({0, 0.5f}, {18, 4}, {76, 76});
+    RectOf(kit::AddPicture(face, "RerollIcon", "icons/reroll")).Place({0, 0.5f}, {18, 4}, {76, 76});
     Image& video = kit::AddPicture(face, "AdIcon", "icons/gift");
     RectOf(video).Place({1, 0.5f}, {-18, 4}, {76, 76});
     Image& skipIt = kit::AddPicture(face, "SkipItIcon", "icons/hourglass");
@@ -58,11 +52,12 @@ UIUpgradesReroll& AddRerollButton(Node& slot, const Theme& theme) {
     Text& left = kit::AddText(button.rect.GetNode(), "RerollsRemainingText", theme, "", TextRole::Label);
     RectOf(left).SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({300, 40}).SetAnchoredPosition(
         {0, -2});
-    return slot.AddComponent<UIUpgradesReroll>(
-        BaseUIUpgradesReroll::Parts{click, video.GetNode(), free.GetNode(), skipIt.GetNode(), left});
+    return {click, video.GetNode(), free.GetNode(), skipIt.GetNode(), left};
 }
 
-}  // namespace
+UIRerollAllCards& BuildRerollAllCardsButton(Node& slot, const Theme& theme) {
+    return slot.AddComponent<UIRerollAllCards>(BuildRerollButtonParts(slot, theme));
+}
 
 UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
     RectTransform& rect = AddRectChild(container, "UIUpgradeItem").SetSizeDelta(kCardSize);
@@ -135,7 +130,8 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
 
     Node& rerollSlot =
         AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
-    UIUpgradesReroll& reroll = AddRerollButton(rerollSlot, theme);
+    UIUpgradesReroll& reroll =
+        rerollSlot.AddComponent<UIUpgradesReroll>(BuildRerollButtonParts(rerollSlot, theme));
 
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
     peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});

@@ -4,11 +4,14 @@
 // hint and best-pick ribbon), the progress dots under it, the reroll button and the peek button. The panel
 // starts hidden.
 
+#include "ui/run/upgrades/base_ui_upgrades_reroll.h"
+
 #include <string>
 
 namespace quorvane {
 
 class Node;
+class UIRerollAllCards;
 class UIUpgradeItem;
 class UIUpgradeProgressIndicator;
 class UIUpgradesPanel;
@@ -24,5 +27,11 @@ struct UpgradesPanelViews {
 
 UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme);
 UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme);
+// The reroll button of the whole opening hand, on a slot of the caller's, in the look of the offer's own.
+UIRerollAllCards& BuildRerollAllCardsButton(Node& slot, const Theme& theme);
+// A reroll button in the offer's look on a slot of the caller's: a green button with the reroll mark and the
+// price it would pay over its right end, and the rerolls left under it. The view stays on the slot; only the
+// button comes and goes. Every offer's reroll view takes these parts.
+BaseUIUpgradesReroll::Parts BuildRerollButtonParts(Node& slot, const Theme& theme);
 
 }  // namespace quorvane

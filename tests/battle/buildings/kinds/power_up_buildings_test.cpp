@@ -135,5 +135,28 @@ TEST_F(PowerUps, AMirrorStaysLitForAUnitSpawnCardWhileItHasAnEmptyNeighbour) {
     EXPECT_FLOAT_EQ(skin.Saturation(), Skin2D::DEFAULT_SATURATION);
 }
 
+// A picked-up power-up shows the standing buildings it would change, as a mirror shows those it would copy.
+TEST_F(PowerUps, APickedUpPowerUpAffectsTheBuildingsItsTargetTypeAcceptsAndAModuleWouldChange) {
+    UnitSpawnBuilding& barracks = Barracks({1, 1});
+    TowerBuilding& tower = Tower({3, 3});
+    const auto& ring = kinds.Card<PowerUpBuildingData>("ring");
+    const auto& mirror = kinds.Card<MirrorBuildingData>("mirror");
+    EXPECT_TRUE(CanAffectBuilding(ring, barracks));
+    EXPECT_TRUE(CanAffectBuilding(ring, tower));
+    EXPECT_TRUE(CanAffectBuilding(mirror, barracks));
+    EXPECT_FALSE(CanAffectBuilding(mirror, tower));
+    EXPECT_FALSE(CanAffectBuilding(kinds.Card<UnitSpawnBuildingData>("barracks"), barracks));
+
+    // Only units: the tower no longer qualifies, and the neighbour highlight passes it by.
+    const auto& drill = kinds.Card<PowerUpBuildingData>("drill");
+    EXPECT_TRUE(CanAffectBuilding(drill, barracks));
+    EXPECT_FALSE(CanAffectBuilding(drill, tower));
+    kinds.grid.HighlightNeighborsForBuilding({2, 1}, drill);
+    EXPECT_EQ(kinds.grid.GetSlot({1, 1}).State(), BuildingSlotState::NEIGHBOR_HIGHLIGHTED);
+    kinds.grid.ClearNeighborHighlights({2, 1});
+    kinds.grid.HighlightNeighborsForBuilding({3, 2}, drill);
+    EXPECT_NE(kinds.grid.GetSlot({3, 3}).State(), BuildingSlotState::NEIGHBOR_HIGHLIGHTED);
+}
+
 }  // namespace
 }  // namespace quorvane::test

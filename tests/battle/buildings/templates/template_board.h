@@ -192,7 +192,7 @@ class TemplateBoard {
     BuildingFactoryServices Services() {
         BuildingFactoryServices services;
         services.scene = &battle.GetScene();
-        services.sharedUnitFactory = &battle.Battle().PlayerUnitFactory();
+        services.sharedUnitDataFactory = &battle.Battle().PlayerUnitFactory();
         services.unitRepositories = &battle.Battle().Repositories();
         services.sharedAbilityFactory = &sharedAbilities;
         services.abilityFactory = &battle.Battle().Abilities();

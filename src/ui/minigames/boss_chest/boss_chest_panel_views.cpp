@@ -1,0 +1,142 @@
+#include "ui/minigames/boss_chest/boss_chest_panel_views.h"
+
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/minigames/boss_chest/ui_boss_chest_upgrade_item.h"
+#include "ui/minigames/boss_chest/ui_boss_chest_upgrades_panel.h"
+#include "ui/minigames/boss_chest/ui_boss_chest_upgrades_reroll.h"
+#include "ui/minigames/boss_chest/ui_icon_roller.h"
+#include "ui/run/upgrades/ui_peek_button.h"
+#include "ui/run/upgrades/upgrades_panel_views.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+constexpr glm::vec2 kCardSize{310, 540};
+constexpr glm::vec2 kFrameSize{210, 210};
+constexpr int kDescriptionLines = 3;
+constexpr int kReelImages = 5;
+const Color kVeil = Color::Hex("#241d4d");
+const Color kMagic = Color::Hex("#a95cf5");
+
+Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
+              glm::vec2 position, glm::vec2 size) {
+    Text& text = kit::AddCardText(parent, name, theme, role, color);
+    RectOf(text).Place({0.5f, 1}, position, size);
+    return text;
+}
+
+}  // namespace
+
+UIBossChestUpgradeItem& BuildBossChestUpgradeItem(Node& container, const Theme& theme) {
+    RectTransform& rect = AddRectChild(container, "UIBossChestUpgradeItem").SetSizeDelta(kCardSize);
+    Node& node = rect.GetNode();
+    Button& button = node.AddComponent<Button>();
+    node.AddComponent<Image>().SetColor(Color::Clear());  // the whole card takes the tap
+
+    Image& glow = kit::AddPicture(node, "BackgroundGlow", "fx/chest-glow");
+    RectOf(glow).Place({0.5f, 1}, {0, 40}, {380, 380});
+    glow.SetRaycastTarget(false);
+
+    // The body, hidden until the icons are revealed.
+    Node& body = AddRectChild(node, "CardContainer").Stretch().GetNode();
+    CanvasGroup& bodyGroup = body.AddComponent<CanvasGroup>();
+    body.AddComponent<Image>("ui/panel-paper", ImageType::Sliced).SetRaycastTarget(false);
+    Text& title = AddLine(body, "Title", theme, TextRole::Heading, theme.ink, {0, -256}, {258, 60});
+    std::vector<Text*> lines;
+    const float tops[kDescriptionLines] = {-322, -396, -432};
+    const float heights[kDescriptionLines] = {72, 36, 36};
+    for (int i = 0; i < kDescriptionLines; ++i)
+        lines.push_back(&AddLine(body, "Description" + std::to_string(i), theme, TextRole::Sentence,
+                                 theme.shade, {0, tops[i]}, {286, heights[i]}));
+    Text& hint = AddLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -474}, {270, 34});
+    RectTransform& newMark = kit::AddBadge(body, theme, "NEW");
+    newMark.GetNode().SetName("NewMark");
+    newMark.SetSizeDelta({96, 64});
+
+    // The frame with the reel, above the body; the reel is clipped to it.
+    Image& frame = kit::AddPanel(node, "IconContainer", "ui/rune-frame");
+    RectOf(frame).Place({0.5f, 1}, {0, -40}, kFrameSize);
+    frame.SetRaycastTarget(false);
+    Node& window = AddRectChild(frame.GetNode(), "Reel").Stretch(18).GetNode();
+    window.AddComponent<RectClip>();
+    std::vector<Image*> reel;
+    for (int i = 0; i < kReelImages; ++i) {
+        Image& icon = kit::AddPicture(window, "ReelIcon" + std::to_string(i), "icons/rune-vigour");
+        RectOf(icon).SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({104, 104});
+        icon.SetRaycastTarget(false);
+        reel.push_back(&icon);
+    }
+    UIIconRoller& roller = window.AddComponent<UIIconRoller>(std::move(reel), UIIconRoller::Settings{});
+    Image& finalIcon = kit::AddPicture(node, "FinalIcon", "icons/rune-vigour");
+    RectOf(finalIcon).Place({0.5f, 1}, {0, -62}, {166, 166});
+    finalIcon.SetRaycastTarget(false);
+
+    return node.AddComponent<UIBossChestUpgradeItem>(
+        UIBossChestUpgradeItem::Parts{roller, frame, finalIcon, glow.GetNode(), bodyGroup, title,
+                                      std::move(lines), hint, &newMark.GetNode(), button},
+        UIBossChestUpgradeItem::Settings{});
+}
+
+BossChestPanelViews BuildBossChestUpgradesPanel(Node& safe, const Theme& theme) {
+    RectTransform& rootRect = AddRectChild(safe, "UIBossChestUpgradesPanel").Stretch();
+    rootRect.SetDrawOrder(3000);
+    Node& root = rootRect.GetNode();
+    CanvasGroup& group = root.AddComponent<CanvasGroup>();
+    Image& veil = AddRectChild(root, "DissolveVeil").Stretch(-400).GetNode().AddComponent<Image>();
+    veil.SetColor(kVeil.WithAlpha(0.84f));
+
+    RectTransform& ribbon = AddRectChild(root, "Ribbon").Place({0.5f, 0.5f}, {0, 540}, {820, 170});
+    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetColor(kMagic);
+    Text& title = kit::AddText(ribbon.GetNode(), "Title", theme, "Boss Chest", TextRole::Title);
+    RectOf(title).Stretch(80, 44, 80, 18);
+    Text& subtitle = kit::AddText(root, "SelectRuneSubtitle", theme, "Choose a rune", TextRole::Heading);
+    RectOf(subtitle).Place({0.5f, 0.5f}, {0, 410}, {900, 70});
+
+    RectTransform& row = AddRectChild(root, "Container").Place({0.5f, 0.5f}, {0, 30}, {1040, kCardSize.y});
+    Row& layout = row.GetNode().AddComponent<Row>();
+    layout.SetSpacing(22);
+    layout.SetAlignment(Align::Center, Align::Center);
+
+    Node& rerollSlot =
+        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
+    UIBossChestUpgradesReroll& reroll =
+        rerollSlot.AddComponent<UIBossChestUpgradesReroll>(BuildRerollButtonParts(rerollSlot, theme));
+
+    kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
+    peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
+    UIPeekButton& peekButton = peek.rect.GetNode().AddComponent<UIPeekButton>();
+
+    const Theme* look = &theme;
+    UIBossChestUpgradesPanel::Parts parts{[look](Node& container) -> UIBossChestUpgradeItem& {
+                                              return BuildBossChestUpgradeItem(container, *look);
+                                          },
+                                          row,
+                                          layout,
+                                          subtitle.GetNode(),
+                                          veil,
+                                          group,
+                                          peekButton,
+                                          rerollSlot};
+    parts.dissolveSound = {{"shimmer"}, 0.8f};
+    parts.wheelSpinSound = {{"reel"}, 0.6f};
+    parts.upgradeRevealSounds = {{{"chime_low"}, 0.8f}, {{"chime_mid"}, 0.8f}, {{"chime_high"}, 0.9f}};
+    UIBossChestUpgradesPanel& panel =
+        root.AddComponent<UIBossChestUpgradesPanel>(std::move(parts), UIBossChestUpgradesPanel::Settings{});
+    reroll.Inject(panel);
+    root.SetActive(false);
+    return {panel, reroll};
+}
+
+}  // namespace quorvane
