@@ -4,6 +4,7 @@
 #include "app/project/catalogue_cohort_look.h"
 #include "app/project/feature_unlock_bridges.h"
 #include "app/project/hero_unit_card_heroes.h"
+#include "app/project/collection_shown_cards.h"
 #include "app/project/pending_systems.h"
 #include "app/project/progress_sources.h"
 #include "app/project/project_settings.h"
@@ -80,6 +81,7 @@
 #include "meta/cards/unit_card_chest_cards.h"
 #include "meta/cards/unit_card_progression_resolver.h"
 #include "meta/cards/unit_card_rarity_drop_resolver.h"
+#include "defs/items/rarity.h"
 #include "meta/cards/unit_card_received_material_calculator.h"
 #include "meta/cards/unit_card_stat_source.h"
 #include "meta/cards/unit_card_system.h"
@@ -449,7 +451,9 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {
-    container.Lazy<IShownCards, NoShownCards>();
+    container.Lazy<IShownCards, CollectionShownCards>().FromMethod([](di::Container& c) {
+        return std::make_unique<CollectionShownCards>(c.Resolve<UnitCardSystem>(), c.Resolve<RarityConfig>());
+    });
     container.Lazy<UIRewardsFactory>().FromMethod([](di::Container& c) {
         return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
                                                   c.Resolve<IShownCards>());
