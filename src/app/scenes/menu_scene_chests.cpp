@@ -14,7 +14,8 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
-#include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_chest_cards.h"
+#include "meta/cards/unit_card_heroes.h"
 #include "meta/cards/unit_card_rarity_drop_resolver.h"
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
@@ -43,22 +44,20 @@ namespace {
 class MenuChestCards : public Component, public ChestCards, public IUnitCardUnlockScreens {
   public:
     MenuChestCards(ChestSystem& chests, UnitCardSystem& cards, UIMenuSceneNavigation& navigation)
-        : _chests(chests), _cards(cards), _navigation(navigation) {}
+        : _cards(chests, cards), _navigation(navigation) {}
 
-    ChestRewardItem OpenChest(const ChestData& chest) override { return _chests.OpenChest(chest); }
+    ChestRewardItem OpenChest(const ChestData& chest) override { return _cards.OpenChest(chest); }
     const InventoryItemData* MaterialOf(const UnitCardItemData& card) const override {
-        const UnitCardItem* item = _cards.GetItemByData(card);
-        return item != nullptr ? _cards.GetMaterial(*item) : nullptr;
+        return _cards.MaterialOf(card);
     }
-    void UnlockItem(const UnitCardItemData& card) override { _cards.UnlockItem(card.Guid()); }
+    void UnlockItem(const UnitCardItemData& card) override { _cards.UnlockItem(card); }
     void ShowUnitCardItemUnlock(const UnitCardItemData& card,
                                 std::function<void(const std::string&)> onClosed) override {
         _navigation.ShowUnitCardItemUnlock(card, std::move(onClosed));
     }
 
   private:
-    ChestSystem& _chests;
-    UnitCardSystem& _cards;
+    UnitCardChestCards _cards;
     UIMenuSceneNavigation& _navigation;
 };
 
@@ -68,7 +67,7 @@ class MenuChestServices : public Component {
     MenuChestServices(di::Container& c, UIMenuSceneNavigation& navigation)
         : keys(c.Resolve<InventorySystem>(), c.Resolve<PurchaseHost>(), c.Resolve<VantorAnalyticsEvents>(),
                c.Resolve<PurchaseCountsTracker>()),
-          info{c.Resolve<UnitCardSystem>(),        c.Resolve<HeroSystem>(),
+          info{c.Resolve<UnitCardSystem>(),        c.Resolve<IUnitCardHeroes>(),
                c.Resolve<UnitCardConfig>(),        c.Resolve<HeroConfig>(),
                c.Resolve<RarityConfig>(),          c.Resolve<CardPackVariantProvider>(),
                c.Resolve<UnitCardCohortConfig>(),  c.Resolve<UnitCardRarityDropResolver>()},

@@ -1,6 +1,7 @@
 #include "ui/shop/ui_card_pack_animation_preview.h"
 
-#include "core/time/time_service.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
@@ -10,6 +11,17 @@
 #include "ui/shop/ui_card_reveal_animation.h"
 
 namespace quorvane {
+namespace {
+
+// A pause of game time owned by the view, so that it ends with it.
+TweenHandle Delay(Component& owner, float seconds, std::function<void()> callback) {
+    TweenRunner* tweens = owner.GetScene().Service<TweenRunner>();
+    if (tweens == nullptr)
+        return {};
+    return tweens->DelayedCall(seconds, std::move(callback), false, &owner);
+}
+
+}  // namespace
 
 void UICardPackPreviewVariation::Initialize(SfxPlayer playSfx) {
     _playSfx = std::move(playSfx);
@@ -40,15 +52,14 @@ void UICardPackPreviewVariation::Play(std::function<void()> onFinished) {
     _parts.packOpenAnimation.Play(_parts.packRarity, [this] {
         _parts.cardRevealAnimation.PlayAppear(_parts.cardRarity, [this] {
             _parts.cardRevealAnimation.PlayIdle();
-            _idleTween = TimeService::DelayedCall(
+            _idleTween = Delay(*this, 
                 _parts.idleDuration,
                 [this] {
                     _parts.cardRevealAnimation.PlayDisappear([this] {
                         if (_onFinished)
                             _onFinished();
                     });
-                },
-                false, this);
+                });
         });
     });
 }
@@ -110,7 +121,7 @@ void UICardPackAnimationPreview::PlayAll() {
 void UICardPackAnimationPreview::OnVariationFinished() {
     if (++_finishedCount < static_cast<int>(_parts.variations.size()))
         return;
-    _restartTween = TimeService::DelayedCall(_parts.restartDelay, [this] { PlayAll(); }, false, this);
+    _restartTween = Delay(*this, _parts.restartDelay, [this] { PlayAll(); });
 }
 
 }  // namespace quorvane

@@ -9,7 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_heroes.h"
 #include "meta/cards/unit_card_rarity_drop_resolver.h"
 #include "meta/cards/unit_card_system.h"
 
@@ -34,8 +34,7 @@ bool HigherRarity(RarityType a, RarityType b) {
 }
 
 bool IsHeroUnlocked(const ChestInfoSystems& systems, const HeroItemData& hero) {
-    const HeroItem* item = systems.heroes.GetItemByData(hero);
-    return item != nullptr && item->IsUnlocked();
+    return systems.heroes.IsUnlocked(hero);
 }
 
 }  // namespace
@@ -195,7 +194,8 @@ std::vector<ChestInfoSection> UIChestInfoPopup::BuildSections(const ChestData& c
     for (const ChestGuaranteeLayer& layer : chest.GetGuaranteeLayers()) {
         const bool hasRow = std::any_of(rows.begin(), rows.end(),
                                         [&](const RarityProbabilityItem& row) { return row.rarityType == layer.rarity; });
-        if (!hasRow)
+        // A layer of interval 0 never applies, so it promises nothing.
+        if (!hasRow && layer.interval > 0)
             guaranteeOnly.push_back(layer);
     }
     std::stable_sort(guaranteeOnly.begin(), guaranteeOnly.end(),

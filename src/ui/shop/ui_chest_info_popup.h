@@ -15,7 +15,7 @@ namespace quorvane {
 
 class CardPackVariantProvider;
 class HeroConfig;
-class HeroSystem;
+class IUnitCardHeroes;
 class Image;
 class Node;
 class RarityConfig;
@@ -42,7 +42,7 @@ struct ChestInfoCard {
 
 struct ChestInfoSystems {
     UnitCardSystem& unitCards;
-    const HeroSystem& heroes;
+    const IUnitCardHeroes& heroes;
     const UnitCardConfig& unitCardConfig;
     const HeroConfig& heroConfig;
     const RarityConfig& rarities;

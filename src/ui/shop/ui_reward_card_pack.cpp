@@ -2,7 +2,8 @@
 
 #include "core/remote_config/card_pack_variant.h"
 #include "core/sound/audio_service.h"
-#include "core/time/time_service.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -20,6 +21,17 @@
 #include <cmath>
 
 namespace quorvane {
+namespace {
+
+// A pause of game time owned by the view, so that it ends with it.
+TweenHandle Delay(Component& owner, float seconds, std::function<void()> callback) {
+    TweenRunner* tweens = owner.GetScene().Service<TweenRunner>();
+    if (tweens == nullptr)
+        return {};
+    return tweens->DelayedCall(seconds, std::move(callback), false, &owner);
+}
+
+}  // namespace
 namespace {
 
 ShownCard ShownOf(const IShownCards& cards, const UnitCardItemData& card) {
@@ -60,9 +72,9 @@ void UIRewardCardPackOpeningAnimation::OnRewardItemShown() {
     _parts.cardRevealAnimation.PlayIdle();
     const CardPackFlowData& flow = Flow();
     if (_showAsMaterial)
-        _delayForCompleted = TimeService::DelayedCall(flow.flipDelay, [this] { PlayFlipAnimation(); }, false, this);
+        _delayForCompleted = Delay(*this, flow.flipDelay, [this] { PlayFlipAnimation(); });
     else
-        _delayForCompleted = TimeService::DelayedCall(flow.completeDelay, [this] { InvokeOnCompleted(); }, false, this);
+        _delayForCompleted = Delay(*this, flow.completeDelay, [this] { InvokeOnCompleted(); });
 }
 
 void UIRewardCardPackOpeningAnimation::PlayFlipAnimation() {
@@ -84,7 +96,7 @@ void UIRewardCardPackOpeningAnimation::OnFlipHalfway() {
                 .SetEase(flow.flipOutEase)
                 .OnComplete([this] {
                     _delayForCompleted =
-                        TimeService::DelayedCall(Flow().completeDelay, [this] { InvokeOnCompleted(); }, false, this);
+                        Delay(*this, Flow().completeDelay, [this] { InvokeOnCompleted(); });
                 })
                 .SetOwner(*this);
 }
@@ -242,9 +254,9 @@ void UIRewardCardPackAnimationMultiple::NextDrawCheck() {
 void UIRewardCardPackAnimationMultiple::OnCardPackClosed() {
     const float delay = _parts.opening.Flow().nextDrawDelay;
     if (_itemCount <= 0)
-        _autoAdvanceTween = TimeService::DelayedCall(delay, [this] { ShowAllReceivedItems(); }, false, this);
+        _autoAdvanceTween = Delay(*this, delay, [this] { ShowAllReceivedItems(); });
     else
-        _autoAdvanceTween = TimeService::DelayedCall(delay, [this] { StartAnimation(); }, false, this);
+        _autoAdvanceTween = Delay(*this, delay, [this] { StartAnimation(); });
 }
 
 void UIRewardCardPackAnimationMultiple::ShowAllReceivedItems() {
