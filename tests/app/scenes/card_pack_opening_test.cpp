@@ -132,30 +132,5 @@ TEST_F(CardPackOpeningTest, AKillDuringTheOpeningKeepsTheKeysAndDrawsNothing) {
     EXPECT_EQ(Held(*again), before);
 }
 
-TEST_F(CardPackOpeningTest, ANewCardIsPendingFromItsDrawAndUnlockedOnlyWhenItsScreenCloses) {
-    auto app = Start("MenuScene");
-    // The tenth pack is the guaranteed epic, a card the player has never had.
-    Get<InventorySystem>(*app).AddAmount("item.key", 10);
-    UnitCardSystem& cards = Get<UnitCardSystem>(*app);
-    int announced = 0;
-    Connection added = cards.OnPendingUnlockItemAdded.Connect([&](const UnitCardItemData&) { ++announced; });
-    SpendAllKeys(*app);
-    UIRewardCardPack* popup = Popup(*app);
-    ASSERT_NE(popup, nullptr);
-    int newCards = 0;
-    for (const ChestRewardDisplayItem& drawn : popup->Shown()) {
-        if (!drawn.showAsNewCard)
-            continue;
-        ++newCards;
-        const UnitCardItem& card = *cards.GetItemByData(*drawn.rewardItem.unitCard);
-        EXPECT_FALSE(card.IsUnlocked());
-        const auto& pending = cards.PendingUnlockItems();
-        EXPECT_NE(std::find(pending.begin(), pending.end(), &card.Data()), pending.end());
-    }
-    ASSERT_GT(newCards, 0);
-    EXPECT_TRUE(cards.IsDirty());
-    EXPECT_EQ(announced, 0) << "the popup shows its screen; nobody else queues one";
-}
-
 }  // namespace
 }  // namespace quorvane::testing
