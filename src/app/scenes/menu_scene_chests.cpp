@@ -33,6 +33,7 @@
 #include "ui/shop/card_pack_animation_config.h"
 #include "ui/shop/card_pack_views.h"
 #include "ui/shop/chest_slot_views.h"
+#include "ui/rewards/ui_reward_chest.h"
 #include "ui/shop/ui_reward_card_pack.h"
 
 #include <fmt/format.h>
@@ -114,6 +115,7 @@ void BuildMenuChestPopups(Node& root, Node& safe, di::Container& container, UIMe
                               &container.Resolve<CardPackVariantProvider>(),
                               &services.purchases};
     navigation.SetPopup(MenuPopup::RewardCardPack, BuildRewardCardPackPopup(safe, theme, setup));
+    navigation.SetPopup(MenuPopup::RewardChest, BuildRewardChestPopup(safe, theme, setup));
     navigation.SetPopup(MenuPopup::ChestInfo, BuildChestInfoPopup(safe, theme, services.info));
 }
 

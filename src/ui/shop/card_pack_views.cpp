@@ -17,6 +17,8 @@
 #include "ui/shop/ui_card_reveal_animation.h"
 #include "ui/shop/ui_line_streak.h"
 #include "ui/shop/ui_reward_card_pack.h"
+#include "ui/shop/ui_reward_chest_animations.h"
+#include "ui/rewards/ui_reward_chest.h"
 
 namespace quorvane {
 namespace {
@@ -223,7 +225,8 @@ UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, con
     rays.SetRaycastTarget(false);
 
     Node& content = AddRectChild(root, "Content").Stretch().GetNode();
-    Node& stageHolder = AddRectChild(content, "Stage").Place({0.5f, 0.5f}, {0, 120}, {1000, 1000}).GetNode();
+    Node& stageHolder = AddRectChild(content, "Stage").Place({0.5f, 0.5f}, {0, 160}, {1000, 1000}).GetNode();
+    stageHolder.SetLocalScale(1.3f);
     CardPackStageParts stage = BuildCardPackStage(stageHolder, theme, setup.config, &content, 1.0f);
     auto& opening = root.AddComponent<UIRewardCardPackOpeningAnimation>(
         UIRewardCardPackOpeningAnimation::Parts{stage.card, stage.cardFace, stage.pack, stage.reveal, setup.flipSfx},
@@ -288,6 +291,90 @@ UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, con
     return root.AddComponent<UIRewardCardPack>(UIRewardCardPack::Parts{close, nullptr, secondary, one, multiple},
                                                setup.cards, setup.inventory, setup.analytics, setup.unlockScreens,
                                                setup.cohort);
+}
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup) {
+    Node& root = AddRectChild(parent, "UIRewardChest").Stretch().GetNode();
+    Image& background = root.AddComponent<Image>();
+    background.SetColor(Color::Hex("#241d4d").WithAlpha(0.94f));
+    Image& rays = kit::AddPicture(root, "Backdrop", "scenery/rays");
+    RectOf(rays).Stretch();
+    rays.SetAlpha(0.35f);
+    rays.SetRaycastTarget(false);
+    Node& content = AddRectChild(root, "Content").Stretch().GetNode();
+
+    Node& stage = AddRectChild(content, "Stage").Place({0.5f, 0.5f}, {0, -160}, {1000, 1000}).GetNode();
+    Image& glow = AddEffectPicture(stage, "Glow", "fx/light-spot", {760, 760});
+    glow.SetColor(Color::Hex("#fff09a").WithAlpha(0.7f));
+    Node& closedContainer = AddRectChild(stage, "ClosedChest").Place({0.5f, 0.5f}, {0, 0}, {420, 420}).GetNode();
+    Image& closed = kit::AddPicture(closedContainer, "Chest", "chests/wood-closed");
+    RectOf(closed).Stretch();
+    Node& openContainer = AddRectChild(stage, "OpenChest").Place({0.5f, 0.5f}, {0, 0}, {420, 420}).GetNode();
+    Node& openChest = AddRectChild(openContainer, "Chest").Stretch().GetNode();
+    Image& open = kit::AddPicture(openChest, "Picture", "chests/wood-open");
+    RectOf(open).Stretch();
+    Node& card = AddRectChild(stage, "Card").Place({0.5f, 0.5f}, {0, 0}, {300, 400}).GetNode();
+    UIUnitCardRewardElement& element = BuildPackCardFace(card, theme, {300, 400});
+    RectOf(element).Stretch();
+    auto& opening = root.AddComponent<UIRewardChestOpeningAnimation>(
+        UIRewardChestOpeningAnimation::Parts{element, card, closedContainer, openContainer, openChest, setup.flipSfx},
+        setup.shownCards);
+
+    Node& result = AddRectChild(content, "Result").Place({0.5f, 0.5f}, {0, 90}, {1000, 1180}).GetNode();
+    Text& resultTitle = kit::AddText(result, "ResultTitle", theme, "YOU GOT", TextRole::Title);
+    RectOf(resultTitle).Place({0.5f, 1}, {0, 40}, {900, 90});
+    Node& gridParent = AddRectChild(result, "Cards").Stretch(0, 0, 0, 40).GetNode();
+    Node& grid = AddRectChild(gridParent, "Grid").Stretch().GetNode();
+    const glm::vec2 cell{230, 300}, spacing{36, 44};
+    auto& gridLayout = grid.AddComponent<Grid>();
+    gridLayout.SetCellSize(cell).SetSpacing(spacing).SetColumns(4);
+    gridLayout.SetPadding({20, 20, 30, 30});
+    auto& fitter = grid.AddComponent<ContentSizeFitter>(false, true);
+    const Theme* style = &theme;
+    auto& resultView = result.AddComponent<UICardPackResultView>(
+        UICardPackResultView::Parts{grid, gridLayout, fitter, cell, spacing, 4, 30, 30,
+                                    [style, cell](Node& under) -> UIUnitCardRewardElement& {
+                                        return BuildPackCardFace(under, *style, cell * glm::vec2(1, 0.92f));
+                                    }},
+        setup.shownCards);
+    result.SetActive(false);
+
+    Node& more = AddRectChild(content, "More").Place({0.5f, 0}, {0, 420}, {700, 150}).GetNode();
+    UIPurchaseButton* secondary = nullptr;
+    if (setup.purchases != nullptr) {
+        Text& moreLabel = kit::AddText(more, "MoreLabel", theme, "Open another", TextRole::Label);
+        RectOf(moreLabel).Place({0.5f, 1}, {0, 10}, {600, 50});
+        secondary = &AddPackPurchaseButton(more, theme, *setup.purchases);
+    }
+    more.SetActive(false);
+    Node& carryOn = AddRectChild(content, "Continue").Place({0.5f, 0}, {0, 210}, {560, 160}).GetNode();
+    kit::ButtonParts continueButton =
+        kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green, {460, 140}, "CONTINUE", TextRole::Heading);
+    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    UIButtonClick& close = continueButton.rect.GetNode().AddComponent<UIButtonClick>(continueButton.button);
+    carryOn.SetActive(false);
+    kit::ButtonParts skip = kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP",
+                                           TextRole::Heading);
+    skip.rect.SetAnchor({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-40, -170});
+    UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
+    skip.rect.GetNode().SetActive(false);
+    kit::ButtonParts next = kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT",
+                                           TextRole::Heading);
+    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 240});
+    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
+    next.rect.GetNode().SetActive(false);
+
+    auto& one = root.AddComponent<UIRewardChestAnimationOne>(opening, more, carryOn);
+    auto& multiple = root.AddComponent<UIRewardChestAnimationMultiple>(UIRewardChestAnimationMultiple::Parts{
+        skipClick, nextClick, resultView, more, carryOn, result, nullptr, opening});
+    root.SetActive(false);
+    return root.AddComponent<UIRewardChest>(
+        UIRewardChest::Parts{close, nullptr, closed, open, one, multiple, secondary}, setup.cards, setup.inventory,
+        setup.analytics, setup.unlockScreens, setup.cohort);
 }
 
 }  // namespace quorvane

@@ -21,6 +21,7 @@ class Node;
 class UICardPackOpenAnimation;
 class UICardRevealAnimation;
 class UIRewardCardPack;
+class UIRewardChest;
 class UIUnitCardRewardElement;
 
 struct CardPackStageParts {
@@ -52,5 +53,8 @@ struct RewardCardPackSetup {
 };
 
 UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup);
+
+// The chest opening popup, for chests of the chest kind: the same controls and grid as the pack's.
+UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup);
 
 }  // namespace quorvane

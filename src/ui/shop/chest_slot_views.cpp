@@ -22,12 +22,12 @@
 namespace quorvane {
 namespace {
 
-constexpr glm::vec2 kSlotSize{1000, 560};
+constexpr glm::vec2 kSlotSize{1000, 620};
 constexpr glm::vec2 kButtonSize{440, 130};
 
 UISpendAllKeysButton& AddSpendAllKeysButton(Node& parent, const Theme& theme, const ChestSlotSetup& setup) {
     kit::ButtonParts button = kit::AddButton(parent, "SpendAllKeysButton", theme, Ramp::Gold, kButtonSize);
-    button.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-40, 60});
+    button.rect.SetAnchor({1, 0}).SetPivot({1, 0.5f}).SetAnchoredPosition({-40, 400});
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
     Node& face = button.face.GetNode();
     Text& label = kit::AddText(face, "Label", theme, "", TextRole::Heading);
@@ -46,7 +46,7 @@ UIPurchaseButton* AddChestPurchaseButton(Node& parent, const char* name, const T
     if (purchase == nullptr)
         return nullptr;
     UIPurchaseButton& button = AddPurchaseButton(parent, name, theme, ramp, size, *purchase, setup.purchases);
-    RectOf(button).SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition(at);
+    RectOf(button).SetAnchor({1, 0}).SetPivot({1, 0.5f}).SetAnchoredPosition(at);
     return &button;
 }
 
@@ -54,11 +54,14 @@ void AddInfoCard(Node& under, const Theme& theme, const RarityConfig& rarities, 
                  const std::string& note) {
     Node& root = AddRectChild(under, "UIUnitCardElement").GetNode();
     Image& cardFrame = kit::AddPicture(root, "Frame", "ui/card");
-    RectOf(cardFrame).Place({0.5f, 1}, {0, -120}, {180, 240});
+    RectOf(cardFrame).Place({0.5f, 1}, {0, 0}, {180, 240});
     Image& icon = kit::AddPicture(cardFrame.GetNode(), "Icon", "");
-    RectOf(icon).Place({0.5f, 1}, {0, -90}, {140, 140});
-    Text& label = kit::AddText(root, "Info", theme, "", TextRole::Label);
-    RectOf(label).Place({0.5f, 0}, {0, 20}, {200, 40});
+    RectOf(icon).Place({0.5f, 1}, {0, -22}, {136, 136});
+    TextStyle small = theme.Style(TextRole::Sentence);
+    small.color = theme.cream;
+    small.size = 24;
+    Text& label = AddRectChild(root, "Info").Place({0.5f, 0}, {0, 0}, {196, 58}).GetNode().AddComponent<Text>("", small);
+    label.SetRaycastTarget(false);
     auto& element = root.AddComponent<UIUnitCardElement>(CollectibleElementParts{nullptr, &cardFrame, icon, nullptr},
                                                          nullptr, nullptr, &label);
     element.Construct(card, rarities);
@@ -67,23 +70,28 @@ void AddInfoCard(Node& under, const Theme& theme, const RarityConfig& rarities, 
 
 UIChestContentView& AddContentView(Node& under, const Theme& theme, const ChestInfoSystems& systems) {
     RectTransform& sectionRect = AddRectChild(under, "UIChestContentView");
-    sectionRect.SetSizeDelta({900, 0});
+    sectionRect.SetSizeDelta({840, 0});
     Node& section = sectionRect.GetNode();
     section.AddComponent<Column>().SetSpacing(12);
     section.AddComponent<ContentSizeFitter>(false, true);
-    Node& header = AddRectChild(section, "Header").GetNode();
+    RectTransform& headerRect = AddRectChild(section, "Header");
+    headerRect.SetSizeDelta({840, 120});
+    Node& header = headerRect.GetNode();
     header.AddComponent<LayoutElement>().preferredHeight = 120.0f;
     Image& rarityImage = kit::AddPanel(header, "RarityImage", "ui/pill");
-    RectOf(rarityImage).Place({0, 1}, {150, -34}, {280, 64});
+    RectOf(rarityImage).Place({0, 1}, {10, -8}, {280, 64});
     Text& rarityText = kit::AddText(rarityImage.GetNode(), "RarityText", theme, "", TextRole::Label);
     RectOf(rarityText).Stretch(10);
     TextStyle info = theme.Style(TextRole::Sentence);
     info.color = theme.cream;
-    Text& infoText =
-        AddRectChild(header, "InfoText").Place({0.5f, 0}, {0, 24}, {880, 44}).GetNode().AddComponent<Text>("", info);
+    RectTransform& infoRect = AddRectChild(header, "InfoText");
+    infoRect.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({-20, 44}).SetAnchoredPosition({0, 6});
+    Text& infoText = infoRect.GetNode().AddComponent<Text>("", info);
     infoText.SetRaycastTarget(false);
-    Node& cards = AddRectChild(section, "Cards").GetNode();
-    cards.AddComponent<Grid>().SetCellSize({200, 290}).SetSpacing({20, 16}).SetColumns(4);
+    RectTransform& cardsRect = AddRectChild(section, "Cards");
+    cardsRect.SetSizeDelta({840, 0});
+    Node& cards = cardsRect.GetNode();
+    cards.AddComponent<Grid>().SetCellSize({196, 300}).SetSpacing({12, 16}).SetColumns(4);
     cards.AddComponent<ContentSizeFitter>(false, true);
     const Theme* style = &theme;
     const RarityConfig* rarities = &systems.rarities;
@@ -103,13 +111,14 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
     RectOf(panel).Stretch();
     panel.SetRaycastTarget(false);
     Text& title = kit::AddText(root, "Title", theme, chest.Title(), TextRole::Title);
-    RectOf(title).Place({0.5f, 1}, {0, -60}, {760, 80});
+    RectOf(title).Place({0.5f, 1}, {0, -64}, {760, 80});
 
     Image& well = kit::AddPanel(root, "ChestWell", "ui/well");
-    RectOf(well).Place({0, 0.5f}, {250, 10}, {380, 330});
+    RectOf(well).Place({0, 0}, {60, 150}, {360, 300});
     well.SetRaycastTarget(false);
+    well.SetColor(Color::White().WithAlpha(0.55f));
     Image& chestImage = kit::AddPicture(root, "ChestImage", chest.ClosedIcon().name);
-    RectOf(chestImage).Place({0, 0.5f}, {250, 24}, {270, 270});
+    RectOf(chestImage).Place({0, 0}, {115, 175}, {250, 250});
 
     kit::ButtonParts info = kit::AddButton(root, "InfoButton", theme, Ramp::Blue, {110, 110}, "i", TextRole::Heading);
     info.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-70, -66});
@@ -121,7 +130,7 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
         TextStyle style = theme.Style(TextRole::Sentence);
         style.color = theme.cream;
         Text& text = AddRectChild(root, "Guarantee" + std::to_string(i))
-                         .Place({0, 0}, {250, 120.0f - 46.0f * static_cast<float>(i)}, {420, 44})
+                         .Place({0, 0}, {20, 92.0f - 50.0f * static_cast<float>(i)}, {480, 48})
                          .GetNode()
                          .AddComponent<Text>("", style);
         text.SetRaycastTarget(false);
@@ -130,9 +139,9 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
 
     UISpendAllKeysButton& spendAll = AddSpendAllKeysButton(root, theme, setup);
     UIPurchaseButton* secondary = AddChestPurchaseButton(root, "SecondaryPurchase", theme, Ramp::Green,
-                                                         chest.SecondaryPurchase(), setup, {-40, 60}, kButtonSize);
+                                                         chest.SecondaryPurchase(), setup, {-40, 400}, kButtonSize);
     UIPurchaseButton* multiple = AddChestPurchaseButton(root, "SecondaryMultiplePurchase", theme, Ramp::Blue,
-                                                        chest.SecondaryMultiplePurchase(), setup, {-40, -100},
+                                                        chest.SecondaryMultiplePurchase(), setup, {-40, 240},
                                                         kButtonSize);
     if (multiple != nullptr) {
         RectTransform& count = kit::AddPill(
@@ -141,7 +150,7 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
         count.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({110, 56}).SetAnchoredPosition({40, -6});
     }
     UIPurchaseButton* ads = AddChestPurchaseButton(root, "AdsPurchase", theme, Ramp::Green, chest.AdsPurchase(),
-                                                   setup, {-40, -100}, kButtonSize);
+                                                   setup, {-40, 90}, kButtonSize);
     Node* adsImage = nullptr;
     Node* skipItImage = nullptr;
     Text* adsAmount = nullptr;
@@ -165,7 +174,7 @@ UIChestInfoPopup& BuildChestInfoPopup(Node& parent, const Theme& theme, const Ch
     sentence.color = theme.cream;
     const float descriptionHeight = 110;
     Text& duplicates = AddRectChild(body, "DuplicatesDescription")
-                           .Place({0.5f, 1}, {0, -50}, {860, descriptionHeight})
+                           .Place({0.5f, 1}, {0, -20}, {860, descriptionHeight - 20})
                            .GetNode()
                            .AddComponent<Text>("Cards you already own come as shards that upgrade them.", sentence);
     duplicates.SetRaycastTarget(false);
