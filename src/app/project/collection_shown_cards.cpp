@@ -11,8 +11,15 @@ std::optional<ShownCard> CollectionShownCards::FindCard(const std::string& guid)
     if (card == nullptr)
         return std::nullopt;
     const UnitCardItemData& data = card->Data();
-    ShownCard shown{data.Title(), data.Description(), data.Icon().name, "ui/card", Color::White(), card->IsUnlocked(),
-                    "", "", ""};
+    ShownCard shown{data.Title(),
+                    data.Description(),
+                    data.Icon().name,
+                    "ui/card",
+                    Color::White(),
+                    card->IsUnlocked(),
+                    "",
+                    "",
+                    ""};
     if (const RarityData* rarity = _rarities.GetRarityData(data.Rarity())) {
         shown.rarityColor = rarity->GetColor();
         shown.frame = kit::CardFrameSprite(rarity->GetColor(), rarity->FillColor());

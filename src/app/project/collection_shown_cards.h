@@ -15,7 +15,9 @@ class CollectionShownCards final : public IShownCards {
         : _cards(cards), _rarities(rarities) {}
 
     std::optional<ShownCard> FindCard(const std::string& guid) const override;
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override { return std::nullopt; }
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+        return std::nullopt;
+    }
 
   private:
     const UnitCardSystem& _cards;

@@ -4,9 +4,9 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
+#include "engine/loop/scene_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/loop/scene_services.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
@@ -38,8 +38,15 @@ struct VariationSetup {
 
 // A card face as the game would show it, without a collection behind it.
 ShownCard PreviewCard(const VariationSetup& setup) {
-    return ShownCard{setup.cardTitle, "", setup.cardIcon, kit::CardFrameSprite(setup.color, setup.fill),
-                     setup.color, true, "icons/star", "Shards", ""};
+    return ShownCard{setup.cardTitle,
+                     "",
+                     setup.cardIcon,
+                     kit::CardFrameSprite(setup.color, setup.fill),
+                     setup.color,
+                     true,
+                     "icons/star",
+                     "Shards",
+                     ""};
 }
 
 }  // namespace
@@ -52,10 +59,12 @@ void BuildCardPackPreviewScene(Scene& scene, di::Container& container) {
 
     std::vector<const CardPackAnimationConfig*> configs = content.All<CardPackAnimationConfig>();
     // The shipped config first, the variations after it by name.
-    std::sort(configs.begin(), configs.end(), [](const CardPackAnimationConfig* a, const CardPackAnimationConfig* b) {
-        const bool aDefault = a->Guid() == "card_pack_animation.default", bDefault = b->Guid() == "card_pack_animation.default";
-        return aDefault != bDefault ? aDefault : a->Name() < b->Name();
-    });
+    std::sort(configs.begin(), configs.end(),
+              [](const CardPackAnimationConfig* a, const CardPackAnimationConfig* b) {
+                  const bool aDefault = a->Guid() == "card_pack_animation.default",
+                             bDefault = b->Guid() == "card_pack_animation.default";
+                  return aDefault != bDefault ? aDefault : a->Name() < b->Name();
+              });
     static const CardPackAnimationConfig empty;
     const CardPackAnimationConfig& first = configs.empty() ? empty : *configs.front();
 
@@ -80,8 +89,8 @@ void BuildCardPackPreviewScene(Scene& scene, di::Container& container) {
     notes.SetRaycastTarget(false);
 
     const VariationSetup setups[] = {
-        {"Common", RarityType::COMMON, RarityType::COMMON, "Archer", "buildings/archer-tower", Color::Hex("#93a4c8"),
-         Color::Hex("#65719c")},
+        {"Common", RarityType::COMMON, RarityType::COMMON, "Archer", "buildings/archer-tower",
+         Color::Hex("#93a4c8"), Color::Hex("#65719c")},
         {"Rare", RarityType::RARE, RarityType::RARE, "Knight", "buildings/barracks", Color::Hex("#3d9bff"),
          Color::Hex("#2468d6")},
         {"Epic", RarityType::EPIC, RarityType::EPIC, "Mage", "buildings/mage-tower", Color::Hex("#a95cf5"),
@@ -108,8 +117,8 @@ void BuildCardPackPreviewScene(Scene& scene, di::Container& container) {
         RectOf(mark).Stretch(22);
         toggle.SetCheckmark(&mark.GetNode());
         toggle.SetIsOn(i == 3, false);
-        variations.push_back(&cell.AddComponent<UICardPackPreviewVariation>(
-            UICardPackPreviewVariation::Parts{stage.pack, stage.reveal, &toggle, setup.pack, setup.card, 1.5f}));
+        variations.push_back(&cell.AddComponent<UICardPackPreviewVariation>(UICardPackPreviewVariation::Parts{
+            stage.pack, stage.reveal, &toggle, setup.pack, setup.card, 1.5f}));
     }
 
     Node& buttons = AddRectChild(safe, "ConfigButtons").Place({0.5f, 0}, {0, 120}, {1000, 130}).GetNode();
@@ -118,8 +127,8 @@ void BuildCardPackPreviewScene(Scene& scene, di::Container& container) {
     auto made = std::make_shared<int>(0);
     const auto makeButton = [style, row, made]() -> UICardPackAnimationPreview::ConfigButton {
         const int index = (*made)++;
-        kit::ButtonParts button = kit::AddButton(*row, fmt::format("ConfigButton{}", index), *style, Ramp::Grey,
-                                                 {300, 120}, "Config", TextRole::Label);
+        kit::ButtonParts button = kit::AddButton(*row, fmt::format("ConfigButton{}", index), *style,
+                                                 Ramp::Grey, {300, 120}, "Config", TextRole::Label);
         button.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({-330.0f + 330.0f * index, 0});
         UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
         return {click, button.face, *button.label};

@@ -29,11 +29,11 @@
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/rewards/shown_card.h"
+#include "ui/rewards/ui_reward_chest.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/shop/card_pack_animation_config.h"
 #include "ui/shop/card_pack_views.h"
 #include "ui/shop/chest_slot_views.h"
-#include "ui/rewards/ui_reward_chest.h"
 #include "ui/shop/ui_reward_card_pack.h"
 
 #include <fmt/format.h>
@@ -68,15 +68,21 @@ class MenuChestServices : public Component {
     MenuChestServices(di::Container& c, UIMenuSceneNavigation& navigation)
         : keys(c.Resolve<InventorySystem>(), c.Resolve<PurchaseHost>(), c.Resolve<VantorAnalyticsEvents>(),
                c.Resolve<PurchaseCountsTracker>()),
-          info{c.Resolve<UnitCardSystem>(),        c.Resolve<IUnitCardHeroes>(),
-               c.Resolve<UnitCardConfig>(),        c.Resolve<HeroConfig>(),
-               c.Resolve<RarityConfig>(),          c.Resolve<CardPackVariantProvider>(),
-               c.Resolve<UnitCardCohortConfig>(),  c.Resolve<UnitCardRarityDropResolver>()},
-          slot{c.Resolve<ChestSystem>(),      c.Resolve<UnitCardSystem>(),        navigation,
-               c.Resolve<InventorySystem>(),  c.Resolve<RarityConfig>(),          c.Resolve<SkipItSystem>(),
-               c.Resolve<CardPackVariantProvider>(), c.Resolve<UnitCardCohortConfig>()},
-          purchases{c.Resolve<PurchaseSystem>(), c.Resolve<PurchaseCountsTracker>(), c.Resolve<SkipItSystem>(),
-                    c.Resolve<VantorAnalyticsEvents>(), &c.Resolve<UIRewardFloating>()} {}
+          info{c.Resolve<UnitCardSystem>(),       c.Resolve<IUnitCardHeroes>(),
+               c.Resolve<UnitCardConfig>(),       c.Resolve<HeroConfig>(),
+               c.Resolve<RarityConfig>(),         c.Resolve<CardPackVariantProvider>(),
+               c.Resolve<UnitCardCohortConfig>(), c.Resolve<UnitCardRarityDropResolver>()},
+          slot{c.Resolve<ChestSystem>(),
+               c.Resolve<UnitCardSystem>(),
+               navigation,
+               c.Resolve<InventorySystem>(),
+               c.Resolve<RarityConfig>(),
+               c.Resolve<SkipItSystem>(),
+               c.Resolve<CardPackVariantProvider>(),
+               c.Resolve<UnitCardCohortConfig>()},
+          purchases{c.Resolve<PurchaseSystem>(), c.Resolve<PurchaseCountsTracker>(),
+                    c.Resolve<SkipItSystem>(), c.Resolve<VantorAnalyticsEvents>(),
+                    &c.Resolve<UIRewardFloating>()} {}
 
     ChestKeyPurchaseService keys;
     ChestInfoSystems info;
@@ -101,7 +107,8 @@ const CardPackAnimationConfig& AnimationConfig(const ContentDatabase& content) {
 
 }  // namespace
 
-void BuildMenuChestPopups(Node& root, Node& safe, di::Container& container, UIMenuSceneNavigation& navigation) {
+void BuildMenuChestPopups(Node& root, Node& safe, di::Container& container,
+                          UIMenuSceneNavigation& navigation) {
     const Theme& theme = container.Resolve<Theme>();
     MenuChestServices& services = Services(root, container, navigation);
     auto& cards = root.AddComponent<MenuChestCards>(container.Resolve<ChestSystem>(),
@@ -151,7 +158,8 @@ Node& BuildShopChestRow(Node& parent, di::Container& container, UIMenuSceneNavig
     row.AddComponent<ContentSizeFitter>(false, true);
     for (const ChestData* chest : ShopChests(container)) {
         UIChestSlot& slot = BuildShopChestSlot(row, *chest, container, navigation);
-        slot.GetNode().SetName(fmt::format("UIChestSlot_{}", chest->Guid().substr(chest->Guid().find('.') + 1)));
+        slot.GetNode().SetName(
+            fmt::format("UIChestSlot_{}", chest->Guid().substr(chest->Guid().find('.') + 1)));
     }
     return row;
 }
@@ -163,8 +171,11 @@ void BuildShopChestsPage(Node& page, di::Container& container, UIMenuSceneNaviga
     scroll.SetAxes(false, true);
     RectTransform& content = AddRectChild(viewport.GetNode(), "Content");
     content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
-    content.GetNode().AddComponent<Column>().SetSpacing(30).SetPadding({0, 0, 30, 60}).SetAlignment(Align::Center,
-                                                                                                     Align::Start);
+    content.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(30)
+        .SetPadding({0, 0, 30, 60})
+        .SetAlignment(Align::Center, Align::Start);
     content.GetNode().AddComponent<ContentSizeFitter>(false, true);
     scroll.SetContent(&content);
     BuildShopChestRow(content.GetNode(), container, navigation);

@@ -15,7 +15,8 @@ namespace di {
 class Container;
 }
 
-void BuildMenuChestPopups(Node& root, Node& safe, di::Container& container, UIMenuSceneNavigation& navigation);
+void BuildMenuChestPopups(Node& root, Node& safe, di::Container& container,
+                          UIMenuSceneNavigation& navigation);
 
 // The chests on sale to this player, in shop order.
 std::vector<const ChestData*> ShopChests(di::Container& container);

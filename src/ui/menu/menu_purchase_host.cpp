@@ -10,7 +10,8 @@ namespace quorvane {
 
 void MenuPurchaseHost::OpenChest(const ChestPurchaseHolder& holder) {
     if (holder.chest == nullptr) {
-        log::Error("[MenuPurchaseHost] A purchase paid for {} chest(s) without naming the chest", holder.amount);
+        log::Error("[MenuPurchaseHost] A purchase paid for {} chest(s) without naming the chest",
+                   holder.amount);
         return;
     }
     _navigation.OpenChest(holder);

@@ -1,8 +1,5 @@
 #include "ui/menu/ui_menu_scene_navigation.h"
 
-#include "ui/rewards/ui_reward_chest.h"
-#include "ui/shop/ui_chest_info_popup.h"
-#include "ui/shop/ui_reward_card_pack.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "meta/cards/hero_item.h"
@@ -17,6 +14,9 @@
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/unlock_queue_events.h"
 #include "ui/rewards/reward_overlay.h"
+#include "ui/rewards/ui_reward_chest.h"
+#include "ui/shop/ui_chest_info_popup.h"
+#include "ui/shop/ui_reward_card_pack.h"
 #include "ui/talents/ui_talent_draw_popup.h"
 #include "ui/talents/ui_talent_info_popup.h"
 
@@ -134,7 +134,8 @@ void UIMenuSceneNavigation::OpenChest(const ChestPurchaseHolder& chestPurchase) 
         popup->OpenChest(chestPurchase);
         return;
     }
-    RunPrepared(std::make_shared<OpenHeroChestQueueEvent>(*popup, chestPurchase), MenuPopup::RewardChest, true);
+    RunPrepared(std::make_shared<OpenHeroChestQueueEvent>(*popup, chestPurchase), MenuPopup::RewardChest,
+                true);
 }
 
 void UIMenuSceneNavigation::OpenCardPack(const ChestPurchaseHolder& chestPurchase) {
@@ -145,7 +146,8 @@ void UIMenuSceneNavigation::OpenCardPack(const ChestPurchaseHolder& chestPurchas
         popup->OpenCardPack(chestPurchase);
         return;
     }
-    RunPrepared(std::make_shared<OpenCardPackQueueEvent>(*popup, chestPurchase), MenuPopup::RewardCardPack, true);
+    RunPrepared(std::make_shared<OpenCardPackQueueEvent>(*popup, chestPurchase), MenuPopup::RewardCardPack,
+                true);
 }
 
 void UIMenuSceneNavigation::OpenDirect(MenuPopup which) {

@@ -37,8 +37,8 @@ struct ContentError;
 struct CardPackFlowData {
     Ease flipInEase = Ease::InQuad;
     Ease flipOutEase = Ease::OutQuad;
-    float flipDelay = 0.3f;  // after the card has appeared, before a copy turns into its material
-    float flipDuration = 0.2f;  // each half of the turn
+    float flipDelay = 0.3f;      // after the card has appeared, before a copy turns into its material
+    float flipDuration = 0.2f;   // each half of the turn
     float completeDelay = 0.5f;  // before a shown card counts as complete
     float nextDrawDelay = 0.1f;  // between a card leaving and the next pack
 };
@@ -85,8 +85,8 @@ struct CardPackDropData {
 };
 BOOST_DESCRIBE_STRUCT(CardPackDropData, (),
                       (dropStretch, landSquash, landStretch, landSettleSquash, dropFallEase, dropReboundEase,
-                       dropSettleEase, landSquashEase, landStretchEase, landRecoverEase, dropStartY, dropLandY,
-                       dropReboundY, dropSettleY, dropRestY, dropFallDuration, dropReboundDuration,
+                       dropSettleEase, landSquashEase, landStretchEase, landRecoverEase, dropStartY,
+                       dropLandY, dropReboundY, dropSettleY, dropRestY, dropFallDuration, dropReboundDuration,
                        dropSettleDuration, dropRestDuration, landSquashDuration, landStretchDuration,
                        landSettleSquashDuration, landRecoverDuration))
 
@@ -104,11 +104,11 @@ struct CardPackShakeData {
 };
 BOOST_DESCRIBE_STRUCT(CardPackShakeData, (),
                       (shakeSfx, shakeEase, shakeBursts, shakeStepsPerBurst, shakeStepsGrowth, shakeStartTime,
-                       shakeRestY, shakeStartAngle, shakeMaxAngle, shakeStepDuration, shakeSpeedup, shakePause,
-                       shakePauseSettleDuration, shakeKickAngle, shakeSettleAngle, shakeSettleDuration,
-                       shakeSfxInterval, shakeSfxMinRemaining, burstPunch, punchInDuration, punchOutDuration,
-                       glowFadeDuration, spotFadeStartTime, spotFadeInDuration, spotBurstScale,
-                       spotBurstDuration))
+                       shakeRestY, shakeStartAngle, shakeMaxAngle, shakeStepDuration, shakeSpeedup,
+                       shakePause, shakePauseSettleDuration, shakeKickAngle, shakeSettleAngle,
+                       shakeSettleDuration, shakeSfxInterval, shakeSfxMinRemaining, burstPunch,
+                       punchInDuration, punchOutDuration, glowFadeDuration, spotFadeStartTime,
+                       spotFadeInDuration, spotBurstScale, spotBurstDuration))
 
 struct CardPackSplitData {
     glm::vec3 splitSquash{1, 1, 1};
@@ -122,9 +122,9 @@ struct CardPackSplitData {
 };
 BOOST_DESCRIBE_STRUCT(CardPackSplitData, (),
                       (splitSquash, upPieceStart, upPieceEnd, downPieceStart, downPieceEnd, splitSquashEase,
-                       pieceFlyEase, splitStretchDuration, pieceFlyScale, pieceFlyDuration, pieceRotateDuration,
-                       upPieceAngle, downPieceAngle, pieceShrinkDelay, pieceShrinkDuration, pieceShrinkScale,
-                       pieceFadeDelay, pieceFadeDuration))
+                       pieceFlyEase, splitStretchDuration, pieceFlyScale, pieceFlyDuration,
+                       pieceRotateDuration, upPieceAngle, downPieceAngle, pieceShrinkDelay,
+                       pieceShrinkDuration, pieceShrinkScale, pieceFadeDelay, pieceFadeDuration))
 
 struct CardPackChargeData {
     Ease chargeStreakHeadEase = Ease::OutQuad, chargeStreakTailEase = Ease::InQuad;
@@ -204,12 +204,12 @@ struct CardRevealLookData {
 BOOST_DESCRIBE_STRUCT(CardRevealLookData, (),
                       (rarity, spotColor, effectColor, frameShadowColor, frameShadowSize, frameShadowSpread,
                        raysRotationPeriod, hasGlow, hasFrameShadow, hasRays, cardScale, appearPeakEase,
-                       appearSettleEase, appearDuration, appearStartScale, appearPeakScale, appearPeakDuration,
-                       appearDipScale, appearDipDuration, appearReboundScale, appearReboundDuration,
-                       appearSettleDuration, glowFadeInDuration, appearDropEase, appearSpinEase,
-                       appearDropHeight, appearDropDuration, appearSpinY, appearSpinDuration, raysIntroSpin,
-                       raysIntroDuration, flareStartPosition, flareEndPosition, flareEase, flareAngle,
-                       flareSweepDelay, flareSweepDuration, idleEase, idleOffsetY, idleHalfPeriod,
+                       appearSettleEase, appearDuration, appearStartScale, appearPeakScale,
+                       appearPeakDuration, appearDipScale, appearDipDuration, appearReboundScale,
+                       appearReboundDuration, appearSettleDuration, glowFadeInDuration, appearDropEase,
+                       appearSpinEase, appearDropHeight, appearDropDuration, appearSpinY, appearSpinDuration,
+                       raysIntroSpin, raysIntroDuration, flareStartPosition, flareEndPosition, flareEase,
+                       flareAngle, flareSweepDelay, flareSweepDuration, idleEase, idleOffsetY, idleHalfPeriod,
                        disappearGrowEase, disappearShrinkEase, disappearPeakScale, disappearHalfDuration))
 
 struct CardRevealExplosionData {
@@ -235,14 +235,14 @@ struct CardRevealExplosionData {
 };
 BOOST_DESCRIBE_STRUCT(CardRevealExplosionData, (),
                       (lineHeadEase, lineTailEase, explosionLineCount, explosionWaves, explosionStartDelay,
-                       lineStartRadius, lineMinRadiusFactor, lineMaxRadiusFactor, lineMinTravel, lineMaxTravel,
-                       lineThickness, lineMinThicknessFactor, lineLifetime, lineAngleJitter, waveDelay,
-                       waveTravelGrowth, waveThicknessFalloff, sparkMoveEase, sparkCount, sparkRadius,
-                       sparkMinRadiusFactor, sparkTravelDistance, sparkMinSize, sparkMaxSize, sparkMinLifetime,
-                       sparkMaxLifetime, sparkMaxDelay, sparkShrinkStart, flashGrowEase, flashStartDelay,
-                       flashStartScale, flashScale, flashGrowDuration, flashLifetime, flashAlpha, hasFlash,
-                       burstGlowColor, burstGlowStartDelay, burstGlowStartScaleFactor, burstGlowScale,
-                       burstGlowInDuration, burstGlowFadeDuration, hasBurstGlow))
+                       lineStartRadius, lineMinRadiusFactor, lineMaxRadiusFactor, lineMinTravel,
+                       lineMaxTravel, lineThickness, lineMinThicknessFactor, lineLifetime, lineAngleJitter,
+                       waveDelay, waveTravelGrowth, waveThicknessFalloff, sparkMoveEase, sparkCount,
+                       sparkRadius, sparkMinRadiusFactor, sparkTravelDistance, sparkMinSize, sparkMaxSize,
+                       sparkMinLifetime, sparkMaxLifetime, sparkMaxDelay, sparkShrinkStart, flashGrowEase,
+                       flashStartDelay, flashStartScale, flashScale, flashGrowDuration, flashLifetime,
+                       flashAlpha, hasFlash, burstGlowColor, burstGlowStartDelay, burstGlowStartScaleFactor,
+                       burstGlowScale, burstGlowInDuration, burstGlowFadeDuration, hasBurstGlow))
 
 struct CardRevealStarsData {
     Color bigStarColor = Color::White();
@@ -258,8 +258,8 @@ struct CardRevealStarsData {
     float smallStarGrowDuration = 0.5f, smallStarPulseScale = 0.85f, smallStarPulseDuration = 0.4f,
           smallStarShrinkDuration = 0.6f, smallStarFadeDelay = 0.2f, smallStarFadeDuration = 0.4f,
           smallStarHiddenDuration = 0.6f, smallStarPhaseStep = 0.3f;
-    float bigStarWobbleAngle = 0, bigStarWobbleDuration = 0.6f, bigStarSpinPeriod = 0, bigStarFloatDistance = 0,
-          bigStarFloatDuration = 0.9f;
+    float bigStarWobbleAngle = 0, bigStarWobbleDuration = 0.6f, bigStarSpinPeriod = 0,
+          bigStarFloatDistance = 0, bigStarFloatDuration = 0.9f;
     glm::vec2 bigStarSpawnInnerRadius{140, 160}, bigStarSpawnOuterRadius{215, 240};
     Ease bigStarAppearEase = Ease::InOutSine, bigStarDisappearEase = Ease::InOutSine;
     float bigStarAppearDuration = 0.5f, bigStarVisibleDuration = 0.8f, bigStarDisappearDuration = 0.6f,
@@ -270,20 +270,20 @@ struct CardRevealStarsData {
 BOOST_DESCRIBE_STRUCT(CardRevealStarsData, (),
                       (bigStarColor, bigStarGlowColor, bigStarCount, bigStarGlowSize, bigStarGlowSpread,
                        starsShowDelay, starsShowDuration, starsHideDelay, starsHideDuration, hasStars,
-                       hasSmallStars, bigStarEase, bigStarMinScale, bigStarGrowDuration, bigStarShrinkDuration,
-                       bigStarPhaseStep, smallStarEase, smallStarGrowDuration, smallStarPulseScale,
-                       smallStarPulseDuration, smallStarShrinkDuration, smallStarFadeDelay,
-                       smallStarFadeDuration, smallStarHiddenDuration, smallStarPhaseStep, bigStarWobbleAngle,
-                       bigStarWobbleDuration, bigStarSpinPeriod, bigStarFloatDistance, bigStarFloatDuration,
-                       bigStarSpawnInnerRadius, bigStarSpawnOuterRadius, bigStarAppearEase,
-                       bigStarDisappearEase, bigStarAppearDuration, bigStarVisibleDuration,
+                       hasSmallStars, bigStarEase, bigStarMinScale, bigStarGrowDuration,
+                       bigStarShrinkDuration, bigStarPhaseStep, smallStarEase, smallStarGrowDuration,
+                       smallStarPulseScale, smallStarPulseDuration, smallStarShrinkDuration,
+                       smallStarFadeDelay, smallStarFadeDuration, smallStarHiddenDuration, smallStarPhaseStep,
+                       bigStarWobbleAngle, bigStarWobbleDuration, bigStarSpinPeriod, bigStarFloatDistance,
+                       bigStarFloatDuration, bigStarSpawnInnerRadius, bigStarSpawnOuterRadius,
+                       bigStarAppearEase, bigStarDisappearEase, bigStarAppearDuration, bigStarVisibleDuration,
                        bigStarDisappearDuration, bigStarHiddenDuration, bigStarTwinklePulseScale,
                        bigStarTwinkleScale, bigStarMinDistance, bigStarTwinkle, bigStarKeepPosition))
 
 struct CardRevealFireData {
     int ringDotCount = 0, ringWaves = 1;
-    float ringDelay = 0, ringWaveDelay = 0.1f, ringStartRadius = 120, ringEndRadius = 420, ringLifetime = 0.45f,
-          ringDotSize = 22;
+    float ringDelay = 0, ringWaveDelay = 0.1f, ringStartRadius = 120, ringEndRadius = 420,
+          ringLifetime = 0.45f, ringDotSize = 22;
     Color fireStartColor{1, 0.85f, 0.3f, 1};
     Color fireEndColor{0.95f, 0.3f, 0.2f, 1};
     glm::vec2 fireRadius{150, 180};
@@ -297,12 +297,16 @@ BOOST_DESCRIBE_STRUCT(CardRevealFireData, (),
                       (ringDotCount, ringWaves, ringDelay, ringWaveDelay, ringStartRadius, ringEndRadius,
                        ringLifetime, ringDotSize, fireStartColor, fireEndColor, fireRadius, flameCount,
                        emberCount, fireStartDelay, fireDuration, flameMinRise, flameMaxRise, flameThickness,
-                       flameMinLifetime, flameMaxLifetime, emberMinRise, emberMaxRise, emberSway, emberMinSize,
-                       emberMaxSize, emberMinLifetime, emberMaxLifetime))
+                       flameMinLifetime, flameMaxLifetime, emberMinRise, emberMaxRise, emberSway,
+                       emberMinSize, emberMaxSize, emberMinLifetime, emberMaxLifetime))
 
-struct CardRevealSkinData : CardRevealLookData, CardRevealExplosionData, CardRevealStarsData, CardRevealFireData {};
+struct CardRevealSkinData : CardRevealLookData,
+                            CardRevealExplosionData,
+                            CardRevealStarsData,
+                            CardRevealFireData {};
 BOOST_DESCRIBE_STRUCT(CardRevealSkinData,
-                      (CardRevealLookData, CardRevealExplosionData, CardRevealStarsData, CardRevealFireData), ())
+                      (CardRevealLookData, CardRevealExplosionData, CardRevealStarsData, CardRevealFireData),
+                      ())
 
 class CardPackAnimationConfig {
   public:

@@ -11,6 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/menu_views.h"
+#include "ui/rewards/ui_reward_chest.h"
 #include "ui/rewards/ui_unit_card_reward_element.h"
 #include "ui/shop/card_pack_animation_config.h"
 #include "ui/shop/ui_card_pack_open_animation.h"
@@ -18,7 +19,6 @@
 #include "ui/shop/ui_line_streak.h"
 #include "ui/shop/ui_reward_card_pack.h"
 #include "ui/shop/ui_reward_chest_animations.h"
-#include "ui/rewards/ui_reward_chest.h"
 
 namespace quorvane {
 namespace {
@@ -78,13 +78,15 @@ UICardPackOpenAnimation& BuildPackAnimation(Node& stage, const CardPackAnimation
     down.GetNode().SetActive(false);
     container.SetActive(false);
     return stage.AddComponent<UICardPackOpenAnimation>(
-        UICardPackOpenAnimation::Parts{container, shake, center, outlineShadow, glowShadow, up, down, spot, charge,
-                                       impactTarget, SoundData{{"pack_split"}, 1.0f}},
+        UICardPackOpenAnimation::Parts{container, shake, center, outlineShadow, glowShadow, up, down, spot,
+                                       charge, impactTarget, SoundData{{"pack_split"}, 1.0f}},
         config);
 }
 
-UICardRevealAnimation& BuildRevealAnimation(Node& stage, const Theme& theme, const CardPackAnimationConfig& config,
-                                            UIUnitCardRewardElement*& cardElement, Node*& cardFace, float cardScale) {
+UICardRevealAnimation& BuildRevealAnimation(Node& stage, const Theme& theme,
+                                            const CardPackAnimationConfig& config,
+                                            UIUnitCardRewardElement*& cardElement, Node*& cardFace,
+                                            float cardScale) {
     Node& reveal = AddRectChild(stage, "CardReveal").Place({0.5f, 0.5f}, {0, 0}, kCardSize).GetNode();
     Image& rays = AddEffectPicture(reveal, "Rays", "fx/pack-rays", {980, 980});
     rays.GetNode().SetActive(false);
@@ -104,7 +106,9 @@ UICardRevealAnimation& BuildRevealAnimation(Node& stage, const Theme& theme, con
     auto& explosion = explosionNode.AddComponent<UICardExplosionEffect>(UICardExplosionEffect::Parts{
         line, spark, flash, burstGlow,
         [explosionParent]() -> UILineStreak& { return AddLine(*explosionParent, "Line"); },
-        [explosionParent]() -> Image& { return AddSpark(*explosionParent, "Spark", {24, 24}); }});
+        [explosionParent]() -> Image& {
+            return AddSpark(*explosionParent, "Spark", {24, 24});
+        }});
 
     // The card, scaled as a whole by the reveal; its face is what a flip turns.
     Node& card = AddRectChild(reveal, "Card").Place({0.5f, 0.5f}, {0, 0}, kCardSize).GetNode();
@@ -125,7 +129,8 @@ UICardRevealAnimation& BuildRevealAnimation(Node& stage, const Theme& theme, con
     for (glm::vec2 place : bigPlaces) {
         Image& star = AddEffectPicture(starsNode, "BigStar", "icons/star", {86, 86});
         RectOf(star).SetAnchoredPosition(place);
-        glows.push_back(&star.GetNode().AddComponent<Shadow>(Color::White().WithAlpha(0.7f), glm::vec2{0, 0}, 14));
+        glows.push_back(
+            &star.GetNode().AddComponent<Shadow>(Color::White().WithAlpha(0.7f), glm::vec2{0, 0}, 14));
         bigStars.push_back(&star);
     }
     std::vector<Image*> smallStars;
@@ -147,13 +152,14 @@ UICardRevealAnimation& BuildRevealAnimation(Node& stage, const Theme& theme, con
     cardElement = &element;
     cardFace = &face;
     return reveal.AddComponent<UICardRevealAnimation>(
-        UICardRevealAnimation::Parts{card, glow, glowGroup, spot, rays, flare.GetNode(), &frameShadow, explosion,
-                                     stars},
+        UICardRevealAnimation::Parts{card, glow, glowGroup, spot, rays, flare.GetNode(), &frameShadow,
+                                     explosion, stars},
         config);
 }
 
 // The popup's button for one more pack, bound to the pack's alternative purchase when the popup opens.
-UIPurchaseButton& AddPackPurchaseButton(Node& parent, const Theme& theme, const UIPurchaseButton::Systems& systems) {
+UIPurchaseButton& AddPackPurchaseButton(Node& parent, const Theme& theme,
+                                        const UIPurchaseButton::Systems& systems) {
     const glm::vec2 size{380, 120};
     RectTransform& holder = AddRectChild(parent, "SecondaryPurchase");
     holder.Place({0.5f, 0}, {0, 60}, size);
@@ -215,7 +221,8 @@ CardPackStageParts BuildCardPackStage(Node& parent, const Theme& theme, const Ca
     return {stage, pack, reveal, *card, *face};
 }
 
-UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup) {
+UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme,
+                                           const RewardCardPackSetup& setup) {
     Node& root = AddRectChild(parent, "UIRewardCardPack").Stretch().GetNode();
     Image& background = root.AddComponent<Image>();
     background.SetColor(Color::Hex("#241d4d").WithAlpha(0.94f));
@@ -229,7 +236,8 @@ UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, con
     stageHolder.SetLocalScale(1.3f);
     CardPackStageParts stage = BuildCardPackStage(stageHolder, theme, setup.config, &content, 1.0f);
     auto& opening = root.AddComponent<UIRewardCardPackOpeningAnimation>(
-        UIRewardCardPackOpeningAnimation::Parts{stage.card, stage.cardFace, stage.pack, stage.reveal, setup.flipSfx},
+        UIRewardCardPackOpeningAnimation::Parts{stage.card, stage.cardFace, stage.pack, stage.reveal,
+                                                setup.flipSfx},
         setup.shownCards);
     stage.pack.SetSfxPlayer([](const SoundData& sound) { AudioService::PlaySfx(&sound); });
 
@@ -263,34 +271,35 @@ UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, con
     }
     more.SetActive(false);
     Node& carryOn = AddRectChild(content, "Continue").Place({0.5f, 0}, {0, 210}, {560, 160}).GetNode();
-    kit::ButtonParts continueButton =
-        kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green, {460, 140}, "CONTINUE", TextRole::Heading);
+    kit::ButtonParts continueButton = kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green,
+                                                     {460, 140}, "CONTINUE", TextRole::Heading);
     continueButton.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
     UIButtonClick& close = continueButton.rect.GetNode().AddComponent<UIButtonClick>(continueButton.button);
     carryOn.SetActive(false);
 
-    kit::ButtonParts skip = kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP",
-                                           TextRole::Heading);
+    kit::ButtonParts skip =
+        kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP", TextRole::Heading);
     skip.rect.SetAnchor({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-40, -170});
     UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
     skip.rect.GetNode().SetActive(false);
-    kit::ButtonParts next = kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT",
-                                           TextRole::Heading);
+    kit::ButtonParts next =
+        kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT", TextRole::Heading);
     next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 240});
     UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
     next.rect.GetNode().SetActive(false);
-    RectTransform& tip = kit::AddPill(content, "TutorialTip", theme, "Cards you already own upgrade your deck",
-                                      TextRole::Sentence);
+    RectTransform& tip = kit::AddPill(content, "TutorialTip", theme,
+                                      "Cards you already own upgrade your deck", TextRole::Sentence);
     tip.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({880, 90}).SetAnchoredPosition({0, 600});
     tip.GetNode().SetActive(false);
 
     auto& one = root.AddComponent<UIRewardCardPackAnimationOne>(opening, more, carryOn);
-    auto& multiple = root.AddComponent<UIRewardCardPackAnimationMultiple>(UIRewardCardPackAnimationMultiple::Parts{
-        skipClick, nextClick, resultView, more, carryOn, result, &tip.GetNode(), opening});
+    auto& multiple =
+        root.AddComponent<UIRewardCardPackAnimationMultiple>(UIRewardCardPackAnimationMultiple::Parts{
+            skipClick, nextClick, resultView, more, carryOn, result, &tip.GetNode(), opening});
     root.SetActive(false);
-    return root.AddComponent<UIRewardCardPack>(UIRewardCardPack::Parts{close, nullptr, secondary, one, multiple},
-                                               setup.cards, setup.inventory, setup.analytics, setup.unlockScreens,
-                                               setup.cohort);
+    return root.AddComponent<UIRewardCardPack>(
+        UIRewardCardPack::Parts{close, nullptr, secondary, one, multiple}, setup.cards, setup.inventory,
+        setup.analytics, setup.unlockScreens, setup.cohort);
 }
 
 }  // namespace quorvane
@@ -310,7 +319,8 @@ UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const Rew
     Node& stage = AddRectChild(content, "Stage").Place({0.5f, 0.5f}, {0, -160}, {1000, 1000}).GetNode();
     Image& glow = AddEffectPicture(stage, "Glow", "fx/light-spot", {760, 760});
     glow.SetColor(Color::Hex("#fff09a").WithAlpha(0.7f));
-    Node& closedContainer = AddRectChild(stage, "ClosedChest").Place({0.5f, 0.5f}, {0, 0}, {420, 420}).GetNode();
+    Node& closedContainer =
+        AddRectChild(stage, "ClosedChest").Place({0.5f, 0.5f}, {0, 0}, {420, 420}).GetNode();
     Image& closed = kit::AddPicture(closedContainer, "Chest", "chests/wood-closed");
     RectOf(closed).Stretch();
     Node& openContainer = AddRectChild(stage, "OpenChest").Place({0.5f, 0.5f}, {0, 0}, {420, 420}).GetNode();
@@ -321,7 +331,8 @@ UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const Rew
     UIUnitCardRewardElement& element = BuildPackCardFace(card, theme, {300, 400});
     RectOf(element).Stretch();
     auto& opening = root.AddComponent<UIRewardChestOpeningAnimation>(
-        UIRewardChestOpeningAnimation::Parts{element, card, closedContainer, openContainer, openChest, setup.flipSfx},
+        UIRewardChestOpeningAnimation::Parts{element, card, closedContainer, openContainer, openChest,
+                                             setup.flipSfx},
         setup.shownCards);
 
     Node& result = AddRectChild(content, "Result").Place({0.5f, 0.5f}, {0, 90}, {1000, 1180}).GetNode();
@@ -352,18 +363,18 @@ UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const Rew
     }
     more.SetActive(false);
     Node& carryOn = AddRectChild(content, "Continue").Place({0.5f, 0}, {0, 210}, {560, 160}).GetNode();
-    kit::ButtonParts continueButton =
-        kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green, {460, 140}, "CONTINUE", TextRole::Heading);
+    kit::ButtonParts continueButton = kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green,
+                                                     {460, 140}, "CONTINUE", TextRole::Heading);
     continueButton.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
     UIButtonClick& close = continueButton.rect.GetNode().AddComponent<UIButtonClick>(continueButton.button);
     carryOn.SetActive(false);
-    kit::ButtonParts skip = kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP",
-                                           TextRole::Heading);
+    kit::ButtonParts skip =
+        kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP", TextRole::Heading);
     skip.rect.SetAnchor({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-40, -170});
     UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
     skip.rect.GetNode().SetActive(false);
-    kit::ButtonParts next = kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT",
-                                           TextRole::Heading);
+    kit::ButtonParts next =
+        kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT", TextRole::Heading);
     next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 240});
     UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
     next.rect.GetNode().SetActive(false);
@@ -373,8 +384,8 @@ UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const Rew
         skipClick, nextClick, resultView, more, carryOn, result, nullptr, opening});
     root.SetActive(false);
     return root.AddComponent<UIRewardChest>(
-        UIRewardChest::Parts{close, nullptr, closed, open, one, multiple, secondary}, setup.cards, setup.inventory,
-        setup.analytics, setup.unlockScreens, setup.cohort);
+        UIRewardChest::Parts{close, nullptr, closed, open, one, multiple, secondary}, setup.cards,
+        setup.inventory, setup.analytics, setup.unlockScreens, setup.cohort);
 }
 
 }  // namespace quorvane

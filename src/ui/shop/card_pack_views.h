@@ -52,7 +52,8 @@ struct RewardCardPackSetup {
     SoundData appearSfx{{"pack_split"}, 1.0f};
 };
 
-UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup);
+UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme,
+                                           const RewardCardPackSetup& setup);
 
 // The chest opening popup, for chests of the chest kind: the same controls and grid as the pack's.
 UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup);

@@ -41,8 +41,8 @@ UISpendAllKeysButton& AddSpendAllKeysButton(Node& parent, const Theme& theme, co
 }
 
 UIPurchaseButton* AddChestPurchaseButton(Node& parent, const char* name, const Theme& theme, Ramp ramp,
-                                         const PurchaseData* purchase, const ChestSlotSetup& setup, glm::vec2 at,
-                                         glm::vec2 size) {
+                                         const PurchaseData* purchase, const ChestSlotSetup& setup,
+                                         glm::vec2 at, glm::vec2 size) {
     if (purchase == nullptr)
         return nullptr;
     UIPurchaseButton& button = AddPurchaseButton(parent, name, theme, ramp, size, *purchase, setup.purchases);
@@ -60,10 +60,13 @@ void AddInfoCard(Node& under, const Theme& theme, const RarityConfig& rarities, 
     TextStyle small = theme.Style(TextRole::Sentence);
     small.color = theme.cream;
     small.size = 24;
-    Text& label = AddRectChild(root, "Info").Place({0.5f, 0}, {0, 0}, {196, 58}).GetNode().AddComponent<Text>("", small);
+    Text& label = AddRectChild(root, "Info")
+                      .Place({0.5f, 0}, {0, 0}, {196, 58})
+                      .GetNode()
+                      .AddComponent<Text>("", small);
     label.SetRaycastTarget(false);
-    auto& element = root.AddComponent<UIUnitCardElement>(CollectibleElementParts{nullptr, &cardFrame, icon, nullptr},
-                                                         nullptr, nullptr, &label);
+    auto& element = root.AddComponent<UIUnitCardElement>(
+        CollectibleElementParts{nullptr, &cardFrame, icon, nullptr}, nullptr, nullptr, &label);
     element.Construct(card, rarities);
     element.SetInfoText(note);
 }
@@ -85,7 +88,10 @@ UIChestContentView& AddContentView(Node& under, const Theme& theme, const ChestI
     TextStyle info = theme.Style(TextRole::Sentence);
     info.color = theme.cream;
     RectTransform& infoRect = AddRectChild(header, "InfoText");
-    infoRect.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({-20, 44}).SetAnchoredPosition({0, 6});
+    infoRect.SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({-20, 44})
+        .SetAnchoredPosition({0, 6});
     Text& infoText = infoRect.GetNode().AddComponent<Text>("", info);
     infoText.SetRaycastTarget(false);
     RectTransform& cardsRect = AddRectChild(section, "Cards");
@@ -96,16 +102,18 @@ UIChestContentView& AddContentView(Node& under, const Theme& theme, const ChestI
     const Theme* style = &theme;
     const RarityConfig* rarities = &systems.rarities;
     return section.AddComponent<UIChestContentView>(
-        UIChestContentView::Parts{cards, rarityImage, rarityText, infoText,
-                                  [style, rarities](Node& parent, UnitCardItem& card, const std::string& note) {
-                                      AddInfoCard(parent, *style, *rarities, card, note);
-                                  }},
+        UIChestContentView::Parts{
+            cards, rarityImage, rarityText, infoText,
+            [style, rarities](Node& parent, UnitCardItem& card, const std::string& note) {
+                AddInfoCard(parent, *style, *rarities, card, note);
+            }},
         systems);
 }
 
 }  // namespace
 
-UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& chest, const ChestSlotSetup& setup) {
+UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& chest,
+                            const ChestSlotSetup& setup) {
     Node& root = AddRectChild(parent, "UIChestSlot").Place({0.5f, 0.5f}, {0, 0}, kSlotSize).GetNode();
     Image& panel = kit::AddPanel(root, "Panel", "ui/panel");
     RectOf(panel).Stretch();
@@ -120,7 +128,8 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
     Image& chestImage = kit::AddPicture(root, "ChestImage", chest.ClosedIcon().name);
     RectOf(chestImage).Place({0, 0}, {115, 175}, {250, 250});
 
-    kit::ButtonParts info = kit::AddButton(root, "InfoButton", theme, Ramp::Blue, {110, 110}, "i", TextRole::Heading);
+    kit::ButtonParts info =
+        kit::AddButton(root, "InfoButton", theme, Ramp::Blue, {110, 110}, "i", TextRole::Heading);
     info.rect.SetAnchor({1, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-70, -66});
     UIButtonClick& infoClick = info.rect.GetNode().AddComponent<UIButtonClick>(info.button);
 
@@ -138,32 +147,36 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
     }
 
     UISpendAllKeysButton& spendAll = AddSpendAllKeysButton(root, theme, setup);
-    UIPurchaseButton* secondary = AddChestPurchaseButton(root, "SecondaryPurchase", theme, Ramp::Green,
-                                                         chest.SecondaryPurchase(), setup, {-40, 400}, kButtonSize);
-    UIPurchaseButton* multiple = AddChestPurchaseButton(root, "SecondaryMultiplePurchase", theme, Ramp::Blue,
-                                                        chest.SecondaryMultiplePurchase(), setup, {-40, 240},
-                                                        kButtonSize);
+    UIPurchaseButton* secondary =
+        AddChestPurchaseButton(root, "SecondaryPurchase", theme, Ramp::Green, chest.SecondaryPurchase(),
+                               setup, {-40, 400}, kButtonSize);
+    UIPurchaseButton* multiple =
+        AddChestPurchaseButton(root, "SecondaryMultiplePurchase", theme, Ramp::Blue,
+                               chest.SecondaryMultiplePurchase(), setup, {-40, 240}, kButtonSize);
     if (multiple != nullptr) {
         RectTransform& count = kit::AddPill(
             multiple->GetNode(), "Opens", theme,
             "x" + std::to_string(chest.SecondaryMultiplePurchase()->Chest().amount), TextRole::Label);
         count.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({110, 56}).SetAnchoredPosition({40, -6});
     }
-    UIPurchaseButton* ads = AddChestPurchaseButton(root, "AdsPurchase", theme, Ramp::Green, chest.AdsPurchase(),
-                                                   setup, {-40, 90}, kButtonSize);
+    UIPurchaseButton* ads = AddChestPurchaseButton(root, "AdsPurchase", theme, Ramp::Green,
+                                                   chest.AdsPurchase(), setup, {-40, 90}, kButtonSize);
     Node* adsImage = nullptr;
     Node* skipItImage = nullptr;
     Text* adsAmount = nullptr;
     if (ads != nullptr) {
-        adsImage = &RectOf(kit::AddPicture(ads->GetNode(), "AdsMark", "icons/energy")).Place({0, 1}, {20, -20}, {60, 60}).GetNode();
-        skipItImage =
-            &RectOf(kit::AddPicture(ads->GetNode(), "SkipItMark", "icons/hourglass")).Place({0, 1}, {20, -20}, {60, 60}).GetNode();
+        adsImage = &RectOf(kit::AddPicture(ads->GetNode(), "AdsMark", "icons/energy"))
+                        .Place({0, 1}, {20, -20}, {60, 60})
+                        .GetNode();
+        skipItImage = &RectOf(kit::AddPicture(ads->GetNode(), "SkipItMark", "icons/hourglass"))
+                           .Place({0, 1}, {20, -20}, {60, 60})
+                           .GetNode();
         adsAmount = &kit::AddText(ads->GetNode(), "AdsAmount", theme, "", TextRole::Number);
         RectOf(*adsAmount).Place({1, 1}, {-30, -20}, {110, 56});
     }
 
-    UIChestSlot::Parts parts{infoClick, spendAll, nullptr, secondary, multiple, ads, title, guarantees,
-                             chestImage, adsImage, skipItImage, adsAmount, false};
+    UIChestSlot::Parts parts{infoClick,  spendAll,   nullptr,  secondary,   multiple,  ads,  title,
+                             guarantees, chestImage, adsImage, skipItImage, adsAmount, false};
     return root.AddComponent<UIChestSlot>(std::move(parts), setup.systems, chest);
 }
 
@@ -173,10 +186,11 @@ UIChestInfoPopup& BuildChestInfoPopup(Node& parent, const Theme& theme, const Ch
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.color = theme.cream;
     const float descriptionHeight = 110;
-    Text& duplicates = AddRectChild(body, "DuplicatesDescription")
-                           .Place({0.5f, 1}, {0, -20}, {860, descriptionHeight - 20})
-                           .GetNode()
-                           .AddComponent<Text>("Cards you already own come as shards that upgrade them.", sentence);
+    Text& duplicates =
+        AddRectChild(body, "DuplicatesDescription")
+            .Place({0.5f, 1}, {0, -20}, {860, descriptionHeight - 20})
+            .GetNode()
+            .AddComponent<Text>("Cards you already own come as shards that upgrade them.", sentence);
     duplicates.SetRaycastTarget(false);
 
     RectTransform& viewport = AddRectChild(body, "Viewport");
@@ -194,14 +208,18 @@ UIChestInfoPopup& BuildChestInfoPopup(Node& parent, const Theme& theme, const Ch
 
     const Theme* style = &theme;
     const ChestInfoSystems* shared = &systems;
-    auto factory = std::make_shared<UIChestContentFactory>([style, shared](Node& under) -> UIChestContentView& {
-        return AddContentView(under, *style, *shared);
-    });
+    auto factory =
+        std::make_shared<UIChestContentFactory>([style, shared](Node& under) -> UIChestContentView& {
+            return AddContentView(under, *style, *shared);
+        });
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     ScrollView* scrolled = &scroll;
     auto& popup = frame.root.AddComponent<UIChestInfoPopup>(
-        UIChestInfoPopup::Parts{frame.close, &frame.background, content.GetNode(), viewport, frame.title, duplicates,
-                                descriptionHeight, [scrolled] { scrolled->SetNormalizedPosition({0, 1}); }},
+        UIChestInfoPopup::Parts{frame.close, &frame.background, content.GetNode(), viewport, frame.title,
+                                duplicates, descriptionHeight,
+                                [scrolled] {
+                                    scrolled->SetNormalizedPosition({0, 1});
+                                }},
         *factory, systems);
     // The factory lives as long as the popup's node.
     struct FactoryHolder : Component {

@@ -19,7 +19,8 @@ struct ChestSlotSetup {
     UIPurchaseButton::Systems purchases;
 };
 
-UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& chest, const ChestSlotSetup& setup);
+UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& chest,
+                            const ChestSlotSetup& setup);
 
 // The factory lives with the popup's node.
 UIChestInfoPopup& BuildChestInfoPopup(Node& parent, const Theme& theme, const ChestInfoSystems& systems);

@@ -52,14 +52,12 @@ void UICardPackPreviewVariation::Play(std::function<void()> onFinished) {
     _parts.packOpenAnimation.Play(_parts.packRarity, [this] {
         _parts.cardRevealAnimation.PlayAppear(_parts.cardRarity, [this] {
             _parts.cardRevealAnimation.PlayIdle();
-            _idleTween = Delay(*this, 
-                _parts.idleDuration,
-                [this] {
-                    _parts.cardRevealAnimation.PlayDisappear([this] {
-                        if (_onFinished)
-                            _onFinished();
-                    });
+            _idleTween = Delay(*this, _parts.idleDuration, [this] {
+                _parts.cardRevealAnimation.PlayDisappear([this] {
+                    if (_onFinished)
+                        _onFinished();
                 });
+            });
         });
     });
 }

@@ -4,10 +4,10 @@
 // authored configuration to switch between them. It uses the game's own pack and card animations.
 
 #include "core/sound/sound_data.h"
+#include "defs/items/rarity.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
-#include "defs/items/rarity.h"
 
 #include <functional>
 #include <string>

@@ -82,7 +82,8 @@ void UICardPackChargeEffect::ResetView() {
 
 std::size_t UICardPackChargeEffect::StreakPoolSize(const CardPackSkinData& s) {
     const float longest = s.chargeStreakLifetime * std::max(s.chargeEndLifetimeFactor, 1.0f);
-    const float shortest = s.chargeStreakInterval * std::clamp(s.chargeEndIntervalFactor, MIN_INTERVAL_FACTOR, 1.0f);
+    const float shortest =
+        s.chargeStreakInterval * std::clamp(s.chargeEndIntervalFactor, MIN_INTERVAL_FACTOR, 1.0f);
     if (shortest <= 0)
         return 1;
     return static_cast<std::size_t>(std::ceil(longest / shortest)) + 1;
@@ -98,8 +99,8 @@ void UICardPackChargeEffect::BuildStreakTimeline(const CardPackSkinData& s, floa
     if (duration <= 0 || s.chargeStreakInterval <= 0)
         return;
     for (float at = 0;;) {
-        const float p = std::clamp(EaseValue(s.chargeAccelerationEase, std::clamp(at / duration, 0.0f, 1.0f)), 0.0f,
-                                   1.0f);
+        const float p = std::clamp(EaseValue(s.chargeAccelerationEase, std::clamp(at / duration, 0.0f, 1.0f)),
+                                   0.0f, 1.0f);
         const float life = s.chargeStreakLifetime * (1 + (s.chargeEndLifetimeFactor - 1) * p);
         if (at + life > duration)
             break;
@@ -109,7 +110,8 @@ void UICardPackChargeEffect::BuildStreakTimeline(const CardPackSkinData& s, floa
     }
 }
 
-Sequence& UICardPackChargeEffect::Play(const CardPackSkinData& s, const CardPackArtData& art, float duration) {
+Sequence& UICardPackChargeEffect::Play(const CardPackSkinData& s, const CardPackArtData& art,
+                                       float duration) {
     ResetView();
     TweenRunner& tweens = *GetScene().Service<TweenRunner>();
     TweenRandom& random = tweens.Random();
@@ -188,7 +190,8 @@ Sequence& UICardPackChargeEffect::Play(const CardPackSkinData& s, const CardPack
         sequence.Insert(at, tweens
                                 .Value<float>(0.0f, 1.0f, life,
                                               [node, start, end](const float& t) {
-                                                  Place(*node, start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+                                                  Place(*node,
+                                                        start + (end - start) * std::clamp(t, 0.0f, 1.0f));
                                               })
                                 .SetEase(s.chargeDotEase));
         sequence.InsertCallback(at + life, [node] { node->SetActive(false); });
@@ -235,7 +238,8 @@ std::vector<float> UICardPackOpenAnimation::ShakeAngles(const CardPackSkinData& 
         const int steps = s.shakeStepsPerBurst + i * s.shakeStepsGrowth;
         for (int k = 0; k < steps; ++k) {
             const float share =
-                totalSteps > 0 ? std::clamp(static_cast<float>(firstStep + k + 1) / totalSteps, 0.0f, 1.0f) : 1.0f;
+                totalSteps > 0 ? std::clamp(static_cast<float>(firstStep + k + 1) / totalSteps, 0.0f, 1.0f)
+                               : 1.0f;
             const float a = s.shakeStartAngle + share * (s.shakeMaxAngle - s.shakeStartAngle);
             angles.push_back(k % 2 == 0 ? a : -a);
         }
@@ -258,7 +262,8 @@ float UICardPackOpenAnimation::SplitTime(const CardPackSkinData& s) {
     return s.anticipationDuration <= 0 ? end : end + s.anticipationDuration + s.anticipationHold;
 }
 
-UICardPackOpenAnimation::ShakeTimes UICardPackOpenAnimation::BuildShake(Sequence& sequence, TweenRunner& tweens,
+UICardPackOpenAnimation::ShakeTimes UICardPackOpenAnimation::BuildShake(Sequence& sequence,
+                                                                        TweenRunner& tweens,
                                                                         const CardPackSkinData& s) {
     Node& shake = _parts.shake;
     const std::vector<float> angles = ShakeAngles(s);
@@ -276,10 +281,12 @@ UICardPackOpenAnimation::ShakeTimes UICardPackOpenAnimation::BuildShake(Sequence
             sequence.Insert(t + d * static_cast<float>(k),
                             tweens.Rotate(shake, {0, 0, angles[step]}, d).SetEase(s.shakeEase));
         const float from = static_cast<float>(i) / bursts, to = static_cast<float>(i + 1) / bursts;
-        sequence.Insert(t, tweens.Value<float>(from, to, glowLength, [this](const float& a) { SetGlowAlpha(a); }));
+        sequence.Insert(
+            t, tweens.Value<float>(from, to, glowLength, [this](const float& a) { SetGlowAlpha(a); }));
         if (s.burstPunch > 0) {
-            sequence.Insert(t, tweens.Scale(shake, 1 + s.burstPunch * static_cast<float>(i + 1), s.punchInDuration)
-                                   .SetEase(Ease::OutQuad));
+            sequence.Insert(
+                t, tweens.Scale(shake, 1 + s.burstPunch * static_cast<float>(i + 1), s.punchInDuration)
+                       .SetEase(Ease::OutQuad));
             sequence.Insert(t + s.punchInDuration,
                             tweens.Scale(shake, 1.0f, s.punchOutDuration).SetEase(Ease::InOutQuad));
         }
@@ -288,7 +295,8 @@ UICardPackOpenAnimation::ShakeTimes UICardPackOpenAnimation::BuildShake(Sequence
             const auto play = [this, sound] { _sfxPlayer(sound); };
             sequence.InsertCallback(t, play);
             if (s.shakeSfxInterval > 0)
-                for (int k = 1; static_cast<float>(k) * s.shakeSfxInterval < burst - s.shakeSfxMinRemaining; ++k)
+                for (int k = 1; static_cast<float>(k) * s.shakeSfxInterval < burst - s.shakeSfxMinRemaining;
+                     ++k)
                     sequence.InsertCallback(t + static_cast<float>(k) * s.shakeSfxInterval, play);
         }
         t += burst;
@@ -379,24 +387,28 @@ void UICardPackOpenAnimation::Play(RarityType packRarity, std::function<void()> 
     float split = shakeTimes.end;
     if (s.anticipationDuration > 0) {
         const float e = shakeTimes.end, a = s.anticipationDuration;
-        sequence.Insert(e, tweens.Scale(spot->GetNode(), s.anticipationSpotScale, a).SetEase(s.anticipationEase));
+        sequence.Insert(
+            e, tweens.Scale(spot->GetNode(), s.anticipationSpotScale, a).SetEase(s.anticipationEase));
         Shadow* glow = &_parts.glowShadow;
         const float base = _glowBaseSize, grown = _glowBaseSize + s.anticipationGlowSize;
-        sequence.Insert(e, tweens.Value<float>(base, grown, a, [glow](const float& size) { glow->SetSoftness(size); })
-                               .SetEase(s.anticipationEase));
+        sequence.Insert(
+            e, tweens.Value<float>(base, grown, a, [glow](const float& size) { glow->SetSoftness(size); })
+                   .SetEase(s.anticipationEase));
         sequence.Insert(e, tweens.Scale(shake, s.anticipationScale, a).SetEase(s.anticipationEase));
         sequence.Insert(e, tweens.Rotate(shake, {0, 0, 0}, a).SetEase(s.anticipationEase));
-        sequence.Insert(e, tweens.Value<float>(s.spotColor.a, 1.0f, a, [spot](const float& v) { spot->SetAlpha(v); }));
+        sequence.Insert(
+            e, tweens.Value<float>(s.spotColor.a, 1.0f, a, [spot](const float& v) { spot->SetAlpha(v); }));
         if (s.anticipationTremble > 0 && s.anticipationHold > 0)
-            sequence.Insert(e + a, tweens.ShakeRotation(shake, s.anticipationHold, {0, 0, s.anticipationTremble}, 30,
-                                                        90, false));
+            sequence.Insert(e + a, tweens.ShakeRotation(shake, s.anticipationHold,
+                                                        {0, 0, s.anticipationTremble}, 30, 90, false));
         split = e + a + s.anticipationHold;
     }
 
     // Build-up, from the first shake to the split.
     sequence.Insert(s.shakeStartTime, tweens.Move(container, {0, s.shakeRestY, 0}, split - s.shakeStartTime));
-    sequence.Insert(s.shakeStartTime,
-                    tweens.Scale(container, s.splitSquash, split - s.shakeStartTime).SetEase(s.splitSquashEase));
+    sequence.Insert(
+        s.shakeStartTime,
+        tweens.Scale(container, s.splitSquash, split - s.shakeStartTime).SetEase(s.splitSquashEase));
 
     auto onSplitShared = std::make_shared<std::function<void()>>(std::move(onSplit));
     sequence.InsertCallback(split, [this, onSplitShared] { Split(*onSplitShared); });
@@ -410,10 +422,12 @@ void UICardPackOpenAnimation::Play(RarityType packRarity, std::function<void()> 
         const glm::vec2 target = end * s.pieceFlyScale;
         sequence.Insert(split, tweens.Move(node, {target, 0}, s.pieceFlyDuration).SetEase(s.pieceFlyEase));
         sequence.Insert(split, tweens.Rotate(node, {0, 0, angle}, s.pieceRotateDuration));
-        sequence.Insert(split + s.pieceShrinkDelay, tweens.Scale(node, s.pieceShrinkScale, s.pieceShrinkDuration));
+        sequence.Insert(split + s.pieceShrinkDelay,
+                        tweens.Scale(node, s.pieceShrinkScale, s.pieceShrinkDuration));
         Image* image = piece;
-        sequence.Insert(split + s.pieceFadeDelay, tweens.Value<float>(1.0f, 0.0f, s.pieceFadeDuration,
-                                                                      [image](const float& a) { image->SetAlpha(a); }));
+        sequence.Insert(split + s.pieceFadeDelay,
+                        tweens.Value<float>(1.0f, 0.0f, s.pieceFadeDuration,
+                                            [image](const float& a) { image->SetAlpha(a); }));
     }
 
     if (s.hasCharge) {
@@ -429,11 +443,12 @@ void UICardPackOpenAnimation::Play(RarityType packRarity, std::function<void()> 
         const float impact = split + s.impactDelay;
         if (s.impactShakeStrength > 0)
             sequence.Insert(impact, tweens.ShakePosition(*target, s.impactShakeDuration,
-                                                     {s.impactShakeStrength, s.impactShakeStrength, 0},
-                                                     s.impactShakeVibrato, 90, true));
+                                                         {s.impactShakeStrength, s.impactShakeStrength, 0},
+                                                         s.impactShakeVibrato, 90, true));
         if (!NearlyOne(s.impactZoom)) {
-            sequence.Insert(impact, tweens.Scale(*target, _impactShakeBaseScale * s.impactZoom, s.impactZoomInDuration)
-                                    .SetEase(Ease::OutQuad));
+            sequence.Insert(
+                impact, tweens.Scale(*target, _impactShakeBaseScale * s.impactZoom, s.impactZoomInDuration)
+                            .SetEase(Ease::OutQuad));
             sequence.Insert(impact + s.impactZoomInDuration,
                             tweens.Scale(*target, _impactShakeBaseScale, s.impactZoomOutDuration)
                                 .SetEase(Ease::InOutQuad));

@@ -109,8 +109,9 @@ void UICardExplosionEffect::Play(const CardRevealSkinData& k, const CardPackArtD
         flash.SetSprite(art.flashSprite.name);
         flash.SetColor(k.effectColor.WithAlpha(k.flashAlpha));
         flash.GetNode().SetLocalScale(k.flashStartScale * f);
-        sequence.Insert(k.flashStartDelay,
-                        tweens.Scale(flash.GetNode(), k.flashScale * f, k.flashGrowDuration).SetEase(k.flashGrowEase));
+        sequence.Insert(
+            k.flashStartDelay,
+            tweens.Scale(flash.GetNode(), k.flashScale * f, k.flashGrowDuration).SetEase(k.flashGrowEase));
         sequence.Insert(k.flashStartDelay, tweens
                                                .Value<float>(k.flashAlpha, 0.0f, k.flashLifetime,
                                                              [&flash](const float& a) { flash.SetAlpha(a); })
@@ -124,8 +125,8 @@ void UICardExplosionEffect::Play(const CardRevealSkinData& k, const CardPackArtD
         glow.SetColor(k.burstGlowColor.WithAlpha(0));
         glow.GetNode().SetLocalScale(k.burstGlowScale * k.burstGlowStartScaleFactor);
         const float at = k.burstGlowStartDelay;
-        sequence.Insert(at, tweens.Scale(glow.GetNode(), k.burstGlowScale, k.burstGlowInDuration)
-                                .SetEase(Ease::OutQuad));
+        sequence.Insert(
+            at, tweens.Scale(glow.GetNode(), k.burstGlowScale, k.burstGlowInDuration).SetEase(Ease::OutQuad));
         sequence.Insert(at, tweens
                                 .Value<float>(0.0f, peak, k.burstGlowInDuration,
                                               [&glow](const float& a) { glow.SetAlpha(a); })
@@ -159,10 +160,11 @@ void UICardExplosionEffect::Play(const CardRevealSkinData& k, const CardPackArtD
         Node* node = &image.GetNode();
         Place(*node, p);
         const glm::vec2 end = p + u * k.sparkTravelDistance;
-        sequence.Insert(at, tweens
-                                .Value<float>(0.0f, 1.0f, life,
-                                              [node, p, end](const float& t) { Place(*node, p + (end - p) * t); })
-                                .SetEase(k.sparkMoveEase));
+        sequence.Insert(at,
+                        tweens
+                            .Value<float>(0.0f, 1.0f, life,
+                                          [node, p, end](const float& t) { Place(*node, p + (end - p) * t); })
+                            .SetEase(k.sparkMoveEase));
         const float shrinkAt = life * k.sparkShrinkStart;
         sequence.Insert(at + shrinkAt, tweens.Scale(*node, 0.0f, life - shrinkAt));
         Show(sequence, *node, at, at + life);
@@ -188,8 +190,8 @@ void UICardExplosionEffect::Play(const CardRevealSkinData& k, const CardPackArtD
         Image& image = _sparks.Get(spark++);
         const float at = k.fireStartDelay + k.fireDuration * static_cast<float>(i) / k.emberCount;
         const glm::vec2 p = firePoint();
-        const glm::vec2 end =
-            p + glm::vec2(random.Range(-k.emberSway, k.emberSway), random.Range(k.emberMinRise, k.emberMaxRise));
+        const glm::vec2 end = p + glm::vec2(random.Range(-k.emberSway, k.emberSway),
+                                            random.Range(k.emberMinRise, k.emberMaxRise));
         const float life = random.Range(k.emberMinLifetime, k.emberMaxLifetime);
         prepareSpark(image, random.Range(k.emberMinSize, k.emberMaxSize) * art.sparkScale, k.fireStartColor,
                      false);
@@ -214,20 +216,21 @@ void UICardExplosionEffect::Play(const CardRevealSkinData& k, const CardPackArtD
             const float endRadius = k.ringEndRadius * (1 + 0.15f * static_cast<float>(w));
             for (int j = 0; j < k.ringDotCount; ++j) {
                 Image& image = _sparks.Get(spark++);
-                const glm::vec2 u =
-                    Direction((static_cast<float>(j) + 0.5f * w) * kTurn / static_cast<float>(k.ringDotCount));
+                const glm::vec2 u = Direction((static_cast<float>(j) + 0.5f * w) * kTurn /
+                                              static_cast<float>(k.ringDotCount));
                 prepareSpark(image, k.ringDotSize * (1 - 0.2f * static_cast<float>(w)) * art.sparkScale,
                              k.effectColor, false);
                 Node* node = &image.GetNode();
                 const float startRadius = k.ringStartRadius;
                 Place(*node, u * startRadius);
-                sequence.Insert(at, tweens
-                                        .Value<float>(0.0f, 1.0f, k.ringLifetime,
-                                                      [node, u, startRadius, endRadius](const float& t) {
-                                                          Place(*node, u * (startRadius + (endRadius - startRadius) * t));
-                                                          node->SetLocalScale(std::max(0.0f, 1 - t));
-                                                      })
-                                        .SetEase(Ease::OutCubic));
+                sequence.Insert(
+                    at, tweens
+                            .Value<float>(0.0f, 1.0f, k.ringLifetime,
+                                          [node, u, startRadius, endRadius](const float& t) {
+                                              Place(*node, u * (startRadius + (endRadius - startRadius) * t));
+                                              node->SetLocalScale(std::max(0.0f, 1 - t));
+                                          })
+                            .SetEase(Ease::OutCubic));
                 Show(sequence, *node, at, at + k.ringLifetime);
             }
         }
@@ -269,9 +272,8 @@ void UICardStarsEffect::ResetView() {
 void UICardStarsEffect::Play(const CardRevealSkinData& k, const CardPackArtData& art) {
     ResetView();
     TweenRunner& tweens = *GetScene().Service<TweenRunner>();
-    _visibilityTween = tweens.Scale(_parts.container, 1.0f, k.starsShowDuration)
-                           .SetDelay(k.starsShowDelay)
-                           .SetTarget(*this);
+    _visibilityTween =
+        tweens.Scale(_parts.container, 1.0f, k.starsShowDuration).SetDelay(k.starsShowDelay).SetTarget(*this);
     if (k.bigStarTwinkle)
         PlayTwinkling(k, art, tweens);
     else
@@ -287,7 +289,8 @@ void UICardStarsEffect::Hide(const CardRevealSkinData& k) {
                                .SetTarget(*this);
 }
 
-void UICardStarsEffect::PlayPulsing(const CardRevealSkinData& k, const CardPackArtData& art, TweenRunner& tweens) {
+void UICardStarsEffect::PlayPulsing(const CardRevealSkinData& k, const CardPackArtData& art,
+                                    TweenRunner& tweens) {
     for (std::size_t i = 0; i < _parts.bigStars.size(); ++i) {
         Image& star = *_parts.bigStars[i];
         Node& node = star.GetNode();
@@ -306,7 +309,8 @@ void UICardStarsEffect::PlayPulsing(const CardRevealSkinData& k, const CardPackA
         node.SetLocalScale(k.bigStarMinScale * full);
         Sequence& pulse = tweens.CreateSequence();
         pulse.Append(tweens.Scale(node, full, k.bigStarGrowDuration).SetEase(k.bigStarEase))
-            .Append(tweens.Scale(node, k.bigStarMinScale * full, k.bigStarShrinkDuration).SetEase(k.bigStarEase))
+            .Append(
+                tweens.Scale(node, k.bigStarMinScale * full, k.bigStarShrinkDuration).SetEase(k.bigStarEase))
             .SetLoops(-1)
             .SetDelay(delay)
             .SetTarget(*this);
@@ -329,16 +333,15 @@ void UICardStarsEffect::PlayPulsing(const CardRevealSkinData& k, const CardPackA
             const glm::vec2 home = _bigStarPositions[i];
             Node* moved = &node;
             const float distance = k.bigStarFloatDistance;
-            _starLoops.emplace_back(
-                tweens
-                    .Value<float>(0.0f, 1.0f, k.bigStarFloatDuration,
-                                  [moved, home, distance](const float& t) {
-                                      Place(*moved, home + glm::vec2(0, distance * t));
-                                  })
-                    .SetEase(Ease::InOutSine)
-                    .SetLoops(-1, LoopType::Yoyo)
-                    .SetDelay(delay)
-                    .SetTarget(*this));
+            _starLoops.emplace_back(tweens
+                                        .Value<float>(0.0f, 1.0f, k.bigStarFloatDuration,
+                                                      [moved, home, distance](const float& t) {
+                                                          Place(*moved, home + glm::vec2(0, distance * t));
+                                                      })
+                                        .SetEase(Ease::InOutSine)
+                                        .SetLoops(-1, LoopType::Yoyo)
+                                        .SetDelay(delay)
+                                        .SetTarget(*this));
         }
     }
 }
@@ -357,7 +360,8 @@ glm::vec2 UICardStarsEffect::PickFreePosition(const CardRevealSkinData& k, std::
     for (int attempt = 0; attempt < SPAWN_ATTEMPTS; ++attempt) {
         const glm::vec2 u = Direction(random.Range(0, kTurn));
         const float t = random.Range(0, 1);
-        const glm::vec2 radius = k.bigStarSpawnInnerRadius + (k.bigStarSpawnOuterRadius - k.bigStarSpawnInnerRadius) * t;
+        const glm::vec2 radius =
+            k.bigStarSpawnInnerRadius + (k.bigStarSpawnOuterRadius - k.bigStarSpawnInnerRadius) * t;
         point = u * radius;
         bool free = !keepOut.Contains(point);
         if (free && k.hasSmallStars)
@@ -379,8 +383,8 @@ void UICardStarsEffect::PlayTwinkling(const CardRevealSkinData& k, const CardPac
         return;
     _twinklePositions.clear();
     const int count = std::max(0, k.bigStarCount);
-    const float cycle =
-        k.bigStarAppearDuration + k.bigStarVisibleDuration + k.bigStarDisappearDuration + k.bigStarHiddenDuration;
+    const float cycle = k.bigStarAppearDuration + k.bigStarVisibleDuration + k.bigStarDisappearDuration +
+                        k.bigStarHiddenDuration;
     const float scale = art.bigStarScale * k.bigStarTwinkleScale;
     for (int i = 0; i < count; ++i) {
         Image& star = _twinkleStars.Get(static_cast<std::size_t>(i));
@@ -438,7 +442,8 @@ void UICardStarsEffect::PlaySmallStars(const CardRevealSkinData& k, const CardPa
                 node.SetLocalScale(0.0f);
             })
             .Append(tweens.Scale(node, full, k.smallStarGrowDuration).SetEase(k.smallStarEase))
-            .Append(tweens.Scale(node, full * k.smallStarPulseScale, k.smallStarPulseDuration).SetEase(k.smallStarEase))
+            .Append(tweens.Scale(node, full * k.smallStarPulseScale, k.smallStarPulseDuration)
+                        .SetEase(k.smallStarEase))
             .Append(tweens.Scale(node, full, k.smallStarPulseDuration).SetEase(k.smallStarEase))
             .Append(tweens.Scale(node, 0.0f, k.smallStarShrinkDuration).SetEase(k.smallStarEase))
             .Insert(k.smallStarGrowDuration + 2 * k.smallStarPulseDuration + k.smallStarFadeDelay,
@@ -509,13 +514,13 @@ void UICardRevealAnimation::PlayAppear(RarityType cardRarity, std::function<void
                                            [group](const float& a) { group->SetAlpha(a); }));
     Node* flare = &_parts.flare;
     const glm::vec2 flareFrom = k.flareStartPosition, flareTo = k.flareEndPosition;
-    sequence.Insert(k.flareSweepDelay,
-                    tweens
-                        .Value<float>(0.0f, 1.0f, k.flareSweepDuration,
-                                      [flare, flareFrom, flareTo](const float& t) {
-                                          Place(*flare, flareFrom + (flareTo - flareFrom) * t);
-                                      })
-                        .SetEase(k.flareEase));
+    sequence.Insert(k.flareSweepDelay, tweens
+                                           .Value<float>(0.0f, 1.0f, k.flareSweepDuration,
+                                                         [flare, flareFrom, flareTo](const float& t) {
+                                                             Place(*flare,
+                                                                   flareFrom + (flareTo - flareFrom) * t);
+                                                         })
+                                           .SetEase(k.flareEase));
     if (k.appearDropHeight != 0) {
         const float height = k.appearDropHeight;
         Place(card, {0, height});
@@ -535,8 +540,8 @@ void UICardRevealAnimation::PlayAppear(RarityType cardRarity, std::function<void
         sequence.Insert(0, tweens
                                .Value<float>(k.appearSpinY, 0.0f, k.appearSpinDuration,
                                              [cardNode](const float& degrees) {
-                                                 cardNode->SetLocalRotation(
-                                                     glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
+                                                 cardNode->SetLocalRotation(glm::angleAxis(
+                                                     glm::radians(degrees), glm::vec3(0, 1, 0)));
                                              })
                                .SetEase(k.appearSpinEase));
     }
@@ -564,10 +569,12 @@ void UICardRevealAnimation::PlayRays(TweenRunner& tweens) {
         const float intro = k.raysIntroSpin;
         Sequence& sequence = tweens.CreateSequence().SetTarget(*this);
         sequence
-            .Append(tweens.Value<float>(0.0f, -intro, k.raysIntroDuration,
-                                        [node](const float& d) {
-                                            node->SetLocalRotation(glm::angleAxis(glm::radians(d), glm::vec3(0, 0, 1)));
-                                        })
+            .Append(tweens
+                        .Value<float>(0.0f, -intro, k.raysIntroDuration,
+                                      [node](const float& d) {
+                                          node->SetLocalRotation(
+                                              glm::angleAxis(glm::radians(d), glm::vec3(0, 0, 1)));
+                                      })
                         .SetEase(Ease::OutCubic))
             .AppendCallback([this, node, intro, period] {
                 TweenRunner* runner = GetScene().Service<TweenRunner>();
@@ -584,14 +591,15 @@ void UICardRevealAnimation::PlayRays(TweenRunner& tweens) {
         _raysTween = sequence;
         return;
     }
-    _raysTween = tweens
-                     .Value<float>(0.0f, -kTurn, period,
-                                   [node](const float& d) {
-                                       node->SetLocalRotation(glm::angleAxis(glm::radians(d), glm::vec3(0, 0, 1)));
-                                   })
-                     .SetEase(Ease::Linear)
-                     .SetLoops(-1)
-                     .SetTarget(*this);
+    _raysTween =
+        tweens
+            .Value<float>(0.0f, -kTurn, period,
+                          [node](const float& d) {
+                              node->SetLocalRotation(glm::angleAxis(glm::radians(d), glm::vec3(0, 0, 1)));
+                          })
+            .SetEase(Ease::Linear)
+            .SetLoops(-1)
+            .SetTarget(*this);
 }
 
 void UICardRevealAnimation::PlayIdle() {

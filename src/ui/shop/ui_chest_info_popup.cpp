@@ -66,7 +66,8 @@ std::string UIChestContentView::GuaranteedUnlockText(const ChestData& chest, Rar
     return {};
 }
 
-std::vector<ChestInfoCard> UIChestContentView::BuildCards(const ChestData& chest, const ChestInfoSection& section,
+std::vector<ChestInfoCard> UIChestContentView::BuildCards(const ChestData& chest,
+                                                          const ChestInfoSection& section,
                                                           const ChestInfoSystems& systems) {
     struct Candidate {
         UnitCardItem* card;
@@ -105,9 +106,10 @@ std::vector<ChestInfoCard> UIChestContentView::BuildCards(const ChestData& chest
     const auto droppable = [&](const UnitCardItem& card) {
         return card.IsUnlocked() && !(isCohortA && systems.unitCards.IsMaxLevel(card));
     };
-    const auto droppableCount =
-        std::count_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return droppable(*c.card); });
-    const float perCard = droppableCount > 0 ? section.dropPercent / static_cast<float>(droppableCount) : 0.0f;
+    const auto droppableCount = std::count_if(candidates.begin(), candidates.end(),
+                                              [&](const Candidate& c) { return droppable(*c.card); });
+    const float perCard =
+        droppableCount > 0 ? section.dropPercent / static_cast<float>(droppableCount) : 0.0f;
 
     std::vector<ChestInfoCard> cards;
     for (const Candidate& candidate : candidates) {
@@ -129,7 +131,8 @@ std::vector<ChestInfoCard> UIChestContentView::BuildCards(const ChestData& chest
                     info.pop_back();
                 info += "%";
             }
-        } else if (const HeroItemData* hero = card.HeroItem(); hero != nullptr && !IsHeroUnlocked(systems, *hero)) {
+        } else if (const HeroItemData* hero = card.HeroItem();
+                   hero != nullptr && !IsHeroUnlocked(systems, *hero)) {
             info = "Unlock " + hero->Title();
         } else if (data.UnlockType() == CollectibleUnlockType::CHEST_TENTH_ITEM) {
             info = GuaranteedUnlockText(chest, section.rarity, systems);
@@ -172,7 +175,8 @@ UIChestContentView& UIChestContentFactory::Create(const ChestData& chest, const 
     return view;
 }
 
-UIChestContentView& UIChestContentFactory::CreateGuaranteed(const ChestData& chest, const ChestGuaranteeLayer& layer,
+UIChestContentView& UIChestContentFactory::CreateGuaranteed(const ChestData& chest,
+                                                            const ChestGuaranteeLayer& layer,
                                                             Node& parent) const {
     UIChestContentView& view = _make(parent);
     view.ConstructGuaranteed(chest, layer);
@@ -181,25 +185,29 @@ UIChestContentView& UIChestContentFactory::CreateGuaranteed(const ChestData& che
 
 // --- The popup ---------------------------------------------------------------------------------------
 
-UIChestInfoPopup::UIChestInfoPopup(Parts parts, const UIChestContentFactory& factory, const ChestInfoSystems& systems)
+UIChestInfoPopup::UIChestInfoPopup(Parts parts, const UIChestContentFactory& factory,
+                                   const ChestInfoSystems& systems)
     : UIBasePopup(parts.closeButton, parts.background),
       _parts(std::move(parts)),
       _factory(factory),
       _systems(systems),
       _scrollTopOffset(-_parts.scrollView.SizeDelta().y) {}
 
-std::vector<ChestInfoSection> UIChestInfoPopup::BuildSections(const ChestData& chest,
-                                                              const std::vector<RarityProbabilityItem>& rows) {
+std::vector<ChestInfoSection> UIChestInfoPopup::BuildSections(
+    const ChestData& chest, const std::vector<RarityProbabilityItem>& rows) {
     std::vector<ChestGuaranteeLayer> guaranteeOnly;
     for (const ChestGuaranteeLayer& layer : chest.GetGuaranteeLayers()) {
-        const bool hasRow = std::any_of(rows.begin(), rows.end(),
-                                        [&](const RarityProbabilityItem& row) { return row.rarityType == layer.rarity; });
+        const bool hasRow = std::any_of(rows.begin(), rows.end(), [&](const RarityProbabilityItem& row) {
+            return row.rarityType == layer.rarity;
+        });
         // A layer of interval 0 never applies, so it promises nothing.
         if (!hasRow && layer.interval > 0)
             guaranteeOnly.push_back(layer);
     }
     std::stable_sort(guaranteeOnly.begin(), guaranteeOnly.end(),
-                     [](const ChestGuaranteeLayer& a, const ChestGuaranteeLayer& b) { return HigherRarity(a.rarity, b.rarity); });
+                     [](const ChestGuaranteeLayer& a, const ChestGuaranteeLayer& b) {
+                         return HigherRarity(a.rarity, b.rarity);
+                     });
     std::vector<ChestInfoSection> sections;
     for (const ChestGuaranteeLayer& layer : guaranteeOnly)
         sections.push_back({layer.rarity, 0, layer.interval, {}});
@@ -207,7 +215,9 @@ std::vector<ChestInfoSection> UIChestInfoPopup::BuildSections(const ChestData& c
         sections.push_back({rows[i].rarityType, rows[i].probability.Percent() * 100, 0,
                             rows[i].probability.GetReadablePercent(), static_cast<int>(i)});
     std::stable_sort(sections.begin(), sections.end(),
-                     [](const ChestInfoSection& a, const ChestInfoSection& b) { return HigherRarity(a.rarity, b.rarity); });
+                     [](const ChestInfoSection& a, const ChestInfoSection& b) {
+                         return HigherRarity(a.rarity, b.rarity);
+                     });
     return sections;
 }
 
@@ -222,7 +232,8 @@ void UIChestInfoPopup::OnShow() {
     if (_chest == nullptr)
         return;
 
-    const std::vector<RarityProbabilityItem> rows = _systems.dropResolver.GetChestRarityProbabilities(*_chest);
+    const std::vector<RarityProbabilityItem> rows =
+        _systems.dropResolver.GetChestRarityProbabilities(*_chest);
     std::vector<UIChestContentView*> views;
     for (const ChestInfoSection& section : BuildSections(*_chest, rows)) {
         if (section.rowIndex < 0)

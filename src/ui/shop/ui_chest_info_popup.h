@@ -64,7 +64,8 @@ class UIChestContentView : public Component {
         // A card element under the layout parent, showing the card and its note.
         std::function<void(Node& parent, UnitCardItem& card, const std::string& info)> createCard;
     };
-    UIChestContentView(Parts parts, const ChestInfoSystems& systems) : _parts(std::move(parts)), _systems(systems) {}
+    UIChestContentView(Parts parts, const ChestInfoSystems& systems)
+        : _parts(std::move(parts)), _systems(systems) {}
 
     void Construct(const ChestData& chest, const RarityProbabilityItem& row);
     void ConstructGuaranteed(const ChestData& chest, const ChestGuaranteeLayer& layer);
@@ -75,7 +76,8 @@ class UIChestContentView : public Component {
     // The cards of a section, in hero order, each with its note.
     static std::vector<ChestInfoCard> BuildCards(const ChestData& chest, const ChestInfoSection& section,
                                                  const ChestInfoSystems& systems);
-    static std::string GuaranteedUnlockText(const ChestData& chest, RarityType rarity, const ChestInfoSystems& systems);
+    static std::string GuaranteedUnlockText(const ChestData& chest, RarityType rarity,
+                                            const ChestInfoSystems& systems);
     static std::string SectionInfoText(const ChestInfoSection& section);
 
   private:
@@ -94,7 +96,8 @@ class UIChestContentFactory {
     explicit UIChestContentFactory(Template make) : _make(std::move(make)) {}
 
     UIChestContentView& Create(const ChestData& chest, const RarityProbabilityItem& row, Node& parent) const;
-    UIChestContentView& CreateGuaranteed(const ChestData& chest, const ChestGuaranteeLayer& layer, Node& parent) const;
+    UIChestContentView& CreateGuaranteed(const ChestData& chest, const ChestGuaranteeLayer& layer,
+                                         Node& parent) const;
 
   private:
     Template _make;

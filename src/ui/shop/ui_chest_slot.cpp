@@ -116,7 +116,8 @@ std::string UIChestSlot::RarityLabel(const RarityConfig& rarities, RarityType ra
 
 std::string UIChestSlot::GuaranteeText(bool isCohortA, const std::string& rarityLabel, int opensLeft) {
     if (isCohortA)
-        return fmt::format("Guaranteed {} in {} {}", rarityLabel, opensLeft, opensLeft == 1 ? "draw" : "draws");
+        return fmt::format("Guaranteed {} in {} {}", rarityLabel, opensLeft,
+                           opensLeft == 1 ? "draw" : "draws");
     return fmt::format("{} times until new {} item", opensLeft, rarityLabel);
 }
 
@@ -151,11 +152,11 @@ void UIChestSlot::OnEnabled() {
     _connections += _parts.infoButton.OnClick().Connect(
         [this, chest] { _systems.navigation.OpenChestInfoPopup(*chest); });
     _connections += _chestItem.OnClaimCounterChanged.Connect([this] { RefreshGuaranteeTexts(); });
-    _connections += _systems.unitCards.OnCollectibleItemUnlocked.Connect([this](UnitCardItem&) {
-        RefreshGuaranteeTexts();
-    });
+    _connections += _systems.unitCards.OnCollectibleItemUnlocked.Connect(
+        [this](UnitCardItem&) { RefreshGuaranteeTexts(); });
     if (_keyItem != nullptr)
-        _connections += _keyItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshPurchaseButtons(); });
+        _connections +=
+            _keyItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshPurchaseButtons(); });
     _connections += _systems.skipIts.OnAmountChanged.Connect([this] { RefreshPurchaseMarks(); });
     RefreshGuaranteeTexts();
     RefreshPurchaseButtons();
@@ -170,7 +171,8 @@ void UIChestSlot::OnDisabled() {
 void UIChestSlot::RefreshPurchaseButtons() {
     const int keys = _keyItem != nullptr ? _keyItem->Amount() : 0;
     _parts.spendAllKeysButton.GetNode().SetActive(keys > 0);
-    UIPurchaseButton* single = _parts.showSingleDrawForKeysAndGems ? _parts.primaryOneButton : _parts.secondaryButton;
+    UIPurchaseButton* single =
+        _parts.showSingleDrawForKeysAndGems ? _parts.primaryOneButton : _parts.secondaryButton;
     Show(single, keys <= 0);
 }
 
@@ -205,8 +207,9 @@ void UIChestSlot::RefreshGuaranteeTexts() {
             continue;
         }
         const RarityType rarity = _layers[i].rarity;
-        const std::optional<int> left = isCohortA ? _systems.chests.TryGetOpensUntilGuaranteedRarity(_chest, rarity)
-                                                  : _systems.chests.TryGetOpensUntilGuaranteedNewItem(_chest, rarity);
+        const std::optional<int> left =
+            isCohortA ? _systems.chests.TryGetOpensUntilGuaranteedRarity(_chest, rarity)
+                      : _systems.chests.TryGetOpensUntilGuaranteedNewItem(_chest, rarity);
         text->GetNode().SetActive(left.has_value());
         if (left)
             text->SetText(GuaranteeText(isCohortA, RarityLabel(_systems.rarities, rarity), *left));

@@ -4,9 +4,9 @@
 // until it. The info button opens the drop rates. Card-pack cohort A reads packs and draws; the others
 // read chests and items.
 
+#include "defs/items/chest_data.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
-#include "defs/items/chest_data.h"
 
 #include <optional>
 #include <string>

@@ -21,14 +21,13 @@ Tween& UILineStreak::Play(glm::vec2 start, glm::vec2 end, float thickness, float
     const float keep = std::clamp(lengthScale, 0.0f, 1.0f);
     SetProgress(start, start, direction, thickness, 0);
     return tweens
-        .Value<float>(0.0f, 1.0f, duration,
-                      [this, start, direction, thickness, keep, headEase, tailEase](const float& p) {
-                          const glm::vec2 head =
-                              start + direction * std::clamp(EaseValue(headEase, p), 0.0f, 1.0f);
-                          const glm::vec2 rawTail =
-                              start + direction * std::clamp(EaseValue(tailEase, p), 0.0f, 1.0f);
-                          SetProgress(head, head + (rawTail - head) * keep, direction, thickness, p);
-                      })
+        .Value<float>(
+            0.0f, 1.0f, duration,
+            [this, start, direction, thickness, keep, headEase, tailEase](const float& p) {
+                const glm::vec2 head = start + direction * std::clamp(EaseValue(headEase, p), 0.0f, 1.0f);
+                const glm::vec2 rawTail = start + direction * std::clamp(EaseValue(tailEase, p), 0.0f, 1.0f);
+                SetProgress(head, head + (rawTail - head) * keep, direction, thickness, p);
+            })
         .SetEase(Ease::Linear)
         .SetTarget(*this);
 }
@@ -41,9 +40,8 @@ void UILineStreak::SetSprite(const std::string& sprite, float pixelsPerUnit) {
 
 void UILineStreak::SetProgress(glm::vec2 head, glm::vec2 tail, glm::vec2 direction, float thickness,
                                float progress) {
-    const float height = std::clamp(THICKNESS_RAMP * std::sin(std::numbers::pi_v<float> * progress), 0.0f,
-                                    1.0f) *
-                         thickness;
+    const float height =
+        std::clamp(THICKNESS_RAMP * std::sin(std::numbers::pi_v<float> * progress), 0.0f, 1.0f) * thickness;
     const float length = std::max(glm::length(head - tail), height);
     const float angle = glm::length(direction) > 0 ? std::atan2(direction.y, direction.x) : 0.0f;
     _rect.SetAnchoredPosition((head + tail) * 0.5f);

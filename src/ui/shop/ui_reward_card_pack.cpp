@@ -2,8 +2,6 @@
 
 #include "core/remote_config/card_pack_variant.h"
 #include "core/sound/audio_service.h"
-#include "engine/scene/scene.h"
-#include "engine/tween/tween_runner.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -38,7 +36,8 @@ ShownCard ShownOf(const IShownCards& cards, const UnitCardItemData& card) {
     if (std::optional<ShownCard> shown = cards.FindCard(card.Guid()))
         return *shown;
     log::Warn("[UIRewardCardPack] No look for the card {}; its own picture is shown", card.Guid());
-    return ShownCard{card.Title(), card.Description(), card.Icon().name, "ui/card", Color::White(), false, "", "", ""};
+    return ShownCard{
+        card.Title(), card.Description(), card.Icon().name, "ui/card", Color::White(), false, "", "", ""};
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ void UIRewardCardPackOpeningAnimation::OpenCardPack(const ChestRewardDisplayItem
     _currentRewardItem = item.rewardItem;
     _showAsMaterial = item.showAsMaterial;
     if (const UnitCardItemData* card = item.rewardItem.unitCard)
-        _parts.rewardElement.Construct(ShownOf(_cards, *card),
-                                       item.showAsMaterial || item.showAsNewCard ? 1 : item.rewardItem.amount);
+        _parts.rewardElement.Construct(
+            ShownOf(_cards, *card), item.showAsMaterial || item.showAsNewCard ? 1 : item.rewardItem.amount);
     _onCompleted = std::move(onCompleted);
     ResetView();
     _parts.cardPackOpenAnimation.Play(packRarity, [this] { ShowReceivedItem(); });
@@ -89,14 +88,14 @@ void UIRewardCardPackOpeningAnimation::PlayFlipAnimation() {
 
 void UIRewardCardPackOpeningAnimation::OnFlipHalfway() {
     if (const UnitCardItemData* card = _currentRewardItem.unitCard)
-        _parts.rewardElement.SetMaterialReward(ShownOf(_cards, *card).materialIcon, _currentRewardItem.amount);
+        _parts.rewardElement.SetMaterialReward(ShownOf(_cards, *card).materialIcon,
+                                               _currentRewardItem.amount);
     TweenRunner& tweens = *GetScene().Service<TweenRunner>();
     const CardPackFlowData& flow = Flow();
     _flip = tweens.Rotate(_parts.rewardElementTransform, {0, 0, 0}, flow.flipDuration)
                 .SetEase(flow.flipOutEase)
                 .OnComplete([this] {
-                    _delayForCompleted =
-                        Delay(*this, Flow().completeDelay, [this] { InvokeOnCompleted(); });
+                    _delayForCompleted = Delay(*this, Flow().completeDelay, [this] { InvokeOnCompleted(); });
                 })
                 .SetOwner(*this);
 }
@@ -127,7 +126,8 @@ void UIRewardCardPackOpeningAnimation::ResetView() {
 float UICardPackResultView::ContentHeight(std::size_t count, int columns, float cellHeight, float spacing,
                                           float top, float bottom) {
     const int perRow = std::max(1, columns);
-    const int rows = static_cast<int>((count + static_cast<std::size_t>(perRow) - 1) / static_cast<std::size_t>(perRow));
+    const int rows =
+        static_cast<int>((count + static_cast<std::size_t>(perRow) - 1) / static_cast<std::size_t>(perRow));
     if (rows <= 0)
         return 0;
     return static_cast<float>(rows) * cellHeight + top + bottom + static_cast<float>(rows - 1) * spacing;

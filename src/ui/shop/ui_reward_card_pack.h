@@ -50,7 +50,8 @@ class UIRewardCardPackOpeningAnimation : public Component {
     };
     UIRewardCardPackOpeningAnimation(Parts parts, const IShownCards& cards) : _parts(parts), _cards(cards) {}
 
-    void OpenCardPack(const ChestRewardDisplayItem& item, RarityType packRarity, std::function<void()> onCompleted);
+    void OpenCardPack(const ChestRewardDisplayItem& item, RarityType packRarity,
+                      std::function<void()> onCompleted);
     void CloseCardPack(std::function<void()> onClosed);
     void ResetView();
     const CardPackFlowData& Flow() const;

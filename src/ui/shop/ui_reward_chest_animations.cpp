@@ -17,7 +17,8 @@ namespace {
 ShownCard ShownOf(const IShownCards& cards, const UnitCardItemData& card) {
     if (std::optional<ShownCard> shown = cards.FindCard(card.Guid()))
         return *shown;
-    return ShownCard{card.Title(), card.Description(), card.Icon().name, "ui/card", Color::White(), false, "", "", ""};
+    return ShownCard{
+        card.Title(), card.Description(), card.Icon().name, "ui/card", Color::White(), false, "", "", ""};
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void UIRewardChestOpeningAnimation::ResetView() {
     _parts.cardTransform.SetLocalScale(0.0f);
 }
 
-void UIRewardChestOpeningAnimation::OpenChest(const ChestRewardDisplayItem& item, std::function<void()> onCompleted) {
+void UIRewardChestOpeningAnimation::OpenChest(const ChestRewardDisplayItem& item,
+                                              std::function<void()> onCompleted) {
     _item = item.rewardItem;
     _showAsMaterial = item.showAsMaterial;
     if (const UnitCardItemData* card = item.rewardItem.unitCard)
@@ -160,9 +162,11 @@ void UIRewardChestAnimationMultiple::NextDrawCheck() {
     if (tweens == nullptr)
         return;
     if (_toReveal > 0)
-        _autoAdvance = tweens->DelayedCall(NEXT_DRAW_DELAY, [this] { NextReveal(); }, false, this);
+        _autoAdvance = tweens->DelayedCall(
+            NEXT_DRAW_DELAY, [this] { NextReveal(); }, false, this);
     else
-        _autoAdvance = tweens->DelayedCall(1.0f, [this] { ShowAllReceivedItems(); }, false, this);
+        _autoAdvance = tweens->DelayedCall(
+            1.0f, [this] { ShowAllReceivedItems(); }, false, this);
 }
 
 void UIRewardChestAnimationMultiple::ShowAllReceivedItems() {

@@ -60,7 +60,7 @@ TEST(CardPackSkinTest, TheChargePoolsHoldTheLongestLifeAtTheShortestSpacing) {
     CardPackSkinData skin;
     EXPECT_EQ(UICardPackChargeEffect::StreakPoolSize(skin), 8u);  // ceil(0.35 / 0.05) + 1
     EXPECT_EQ(UICardPackChargeEffect::DotPoolSize(skin), 8u);     // ceil(0.7 x 10) + 1
-    skin.chargeEndIntervalFactor = 0.01f;                          // clamped to a tenth
+    skin.chargeEndIntervalFactor = 0.01f;                         // clamped to a tenth
     EXPECT_EQ(UICardPackChargeEffect::StreakPoolSize(skin), 71u);
 }
 
@@ -82,12 +82,15 @@ class NamedCards final : public IShownCards {
     std::optional<ShownCard> FindCard(const std::string& guid) const override {
         return ShownCard{guid, "", "icons/star", "ui/card", Color::White(), false, "icons/gem", "Dust", ""};
     }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override { return std::nullopt; }
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+        return std::nullopt;
+    }
 };
 
 class NoUnlockScreens final : public IUnitCardUnlockScreens {
   public:
-    void ShowUnitCardItemUnlock(const UnitCardItemData& card, std::function<void(const std::string&)> onClosed) override {
+    void ShowUnitCardItemUnlock(const UnitCardItemData& card,
+                                std::function<void(const std::string&)> onClosed) override {
         shown.push_back(card.Guid());
         closers.push_back(std::move(onClosed));
     }

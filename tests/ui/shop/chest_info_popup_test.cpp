@@ -31,8 +31,8 @@ class ChestInfoPopupTest : public UITest {
         duplicates = &AddRectChild(root, "Duplicates").GetNode().AddComponent<Text>();
         root.SetActive(false);
         popup = &root.AddComponent<UIChestInfoPopup>(
-            UIChestInfoPopup::Parts{close, nullptr, content, *viewport, *title, *duplicates, 110, {}}, factory,
-            systems);
+            UIChestInfoPopup::Parts{close, nullptr, content, *viewport, *title, *duplicates, 110, {}},
+            factory, systems);
     }
 
     UIChestContentView& MakeView(Node& parent) {
@@ -41,7 +41,8 @@ class ChestInfoPopupTest : public UITest {
         Text& rarity = AddRectChild(node, "RarityText").GetNode().AddComponent<Text>();
         Text& info = AddRectChild(node, "Info").GetNode().AddComponent<Text>();
         return node.AddComponent<UIChestContentView>(
-            UIChestContentView::Parts{node, image, rarity, info, [](Node&, UnitCardItem&, const std::string&) {}},
+            UIChestContentView::Parts{node, image, rarity, info,
+                                      [](Node&, UnitCardItem&, const std::string&) {}},
             systems);
     }
     std::vector<ChestInfoSection> Shown(const ChestData& chest) {
@@ -61,8 +62,8 @@ class ChestInfoPopupTest : public UITest {
     test::CardWorld world;
     RarityConfig rarities;
     const HeroConfig& heroConfig = *world.database.Find<HeroConfig>("hero_config.test");
-    ChestInfoSystems systems{world.cards,    world.heroes,  world.config, heroConfig,
-                             rarities,       world.variants, world.cohortA, world.drops};
+    ChestInfoSystems systems{world.cards, world.heroes,   world.config,  heroConfig,
+                             rarities,    world.variants, world.cohortA, world.drops};
     UIChestContentFactory factory{[this](Node& parent) -> UIChestContentView& { return MakeView(parent); }};
     UIChestInfoPopup* popup = nullptr;
     RectTransform* viewport = nullptr;
@@ -73,7 +74,8 @@ class ChestInfoPopupTest : public UITest {
 class ChestInfoCohortTest : public ChestInfoPopupTest, public ::testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Cohorts, ChestInfoCohortTest,
-                         ::testing::Values(CardPackVariantParser::Control.data(), CardPackVariantParser::CohortA.data(),
+                         ::testing::Values(CardPackVariantParser::Control.data(),
+                                           CardPackVariantParser::CohortA.data(),
                                            CardPackVariantParser::CohortB.data()));
 
 // The popup's rows are the table the random rarity draw rolls: the draw's own shares match them.
@@ -151,8 +153,8 @@ TEST_F(ChestInfoPopupTest, EachDroppableCardSharesItsSectionAndALockedCardSaysWh
     world.Card("c1").SetLevel(world.cards.GetMaxLevel(world.Card("c1")));
     const ChestData& pack = world.Chest("pack");
     std::map<std::string, std::string> notes;
-    for (const ChestInfoSection& section :
-         {ChestInfoSection{RarityType::COMMON, 20, 0, "20", 0}, ChestInfoSection{RarityType::RARE, 30, 0, "30", 1}})
+    for (const ChestInfoSection& section : {ChestInfoSection{RarityType::COMMON, 20, 0, "20", 0},
+                                            ChestInfoSection{RarityType::RARE, 30, 0, "30", 1}})
         for (const ChestInfoCard& card : UIChestContentView::BuildCards(pack, section, systems))
             notes[card.card->Data().Guid()] = card.info;
     EXPECT_EQ(notes["unit_card.c1"], "Max");
@@ -160,7 +162,8 @@ TEST_F(ChestInfoPopupTest, EachDroppableCardSharesItsSectionAndALockedCardSaysWh
     EXPECT_EQ(notes["unit_card.r1"], "15%");
     EXPECT_EQ(notes["unit_card.r2"], "15%");
     for (const char* locked : {"unit_card.s1", "unit_card.s2"})
-        EXPECT_TRUE(notes[locked].rfind("Stage ", 0) == 0 || notes[locked].rfind("Unlock ", 0) == 0) << notes[locked];
+        EXPECT_TRUE(notes[locked].rfind("Stage ", 0) == 0 || notes[locked].rfind("Unlock ", 0) == 0)
+            << notes[locked];
 
     const ChestInfoSection guaranteed{RarityType::EPIC, 0, 10, {}, -1};
     for (const ChestInfoCard& card : UIChestContentView::BuildCards(pack, guaranteed, systems)) {
@@ -172,9 +175,11 @@ TEST_F(ChestInfoPopupTest, EachDroppableCardSharesItsSectionAndALockedCardSaysWh
 
 TEST_F(ChestInfoPopupTest, TheGuaranteedUnlockTextNamesTheChestOutsideCohortAAndThePackInIt) {
     world.Start();
-    EXPECT_EQ(UIChestContentView::GuaranteedUnlockText(world.Chest("pack"), RarityType::EPIC, systems), "10th Chest");
+    EXPECT_EQ(UIChestContentView::GuaranteedUnlockText(world.Chest("pack"), RarityType::EPIC, systems),
+              "10th Chest");
     world.SetCohort(CardPackVariantParser::CohortA.data());
-    EXPECT_EQ(UIChestContentView::GuaranteedUnlockText(world.Chest("pack"), RarityType::EPIC, systems), "10th Pack");
+    EXPECT_EQ(UIChestContentView::GuaranteedUnlockText(world.Chest("pack"), RarityType::EPIC, systems),
+              "10th Pack");
     EXPECT_EQ(UIChestContentView::GuaranteedUnlockText(world.Chest("pack"), RarityType::LEGENDARY, systems),
               "30th Pack");
 }
