@@ -203,3 +203,100 @@ TEST_F(CardPackPopupTest, ClosingMidOpeningStopsTheShowAndAnnouncesTheNewCardsIn
 
 }  // namespace
 }  // namespace quorvane::testing
+
+namespace quorvane::testing {
+namespace {
+
+class CardRevealEffectsTest : public UITest {
+  protected:
+    CardRevealSkinData& Skin() {
+        return const_cast<CardRevealSkinData&>(config.GetCardSkin(RarityType::COMMON));
+    }
+    CardPackSkinData& PackSkin() {
+        return const_cast<CardPackSkinData&>(config.GetPackSkin(RarityType::COMMON));
+    }
+    int ShownUnder(const char* path, const char* name) {
+        Node* parent = stage.root.Find(path);
+        int shown = 0;
+        for (std::size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i)
+            shown += parent->Child(i).Name() == name && parent->Child(i).IsActiveSelf();
+        return shown;
+    }
+
+    Theme theme;
+    CardPackAnimationConfig config = ReadConfig(R"({"guid": "c", "name": "n",
+        "packSkins": [{"rarity": "COMMON"}], "cardSkins": [{"rarity": "COMMON"}]})");
+    CardPackStageParts stage = BuildCardPackStage(Canvas(), theme, config);
+    UICardExplosionEffect& explosion = *stage.root.GetComponentInChildren<UICardExplosionEffect>();
+    UICardStarsEffect& stars = *stage.root.GetComponentInChildren<UICardStarsEffect>();
+};
+
+TEST_F(CardRevealEffectsTest, LaterWavesStartLaterAndEveryLineComesFromThePool) {
+    Skin().explosionWaves = 2;
+    Skin().explosionLineCount = 6;
+    stage.reveal.PlayAppear(RarityType::COMMON, {});
+    EXPECT_EQ(explosion.LinesUsed(), 12u);
+    EXPECT_EQ(explosion.LinePoolSize(), 12u);
+    StepSeconds(0.25f);  // past the first wave's start, before the second's
+    EXPECT_EQ(ShownUnder("CardReveal/Explosion", "Line"), 6);
+    StepSeconds(0.15f);
+    EXPECT_EQ(ShownUnder("CardReveal/Explosion", "Line"), 12);
+    StepSeconds(1);
+    EXPECT_EQ(ShownUnder("CardReveal/Explosion", "Line"), 0) << "each line hides at its end";
+    // A second reveal reuses the pool.
+    stage.reveal.PlayAppear(RarityType::COMMON, {});
+    EXPECT_EQ(explosion.LinePoolSize(), 12u);
+}
+
+TEST_F(CardRevealEffectsTest, ARingOfNoDotsShowsNothingWhateverItsWaves) {
+    Skin().ringDotCount = 0;
+    Skin().ringWaves = 3;
+    Skin().sparkCount = 4;
+    stage.reveal.PlayAppear(RarityType::COMMON, {});
+    EXPECT_EQ(explosion.SparksUsed(), 4u);
+}
+
+TEST_F(CardRevealEffectsTest, TwinklingMakesTheStarsThatAreNotAuthoredAndPulsingShowsOnlyTheAuthored) {
+    Skin().bigStarCount = 7;
+    stage.reveal.PlayAppear(RarityType::COMMON, {});
+    EXPECT_EQ(ShownUnder("CardReveal/Stars", "BigStar"), 4);
+    EXPECT_EQ(stars.TwinkleStarCount(), 4u);
+    Skin().bigStarTwinkle = true;
+    stage.reveal.PlayAppear(RarityType::COMMON, {});
+    EXPECT_EQ(stars.TwinkleStarCount(), 7u);
+    EXPECT_EQ(stars.TwinklePositions().size(), 7u);
+}
+
+TEST_F(CardRevealEffectsTest, TheAppearCompletesAtItsDurationAndTheDisappearAfterBothHalves) {
+    bool appeared = false, gone = false;
+    stage.reveal.PlayAppear(RarityType::COMMON, [&] { appeared = true; });
+    StepSeconds(1.45f);
+    EXPECT_FALSE(appeared);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(appeared);
+    stage.reveal.PlayDisappear([&] { gone = true; });
+    StepSeconds(0.3f);
+    EXPECT_FALSE(gone);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(gone);
+    EXPECT_FLOAT_EQ(stage.reveal.GetNode().Find("Card")->LocalScale().x, 0.0f);
+}
+
+TEST_F(CardRevealEffectsTest, WithoutAChargeNoStreakOrDotShows) {
+    PackSkin().hasCharge = false;
+    PackSkin().chargeSpinDegrees = 90;
+    stage.pack.Play(RarityType::COMMON, {});
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        ASSERT_EQ(ShownUnder("Charge", "Streak") + ShownUnder("Charge", "Dot"), 0);
+    }
+    PackSkin().hasCharge = true;
+    stage.pack.Play(RarityType::COMMON, {});
+    int most = 0;
+    for (int i = 0; i < 90; ++i, Step())
+        most = std::max(most, ShownUnder("Charge", "Streak"));
+    EXPECT_GT(most, 0);
+}
+
+}  // namespace
+}  // namespace quorvane::testing
