@@ -205,6 +205,9 @@ UIUnitCardRewardElement& BuildPackCardFace(Node& parent, const Theme& theme, glm
     RectOf(burst).Place({1, 1}, {-18 * k, -18 * k}, {70 * k, 70 * k});
     UIUnitCardRewardElement::Parts parts{icon, frame, outline, amount, &burst.GetNode(), &mark.GetNode()};
     parts.title = &title;
+    // Each card of a grid pops in with a chime.
+    static const SoundData kAppear{{"chime_mid"}, 0.6f};
+    parts.appearSound = &kAppear;
     return root.AddComponent<UIUnitCardRewardElement>(parts);
 }
 
