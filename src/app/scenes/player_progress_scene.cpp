@@ -113,7 +113,7 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
         AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {1, 0}, {-130, 430}),
         AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {1, 0}, {-130, 310}),
         AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {1, 1}, {-110, -215}),
-        AddDeveloperButton(page, theme, "KeysButton", "+Keys", {0, 1}, {110, -215})};
+        AddDeveloperButton(page, theme, "KeysButton", "+Keys", {0, 1}, {110, -240})};
     di::AddComponent<UIPlayerProgressDemo>(page, container, buttons);
 }
 
