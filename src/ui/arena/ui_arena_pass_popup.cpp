@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "meta/arena/arena_pass_system.h"
 #include "meta/arena/arena_system.h"
@@ -87,7 +88,9 @@ void UIArenaPassMilestoneRow::Refresh(int previousRating, int nextRating, int hi
         return;
     const bool claimable = _milestone->FreeState == StageChestState::UNLOCKED;
     _parts.claimButton.SetInteractable(claimable);
-    _parts.claimButton.GetNode().SetActive(_milestone->FreeState != StageChestState::CLAIMED);
+    // A reward still to be reached shows its padlock in place of the button.
+    _parts.claimButton.GetNode().SetActive(claimable);
+    _parts.lockedMark.SetActive(_milestone->FreeState == StageChestState::LOCKED);
     _parts.claimableHighlight.SetActive(claimable);
     _parts.alertMark.SetActive(claimable);
     // While claimable, a touch on the rewards reaches the claim button under them.
@@ -207,7 +210,11 @@ float UIArenaPassPopup::ScrollOffset() const {
 void UIArenaPassPopup::ScrollToFocusedRow() {
     // Laid out now: a popup hidden until this moment has no size yet.
     RebuildLayout(_parts.viewport.GetNode());
-    _parts.content.SetAnchoredPosition({_parts.content.AnchoredPosition().x, ScrollOffset()});
+    const float overflow = _parts.content.SizeDelta().y - _parts.viewport.Size().y;
+    if (overflow <= 0)
+        return;
+    if (auto* scroll = _parts.viewport.GetNode().GetComponent<ScrollView>())
+        scroll->SetNormalizedPosition({0, 1 - ScrollOffset() / overflow});
 }
 
 void UIArenaPassPopup::OnClaimClicked(ArenaPassMilestone& milestone) {

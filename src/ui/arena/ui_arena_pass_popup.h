@@ -55,6 +55,7 @@ class UIArenaPassMilestoneRow : public Component {
         CanvasGroup& freeRewardsCanvasGroup;
         Node& claimableHighlight;
         Node& claimedMark;
+        Node& lockedMark;
         Node& alertMark;
         Node& paidSlot;
         RectTransform& paidRewardsContainer;
