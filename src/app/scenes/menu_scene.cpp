@@ -14,6 +14,7 @@
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/arena/arena_config.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
@@ -61,6 +62,7 @@
 #include "ui/arena/arena_views.h"
 #include "ui/arena/ui_arena_leaderboard_popup.h"
 #include "ui/arena/ui_arena_pass_popup.h"
+#include "ui/arena/ui_arena_tickets_view.h"
 #include "ui/arena/ui_purchase_arena_ticket_popup.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
@@ -80,6 +82,7 @@
 #include "ui/menu/menu_views.h"
 #include "ui/menu/ui_arena_menu_panel.h"
 #include "ui/menu/ui_home_panel.h"
+#include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_project_holder.h"
@@ -313,13 +316,18 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
 }
 
 // The arena tab's page and its popups: the rating pass, the leaderboard and the scrolls for sale.
-void BuildArenaViews(Node& page, Node& safe, MenuSceneModels& models, UIMenuSceneNavigation& navigation,
-                     const UIPurchaseButton::Systems& purchases, di::Container& container) {
+void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, MenuSceneModels& models,
+                     UIMenuSceneNavigation& navigation, const UIPurchaseButton::Systems& purchases,
+                     di::Container& container) {
     const Theme& theme = container.Resolve<Theme>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     ArenaSystem& arena = container.Resolve<ArenaSystem>();
     ArenaPassSystem& pass = container.Resolve<ArenaPassSystem>();
     const ArenaPageParts parts = BuildArenaPage(page, theme, pass, navigation);
+    UIArenaTicketsView& tickets = AddArenaTicketsCounter(
+        *header.energyCounter.Parent(), theme, container.Resolve<ArenaConfig>(),
+        container.Resolve<ArenaTicketSystem>(), navigation, &container.Resolve<UIRewardFloating>());
+    header.header.SetArenaTicketsContainer(&tickets.GetNode());
     parts.panel.Construct(models.arenaEntry, models.arenaSources, models.arenaSources, navigation,
                           container.Resolve<AnalyticsUILocationTracker>());
 
@@ -417,7 +425,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
-    BuildArenaViews(*tabs.pages[kArenaTab], safe, models, navigation, purchases, container);
+    BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());

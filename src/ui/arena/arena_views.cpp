@@ -17,6 +17,7 @@
 #include "meta/arena/arena_ticket_system.h"
 #include "ui/arena/ui_arena_leaderboard_popup.h"
 #include "ui/arena/ui_arena_pass_popup.h"
+#include "ui/arena/ui_arena_tickets_view.h"
 #include "ui/arena/ui_purchase_arena_ticket_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
@@ -331,6 +332,25 @@ UIArenaLeaderboardPopup& BuildArenaLeaderboardPopup(Node& parent, const Theme& t
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIArenaLeaderboardPopup>(frame.close, &frame.background, std::move(rows),
                                                             leaderboard);
+}
+
+UIArenaTicketsView& AddArenaTicketsCounter(Node& row, const Theme& theme, const ArenaConfig& config,
+                                           ArenaTicketSystem& tickets, UIMenuSceneNavigation& navigation,
+                                           UIRewardFloating* floating) {
+    kit::BarParts counter = kit::AddCounter(row, "ArenaTickets", theme, "icons/scroll", "", 170, 250);
+    RectTransform& timer = AddRectChild(counter.rect.GetNode(), "RecoveryTime");
+    timer.SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({150, 50}).SetAnchoredPosition({0, 6});
+    timer.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
+    Text& time = timer.GetNode().AddComponent<Text>("", theme.Display(28));
+    time.SetRaycastTarget(false);
+    Node& add = *counter.rect.GetNode().Find("Add");
+    UIButtonClick& purchase = add.AddComponent<UIButtonClick>(*add.GetComponent<Button>());
+    Image& icon = *counter.rect.GetNode().Find("Icon")->GetComponent<Image>();
+    auto& view = counter.rect.GetNode().AddComponent<UIArenaTicketsView>(
+        UIArenaTicketsView::Parts{counter.rect, icon, counter.value, time, purchase}, config, tickets,
+        navigation, floating);
+    counter.rect.GetNode().SetActive(false);
+    return view;
 }
 
 UIPurchaseArenaTicketPopup& BuildPurchaseArenaTicketPopup(Node& parent, const Theme& theme,
