@@ -170,13 +170,13 @@ UIArenaPassMilestoneRow& BuildPassRow(Node& content, const Theme& theme, const A
     const float h = UIArenaPassPopup::ROW_HEIGHT;
 
     // The bar: the upper half fills down to the node, the lower half from it.
-    Node& upper = AddRectChild(node, "UpperBar").Place({0.5f, 1}, {80, -h / 4}, {28, h / 2}).GetNode();
+    Node& upper = AddRectChild(node, "UpperBar").Place({0.5f, 1}, {90, -h / 4}, {28, h / 2}).GetNode();
     upper.AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
     RectTransform& upperFill = AddRectChild(upper, "Fill").Stretch();
     Image& upperImage = upperFill.GetNode().AddComponent<Image>();
     upperImage.SetColor(theme.GetRamp(Ramp::Gold).base);
     upperImage.SetRaycastTarget(false);
-    Node& lower = AddRectChild(node, "LowerBar").Place({0.5f, 0}, {80, h / 4}, {28, h / 2}).GetNode();
+    Node& lower = AddRectChild(node, "LowerBar").Place({0.5f, 0}, {90, h / 4}, {28, h / 2}).GetNode();
     lower.AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
     RectTransform& lowerFill = AddRectChild(lower, "Fill").Stretch();
     Image& lowerImage = lowerFill.GetNode().AddComponent<Image>();
@@ -185,13 +185,13 @@ UIArenaPassMilestoneRow& BuildPassRow(Node& content, const Theme& theme, const A
     auto& bar = node.AddComponent<UIArenaPassBarSegment>(upperFill, lowerFill);
 
     Image& ratingNode = kit::AddPanel(node, "RatingNode", "ui/pill");
-    RectOf(ratingNode).Place({0.5f, 0.5f}, {80, 0}, {150, 70});
+    RectOf(ratingNode).Place({0.5f, 0.5f}, {90, 0}, {150, 70});
     ratingNode.SetRaycastTarget(false);
     Text& ratingText = kit::AddText(ratingNode.GetNode(), "Rating", theme, "", TextRole::Number);
     RectOf(ratingText).Stretch(10, 4, 10, 4);
 
     if (const ArenaTierData* tier = milestone.Tier()) {
-        Node& tierNode = AddRectChild(node, "Tier").Place({0.5f, 0.5f}, {-360, 0}, {170, 220}).GetNode();
+        Node& tierNode = AddRectChild(node, "Tier").Place({0.5f, 0.5f}, {-372, 0}, {170, 220}).GetNode();
         RectOf(kit::AddPicture(tierNode, "TierIcon", tier->Icon().name))
             .Place({0.5f, 1}, {0, -70}, {140, 140});
         Text& name = kit::AddText(tierNode, "TierName", theme, tier->Name(), TextRole::Label);
@@ -200,21 +200,21 @@ UIArenaPassMilestoneRow& BuildPassRow(Node& content, const Theme& theme, const A
 
     // The free slot: its rewards over the claim button, which lights while the rewards wait.
     Image& freeSlot = kit::AddPanel(node, "FreeSlot", "ui/panel-paper");
-    RectOf(freeSlot).Place({0.5f, 0.5f}, {-135, 0}, {270, 236});
+    RectOf(freeSlot).Place({0.5f, 0.5f}, {-140, 0}, {290, 280});
     Node& highlight = kit::AddPanel(freeSlot.GetNode(), "ClaimableHighlight", "ui/slot-highlight").GetNode();
     RectOf(*highlight.GetComponent<Image>()).Stretch(-10);
     highlight.GetComponent<Image>()->SetRaycastTarget(false);
     Text& freeCaption = kit::AddCardText(freeSlot.GetNode(), "Caption", theme, TextRole::Label, theme.ink);
     freeCaption.SetText("Free");
-    RectOf(freeCaption).Place({0.5f, 1}, {0, -12}, {240, 36});
+    RectOf(freeCaption).Place({0.5f, 1}, {0, -10}, {240, 34});
     RectTransform& freeRewards =
-        AddRectChild(freeSlot.GetNode(), "FreeRewards").Place({0.5f, 1}, {0, -48}, {250, 110});
+        AddRectChild(freeSlot.GetNode(), "FreeRewards").Place({0.5f, 1}, {0, -44}, {280, 154});
     CanvasGroup& freeGroup = freeRewards.GetNode().AddComponent<CanvasGroup>();
     kit::ButtonParts claim = kit::AddButton(freeSlot.GetNode(), "ClaimButton", theme, Ramp::Green, {200, 64},
                                             "Claim", TextRole::Label);
     claim.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 10});
     UIButtonClick& claimClick = claim.rect.GetNode().AddComponent<UIButtonClick>(claim.button);
-    RectTransform& alert = kit::AddBadge(claim.rect.GetNode(), theme);
+    RectTransform& alert = kit::AddBadge(freeSlot.GetNode(), theme);
     Node& claimed =
         AddRectChild(freeSlot.GetNode(), "ClaimedMark").Place({0.5f, 0}, {0, 44}, {64, 64}).GetNode();
     RectOf(kit::AddPicture(claimed, "Check", "icons/check")).Stretch();
@@ -223,13 +223,13 @@ UIArenaPassMilestoneRow& BuildPassRow(Node& content, const Theme& theme, const A
     RectOf(kit::AddPicture(locked, "Padlock", "icons/lock")).Stretch();
 
     Image& paidSlot = kit::AddPanel(node, "PaidSlot", "ui/panel-paper");
-    RectOf(paidSlot).Place({0.5f, 0.5f}, {290, 0}, {230, 236});
+    RectOf(paidSlot).Place({0.5f, 0.5f}, {305, 0}, {230, 280});
     paidSlot.SetColor(Color::White().WithAlpha(0.75f));
     Text& paidCaption = kit::AddCardText(paidSlot.GetNode(), "Caption", theme, TextRole::Label, theme.ink);
     paidCaption.SetText("Premium");
-    RectOf(paidCaption).Place({0.5f, 1}, {0, -12}, {190, 36});
+    RectOf(paidCaption).Place({0.5f, 1}, {0, -10}, {190, 34});
     RectTransform& paidRewards =
-        AddRectChild(paidSlot.GetNode(), "PaidRewards").Place({0.5f, 1}, {0, -48}, {220, 110});
+        AddRectChild(paidSlot.GetNode(), "PaidRewards").Place({0.5f, 1}, {0, -44}, {220, 154});
     RectOf(kit::AddPicture(paidSlot.GetNode(), "Padlock", "icons/lock")).Place({1, 0}, {-14, 14}, {52, 52});
 
     UIArenaPassMilestoneRow::Parts parts{

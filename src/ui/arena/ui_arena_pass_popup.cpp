@@ -49,14 +49,17 @@ void UIArenaPassBarSegment::Refresh(float previousRating, float rating, float ne
 void UIArenaPassMilestoneRow::Construct(ArenaPassMilestone& milestone, const CreateReward& createReward) {
     _milestone = &milestone;
     _parts.ratingText.SetText(std::to_string(milestone.RequiredRating()));
+    // Reward elements are drawn at their own size and scaled down to the row's.
     const auto fill = [&createReward](RectTransform& container, const Rewards& rewards) {
-        const float size = REWARD_ELEMENT_SIZE;
         const float gap = 12;
-        const float width = static_cast<float>(rewards.size()) * (size + gap) - gap;
+        const float width = static_cast<float>(rewards.size()) * (REWARD_ELEMENT_SIZE + gap) - gap;
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             RectTransform& element = createReward(container.GetNode(), *rewards[i]);
-            element.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({size, size});
-            element.SetAnchoredPosition({-width / 2 + size / 2 + static_cast<float>(i) * (size + gap), 0});
+            element.GetNode().SetLocalScale(REWARD_ELEMENT_SIZE / element.SizeDelta().x);
+            element.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f});
+            element.SetAnchoredPosition(
+                {-width / 2 + REWARD_ELEMENT_SIZE / 2 + static_cast<float>(i) * (REWARD_ELEMENT_SIZE + gap),
+                 0});
         }
     };
     const Rewards free = milestone.FreeRewards();
