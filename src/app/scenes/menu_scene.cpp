@@ -2,6 +2,7 @@
 
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
+#include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
@@ -181,6 +182,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kShopTab = 0;
 constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
@@ -444,6 +446,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
+    BuildMenuChestPopups(root, safe, container, navigation);
+    BuildShopChestsPage(*tabs.pages[kShopTab], container, navigation);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());
