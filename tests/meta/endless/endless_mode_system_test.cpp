@@ -92,6 +92,10 @@ TEST_F(EndlessModeSystemTest, AFirstUnlockStartsACycleThatEndsAtTheMidnightAWeek
     Play(TimeSpan(0, 0, 1));
     EXPECT_EQ(endless->CycleIndex(), 1);
     EXPECT_EQ(endless->CycleStartDate(), *DateTime::FromDate(2027, 3, 22, 0, 0, 0, 0, DateTimeKind::Local));
+    // The next countdown runs from inside the end of the last one, a week that loses an hour to summer time.
+    EXPECT_TRUE(endless->IsEventActive());
+    EXPECT_EQ(endless->GetTimeUntilEventEnd(), TimeSpan(6, 23, 0, 0));
+    EXPECT_EQ(endless->LeaderboardDayState().DayIndex, 0);
     // A cycle without a run earns no placement.
     EXPECT_FALSE(endless->HasPendingPlacementReward());
 }
