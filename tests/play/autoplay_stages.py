@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Auto-plays every shipped stage, normal and hard, over a number of seeds: each run must end in victory
-or defeat with no logged error, and the first seed of the first stage must give the same checksum whether
-or not its frames are drawn. Prints one line per run and the game-time to wall-time speed."""
+or defeat with no logged error, and the first seed of every stage must give the same checksum when played
+again, with or without its frames drawn. Prints one line per run and the game-time to wall-time speed."""
 
 import json
 import os
@@ -34,6 +34,7 @@ def main():
     binary, content, seeds = sys.argv[1], sys.argv[2], int(sys.argv[3])
     failures = 0
     game = wall = 0.0
+    checksums = {}
     for stage, hard in stages(content):
         for seed in range(1, seeds + 1):
             status, report, errors = play(binary, stage, hard, seed)
@@ -43,13 +44,19 @@ def main():
                 failures += 1
                 print(f"FAILED {name}: status {status}", *errors[:5], sep="\n  ")
             if report:
+                checksums.setdefault((stage, hard), report["checksum"])
                 game += report["gameSeconds"]
                 wall += report["wallSeconds"]
-    _, plain, _ = play(binary, 1, False, 1)
-    _, drawn, _ = play(binary, 1, False, 1, draw=True)
-    if not plain or not drawn or plain["checksum"] != drawn["checksum"]:
-        failures += 1
-        print("FAILED one seed gives two checksums with and without --draw:", plain, drawn)
+    # Every stage's first seed once more, and once more with its frames drawn: one checksum each time.
+    for stage, hard in stages(content):
+        first = checksums[(stage, hard)]
+        _, again, _ = play(binary, stage, hard, 1)
+        _, drawn, _ = play(binary, stage, hard, 1, draw=True)
+        sums = {first, again and again["checksum"], drawn and drawn["checksum"]}
+        if len(sums) != 1:
+            failures += 1
+            print(f"FAILED {'hard ' if hard else ''}stage {stage} seed 1 gives more than one checksum:",
+                  first, again, drawn)
     if wall > 0:
         print(f"speed: {game:.0f} game seconds in {wall:.1f} wall seconds, {game / wall:.0f} times real time")
     return 1 if failures else 0

@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene.h"
 
+#include "app/scenes/battlefield_backdrop.h"
 #include "app/scenes/gameplay_scene_bootstrapper.h"
 #include "app/scenes/gameplay_scene_installer.h"
 #include "app/scenes/gameplay_scene_interface.h"
@@ -55,6 +56,7 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, 4.0f});
     cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
+    BuildBattlefieldBackdrop(scene);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
     Node& run = scene.CreateNode("GameplayRun");

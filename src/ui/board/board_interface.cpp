@@ -127,7 +127,8 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
 
     RectTransform& counter =
         kit::AddPill(root, "UIBuildingPlacementCardsCounter", theme, "", TextRole::Label);
-    counter.Place({0.5f, 0}, {0, 430}, {560, 76});
+    // Between the hand game's button on the left and the card purchase on the right.
+    counter.Place({0.5f, 0}, {-70, 430}, {460, 76});
     Text& counterText = *counter.GetNode().Find("Text")->GetComponent<Text>();
     counter.GetNode().AddComponent<UIBuildingPlacementCardsCounter>(counterText, hand);
 
