@@ -241,7 +241,7 @@ UIItemMessage& BuildItemMessage(Node& safe, const Theme& theme) {
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
     Text& description = AddRectChild(box.GetNode(), "Description")
-                            .Stretch(24, 90, 24, 16)
+                            .Stretch(24, 16, 24, 90)
                             .GetNode()
                             .AddComponent<Text>("", sentence);
     description.SetRaycastTarget(false);
