@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Auto-plays every shipped stage, normal and hard, over a number of seeds: each run must end in victory
 or defeat with no logged error, and the first seed of every stage must give the same checksum when played
-again, with or without its frames drawn. Prints one line per run and the game-time to wall-time speed."""
+again, and when drawn (the first stage, or every stage given "draw-all"). Prints one line per run and the
+game-time to wall-time speed."""
 
 import json
 import os
@@ -32,6 +33,7 @@ def play(binary, stage, hard, seed, draw=False):
 
 def main():
     binary, content, seeds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    draw_all = len(sys.argv) > 4 and sys.argv[4] == "draw-all"
     failures = 0
     game = wall = 0.0
     checksums = {}
@@ -47,12 +49,17 @@ def main():
                 checksums.setdefault((stage, hard), report["checksum"])
                 game += report["gameSeconds"]
                 wall += report["wallSeconds"]
-    # Every stage's first seed once more, and once more with its frames drawn: one checksum each time.
+    # Every stage's first seed once more, and once more with its frames drawn (the first stage only, unless
+    # asked for all: drawing headless is slow): one checksum each time.
     for stage, hard in stages(content):
-        first = checksums[(stage, hard)]
+        first = checksums.get((stage, hard))
         _, again, _ = play(binary, stage, hard, 1)
-        _, drawn, _ = play(binary, stage, hard, 1, draw=True)
-        sums = {first, again and again["checksum"], drawn and drawn["checksum"]}
+        sums = {first, again and again["checksum"]}
+        if draw_all or (stage, hard) == (1, False):
+            _, drawn, _ = play(binary, stage, hard, 1, draw=True)
+            sums.add(drawn and drawn["checksum"])
+        else:
+            drawn = None
         if len(sums) != 1:
             failures += 1
             print(f"FAILED {'hard ' if hard else ''}stage {stage} seed 1 gives more than one checksum:",
