@@ -40,6 +40,7 @@
 #include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
+#include "ui/shop/card_pack_animation_config.h"
 
 namespace quorvane {
 
@@ -75,6 +76,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterCardPackAnimationKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
@@ -82,7 +84,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
             &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules, &CheckBoardRules};
+            &CheckBuildingTemplateRules, &CheckBoardRules,     &CheckCardPackAnimationRules};
 }
 
 }  // namespace quorvane

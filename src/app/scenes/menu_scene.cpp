@@ -2,7 +2,9 @@
 
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
+#include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_installer.h"
+#include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "core/ads/ads_config.h"
@@ -28,6 +30,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/economy/economy_event.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
@@ -53,6 +56,7 @@
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/card_views.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/equipment/equipment_views.h"
@@ -93,6 +97,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvane {
@@ -107,6 +113,9 @@ class MenuSceneModels : public Component {
     MenuNavigationFeatures navigationFeatures;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
     std::vector<HeroControlCardsTab*> heroControlPopups;
+    // What pays for the videos of the card tiles, when the project has the services for them.
+    std::unique_ptr<RewardedVideoServices> rewardedVideos;
+    std::optional<CardRewardedVideo> cardRewardedVideo;
 };
 
 template <class T>
@@ -142,6 +151,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kShopTab = 0;
 constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
@@ -323,8 +333,18 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
 
+    IAdsService* ads = container.TryResolve<IAdsService>();
+    SkipItSystem* skipIts = container.TryResolve<SkipItSystem>();
+    EconomyAnalytics* economy = container.TryResolve<EconomyAnalytics>();
+    if (ads != nullptr && skipIts != nullptr && economy != nullptr) {
+        models.rewardedVideos = std::make_unique<RewardedVideoServices>(
+            *ads, *skipIts, container.Resolve<VantorAnalyticsEvents>(), *economy);
+        models.cardRewardedVideo.emplace(
+            CardRewardedVideo{*models.rewardedVideos, *models.rewardedVideos, *models.rewardedVideos});
+    }
     BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container,
-                   navigation, models.heroControlPopups);
+                   navigation, models.heroControlPopups,
+                   models.cardRewardedVideo ? &*models.cardRewardedVideo : nullptr);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);
@@ -353,6 +373,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
+    BuildMenuChestPopups(root, safe, container, navigation);
+    BuildShopChestsPage(*tabs.pages[kShopTab], container, navigation);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());
