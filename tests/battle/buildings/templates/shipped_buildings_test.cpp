@@ -73,10 +73,8 @@ bool IsItsKind(const BaseBuildingData& data, BaseBuilding& building) {
         return dynamic_cast<TowerBuilding*>(&building) != nullptr;
     if (dynamic_cast<const AbilityCastBuildingData*>(&data))
         return dynamic_cast<AbilityCastBuilding*>(&building) != nullptr;
-    if (const auto* powerUp = dynamic_cast<const PowerUpBuildingData*>(&data))
-        return powerUp->TargetsRandomBuildings() ==
-                   (dynamic_cast<RandomPowerUpBuilding*>(&building) != nullptr) &&
-               dynamic_cast<PowerUpBuilding*>(&building) != nullptr;
+    if (dynamic_cast<const PowerUpBuildingData*>(&data))
+        return dynamic_cast<PowerUpBuilding*>(&building) != nullptr;
     if (dynamic_cast<const MirrorBuildingData*>(&data))
         return dynamic_cast<MirrorBuilding*>(&building) != nullptr;
     if (dynamic_cast<const ResourceBuildingData*>(&data))
@@ -347,14 +345,30 @@ TEST(ShippedMirror, CopiesANeighboursSquadAndHidesItsBody) {
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
-TEST(ShippedPowerUps, TheTotemBlessesItsNeighbourInProcessing) {
+// The wild totem's card promises one random blessing a round: of its damage, health and attack-speed
+// modules, a pass gives its neighbour one.
+TEST(ShippedPowerUps, TheWildTotemBlessesItsNeighbourWithOneOfItsModulesInProcessing) {
     log::Capture log;
     TemplateBoard board;
     auto& tower = dynamic_cast<TowerBuilding&>(board.Build("building.archer_tower", {2, 1}));
-    board.Build("building.wild_totem", {2, 2});
-    const float before = tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value();
+    EXPECT_NE(dynamic_cast<RandomPowerUpBuilding*>(&board.Build("building.wild_totem", {2, 2})), nullptr);
+    const auto damage = [&] { return tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value(); };
+    const auto health = [&] { return tower.TowerStats().GetFinalStat(UnitStatType::HP, 0).Value(); };
+    const auto speed = [&] {
+        return tower.Runtime()
+            .GetAbility(AbilityTargetType::MAIN)
+            ->AbilityStats()
+            .GetFinalStat(AbilityStatType::ATTACK_SPEED, 0)
+            .Value();
+    };
+    const float before[] = {damage(), health(), speed()};
     ASSERT_TRUE(board.RunPass([&](auto done) { board.upgrades.ProcessUpgrades(std::move(done)); }));
-    EXPECT_GT(tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value(), before);
+    const float after[] = {damage(), health(), speed()};
+    int raised = 0;
+    for (int i = 0; i < 3; ++i)
+        raised += after[i] > before[i] ? 1 : 0;
+    EXPECT_EQ(raised, 1) << "damage " << before[0] << " -> " << after[0] << ", health " << before[1] << " -> "
+                         << after[1] << ", speed " << before[2] << " -> " << after[2];
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
