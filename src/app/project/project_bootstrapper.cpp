@@ -37,6 +37,7 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/shop/daily_deals_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/player_power_system.h"
@@ -85,6 +86,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ApplicationLifecycleService>(),
         container.Resolve<SceneController>(),
         container.Resolve<SceneManager>(),
+        container.Resolve<DailyDealsSystem>(),
     };
 }
 
@@ -142,7 +144,8 @@ void ProjectBootstrapper::Initialize() {
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();
-    // Quests, arena, endless mode and daily deals start here as they land.
+    // Quests, arena and endless mode start here as they land.
+    _c.dailyDealsSystem.Initialize();
     _c.applicationBackgroundSaveService.Initialize();
 }
 

@@ -53,6 +53,7 @@ class UnitCardNewAlertSystem;
 class UnitCardSystem;
 class UnitCardUpgradeAlertSystem;
 class ChestAvailableUnitCardProvider;
+class DailyDealsSystem;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -104,6 +105,7 @@ class ProjectBootstrapper : public Component {
         ApplicationLifecycleService& applicationLifecycleService;
         SceneController& sceneController;
         SceneManager& sceneManager;
+        DailyDealsSystem& dailyDealsSystem;
 
         static Collaborators Resolve(di::Container& container);
     };

@@ -23,6 +23,9 @@
 #include "meta/equipment/equipment_config.h"
 #include "meta/talents/talent_collection_config.h"
 
+#include "meta/offers/offer_data.h"
+#include "meta/shop/daily_deals_config.h"
+
 #include <fmt/format.h>
 
 namespace quorvane {
@@ -63,6 +66,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<HeroConfig>(container, "HeroConfig");
     BindOne<UnitCardConfig>(container, "UnitCardConfig");
     BindOne<ModifiersCohortConfig>(container, "ModifiersCohortConfig");
+    BindOne<DailyDealsConfig>(container, "DailyDealsConfig");
+    BindOne<OffersConfig>(container, "OffersConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

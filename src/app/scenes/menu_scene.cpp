@@ -3,6 +3,7 @@
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_installer.h"
+#include "app/scenes/menu_scene_shop.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "core/ads/ads_config.h"
@@ -358,7 +359,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                                                                    container.Resolve<UIProjectHolder>());
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
-    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
+    MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[0], safe, container, navigation);
+    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(offers);
 }
 
 }  // namespace quorvane

@@ -9,27 +9,31 @@
 namespace quorvane {
 
 class CardPackVariantProvider;
+class DailyDealsSystem;
 class EventQueueSystem;
 class UnitCardCohortConfig;
 
 class MenuPurchaseHost final : public PurchaseHost {
   public:
     MenuPurchaseHost(EventQueueSystem& eventQueueSystem, CardPackVariantProvider& cardPackVariantProvider,
-                     const UnitCardCohortConfig& cohortConfig)
+                     const UnitCardCohortConfig& cohortConfig, DailyDealsSystem& dailyDeals)
         : _eventQueueSystem(eventQueueSystem),
           _cardPackVariantProvider(cardPackVariantProvider),
-          _cohortConfig(cohortConfig) {}
+          _cohortConfig(cohortConfig),
+          _dailyDeals(dailyDeals) {}
 
     void OpenChest(const ChestPurchaseHolder& holder) override;
     void PauseMenuQueue() override;
     void ResumeMenuQueue() override;
     bool IsCardPackCohortA() const override;
     std::optional<int> AdsCardPackAmount(const ChestData& chest) const override;
+    std::optional<Rewards> DailyDealRewards(const PurchaseData& purchase) const override;
 
   private:
     EventQueueSystem& _eventQueueSystem;
     CardPackVariantProvider& _cardPackVariantProvider;
     const UnitCardCohortConfig& _cohortConfig;
+    DailyDealsSystem& _dailyDeals;
 };
 
 }  // namespace quorvane

@@ -1,0 +1,59 @@
+#include "app/scenes/menu_scene_shop.h"
+
+#include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "core/remote_config/card_pack_variant.h"
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+#include "meta/economy/purchase_counts_tracker.h"
+#include "meta/economy/purchase_system.h"
+#include "meta/economy/skip_it_system.h"
+#include "meta/offers/offer_data.h"
+#include "meta/offers/offer_system.h"
+#include "meta/shop/daily_deals_system.h"
+#include "ui/ads/offer_popup_registry.h"
+#include "ui/kit/theme.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/offers/menu_offer_presenter.h"
+#include "ui/rewards/ui_reward_floating.h"
+#include "ui/shop/shop_views.h"
+#include "ui/shop/ui_shop_page.h"
+
+namespace quorvane {
+
+MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& container,
+                                  UIMenuSceneNavigation& navigation) {
+    const Theme& theme = container.Resolve<Theme>();
+    const UIPurchaseButton::Systems purchases{
+        container.Resolve<PurchaseSystem>(), container.Resolve<PurchaseCountsTracker>(),
+        container.Resolve<SkipItSystem>(), container.Resolve<VantorAnalyticsEvents>(),
+        &container.Resolve<UIRewardFloating>()};
+    MenuOfferPresenter& presenter = container.Resolve<MenuOfferPresenter>();
+    OfferPopupRegistry& popups = container.Resolve<OfferPopupRegistry>();
+    std::vector<const OfferData*> offers;
+    for (const Ref<OfferData>& offer : container.Resolve<OffersConfig>().Items())
+        if (offer.Get() != nullptr && offer.Get()->PurchaseData() != nullptr) {
+            BuildOfferPopup(safe, theme, *offer.Get(), purchases, &presenter, popups);
+            offers.push_back(offer.Get());
+        }
+
+    const ShopPageSetup setup{container.Resolve<DailyDealsSystem>(),
+                              container.Resolve<CardPackVariantProvider>(),
+                              container.Resolve<OfferSystem>(),
+                              popups,
+                              purchases,
+                              container.Resolve<AnalyticsUILocationTracker>(),
+                              container.Resolve<VantorAnalyticsEvents>(),
+                              navigation.MenuHeader(),
+                              offers};
+    ShopPageParts shop = BuildShopPage(page, theme, setup);
+    // The chest and pack slots join the chests row; without any the section stays out of the page.
+    shop.chestsSection.GetNode().SetActive(shop.chestsRow.ChildCount() > 0);
+    UIShopPage* shopPage = &shop.page;
+    navigation.SetShopPage([shopPage](RectTransform* target, bool isScrollToPosition, bool isAlignToTop) {
+        shopPage->Open(target, isScrollToPosition, isAlignToTop);
+    });
+    return presenter;
+}
+
+}  // namespace quorvane
