@@ -80,7 +80,7 @@ UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const S
     badge.SetAnchor({0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({130, 62}).SetAnchoredPosition({-14, -6});
     badge.GetNode().SetActive(false);
 
-    UIDailyDealSlot::DealParts deal{button};
+    UIDailyDealSlot::DealParts deal{button, nullptr, nullptr, nullptr, {}, true, "-{0}%"};
     deal.discountBadge = &badge.GetNode();
     deal.discountText = badge.GetNode().Find("Text")->GetComponent<Text>();
     deal.soldOutContainer = &soldOut.GetNode();
@@ -191,7 +191,7 @@ UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const Off
         Text& amount = kit::AddText(tile.GetNode(), "Amount", theme, "", TextRole::Number);
         RectOf(amount).Place({0.5f, 1}, {50, -150}, {130, 50});
         return tile.GetNode().AddComponent<UIOfferRewardItem>(
-            UIOfferRewardItem::Parts{icon, nullptr, &name, nullptr, &amount});
+            UIOfferRewardItem::Parts{icon, nullptr, &name, nullptr, &amount, nullptr, nullptr});
     };
 
     UIPurchaseButton& button =
