@@ -26,6 +26,7 @@
 #include "meta/offers/offer_condition_trackers.h"
 #include "meta/offers/offer_system.h"
 #include "meta/player/player_level_system.h"
+#include "meta/shop/daily_deals_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"

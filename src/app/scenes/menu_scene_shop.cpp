@@ -5,6 +5,7 @@
 #include "core/remote_config/card_pack_variant.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/rect_transform.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/skip_it_system.h"

@@ -24,13 +24,14 @@ std::filesystem::path ShopFixtures() {
 // two entries sell the same purchase, so the day after it is sold that slot stays empty.
 class DailyDealsTest : public ::testing::Test {
   protected:
-    DailyDealsTest() {
+    DailyDealsTest() { world.Start(); }
+    bool Load() {
         RegisterItemsKinds(kinds);
         RegisterShopKinds(kinds);
         database.Load(ShopFixtures());
         for (const ContentError& error : database.Errors())
             ADD_FAILURE() << error.ToString();
-        world.Start();
+        return database.Find<DailyDealsConfig>("daily_deals.test") != nullptr;
     }
     const PurchaseData& Purchase(const char* guid) const { return *database.Find<PurchaseData>(guid); }
     void PassSeconds(double seconds) {
@@ -40,13 +41,14 @@ class DailyDealsTest : public ::testing::Test {
 
     KindRegistry kinds;
     ContentDatabase database{kinds};
+    bool loaded = Load();
     CardWorld world;
     ManualClock clock{*DateTime::FromDate(2026, 3, 10, 23, 59, 0, 0, DateTimeKind::Utc)};
     FixedTimeZone zone;
     TimeService time{clock, zone};
     PurchaseCountsTracker counts;
-    DailyDealsSystem deals{*database.Find<DailyDealsConfig>("daily_deals.test"), counts, world.cards,
-                           world.variants};
+    const DailyDealsConfig& config = *database.Find<DailyDealsConfig>("daily_deals.test");
+    DailyDealsSystem deals{config, counts, world.cards, world.variants};
 };
 
 TEST_F(DailyDealsTest, ASlotLeftEmptyStaysEmptyForTheDayAndSoldDealsStaySold) {
@@ -87,12 +89,11 @@ TEST_F(DailyDealsTest, SavedDealsResolveOnTheirDayAndAreRolledWhenTheyNoLonger) 
                           Case{"a deal no longer in its pool", {"purchase.a", "purchase.z", "purchase.c"}, 4},
                           Case{"two guids", {"purchase.a", "purchase.b"}, 4}}) {
         SCOPED_TRACE(c.name);
-        DailyDealsSystem loaded{*database.Find<DailyDealsConfig>("daily_deals.test"), counts, world.cards,
-                                world.variants};
-        loaded.LoadData(today, 3, c.guids, {}, {"purchase.a"});
-        loaded.Initialize();
-        EXPECT_EQ(loaded.DayIndex(), c.dayIndex);
-        EXPECT_EQ(loaded.Deals().front().IsPurchased, c.dayIndex == 3) << "a roll clears the bought set";
+        DailyDealsSystem saved{config, counts, world.cards, world.variants};
+        saved.LoadData(today, 3, c.guids, {}, {"purchase.a"});
+        saved.Initialize();
+        EXPECT_EQ(saved.DayIndex(), c.dayIndex);
+        EXPECT_EQ(saved.Deals().front().IsPurchased, c.dayIndex == 3) << "a roll clears the bought set";
     }
 }
 
