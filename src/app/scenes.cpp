@@ -8,6 +8,7 @@
 #include "app/scenes/menu_shell_scene.h"
 #include "app/scenes/player_progress_scene.h"
 #include "app/scenes/run_views_scene.h"
+#include "app/scenes/shop_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -24,6 +25,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
+    scenes.Register("ShopScene", &BuildShopScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);

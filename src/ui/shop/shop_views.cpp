@@ -55,16 +55,16 @@ const Ramp kDealRamps[] = {Ramp::Green, Ramp::Blue, Ramp::Gold};
 UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const ShopPageSetup& setup) {
     const float width = 316, height = 500;
     Image& card = kit::AddPanel(row, fmt::format("UIDailyDealSlot{}", index), "ui/panel-paper");
-    RectOf(card).Place({0.5f, 1}, {(index - 1) * 336.0f, -86}, {width, height});
+    RectOf(card).Place({0.5f, 1}, {(index - 1) * 336.0f, -176}, {width, height});
     card.SetRaycastTarget(false);
     Node& node = card.GetNode();
     Image& glow = kit::AddPicture(node, "Glow", "fx/chest-glow");
-    RectOf(glow).Place({0.5f, 1}, {0, -130}, {260, 260});
+    RectOf(glow).Place({0.5f, 1}, {0, -96}, {250, 250});
     glow.SetAlpha(0.35f);
     Image& icon = kit::AddPicture(node, "Icon", "");
-    RectOf(icon).Place({0.5f, 1}, {0, -130}, {170, 170});
-    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -28}, {290, 64});
-    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -262}, {280, 60});
+    RectOf(icon).Place({0.5f, 1}, {0, -110}, {150, 150});
+    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -40}, {290, 60});
+    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -268}, {280, 60});
 
     UIPurchaseButton& button =
         AddPurchaseButton(node, "UIPurchaseButton", theme, kDealRamps[index], {270, 120},
@@ -75,14 +75,17 @@ UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const S
     soldOut.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetSizeDelta({250, 84}).SetAnchoredPosition({0, 52});
     soldOut.GetNode().SetActive(false);
 
-    RectTransform& badge = kit::AddPill(node, "Discount", theme, "", TextRole::Label);
-    badge.GetNode().GetComponent<Image>()->SetColor(theme.GetRamp(Ramp::Red).base);
-    badge.SetAnchor({0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({130, 62}).SetAnchoredPosition({-14, -6});
+    RectTransform& badge = AddRectChild(node, "Discount");
+    Image& badgeFace = badge.GetNode().AddComponent<Image>(theme.ButtonSprite(Ramp::Red), ImageType::Sliced);
+    badgeFace.SetRaycastTarget(false);
+    badge.SetAnchor({0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({140, 96}).SetAnchoredPosition({-20, -2});
+    Text& discount = kit::AddText(badge.GetNode(), "Text", theme, "", TextRole::Label);
+    RectOf(discount).Stretch(10, 14, 10, 10);
     badge.GetNode().SetActive(false);
 
     UIDailyDealSlot::DealParts deal{button, nullptr, nullptr, nullptr, {}, true, "-{0}%"};
     deal.discountBadge = &badge.GetNode();
-    deal.discountText = badge.GetNode().Find("Text")->GetComponent<Text>();
+    deal.discountText = &discount;
     deal.soldOutContainer = &soldOut.GetNode();
     deal.dimmed = {&card, &icon, &glow};
     return node.AddComponent<UIDailyDealSlot>(UIBaseShopSlot::Parts{&title, &amount, &icon}, std::move(deal),
@@ -99,7 +102,7 @@ UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& th
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
     Node& face = button.face.GetNode();
     Image& icon = kit::AddPicture(face, "Icon", "");
-    RectOf(icon).Place({0, 0.5f}, {120, 0}, {190, 190});
+    RectOf(icon).Place({0, 0.5f}, {24, 0}, {190, 190});
     Text& title = kit::AddText(face, "Title", theme, "", TextRole::Label);
     RectOf(title).Stretch(230, 150, 24, 40);
     title.SetRaycastTarget(false);
@@ -130,12 +133,12 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
     content.GetNode().AddComponent<ContentSizeFitter>(false, true);
     scroll.SetContent(&content);
 
-    RectTransform& deals = AddSection(content.GetNode(), "DailyDeals", theme, "Daily Deals", 610);
+    RectTransform& deals = AddSection(content.GetNode(), "DailyDeals", theme, "Daily Deals", 690);
     RectTransform& timer = kit::AddPill(deals.GetNode(), "Timer", theme, "", TextRole::Label);
-    timer.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({460, 60}).SetAnchoredPosition({0, -64});
+    timer.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({460, 60}).SetAnchoredPosition({0, -72});
     RectOf(*deals.GetNode().Find("Heading")->GetComponent<Text>()).SetSizeDelta({0, 64});
     std::vector<UIDailyDealSlot*> slots;
-    Node& dealRow = AddRectChild(deals.GetNode(), "Slots").Stretch(0, 0, 0, 50).GetNode();
+    Node& dealRow = AddRectChild(deals.GetNode(), "Slots").Stretch().GetNode();
     for (int i = 0; i < 3; ++i)
         slots.push_back(&BuildDealSlot(dealRow, i, theme, setup));
     UIDailyDealsSection& section = deals.GetNode().AddComponent<UIDailyDealsSection>(
@@ -187,11 +190,12 @@ UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const Off
         Image& icon = kit::AddPicture(tile.GetNode(), "Icon", "");
         RectOf(icon).Place({0.5f, 1}, {0, -30}, {150, 150});
         Text& name = kit::AddText(tile.GetNode(), "Title", theme, "", TextRole::Label);
-        RectOf(name).Place({0.5f, 0}, {0, 60}, {210, 90});
-        Text& amount = kit::AddText(tile.GetNode(), "Amount", theme, "", TextRole::Number);
-        RectOf(amount).Place({0.5f, 1}, {50, -150}, {130, 50});
+        RectOf(name).Place({0.5f, 0}, {0, 56}, {222, 70});
+        RectTransform& amountPill = kit::AddPill(tile.GetNode(), "Amount", theme, "", TextRole::Label);
+        amountPill.SetAnchor({1, 1}).SetPivot({1, 1}).SetSizeDelta({120, 56}).SetAnchoredPosition({12, 12});
+        Text& amount = *amountPill.GetNode().Find("Text")->GetComponent<Text>();
         return tile.GetNode().AddComponent<UIOfferRewardItem>(
-            UIOfferRewardItem::Parts{icon, nullptr, &name, nullptr, &amount, nullptr, nullptr});
+            UIOfferRewardItem::Parts{icon, nullptr, &name, nullptr, &amount, &amountPill.GetNode(), nullptr});
     };
 
     UIPurchaseButton& button =
