@@ -48,6 +48,12 @@ void DailyDealsSystem::LoadData(DateTime refreshDate, int dayIndex, std::vector<
 }
 
 void DailyDealsSystem::Initialize() {
+    // A stream of their own, seeded from the clock, so that the menu's rolls never move the draws of the
+    // default stream that a replayed battle reads.
+    if (!RandomService::HasChannelSeed(RandomChannels::DailyDeals))
+        RandomService::SetChannelSeed(
+            RandomChannels::DailyDeals,
+            static_cast<std::int32_t>(TimeService::UtcNow().Ticks() / TimeSpan::TicksPerSecond & 0x7fffffff));
     _connections.Clear();
     _connections += _purchaseCounts.OnPurchaseRegistered.Connect(
         [this](const PurchaseData& purchase) { OnPurchaseRegistered(purchase); });

@@ -12,6 +12,7 @@
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/economy_kinds.h"
+#include "meta/offers/offer_data.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
@@ -153,6 +154,7 @@ struct EconomyContent {
         RegisterItemsKinds(kinds);
         RegisterEconomyKinds(kinds);
         RegisterCardsKinds(kinds);
+        RegisterOffersKinds(kinds);
         loaded = database.Load(EconomyFixtures());
     }
     const InventoryItemData* Item(std::string_view guid) const {
