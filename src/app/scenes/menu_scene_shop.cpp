@@ -3,6 +3,8 @@
 #include "core/analytics/analytics_location.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/remote_config/card_pack_variant.h"
+#include "defs/items/purchase_data.h"
+#include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
@@ -16,11 +18,26 @@
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
+#include "ui/offers/ui_offer_floating_button.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/shop/shop_views.h"
 #include "ui/shop/ui_shop_page.h"
 
 namespace quorvane {
+
+namespace {
+
+// The treasury's purchases that content has, in order.
+std::vector<const PurchaseData*> Purchases(di::Container& container,
+                                           std::initializer_list<std::string_view> guids) {
+    std::vector<const PurchaseData*> found;
+    for (std::string_view guid : guids)
+        if (const PurchaseData* purchase = container.Resolve<ContentDatabase>().Find<PurchaseData>(guid))
+            found.push_back(purchase);
+    return found;
+}
+
+}  // namespace
 
 MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& container,
                                   UIMenuSceneNavigation& navigation) {
@@ -46,8 +63,18 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
                               container.Resolve<AnalyticsUILocationTracker>(),
                               container.Resolve<VantorAnalyticsEvents>(),
                               navigation.MenuHeader(),
-                              offers};
+                              offers,
+                              Purchases(container, {"purchase.skip_it_pack", "purchase.key_for_gems"})};
     ShopPageParts shop = BuildShopPage(page, theme, setup);
+    // The first offer's button stands on the home page under the free gift.
+    if (Node* home = safe.Find("Pages/BattlePage"); home != nullptr && !offers.empty()) {
+        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 1}, {-110, -780}, {170, 200}).GetNode();
+        UIOfferFloatingButton& button =
+            BuildOfferFloatingButton(slot, theme, *offers.front(), container.Resolve<OfferSystem>(), popups);
+        slot.AddComponent<OfferFloatingButtonController>(std::vector<UIOfferFloatingButton*>{&button},
+                                                         container.Resolve<OfferSystem>(),
+                                                         container.Resolve<PurchaseSystem>());
+    }
     // The chest and pack slots join the chests row; without any the section stays out of the page.
     shop.chestsSection.GetNode().SetActive(shop.chestsRow.ChildCount() > 0);
     UIShopPage* shopPage = &shop.page;

@@ -17,13 +17,13 @@ namespace {
 constexpr int kLevelIndex = 2;
 constexpr int kGems = 300;
 
-// At the scene's start, before the menu's presenters look at the player.
+// As the scene is made, before any of the menu's views and presenters starts and looks at the player.
 class ShopSetUp : public Component {
   public:
     ShopSetUp(InventorySystem& inventory, FeatureUnlockSystem& features, PlayerLevelSystem& level)
         : _inventory(inventory), _features(features), _level(level) {}
 
-    void Start() override {
+    void OnCreated() override {
         if (_level.CurrentLevelIndex() < kLevelIndex)
             _level.LoadData(kLevelIndex, 0);
         if (FeatureItem* shop = _features.GetFeatureItem("feature.shop");

@@ -13,6 +13,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/menu_views.h"
+#include "ui/offers/ui_offer_floating_button.h"
 #include "ui/offers/ui_offer_rewards_popup.h"
 #include "ui/offers/ui_offer_time_left_view.h"
 #include "ui/popups/popup_frame.h"
@@ -92,6 +93,24 @@ UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const S
                                               setup.cohort);
 }
 
+UIShopSlot& BuildPurchaseSlot(Node& row, int index, int count, const Theme& theme,
+                              const PurchaseData& purchase, const ShopPageSetup& setup) {
+    const float width = 316, height = 470;
+    Image& card = kit::AddPanel(row, fmt::format("UIShopSlot{}", index), "ui/panel-paper");
+    RectOf(card).Place({0.5f, 1}, {(index - (count - 1) / 2.0f) * 336.0f, -86}, {width, height});
+    card.SetRaycastTarget(false);
+    Node& node = card.GetNode();
+    Image& icon = kit::AddPicture(node, "Icon", "");
+    RectOf(icon).Place({0.5f, 1}, {0, -86}, {120, 120});
+    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -30}, {290, 60});
+    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -212}, {280, 52});
+    UIPurchaseButton& button = AddPurchaseButton(node, "UIPurchaseButton", theme, Ramp::Blue, {270, 120},
+                                                 static_cast<const PurchaseData*>(nullptr), setup.purchases);
+    RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 60});
+    return node.AddComponent<UIShopSlot>(UIBaseShopSlot::Parts{&title, &amount, &icon}, button, &purchase,
+                                         setup.purchases.counts);
+}
+
 UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& theme, const OfferData& offer,
                                 const ShopPageSetup& setup) {
     const float width = 480;
@@ -146,6 +165,17 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
 
     RectTransform& chests = AddSection(content.GetNode(), "Chests", theme, "Chests & Packs", 520);
     Node& chestRow = AddRectChild(chests.GetNode(), "Slots").Stretch(0, 0, 0, 80).GetNode();
+
+    if (!setup.shopPurchases.empty()) {
+        RectTransform& treasury = AddSection(content.GetNode(), "Treasury", theme, "Treasury", 580);
+        Node& row = AddRectChild(treasury.GetNode(), "Slots").Stretch().GetNode();
+        std::vector<UIBaseShopSlot*> treasurySlots;
+        const int purchases = static_cast<int>(setup.shopPurchases.size());
+        for (int i = 0; i < purchases; ++i)
+            treasurySlots.push_back(&BuildPurchaseSlot(
+                row, i, purchases, theme, *setup.shopPurchases[static_cast<std::size_t>(i)], setup));
+        treasury.GetNode().AddComponent<UIShopSlotsLayout>(std::move(treasurySlots));
+    }
 
     RectTransform& offers = AddSection(content.GetNode(), "Offers", theme, "Special Offers", 400);
     Node& offerRow = AddRectChild(offers.GetNode(), "Slots").Stretch().GetNode();
@@ -208,6 +238,20 @@ UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const Off
     frame.root.SetActive(false);
     registry.Register(offer.Guid(), popup);
     return popup;
+}
+
+UIOfferFloatingButton& BuildOfferFloatingButton(Node& slot, const Theme& theme, const OfferData& offer,
+                                                OfferSystem& offers, OfferPopupRegistry& popups) {
+    kit::ButtonParts button = kit::AddButton(slot, "UIOfferFloatingButton", theme, Ramp::Purple, {150, 150});
+    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
+    const PurchaseData* purchase = offer.PurchaseData();
+    RectOf(kit::AddPicture(button.face.GetNode(), "Icon",
+                           purchase != nullptr ? purchase->GetShopSlotData().Icon().name : std::string()))
+        .Place({0.5f, 0.55f}, {0, 0}, {120, 120});
+    Text& label = kit::AddText(button.rect.GetNode(), "Label", theme, "Offer", TextRole::Label);
+    RectOf(label).Place({0.5f, 0}, {0, 4}, {200, 48});
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    return button.rect.GetNode().AddComponent<UIOfferFloatingButton>(offer, click, offers, popups);
 }
 
 }  // namespace quorvane

@@ -17,9 +17,11 @@ class Node;
 class OfferData;
 class OfferPopupRegistry;
 class OfferSystem;
+class PurchaseData;
 class RectTransform;
 class UIDailyDealsSection;
 class UIMenuHeader;
+class UIOfferFloatingButton;
 class UIOfferRewardsPopup;
 class UIShopPage;
 class VantorAnalyticsEvents;
@@ -33,7 +35,8 @@ struct ShopPageSetup {
     AnalyticsUILocationTracker& location;
     VantorAnalyticsEvents& analytics;
     UIMenuHeader* header = nullptr;
-    std::vector<const OfferData*> shopOffers;  // the offer row's slots, in order
+    std::vector<const OfferData*> shopOffers;        // the offer row's slots, in order
+    std::vector<const PurchaseData*> shopPurchases;  // the plain purchases' row, in order
 };
 
 struct ShopPageParts {
@@ -50,5 +53,9 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
 UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const OfferData& offer,
                                      const UIPurchaseButton::Systems& purchases,
                                      MenuOfferPresenter* presenter, OfferPopupRegistry& registry);
+
+// The home page's button of an offer, under the free gift; shown while the offer is on sale.
+UIOfferFloatingButton& BuildOfferFloatingButton(Node& slot, const Theme& theme, const OfferData& offer,
+                                                OfferSystem& offers, OfferPopupRegistry& popups);
 
 }  // namespace quorvane
