@@ -27,6 +27,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/rect_transform.h"
+#include "ui/battle/battle_scenery.h"
 #include "ui/board/board_interface.h"
 #include "ui/board/board_slot_views.h"
 #include "ui/board/board_views.h"
@@ -49,6 +50,7 @@ namespace quorvane {
 namespace {
 
 constexpr glm::vec3 kBoardCentre{0, 0, 0};
+constexpr float kCastleZ = -8.0f;
 
 template <class T>
 const T& Need(const ContentDatabase& content, const char* guid) {
@@ -136,33 +138,6 @@ class BoardShowcase : public Component {
     BuildingInfoProvider info;
 };
 
-SpriteRenderer& AddProp(Node& parent, const std::string& name, const std::string& sprite, glm::vec3 position,
-                        float scale, int order = 0) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition(position);
-    node.SetLocalScale(scale);
-    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-void BuildScenery(Scene& scene) {
-    Node& world = scene.CreateNode("Field");
-    SpriteRenderer& dirt = AddProp(world, "Dirt", "ui/panel-paper", {0, 0, 11.0f}, 1, -20);
-    dirt.SetDrawMode(SpriteDrawMode::Sliced);
-    dirt.SetSize({11.6f, 5.0f});
-    dirt.SetPivot({0.5f, 0.5f});
-    dirt.SetTint(Color::Hex("#c98f5e"));
-    AddProp(world, "TentLeft", "props/tent", {-5.4f, 0, 11.8f}, 0.8f);
-    AddProp(world, "TentRight", "props/tent", {5.4f, 0, 11.8f}, 0.8f);
-    const glm::vec3 trees[] = {{-5.0f, 0, 5.0f}, {5.1f, 0, 4.4f},   {-5.2f, 0, 0.6f},
-                               {5.2f, 0, -0.4f}, {-5.0f, 0, -4.6f}, {5.1f, 0, -5.2f}};
-    for (int i = 0; i < 6; ++i)
-        AddProp(world, "Tree" + std::to_string(i), i % 2 == 0 ? "props/pine" : "props/tree", trees[i], 0.75f);
-    AddProp(world, "Rock", "props/rock", {-4.6f, 0, 8.6f}, 0.45f, -5);
-    AddProp(world, "Bush", "props/bush", {4.8f, 0, 8.2f}, 0.5f, -5);
-}
-
 void Deal(BoardShowcase& board, const ContentDatabase& content, const char* card) {
     board.hand.AddPendingBuilding(Need<AddBuildingUpgrade>(content, card));
 }
@@ -194,7 +169,7 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     thin.thinScreenSizeMultiplier = 1.3f;
     thin.buildingStateThinScreenZOffset = 1.4f;
     cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
-    BuildScenery(scene);
+    BuildBattleScenery(scene.CreateNode("Field"), kCastleZ);
 
     Node& root = scene.CreateNode("UIBoardScene");
     root.AddComponent<RectTransform>();
@@ -224,7 +199,7 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
                                     BoardViewLayout{kBoardCentre}});
 
     Node& castle = scene.CreateNode("Castle");
-    castle.SetLocalPosition({0, 0, -8.0f});
+    castle.SetLocalPosition({0, 0, kCastleZ});
     castle.SetLocalScale(0.95f);
     SpriteRenderer& castleSprite = castle.AddComponent<SpriteRenderer>();
     castleSprite.SetSortingOrder(3);

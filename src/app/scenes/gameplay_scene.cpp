@@ -18,15 +18,16 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/widgets/event_system.h"
-
-#include <algorithm>
 #include "meta/stages/stage_system.h"
 #include "meta/stats/ability_static_stats_repository.h"
 #include "meta/stats/unit_static_stats_repository.h"
 #include "tools/autoplay/auto_play_navigation.h"
 #include "tools/autoplay/auto_play_session.h"
+#include "ui/battle/battle_scenery.h"
 #include "ui/board/camera_state_controller.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
+
+#include <algorithm>
 
 namespace quorvane {
 namespace {
@@ -55,6 +56,7 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, 4.0f});
     cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
+    BuildBattleScenery(scene.CreateNode("Field"), GameplaySceneWorld::CASTLE_POSITION.z);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
     Node& run = scene.CreateNode("GameplayRun");

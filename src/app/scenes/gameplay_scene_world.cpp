@@ -41,9 +41,6 @@ const T& Require(const ContentDatabase& content, const char* guid) {
     return *found;
 }
 
-// Where the castle stands, behind the board.
-constexpr glm::vec3 kCastlePosition{0, 0, -5.0f};
-
 }  // namespace
 
 GameplaySceneWorld::GameplaySceneWorld(const Setup& setup) : _setup(setup) {}
@@ -69,7 +66,7 @@ void GameplaySceneWorld::OnCreated() {
     Node& castleNode = castleData->Template() != nullptr
                            ? Instantiate(*castleData->Template(), scene, &GetNode())
                            : scene.CreateNode("Castle", &GetNode());
-    castleNode.SetLocalPosition(kCastlePosition);
+    castleNode.SetLocalPosition(CASTLE_POSITION);
     _castle = castleNode.GetComponent<quorvane::Castle>();
     if (_castle == nullptr) {
         castleNode.AddChild(quorvane::Castle::CastleTransformNodeName);

@@ -12,6 +12,8 @@
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <memory>
 
@@ -90,6 +92,9 @@ class GameplaySceneWorld : public Component {
         const UnitStaticStatsRepository* unitStats = nullptr;
         const AbilityStaticStatsRepository* abilityStats = nullptr;
     };
+
+    // Where the castle stands, behind the board.
+    static constexpr glm::vec3 CASTLE_POSITION{0, 0, -5.0f};
 
     explicit GameplaySceneWorld(const Setup& setup);
     ~GameplaySceneWorld() override;

@@ -4,6 +4,7 @@
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/menu_scene_shop.h"
+#include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "core/ads/ads_config.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/economy/economy_event.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
@@ -54,6 +56,7 @@
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/cards/card_views.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/equipment/equipment_views.h"
@@ -94,6 +97,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvane {
@@ -108,6 +113,9 @@ class MenuSceneModels : public Component {
     MenuNavigationFeatures navigationFeatures;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
     std::vector<HeroControlCardsTab*> heroControlPopups;
+    // What pays for the videos of the card tiles, when the project has the services for them.
+    std::unique_ptr<RewardedVideoServices> rewardedVideos;
+    std::optional<CardRewardedVideo> cardRewardedVideo;
 };
 
 template <class T>
@@ -324,8 +332,18 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
 
+    IAdsService* ads = container.TryResolve<IAdsService>();
+    SkipItSystem* skipIts = container.TryResolve<SkipItSystem>();
+    EconomyAnalytics* economy = container.TryResolve<EconomyAnalytics>();
+    if (ads != nullptr && skipIts != nullptr && economy != nullptr) {
+        models.rewardedVideos = std::make_unique<RewardedVideoServices>(
+            *ads, *skipIts, container.Resolve<VantorAnalyticsEvents>(), *economy);
+        models.cardRewardedVideo.emplace(
+            CardRewardedVideo{*models.rewardedVideos, *models.rewardedVideos, *models.rewardedVideos});
+    }
     BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container,
-                   navigation, models.heroControlPopups);
+                   navigation, models.heroControlPopups,
+                   models.cardRewardedVideo ? &*models.cardRewardedVideo : nullptr);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);

@@ -17,6 +17,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/battle/battle_scenery.h"
 #include "ui/battle/battle_views.h"
 #include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_damage_view.h"
@@ -38,6 +39,7 @@ constexpr const char* kStage = "stage.stage_01";
 constexpr GroundRect kField{{-6.0f, -6.0f}, {6.0f, 14.0f}};
 constexpr float kFieldHalfWidth = 6.0f;
 constexpr float kCameraZ = 5.6f;
+constexpr float kCastleZ = -5.0f;
 
 // Wide enough for the field whatever the window's shape.
 class FitFieldCamera : public Component {
@@ -51,16 +53,6 @@ class FitFieldCamera : public Component {
     Camera& _camera;
 };
 
-SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite,
-                          glm::vec3 position, float scale, int order = 0) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition(position);
-    node.SetLocalScale(scale);
-    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
 Camera& BuildWorld(Scene& scene) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, kCameraZ});
@@ -69,20 +61,11 @@ Camera& BuildWorld(Scene& scene) {
     cameraNode.AddComponent<FitFieldCamera>(camera);
 
     Node& world = scene.CreateNode("Field");
-    SpriteRenderer& dirt = AddSprite(world, "Dirt", "ui/panel-paper", {0, 0, 8.2f}, 1, -20);
-    dirt.SetDrawMode(SpriteDrawMode::Sliced);
-    dirt.SetSize({11.6f, 7.4f});
-    dirt.SetPivot({0.5f, 0.5f});
-    dirt.SetTint(Color::Hex("#c98f5e"));
-    AddSprite(world, "TentLeft", "props/tent", {-4.9f, 0, 11.6f}, 0.8f);
-    AddSprite(world, "TentRight", "props/tent", {4.9f, 0, 11.6f}, 0.8f);
-    AddSprite(world, "Castle", "buildings/castle", {0, 0, -5.0f}, 1.1f);
-    const glm::vec3 trees[] = {{-5.6f, 0, 3.6f}, {5.7f, 0, 2.8f}, {-5.5f, 0, -1.4f}, {5.6f, 0, -2.2f}};
-    for (int i = 0; i < 4; ++i)
-        AddSprite(world, "Tree" + std::to_string(i), i % 2 == 0 ? "props/pine" : "props/tree", trees[i],
-                  0.8f);
-    AddSprite(world, "RockLeft", "props/rock", {-4.6f, 0, 6.1f}, 0.5f, -5);
-    AddSprite(world, "BushRight", "props/bush", {4.4f, 0, 0.4f}, 0.55f, -5);
+    BuildBattleScenery(world, kCastleZ);
+    Node& castle = world.AddChild("Castle");
+    castle.SetLocalPosition({0, 0, kCastleZ});
+    castle.SetLocalScale(1.1f);
+    castle.AddComponent<SpriteRenderer>("buildings/castle");
     return camera;
 }
 

@@ -82,6 +82,7 @@ class LinearLayout : public LayoutGroup {
         _spacing = spacing;
         return *this;
     }
+    float Spacing() const { return _spacing; }
     glm::vec2 PreferredSize(const std::vector<RectTransform*>& children) const override;
     void Arrange(glm::vec2 size, const std::vector<RectTransform*>& children) const override;
 

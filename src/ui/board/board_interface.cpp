@@ -127,7 +127,9 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
 
     RectTransform& counter =
         kit::AddPill(root, "UIBuildingPlacementCardsCounter", theme, "", TextRole::Label);
-    counter.Place({0.5f, 0}, {0, 430}, {560, 76});
+    // Between the left column's buttons (the expand and hand game buttons end at 220) and the right's (the
+    // card purchase starts at 720).
+    counter.Place({0.5f, 0}, {-70, 434}, {480, 76});
     Text& counterText = *counter.GetNode().Find("Text")->GetComponent<Text>();
     counter.GetNode().AddComponent<UIBuildingPlacementCardsCounter>(counterText, hand);
 

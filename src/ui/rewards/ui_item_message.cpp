@@ -22,6 +22,10 @@ void UIItemMessage::ShowMessage(const std::string& title, const std::string& des
     _title.SetText(title);
     _description.SetText(description);
     GetNode().SetActive(true);
+    _targetScenePressed.Disconnect();
+    EventSystem* own = GetScene().Service<EventSystem>();
+    if (EventSystem* events = target.GetNode().GetScene().Service<EventSystem>(); events && events != own)
+        _targetScenePressed = events->onPress.Connect([this](const PointerData& data) { HideOnPress(data); });
     RectTransform& box = *GetNode().GetComponent<RectTransform>();
     RebuildLayout(GetNode());
     const Canvas* canvas = box.GetCanvas();
@@ -35,10 +39,12 @@ void UIItemMessage::ShowMessage(const std::string& title, const std::string& des
 
 void UIItemMessage::OnEnabled() {
     if (auto* events = GetScene().Service<EventSystem>())
-        _pressed = events->onPress.Connect([this](const PointerData& data) {
-            if (data.finger == 0)
-                GetNode().SetActive(false);
-        });
+        _pressed = events->onPress.Connect([this](const PointerData& data) { HideOnPress(data); });
+}
+
+void UIItemMessage::HideOnPress(const PointerData& data) {
+    if (data.finger == 0)
+        GetNode().SetActive(false);
 }
 
 }  // namespace quorvane

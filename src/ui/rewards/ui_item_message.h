@@ -11,6 +11,7 @@ namespace quorvane {
 
 class RectTransform;
 class Text;
+struct PointerData;
 
 // How far a box centred at x, half as wide as halfWidth, moves to stay within ±halfScreen.
 float KeepOnScreenShift(float x, float halfWidth, float halfScreen);
@@ -23,12 +24,19 @@ class UIItemMessage : public Component {
     void ShowMessage(const std::string& title, const std::string& description, const RectTransform& target);
 
     void OnEnabled() override;
-    void OnDisabled() override { _pressed.Disconnect(); }
+    void OnDisabled() override {
+        _pressed.Disconnect();
+        _targetScenePressed.Disconnect();
+    }
 
   private:
+    void HideOnPress(const PointerData& data);
+
     Text& _title;
     Text& _description;
     Connection _pressed;
+    // The box may stand over another scene than the one that holds it, as the project's overlays do.
+    Connection _targetScenePressed;
 };
 
 }  // namespace quorvane

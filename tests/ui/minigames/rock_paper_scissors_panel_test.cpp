@@ -1,5 +1,6 @@
-// The hand game's panel over its real rules and tables: the pause it holds, each decided payout credited
-// exactly once whenever the panel closes, the session's slots, the end flow's way out and the video double.
+// The hand game's panel over its real rules and tables: the pause it holds, the "duel" step of each
+// opening, each decided payout credited exactly once whenever the panel closes, the session's slots, the end
+// flow's way out and the video double.
 #include "battle/board/board_kinds.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/board/grid_expand_config.h"
@@ -14,7 +15,6 @@
 #include "core/time/time_service.h"
 #include "defs/items/gameplay_inventory_collection.h"
 #include "defs/items/items_kinds.h"
-#include "engine/base/clock.h"
 #include "engine/content/content_folder.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
@@ -47,8 +47,9 @@ class RockPaperScissorsPanelTest : public UITest {
         EXPECT_TRUE(content.loaded) << ToString(content.database.Errors());
         Node& board = AddRectChild(Canvas(), "Board").Stretch().GetNode();
         RockPaperScissorsViews views = BuildRockPaperScissorsPanel(
-            Canvas(), board, theme, {rules, content.Get<GameplayConfig>("gameplay"), inventory, nullptr},
-            expand, navigation, nullptr);
+            Canvas(), board, theme,
+            {rules, content.Get<GameplayConfig>("gameplay"), inventory, &run.missionSteps}, expand,
+            navigation, nullptr);
         panel = &views.panel;
         views.doubleRewardButton.Inject(ads, analyticsSink, skipIts);
         Step();
@@ -82,9 +83,9 @@ class RockPaperScissorsPanelTest : public UITest {
 
     UniformRandom engine{5};
     RandomService random{&engine};
-    ManualClock clock{*DateTime::FromDate(2026, 1, 1)};
-    FixedTimeZone zone{TimeSpan(0, 0, 0)};
-    TimeService timeService{clock, zone};
+    // The run's clock, waves and mission steps.
+    test::TestStage stage{{{{"enemy.goblin", 1, 7}}, {{"enemy.goblin", 1, 7}}}};
+    test::RunWorld run{stage};
     PanelContent content;
     Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);
     GameplayInventorySystem inventory{content.Get<GameplayInventoryCollection>("run")};
@@ -116,6 +117,22 @@ TEST_F(RockPaperScissorsPanelTest, ClosingAtAnyMomentCreditsADecidedPayoutExactl
         EXPECT_EQ(Held("gold"), 1);
         EXPECT_FALSE(TimeService::IsPaused());
     }
+}
+
+TEST_F(RockPaperScissorsPanelTest, EveryOpeningSendsOneDuelStepOfTheWaveAboutToBeFought) {
+    auto duels = [this] {
+        std::vector<std::string> waves;
+        for (const Json& call : run.sdk.calls)
+            if (call["event"] == "mission_step" && call["step"] == "duel")
+                waves.push_back(call["name"]);
+        return waves;
+    };
+    Open(1);
+    EXPECT_EQ(duels(), std::vector<std::string>{"1"});
+    panel->Close();
+    run.driver.waves->OverrideWaveIndex(1);
+    Open(1);
+    EXPECT_EQ(duels(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(RockPaperScissorsPanelTest, CloseButtonDuringTheRevealStillPaysThroughTheEndFlow) {
@@ -170,6 +187,46 @@ TEST_F(RockPaperScissorsPanelTest, TheLastRoundEndsTheSessionWhenItsItemHasLande
     EXPECT_TRUE(navigation.opened.empty());
 }
 
+TEST_F(RockPaperScissorsPanelTest, WithOneRoundsCurrencyOnlyADrawBringsTheChoicesBack) {
+    struct Case {
+        PredefinedRpsPlay round;
+        const char* word;
+        bool noReward;
+        int gold, expand;
+        bool endsSession;
+    };
+    // No CurrencyRefund reward is authored, so that win pays nothing.
+    const Case cases[] = {
+        {{R::Lose, O::GameplayCards}, "Lose!", true, 0, 0, true},
+        {{R::Win, O::CurrencyRefund}, "Win!", true, 0, 0, true},
+        {{R::Win, O::MapExpandItem}, "Win!", false, 0, 1, true},
+        {{R::Draw, O::GameplayCards}, "Draw!", false, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word + std::string(c.noReward ? " without a reward" : ""));
+        inventory.SetAmount("expand", 0);
+        Open(1, {c.round});
+        panel->PlayChoice(RPSChoice::Rock);
+        StepSeconds(0.3f);
+        EXPECT_EQ(Named("ResultText").GetComponent<Text>()->GetText(), c.word);
+        EXPECT_EQ(Named("FailContainer").IsActiveSelf(), c.noReward);
+        EXPECT_EQ(Named("RewardContainer").IsActiveSelf(), !c.noReward);
+        EXPECT_FALSE(Click("RockButton").IsInteractable());
+        // The display ends at 1.4 s; a reward lands 0.5 s later.
+        StepSeconds(1.2f);
+        EXPECT_EQ(Named("CloseButton").IsActiveSelf(), !c.noReward);
+        StepSeconds(0.6f);
+        EXPECT_EQ(Held("gold"), c.gold);
+        EXPECT_EQ(Held("expand"), c.expand);
+        EXPECT_EQ(Named("CloseButton").IsActiveSelf(), !c.endsSession);
+        EXPECT_EQ(Click("RockButton").IsInteractable(), !c.endsSession);
+        StepSeconds(1.2f);
+        EXPECT_EQ(Named("ContinueButton").IsActiveInHierarchy(), c.endsSession);
+        panel->Close();
+        Step();
+    }
+}
+
 TEST_F(RockPaperScissorsPanelTest, SlotsCountTheSessionsItemsAndTheVideoGrantsThemAgain) {
     Open(4, {{R::Win, O::GameplayCards}, {R::Win, O::GameplayCards}, {R::Win, O::MapExpandItem}});
     for (int round = 0; round < 3; ++round) {
@@ -183,7 +240,14 @@ TEST_F(RockPaperScissorsPanelTest, SlotsCountTheSessionsItemsAndTheVideoGrantsTh
     StepSeconds(1.2f);
     EXPECT_TRUE(Named("Confetti").IsActiveSelf());
     ASSERT_TRUE(Named("DoubleRewardButton").IsActiveSelf());
+    // A video that fails grants nothing and leaves the offer; the confetti goes either way.
     Press("Button");  // the video button's own
+    ads.Finish(false);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Held("card"), 2);
+    EXPECT_FALSE(Named("Confetti").IsActiveSelf());
+    ASSERT_TRUE(Named("DoubleRewardButton").IsActiveSelf());
+    Press("Button");
     ads.Finish(true);
     StepSeconds(0.6f);
     EXPECT_EQ(Held("card"), 4);

@@ -5,8 +5,10 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_refusal_bubble.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/minigames/card_purchase/ui_card_purchase_button.h"
 
 namespace quorvane {
@@ -25,6 +27,8 @@ UICardPurchaseButton& BuildCardPurchaseButton(Node& parent, const Theme& theme, 
     price.SetRaycastTarget(false);
     RectOf(price).Place({1, 0.5f}, {-70, 4}, {110, 70});
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    // The refusal bubble ends at the button's right edge, as the button stands at the screen's.
+    RectOf(kit::AddRefusalBubble(click, theme, "")).SetAnchor({1, 1}).SetPivot({1, 0});
     return button.rect.GetNode().AddComponent<UICardPurchaseButton>(click, priceIcon, price, system,
                                                                     inventory);
 }

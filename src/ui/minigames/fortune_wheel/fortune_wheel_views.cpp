@@ -93,7 +93,9 @@ UIFortuneWheelResultElement& AddResultRow(Node& container, const Theme& theme) {
     Node& row = AddRectChild(rect.GetNode(), "Container").Stretch().GetNode();
     row.AddComponent<Image>("ui/panel-paper", ImageType::Sliced).SetRaycastTarget(false);
     Image& well = kit::AddPanel(row, "IconWell", "ui/well");
-    RectOf(well).Place({0, 0.5f}, {14, 0}, {96, 96});
+    RectOf(well).Place(
+        {0, 0.5f}, {14, 0},
+        {UIFortuneWheelResultElement::ICON_WELL_SIZE, UIFortuneWheelResultElement::ICON_WELL_SIZE});
     Image& icon = kit::AddPicture(well.GetNode(), "Icon", "icons/star");
     RectOf(icon).Stretch(10);
     Text& title = kit::AddText(row, "Title", theme, "", TextRole::Heading);
@@ -105,8 +107,13 @@ UIFortuneWheelResultElement& AddResultRow(Node& container, const Theme& theme) {
     title.SetStyle(plain);
     RectOf(title).Place({0, 1}, {130, -8}, {700, 52}).SetPivot({0, 1});
     Text& description = kit::AddText(row, "Description", theme, "", TextRole::Sentence);
-    description.SetColor(theme.shade);
-    RectOf(description).Place({0, 0}, {130, 8}, {700, 54}).SetPivot({0, 0});
+    TextStyle lines = description.Style();
+    lines.color = theme.shade;
+    lines.overflow = TextOverflow::ShrinkToFit;
+    lines.minSize = 12;
+    description.SetStyle(lines);
+    // Below the title, as tall as the row leaves it.
+    RectOf(description).Stretch(130, 16, 30, 60);
     return rect.GetNode().AddComponent<UIFortuneWheelResultElement>(
         UIFortuneWheelResultElement::Parts{row, icon, title, description});
 }

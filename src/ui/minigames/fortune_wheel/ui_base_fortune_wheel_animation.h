@@ -46,6 +46,8 @@ class UIBaseFortuneWheelAnimation : public Component {
     Routine RotateWheelToSelected(int startIndex);
     void Run(Routine routine);
 
+    // The popup's slots, slot 0 first.
+    const std::vector<UIFortuneWheelElement*>& UIElements() const { return _elements; }
     int SlotCount() const { return static_cast<int>(_elements.size()); }
     UIFortuneWheelElement& Element(int index) const;
     FortuneWheelSystem& System() const { return *_system; }

@@ -12,6 +12,8 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 void UIFortuneWheelResultElement::SetItem(const FortuneWheelItem& item) {
@@ -20,9 +22,24 @@ void UIFortuneWheelResultElement::SetItem(const FortuneWheelItem& item) {
     _parts.icon.SetSprite(item.Upgrade->Icon().name);
     _parts.title.SetText(item.Upgrade->Name());
     std::string lines;
-    for (const std::string& line : item.Upgrade->GetDescription())
+    _lineCount = 0;
+    for (const std::string& line : item.Upgrade->GetDescription()) {
         lines += (lines.empty() ? "" : "\n") + line;
+        ++_lineCount;
+    }
+    _lineCount = std::max(_lineCount, 1);
     _parts.description.SetText(lines);
+}
+
+void UIFortuneWheelResultElement::SetHeight(float height) {
+    RectTransform& rect = RectOf(*this);
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+    // The icon's well stays square and inside a squeezed row.
+    Node* well = _parts.icon.GetNode().Parent();
+    if (auto* wellRect = well != nullptr ? well->GetComponent<RectTransform>() : nullptr) {
+        const float side = std::min(ICON_WELL_SIZE, height - 2 * ICON_WELL_MARGIN);
+        wellRect->SetSizeDelta({side, side});
+    }
 }
 
 void UIFortuneWheelResultElement::OnEnabled() {
@@ -49,11 +66,12 @@ void UIFortuneWheelResultView::Construct(const std::vector<FortuneWheelItem>& se
         row->GetNode().Destroy();
     _rows.clear();
     for (std::size_t i = 0; i < selectedItems.size(); ++i) {
-        UIFortuneWheelResultElement& row = _rowPrefab(_selectedContainer);
+        UIFortuneWheelResultElement& row = _uiFortuneWheelResultPrefab(_selectedContainer);
         row.SetItem(selectedItems[i]);
         row.SetAppearDelay(static_cast<float>(i) * ELEMENT_APPEAR_DELAY);
         _rows.push_back(&row);
     }
+    FitRows();
     RebuildLayout(_selectedContainer);
     _tapToContinue.SetLocalScale(0);
     if (TweenRunner* tweens = GetScene().Service<TweenRunner>())
@@ -63,6 +81,25 @@ void UIFortuneWheelResultView::Construct(const std::vector<FortuneWheelItem>& se
                       .SetUnscaled()
                       .SetTarget(*this);
     GetNode().SetActive(true);
+}
+
+void UIFortuneWheelResultView::FitRows() {
+    const auto* list = _selectedContainer.GetComponent<RectTransform>();
+    if (list == nullptr || _rows.empty())
+        return;
+    const auto* column = _selectedContainer.GetComponent<Column>();
+    const float gaps = (column != nullptr ? column->Spacing() : 0) * static_cast<float>(_rows.size() - 1);
+    // Titles keep their size; when the rows would overrun the list, the description lines share what is left.
+    float lines = 0;
+    for (const UIFortuneWheelResultElement* row : _rows)
+        lines += static_cast<float>(row->LineCount()) * UIFortuneWheelResultElement::LINE_HEIGHT;
+    const float room = list->SizeDelta().y - gaps -
+                       static_cast<float>(_rows.size()) * UIFortuneWheelResultElement::BASE_HEIGHT;
+    const float scale = lines > room && lines > 0 ? std::max(0.0f, room) / lines : 1.0f;
+    for (UIFortuneWheelResultElement* row : _rows)
+        row->SetHeight(UIFortuneWheelResultElement::BASE_HEIGHT +
+                       static_cast<float>(row->LineCount()) * UIFortuneWheelResultElement::LINE_HEIGHT *
+                           scale);
 }
 
 void UIFortuneWheelResultView::OnDisabled() {

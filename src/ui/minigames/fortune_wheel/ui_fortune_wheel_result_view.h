@@ -1,6 +1,8 @@
 #pragma once
 // The fortune wheel's winners, listed once the spin has shown them: one row each, in the order they were
-// drawn, each growing in a little after the one before with a sound, and the prompt to continue last.
+// drawn, each growing in a little after the one before with a sound, and the prompt to continue last. A row
+// is as tall as its description's lines ask; when the rows would overrun the list, the descriptions share
+// what the titles leave and shrink to fit.
 
 #include "core/sound/sound_data.h"
 #include "engine/scene/component.h"
@@ -19,6 +21,9 @@ struct FortuneWheelItem;
 class UIFortuneWheelResultElement : public Component {
   public:
     static constexpr float APPEAR_DURATION = 0.5f;
+    // The title and the margins, and each description line below them.
+    static constexpr float BASE_HEIGHT = 76, LINE_HEIGHT = 40;
+    static constexpr float ICON_WELL_SIZE = 96, ICON_WELL_MARGIN = 10;
 
     struct Parts {
         Node& container;
@@ -32,6 +37,8 @@ class UIFortuneWheelResultElement : public Component {
 
     void SetItem(const FortuneWheelItem& item);
     void SetAppearDelay(float seconds) { _appearDelay = seconds; }
+    int LineCount() const { return _lineCount; }
+    void SetHeight(float height);
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -39,6 +46,7 @@ class UIFortuneWheelResultElement : public Component {
   private:
     Parts _parts;
     float _appearDelay = 0;
+    int _lineCount = 1;
     TweenHandle _appear;
 };
 
@@ -48,9 +56,9 @@ class UIFortuneWheelResultView : public Component {
 
     using RowFactory = std::function<UIFortuneWheelResultElement&(Node& container)>;
 
-    UIFortuneWheelResultView(Node& selectedContainer, RowFactory rowPrefab, Node& tapToContinue)
+    UIFortuneWheelResultView(Node& selectedContainer, RowFactory resultPrefab, Node& tapToContinue)
         : _selectedContainer(selectedContainer),
-          _rowPrefab(std::move(rowPrefab)),
+          _uiFortuneWheelResultPrefab(std::move(resultPrefab)),
           _tapToContinue(tapToContinue) {}
 
     void Construct(const std::vector<FortuneWheelItem>& selectedItems);
@@ -59,8 +67,10 @@ class UIFortuneWheelResultView : public Component {
     void OnDisabled() override;
 
   private:
+    void FitRows();
+
     Node& _selectedContainer;
-    RowFactory _rowPrefab;
+    RowFactory _uiFortuneWheelResultPrefab;
     Node& _tapToContinue;
     std::vector<UIFortuneWheelResultElement*> _rows;
     TweenHandle _prompt;

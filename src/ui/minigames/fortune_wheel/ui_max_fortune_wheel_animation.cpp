@@ -54,13 +54,12 @@ Routine UIMaxFortuneWheelAnimation::Spin() {
         co_await FireworkSweep();
     }
     co_await UnscaledSeconds{0.5};
-    std::vector<int> every;
-    for (int index = 0; index < SlotCount(); ++index)
-        every.push_back(index);
     for (std::size_t firework = 3; firework < 6; ++firework) {
         ShowFirework(firework);
         AudioService::PlaySfx(&_specialIntroPartTwo);
-        co_await ShowFocusMarks(every, 0, 0.5f, 0.5f);
+        for (UIFortuneWheelElement* element : UIElements())
+            element->ShowFocusMark(0.5f);
+        co_await UnscaledSeconds{0.5};
     }
     for (std::size_t count = 1; count <= _previewIndexes.size(); ++count) {
         const std::vector<int> lit(_previewIndexes.begin(),

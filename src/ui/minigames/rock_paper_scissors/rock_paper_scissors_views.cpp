@@ -10,9 +10,11 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_refusal_bubble.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_button.h"
 #include "ui/minigames/rock_paper_scissors/ui_rps_confetti.h"
@@ -78,9 +80,11 @@ UIButtonClick& AddChoice(Node& parent, const std::string& name, const Theme& the
     button.rect.Place({0.5f, 0.5f}, {x, 0}, {270, 210});
     Image& picture = kit::AddPicture(button.face.GetNode(), "Icon", icon);
     picture.SetRaycastTarget(false);
-    RectOf(picture).Place({0.5f, 0.5f}, {0, 24}, {140, 140});
-    if (button.label != nullptr)
-        RectOf(*button.label).Place({0.5f, 0}, {0, 40}, {250, 50});
+    RectOf(picture).Place({0.5f, 0.5f}, {0, 30}, {130, 130});
+    if (button.label != nullptr) {
+        button.label->SetFontSize(44);
+        RectOf(*button.label).Place({0.5f, 0}, {0, 30}, {250, 60});
+    }
     return AddClick(button);
 }
 
@@ -98,8 +102,9 @@ UIRPSSessionRewardElement& AddSlot(Node& row, const Theme& theme, int index) {
     icon.SetRaycastTarget(false);
     RectOf(icon).Place({0.5f, 0.5f}, {-40, 4}, {100, 100});
     Text& amount = kit::AddText(target.GetNode(), "Amount", theme, "x0", TextRole::Number);
+    amount.SetFontSize(54);
     amount.SetRaycastTarget(false);
-    RectOf(amount).Place({0.5f, 0.5f}, {50, 0}, {110, 80});
+    RectOf(amount).Place({0.5f, 0.5f}, {52, 0}, {104, 84});
     UIButtonClick& click = root.GetNode().AddComponent<UIButtonClick>(button, &target);
     UIRPSSessionRewardElement::Look look;
     look.inactiveIconSprite = "ui/rps-slot-empty";
@@ -141,6 +146,8 @@ UIRockPaperScissorsButton& BuildButton(Node& parent, const Theme& theme,
     amount.SetRaycastTarget(false);
     RectOf(amount).Place({0.5f, 0.5f}, {44, 4}, {96, 70});
     UIButtonClick& click = AddClick(button);
+    // The refusal bubble starts at the button's left edge, as the button stands at the screen's.
+    RectOf(kit::AddRefusalBubble(click, theme, "")).SetAnchor({0, 1}).SetPivot({0, 0});
     UIButtonStateView& state = button.rect.GetNode().AddComponent<UIButtonStateView>(
         UIButtonStateView::Look{&amount,
                                 nullptr,
@@ -223,7 +230,8 @@ RockPaperScissorsViews BuildRockPaperScissorsPanel(Node& safe, Node& buttonParen
     Image& remainsIcon = kit::AddPicture(remains.GetNode(), "RemainsIcon", "icons/gold");
     RectOf(remainsIcon).Place({0, 0.5f}, {60, 4}, {90, 90});
     Text& remainsText = kit::AddText(remains.GetNode(), "RemainsText", theme, "", TextRole::Label);
-    RectOf(remainsText).Place({0.5f, 0.5f}, {40, 0}, {330, 80});
+    remainsText.SetFontSize(50);
+    RectOf(remainsText).Place({0.5f, 0.5f}, {45, 0}, {320, 84});
 
     RectTransform& slotsRow = AddRectChild(body, "SessionRewardsContainer");
     slotsRow.Place({0.5f, 1}, {0, -1060}, {520, 170});

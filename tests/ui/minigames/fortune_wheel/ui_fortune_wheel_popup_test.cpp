@@ -9,10 +9,12 @@
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/minigames/fortune_wheel/fortune_wheel_views.h"
 #include "ui/minigames/fortune_wheel/ui_fortune_wheel_element.h"
+#include "ui/minigames/fortune_wheel/ui_fortune_wheel_result_view.h"
 #include "ui/minigames/fortune_wheel/ui_max_fortune_wheel_animation.h"
 #include "ui/minigames/fortune_wheel/ui_normal_fortune_wheel_animation.h"
 #include "ui/ui_fixture.h"
@@ -140,6 +142,16 @@ TEST_F(UIFortuneWheelPopupTest, ManyWinnersUseTheMaxPresentationAndTheirRunIsRev
             run.push_back(system->SelectedRunStart() + static_cast<int>(i));
         ASSERT_TRUE(SpinToResults()) << weights;
         EXPECT_EQ(MarkedSlots(), run) << weights;
+        // However many win, the rows stay inside the list, each with room for its title.
+        const Node& list = *popup->GetNode().Find("UIFortuneWheelResultView/Selected");
+        ASSERT_EQ(list.ChildCount(), system->SelectedItems().size());
+        float used = 12 * static_cast<float>(list.ChildCount() - 1);
+        for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+            const float height = list.Child(i).GetComponent<RectTransform>()->SizeDelta().y;
+            EXPECT_GE(height, UIFortuneWheelResultElement::BASE_HEIGHT) << weights;
+            used += height;
+        }
+        EXPECT_LE(used, list.GetComponent<RectTransform>()->SizeDelta().y + 0.01f) << weights;
         Button("ContinueButton").GetButton().onClick();
         Frames(1);
         popup->GetNode().Destroy();

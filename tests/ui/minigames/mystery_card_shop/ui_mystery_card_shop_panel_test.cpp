@@ -207,5 +207,21 @@ TEST_F(UIMysteryCardShopPanelTest, ARerollTurnsEveryBoughtCardToAnUnseenOneAndWa
     EXPECT_THAT(world.claimed, ElementsAre(after));
 }
 
+TEST_F(UIMysteryCardShopPanelTest, ClosingInTheMiddleOfARerollClaimsTheNewCardOnce) {
+    for (const float seconds : {0.0f, 0.2f, 0.4f}) {
+        Open(1);
+        Tap(0);
+        StepSeconds(0.5f);
+        const std::string before = Card(0).Upgrade()->Guid();
+        Panel().RerollRevealedCards();
+        const std::string drawn = world.system->GeneratedCards()[0]->Guid();
+        StepSeconds(seconds);
+        Panel().Close();
+        EXPECT_NE(drawn, before);
+        EXPECT_THAT(world.claimed, ElementsAre(drawn)) << seconds << " s into the reroll";
+        world.claimed.clear();
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::testing

@@ -1,0 +1,15 @@
+#pragma once
+// The battlefield around the board, drawn on the ground plane: the enemies' camp of trodden earth with its
+// tents at the top, trees, rocks, bushes and flowers down both sides (a second row stands farther out for
+// wide screens and the fight's wider view), and the castle's wall with the flagstones of its yard at the
+// bottom, behind the hand. Everything is scenery: nothing here collides, is targeted or moves.
+
+namespace quorvane {
+
+class Node;
+
+// Every piece under a new child "Scenery" of the parent, which it returns; the wall runs along the castle
+// that stands at castleZ.
+Node& BuildBattleScenery(Node& parent, float castleZ);
+
+}  // namespace quorvane
