@@ -128,8 +128,7 @@ UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& th
     RectTransform& tag = kit::AddPill(face, "Open", theme, "See offer", TextRole::Label);
     tag.SetAnchor({0, 0}).SetPivot({0, 0}).SetSizeDelta({220, 70}).SetAnchoredPosition({236, 44});
     return button.rect.GetNode().AddComponent<UIShopOfferSlot>(
-        UIBaseShopSlot::Parts{&title, nullptr, &icon}, click, offer,
-        std::vector<std::pair<std::string, Node*>>{},
+        UIBaseShopSlot::Parts{&title, nullptr, &icon}, click, offer, std::vector<ShopOfferRewardVisual>{},
         UIShopOfferSlot::Systems{setup.offers, setup.offerPopups});
 }
 

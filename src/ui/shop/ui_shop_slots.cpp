@@ -95,12 +95,13 @@ void UIShopOfferSlot::Bind() {
         return;
     SetText(_slot.title, purchase->GetShopSlotData().Title());
     SetIcon(_slot.icon, purchase->GetShopSlotData().Icon());
-    for (const auto& [itemGuid, visual] : _rewardVisuals) {
-        const auto& rewards = purchase->RewardsData();
-        visual->SetActive(std::any_of(rewards.begin(), rewards.end(), [&itemGuid](const RewardData& reward) {
-            return reward.InventoryItemData() != nullptr && reward.InventoryItemData()->Guid() == itemGuid;
-        }));
-    }
+    const auto& rewards = purchase->RewardsData();
+    for (const ShopOfferRewardVisual& shown : _rewardVisuals)
+        if (shown.visual != nullptr)
+            shown.visual->SetActive(
+                std::any_of(rewards.begin(), rewards.end(), [&shown](const RewardData& reward) {
+                    return reward.InventoryItemData() == shown.inventoryItemData;
+                }));
 }
 
 void UIShopOfferSlot::Open() {

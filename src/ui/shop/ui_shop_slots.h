@@ -15,6 +15,7 @@ class CardPackVariantProvider;
 class DailyDealsSystem;
 class Graphic;
 class Image;
+class InventoryItemData;
 class Node;
 class Offer;
 class OfferData;
@@ -65,6 +66,12 @@ class UIShopSlot : public UIBaseShopSlot {
     Connection _registered;
 };
 
+// What an offer slot shows when the offer grants the item.
+struct ShopOfferRewardVisual {
+    const InventoryItemData* inventoryItemData = nullptr;
+    Node* visual = nullptr;
+};
+
 // Opens the offer's popup; hidden while the offer is inactive.
 class UIShopOfferSlot : public UIBaseShopSlot {
   public:
@@ -73,7 +80,7 @@ class UIShopOfferSlot : public UIBaseShopSlot {
         OfferPopupRegistry& popups;
     };
     UIShopOfferSlot(Parts parts, UIButtonClick& button, const OfferData& data,
-                    std::vector<std::pair<std::string, Node*>> rewardVisuals, Systems systems)
+                    std::vector<ShopOfferRewardVisual> rewardVisuals, Systems systems)
         : UIBaseShopSlot(parts),
           _button(button),
           _data(data),
@@ -89,7 +96,7 @@ class UIShopOfferSlot : public UIBaseShopSlot {
 
     UIButtonClick& _button;
     const OfferData& _data;
-    std::vector<std::pair<std::string, Node*>> _rewardVisuals;  // item guid, what shows it
+    std::vector<ShopOfferRewardVisual> _rewardVisuals;
     Systems _systems;
     Offer* _offer = nullptr;
     Connection _statusChanged;

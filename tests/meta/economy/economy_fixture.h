@@ -12,7 +12,6 @@
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/economy_kinds.h"
-#include "meta/offers/offer_data.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
@@ -23,6 +22,7 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/offers/offer_data.h"
 
 #include <gtest/gtest.h>
 
