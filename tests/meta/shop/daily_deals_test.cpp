@@ -108,5 +108,25 @@ TEST_F(DailyDealsTest, TheGrantIsACopyOfWhatTheDealShows) {
         << "the cheap slot sells b on the first day";
 }
 
+TEST_F(DailyDealsTest, AMaterialDealSellsAnUnlockedCardsMaterialInTheCohortsAmount) {
+    DailyDealsSystem material{*database.Find<DailyDealsConfig>("daily_deals.material"), counts, world.cards,
+                              world.variants};
+    material.Initialize();
+    ASSERT_EQ(material.Deals().size(), 1u) << "a material deal with no card of a positive amount is left out";
+    UnitCardItem* card = world.cards.GetItemByGuid(material.CardGuids()[0]);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->IsUnlocked());
+    EXPECT_EQ(material.CardGuids()[1], "");
+    const Reward& reward = *material.Deals()[0].Rewards.front();
+    EXPECT_EQ(reward.InventoryItemData(), world.cards.GetMaterial(*card));
+    EXPECT_EQ(reward.Amount(), 7);
+
+    world.SetCohort(CardPackVariantParser::CohortA);
+    const int expected = material.Deals()[0].Entry->GetCohortAMaterialAmount(card->Data().Rarity());
+    EXPECT_EQ(material.CardGuids()[0], card->Data().Guid()) << "a card still offerable stays";
+    EXPECT_EQ(material.Deals()[0].Rewards.front()->Amount(), expected);
+    EXPECT_EQ(material.TryGetRewards(Purchase("purchase.a"))->front()->Amount(), expected);
+}
+
 }  // namespace
 }  // namespace quorvane::test
