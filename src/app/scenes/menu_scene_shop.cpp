@@ -7,24 +7,20 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/skip_it_system.h"
-#include "meta/features/feature_unlock_system.h"
 #include "meta/offers/offer_data.h"
 #include "meta/offers/offer_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
 #include "ui/offers/ui_offer_floating_button.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/shop/shop_views.h"
-#include "ui/shop/ui_navigate_shop_button.h"
 #include "ui/shop/ui_shop_page.h"
 
 namespace quorvane {
@@ -81,15 +77,6 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
     }
     // The chest and pack slots join the chests row; without any the section stays out of the page.
     shop.chestsSection.GetNode().SetActive(shop.chestsRow.ChildCount() > 0);
-    // The coins counter's plus opens the shop on its daily deals, once the shop is open.
-    if (Node* add = safe.Find("UIMenuHeader/Resources/Coins/Add")) {
-        add->SetActive(true);
-        UIButtonClick& click = add->AddComponent<UIButtonClick>(*add->GetComponent<Button>());
-        add->Parent()->AddComponent<UINavigateShopButton>(
-            click, &shop.dailyDealsSection,
-            container.Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.shop"), add, navigation,
-            container.Resolve<VantorAnalyticsEvents>());
-    }
     UIShopPage* shopPage = &shop.page;
     navigation.SetShopPage([shopPage](RectTransform* target, bool isScrollToPosition, bool isAlignToTop) {
         shopPage->Open(target, isScrollToPosition, isAlignToTop);

@@ -56,8 +56,7 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySyste
         const std::string& item;
         float x;
     };
-    // No Add buttons here: gems are not sold, and the shop's assembly gives the coins their plus, which
-    // opens the shop once its feature is unlocked.
+    // Gems and coins are bought in the shop, which opens with a later feature: no Add buttons until then.
     for (const Counter& counter :
          {Counter{"Gems", "icons/gem", gemsGuid, 500}, Counter{"Coins", "icons/coin", coinsGuid, 735}}) {
         kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 190);

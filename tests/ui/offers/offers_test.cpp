@@ -1,15 +1,19 @@
 #include "core/ads/ads_config.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/time/time_service.h"
+#include "defs/features/feature_item_data.h"
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/features/feature_item.h"
 #include "meta/offers/offer_system.h"
 #include "ui/ads/offer_popup.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
 #include "ui/offers/ui_offer_rewards_popup.h"
+#include "ui/shop/ui_navigate_shop_button.h"
 #include "ui/shop/ui_shop_page.h"
 #include "ui/shop/ui_shop_slots.h"
 #include "ui/ui_economy_fixture.h"
@@ -186,6 +190,22 @@ TEST(UIShopPage, TheScrollPositionBringsTheTargetIntoView) {
     EXPECT_FLOAT_EQ(UIShopPage::PositionFor(1000, 3000, 0, -1500, true), 0.25f);
     EXPECT_EQ(UIShopPage::PositionFor(1000, 3000, 0, -100, false), 1) << "above the middle: the top";
     EXPECT_EQ(UIShopPage::PositionFor(1000, 3000, 0, -2990, true), 0) << "the bottom at most";
+}
+
+TEST_F(OffersTest, ANavigateShopButtonWorksAndShowsItsPlusOnlyWhileTheShopIsOpen) {
+    FeatureItemData data;
+    FeatureItem shop(data, false);
+    Node& root = AddRectChild(Canvas(), "Counter").Stretch().GetNode();
+    auto& navigation = root.AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{});
+    RectTransform& plus = AddImage(root, "Add", {500, 500}, {120, 120});
+    UIButtonClick& click = plus.GetNode().AddComponent<UIButtonClick>(plus.GetNode().AddComponent<Button>());
+    root.AddComponent<UINavigateShopButton>(click, nullptr, &shop, &plus.GetNode(), navigation, vantor);
+    Step();
+    EXPECT_FALSE(click.IsInteractable());
+    EXPECT_FALSE(plus.GetNode().IsActiveSelf());
+    shop.SetUnlocked(true);
+    EXPECT_TRUE(click.IsInteractable());
+    EXPECT_TRUE(plus.GetNode().IsActiveSelf());
 }
 
 }  // namespace
