@@ -42,6 +42,7 @@
 #include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
+#include "ui/shop/card_pack_animation_config.h"
 
 namespace quorvane {
 
@@ -79,6 +80,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterCardPackAnimationKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
@@ -86,7 +88,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
             &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules, &CheckBoardRules};
+            &CheckBuildingTemplateRules, &CheckBoardRules,     &CheckCardPackAnimationRules};
 }
 
 }  // namespace quorvane

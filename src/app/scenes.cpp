@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
 #include "app/scenes/board_scene.h"
+#include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
@@ -30,6 +31,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
+    scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
 }
 
 }  // namespace quorvane

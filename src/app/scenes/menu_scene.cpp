@@ -2,6 +2,7 @@
 
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
+#include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/menu_scene_shop.h"
 #include "app/scenes/rewarded_video_services.h"
@@ -151,6 +152,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kShopTab = 0;
 constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
@@ -372,12 +374,13 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
+    BuildMenuChestPopups(root, safe, container, navigation);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
-    MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[0], safe, container, navigation);
+    MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
     di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(offers);
 }
 

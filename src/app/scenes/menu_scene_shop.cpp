@@ -1,5 +1,8 @@
 #include "app/scenes/menu_scene_shop.h"
 
+#include "app/scenes/menu_scene_chests.h"
+#include "engine/widgets/layout_group.h"
+
 #include "core/analytics/analytics_location.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/remote_config/card_pack_variant.h"
@@ -26,6 +29,11 @@
 namespace quorvane {
 
 namespace {
+
+// The chest row's measures: its heading, and the slots of the chests' builder, 30 apart.
+constexpr float kChestsHeading = 90;
+constexpr float kChestSlotHeight = 620;
+constexpr float kChestSlotSpacing = 30;
 
 // The treasury's purchases that content has, in order.
 std::vector<const PurchaseData*> Purchases(di::Container& container,
@@ -75,8 +83,15 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
                                                          container.Resolve<OfferSystem>(),
                                                          container.Resolve<PurchaseSystem>());
     }
-    // The chest and pack slots join the chests row; without any the section stays out of the page.
-    shop.chestsSection.GetNode().SetActive(shop.chestsRow.ChildCount() > 0);
+    // The chest and pack slots join the chests row, one above another; without any the section stays out
+    // of the page.
+    Node& chests = BuildShopChestRow(shop.chestsRow, container, navigation);
+    chests.GetComponent<RectTransform>()->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition(
+        {0, 0});
+    const float slots = static_cast<float>(chests.ChildCount());
+    shop.chestsSection.GetNode().GetComponent<LayoutElement>()->preferredHeight =
+        kChestsHeading + slots * kChestSlotHeight + std::max(slots - 1, 0.0f) * kChestSlotSpacing;
+    shop.chestsSection.GetNode().SetActive(slots > 0);
     UIShopPage* shopPage = &shop.page;
     navigation.SetShopPage([shopPage](RectTransform* target, bool isScrollToPosition, bool isAlignToTop) {
         shopPage->Open(target, isScrollToPosition, isAlignToTop);

@@ -163,7 +163,7 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
         slots, timer.GetNode().Find("Text")->GetComponent<Text>(), setup.dailyDeals);
 
     RectTransform& chests = AddSection(content.GetNode(), "Chests", theme, "Chests & Packs", 520);
-    Node& chestRow = AddRectChild(chests.GetNode(), "Slots").Stretch(0, 0, 0, 80).GetNode();
+    Node& chestRow = AddRectChild(chests.GetNode(), "Slots").Stretch(0, 0, 0, 90).GetNode();
 
     if (!setup.shopPurchases.empty()) {
         RectTransform& treasury = AddSection(content.GetNode(), "Treasury", theme, "Treasury", 580);
