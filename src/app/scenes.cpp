@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/arena_screens_scene.h"
 #include "app/scenes/board_scene.h"
 #include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
@@ -26,6 +27,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
+    scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
     scenes.Register("ShopScene", &BuildShopScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);

@@ -24,6 +24,8 @@
 #include "engine/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/arena/arena_pass_system.h"
+#include "meta/arena/arena_ticket_system.h"
 #include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_system.h"
@@ -86,6 +88,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ApplicationLifecycleService>(),
         container.Resolve<SceneController>(),
         container.Resolve<SceneManager>(),
+        container.Resolve<ArenaPassSystem>(),
+        container.Resolve<ArenaTicketSystem>(),
         container.Resolve<DailyDealsSystem>(),
     };
 }
@@ -144,7 +148,10 @@ void ProjectBootstrapper::Initialize() {
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();
-    // Quests, arena and endless mode start here as they land.
+    // Quests start here as they land, before the arena.
+    _c.arenaPassSystem.Initialize();
+    _c.arenaTicketSystem.Initialize();
+    // The endless mode starts here as it lands.
     _c.dailyDealsSystem.Initialize();
     _c.applicationBackgroundSaveService.Initialize();
 }

@@ -15,6 +15,8 @@
 namespace quorvane {
 
 class ABTestCohortReporter;
+class ArenaPassSystem;
+class ArenaTicketSystem;
 class ABTestService;
 class AppAnalyticsEvents;
 class AppReviewSystem;
@@ -105,6 +107,8 @@ class ProjectBootstrapper : public Component {
         ApplicationLifecycleService& applicationLifecycleService;
         SceneController& sceneController;
         SceneManager& sceneManager;
+        ArenaPassSystem& arenaPassSystem;
+        ArenaTicketSystem& arenaTicketSystem;
         DailyDealsSystem& dailyDealsSystem;
 
         static Collaborators Resolve(di::Container& container);
