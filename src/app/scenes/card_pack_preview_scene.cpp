@@ -79,11 +79,12 @@ void BuildCardPackPreviewScene(Scene& scene, di::Container& container) {
     backdrop.SetRaycastTarget(false);
 
     Text& title = kit::AddText(safe, "ConfigTitle", theme, "", TextRole::Title);
-    RectOf(title).Place({0.5f, 1}, {0, -90}, {1000, 90});
+    RectOf(title).Place({0.5f, 1}, {0, -68}, {1000, 84});
     TextStyle notesStyle = theme.Style(TextRole::Sentence);
     notesStyle.color = theme.cream;
+    notesStyle.overflow = TextOverflow::ShrinkToFit;
     Text& notes = AddRectChild(safe, "ConfigNotes")
-                      .Place({0.5f, 1}, {0, -210}, {980, 140})
+                      .Place({0.5f, 1}, {0, -162}, {980, 96})
                       .GetNode()
                       .AddComponent<Text>("", notesStyle);
     notes.SetRaycastTarget(false);
