@@ -19,6 +19,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/arena/arena_kinds.h"
 #include "defs/cards/card_rules.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_rules.h"
@@ -64,6 +65,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRunProgressKinds(kinds);
     RegisterBossChestKinds(kinds);
     RegisterRockPaperScissorsKinds(kinds);
+    RegisterArenaKinds(kinds);
     RegisterCardPurchaseKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
@@ -82,7 +84,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
             &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules, &CheckBoardRules};
+            &CheckBuildingTemplateRules, &CheckBoardRules,     &CheckArenaRules};
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include "app/project/rewarded_video_bridge.h"
 #include "app/project/upgrade_track_stats.h"
 #include "app/project/vendor_services.h"
+#include "app/saves/arena_record_parts.h"
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/project_record_parts.h"
@@ -50,6 +51,7 @@
 #include "core/time/game_clock.h"
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
+#include "defs/arena/arena_config.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
@@ -68,6 +70,11 @@
 #include "engine/loop/loop.h"
 #include "engine/platform/platform.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/arena/arena_leaderboard_provider.h"
+#include "meta/arena/arena_match_flow.h"
+#include "meta/arena/arena_pass_system.h"
+#include "meta/arena/arena_system.h"
+#include "meta/arena/arena_ticket_system.h"
 #include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_auto_select_system.h"
@@ -153,6 +160,16 @@ class EconomyTicker final : public di::ITickable {
   private:
     CooldownSystem& _cooldowns;
     EnergySystem& _energy;
+};
+
+// The arena's tickets come back on the frame's wall-clock seconds.
+class ArenaTicketTicker final : public di::ITickable {
+  public:
+    explicit ArenaTicketTicker(ArenaTicketSystem& tickets) : _tickets(tickets) {}
+    void Tick() override { _tickets.Tick(TimeService::DeltaTime()); }
+
+  private:
+    ArenaTicketSystem& _tickets;
 };
 
 // The cohort's chest replacements come with the unit card cohort configuration; until it lands, cohort A
@@ -281,6 +298,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         // In linking order: daily rewards, patrol rewards and the daily streak quest link before the
         // heroes, the arena and the endless mode after them, each as it lands.
         features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
+        features->AddLinkedSystem(config.PvpArenaFeature(), c.Resolve<ArenaSystem>());
         return features;
     });
     container.Single<CooldownSystem>().FromMethod(
@@ -300,6 +318,18 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
     });
     container.Single<EconomyTicker>().WithInterfaces();
+    container.Single<ArenaSystem>();
+    container.Single<ArenaPassSystem>();
+    container.Single<ArenaTicketSystem>().FromMethod([](di::Container& c) {
+        auto tickets = std::make_unique<ArenaTicketSystem>(c.Resolve<ArenaConfig>(), c.Resolve<GameClock>());
+        // Granted tickets go to the count, never into the inventory.
+        c.Resolve<RewardSystem>().AddApplier<ArenaTicketItemData>(
+            [&system = *tickets](const Reward& reward) { system.AddAmount(reward.Amount()); });
+        return tickets;
+    });
+    container.Single<ArenaTicketTicker>().WithInterfaces();
+    container.Lazy<ArenaMatchFlow>();
+    container.Lazy<ArenaLeaderboardProvider>();
     container.Single<StageSystem>();
     container.Lazy<StageChestCohort, StageChestCardPackCohort>();
     container.Single<StageChestSystem>();
@@ -446,6 +476,7 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>(),
                 c.Resolve<EnemyHintRuntimeData>()});
     });
+    container.Single<ArenaRecordParts>();
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {
