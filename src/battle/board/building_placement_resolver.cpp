@@ -1,6 +1,6 @@
 #include "battle/board/building_placement_resolver.h"
 
-#include "battle/board/building_placement_rules.h"
+#include "defs/buildings/building_placement_rules.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"

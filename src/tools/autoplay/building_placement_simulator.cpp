@@ -2,7 +2,7 @@
 
 #include "tools/autoplay/rock_paper_scissors_simulator.h"
 
-#include "battle/board/building_placement_config.h"
+#include "defs/buildings/building_placement_config.h"
 #include "battle/board/building_placement_hand.h"
 #include "battle/board/building_placement_resolver.h"
 #include "battle/board/building_placement_system.h"
