@@ -41,6 +41,7 @@
 #include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
+#include "ui/shop/card_pack_animation_config.h"
 
 namespace quorvane {
 
@@ -77,14 +78,26 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterCardPackAnimationKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules,          &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules, &CheckBoardRules,     &CheckArenaRules};
+    return {&CheckEconomyRules,
+            &CheckStageRules,
+            &CheckUnitsRules,
+            &CheckPlayerRules,
+            &CheckFeatureRules,
+            &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,
+            &CheckEquipmentRules,
+            &CheckCardsRules,
+            &CheckUnitCardRules,
+            &CheckWavesRules,
+            &CheckRunUpgradesRules,
+            &CheckBuildingTemplateRules,
+            &CheckBoardRules,
+            &CheckCardPackAnimationRules,
+            &CheckArenaRules};
 }
 
 }  // namespace quorvane

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Auto-plays every shipped stage, normal and hard, over a number of seeds: each run must end in victory
 or defeat with no logged error, and the first seed of the first stage must give the same checksum whether
-or not its frames are drawn. Prints one line per run and the game-time to wall-time speed."""
+or not its frames are drawn. The first stage, whose fourth wave brings a mini-boss, is played once more in
+every cohort, where its chest must be opened and a rune picked. Prints one line per run and the game-time
+to wall-time speed."""
 
 import json
 import os
@@ -16,17 +18,25 @@ def stages(content):
         (index + 1, True) for index in range(len(collection["hardStages"]))]
 
 
-def play(binary, stage, hard, seed, draw=False):
+COHORTS = ("control", "a", "b")
+RUNE_PICKED = "[GameplayDebugSystem] Boss chest rune picked: "
+
+
+def play(binary, stage, hard, seed, draw=False, cohort=None, log=None):
     command = [binary, "--autoplay", "default", "--stage", str(stage), "--seed", str(seed), "--strict"]
     if hard:
         command.append("--hard")
     if draw:
         command.append("--draw")
+    if cohort:
+        command += ["--cohort", cohort]
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     done = subprocess.run(command, capture_output=True, text=True, env=environment, timeout=600)
     lines = done.stdout.strip().splitlines()
     report = json.loads(lines[-1]) if lines else None
     errors = [line for line in done.stderr.splitlines() if " error " in line]
+    if log is not None:
+        log.extend(done.stderr.splitlines())
     return done.returncode, report, errors
 
 
@@ -45,6 +55,15 @@ def main():
             if report:
                 game += report["gameSeconds"]
                 wall += report["wallSeconds"]
+    for cohort in COHORTS:
+        log = []
+        status, report, errors = play(binary, 1, False, 1, cohort=cohort, log=log)
+        runes = [line.split(RUNE_PICKED, 1)[1] for line in log if RUNE_PICKED in line]
+        print(f"stage 1 seed 1 cohort {cohort}", json.dumps(report), "runes:", ", ".join(runes), flush=True)
+        if status != 0 or report is None or errors or not runes:
+            failures += 1
+            print(f"FAILED stage 1 in cohort {cohort}: status {status}, {len(runes)} runes", *errors[:5],
+                  sep="\n  ")
     _, plain, _ = play(binary, 1, False, 1)
     _, drawn, _ = play(binary, 1, False, 1, draw=True)
     if not plain or not drawn or plain["checksum"] != drawn["checksum"]:

@@ -2,6 +2,7 @@
 
 #include "app/project/analytics_bridges.h"
 #include "app/project/catalogue_cohort_look.h"
+#include "app/project/collection_shown_cards.h"
 #include "app/project/feature_unlock_bridges.h"
 #include "app/project/hero_unit_card_heroes.h"
 #include "app/project/pending_systems.h"
@@ -59,6 +60,7 @@
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
+#include "defs/items/rarity.h"
 #include "defs/player/player_level_up_config.h"
 #include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
@@ -480,7 +482,9 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {
-    container.Lazy<IShownCards, NoShownCards>();
+    container.Lazy<IShownCards, CollectionShownCards>().FromMethod([](di::Container& c) {
+        return std::make_unique<CollectionShownCards>(c.Resolve<UnitCardSystem>(), c.Resolve<RarityConfig>());
+    });
     container.Lazy<UIRewardsFactory>().FromMethod([](di::Container& c) {
         return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
                                                   c.Resolve<IShownCards>());

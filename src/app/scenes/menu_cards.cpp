@@ -29,13 +29,15 @@
 namespace quorvane {
 
 void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Container& container,
-                    UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups) {
+                    UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups,
+                    const CardRewardedVideo* rewardedVideo) {
     const Theme& theme = container.Resolve<Theme>();
     HeroSystem& heroes = container.Resolve<HeroSystem>();
     UnitCardSystem& unitCards = container.Resolve<UnitCardSystem>();
     InventorySystem& inventory = container.Resolve<InventorySystem>();
     VantorAnalyticsEvents& analytics = container.Resolve<VantorAnalyticsEvents>();
-    const CardScreenSystems systems{theme, heroes, unitCards, container.Resolve<RarityConfig>(), navigation};
+    const CardScreenSystems systems{theme,      heroes,       unitCards, container.Resolve<RarityConfig>(),
+                                    navigation, rewardedVideo};
 
     CardsPageParts page =
         BuildCardsPage(cardsPage, systems, inventory, container.Resolve<UIProjectHolder>(), &analytics);

@@ -7,6 +7,7 @@
 
 namespace quorvane {
 
+struct CardRewardedVideo;
 class HeroControlCardsTab;
 class Node;
 class UIMenuSceneNavigation;
@@ -15,8 +16,9 @@ class Container;
 }
 
 // The cards tab's page and its button on the tab bar; the hero control popups are handed back for the
-// hero cards tutorial.
+// hero cards tutorial. Without a way to pay for videos, no card tile offers one.
 void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Container& container,
-                    UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups);
+                    UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups,
+                    const CardRewardedVideo* rewardedVideo);
 
 }  // namespace quorvane

@@ -2,7 +2,9 @@
 
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
+#include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_installer.h"
+#include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "core/ads/ads_config.h"
@@ -14,6 +16,7 @@
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/arena/arena_config.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
@@ -33,6 +36,7 @@
 #include "meta/arena/arena_pass_system.h"
 #include "meta/arena/arena_system.h"
 #include "meta/arena/arena_ticket_system.h"
+#include "meta/economy/economy_event.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
@@ -61,7 +65,9 @@
 #include "ui/arena/arena_views.h"
 #include "ui/arena/ui_arena_leaderboard_popup.h"
 #include "ui/arena/ui_arena_pass_popup.h"
+#include "ui/arena/ui_arena_tickets_view.h"
 #include "ui/arena/ui_purchase_arena_ticket_popup.h"
+#include "ui/cards/card_views.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/equipment/equipment_views.h"
@@ -80,6 +86,7 @@
 #include "ui/menu/menu_views.h"
 #include "ui/menu/ui_arena_menu_panel.h"
 #include "ui/menu/ui_home_panel.h"
+#include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_project_holder.h"
@@ -105,6 +112,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvane {
@@ -135,6 +144,9 @@ class MenuSceneModels : public Component {
     MenuArenaEntry arenaEntry;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
     std::vector<HeroControlCardsTab*> heroControlPopups;
+    // What pays for the videos of the card tiles, when the project has the services for them.
+    std::unique_ptr<RewardedVideoServices> rewardedVideos;
+    std::optional<CardRewardedVideo> cardRewardedVideo;
 };
 
 template <class T>
@@ -170,6 +182,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kShopTab = 0;
 constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
@@ -313,13 +326,18 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
 }
 
 // The arena tab's page and its popups: the rating pass, the leaderboard and the scrolls for sale.
-void BuildArenaViews(Node& page, Node& safe, MenuSceneModels& models, UIMenuSceneNavigation& navigation,
-                     const UIPurchaseButton::Systems& purchases, di::Container& container) {
+void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, MenuSceneModels& models,
+                     UIMenuSceneNavigation& navigation, const UIPurchaseButton::Systems& purchases,
+                     di::Container& container) {
     const Theme& theme = container.Resolve<Theme>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     ArenaSystem& arena = container.Resolve<ArenaSystem>();
     ArenaPassSystem& pass = container.Resolve<ArenaPassSystem>();
     const ArenaPageParts parts = BuildArenaPage(page, theme, pass, navigation);
+    UIArenaTicketsView& tickets = AddArenaTicketsCounter(
+        *header.energyCounter.Parent(), theme, container.Resolve<ArenaConfig>(),
+        container.Resolve<ArenaTicketSystem>(), navigation, &container.Resolve<UIRewardFloating>());
+    header.header.SetArenaTicketsContainer(&tickets.GetNode());
     parts.panel.Construct(models.arenaEntry, models.arenaSources, models.arenaSources, navigation,
                           container.Resolve<AnalyticsUILocationTracker>());
 
@@ -387,8 +405,18 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     navigation.Inject(container.Resolve<EventQueueSystem>(), &models.cardPackCohort,
                       &container.Resolve<UIRewardOverlay>(), &container.Resolve<UIRewardOverlaySpecial>());
 
+    IAdsService* ads = container.TryResolve<IAdsService>();
+    SkipItSystem* skipIts = container.TryResolve<SkipItSystem>();
+    EconomyAnalytics* economy = container.TryResolve<EconomyAnalytics>();
+    if (ads != nullptr && skipIts != nullptr && economy != nullptr) {
+        models.rewardedVideos = std::make_unique<RewardedVideoServices>(
+            *ads, *skipIts, container.Resolve<VantorAnalyticsEvents>(), *economy);
+        models.cardRewardedVideo.emplace(
+            CardRewardedVideo{*models.rewardedVideos, *models.rewardedVideos, *models.rewardedVideos});
+    }
     BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container,
-                   navigation, models.heroControlPopups);
+                   navigation, models.heroControlPopups,
+                   models.cardRewardedVideo ? &*models.cardRewardedVideo : nullptr);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);
@@ -417,7 +445,9 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
-    BuildArenaViews(*tabs.pages[kArenaTab], safe, models, navigation, purchases, container);
+    BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
+    BuildMenuChestPopups(root, safe, container, navigation);
+    BuildShopChestsPage(*tabs.pages[kShopTab], container, navigation);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());

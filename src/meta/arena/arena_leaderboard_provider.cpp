@@ -23,12 +23,9 @@ ArenaLeaderboardData ArenaLeaderboardProvider::GetLeaderboardData(int playerRati
     for (int place = std::max(1, s - NEARBY_COUNT); place < s; ++place)
         data.Entries.push_back(CreateEntry(place));
     data.Entries.push_back({s + 1, PLAYER_NAME, playerRating, true});
-    // The player takes place s; the places below move one down.
-    for (int place = s + 1; place <= std::min(TOTAL_PLAYERS - 1, s + NEARBY_COUNT); ++place) {
-        ArenaLeaderboardEntry entry = CreateEntry(place);
-        entry.Position = place + 1;
-        data.Entries.push_back(std::move(entry));
-    }
+    // The player takes place s, whose bot is not shown; the places below keep their own.
+    for (int place = s + 1; place <= std::min(TOTAL_PLAYERS - 1, s + NEARBY_COUNT); ++place)
+        data.Entries.push_back(CreateEntry(place));
     return data;
 }
 

@@ -1,5 +1,6 @@
 // The debug system's boss-chest picks: the strategy's forced runes go to the chest's offers first, and
-// every offer's pick is applied as the boss-chest state would, then the panel is closed a frame later.
+// every offer's pick is applied as the boss-chest state would, then the panel is closed a frame later; an
+// offer without a rune closes the panel the same way.
 
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
@@ -34,8 +35,12 @@ void GameplayDebugSystem::SelectBossChestUpgrade() {
         offer.empty()
             ? 0
             : RandomService::GetInt(0, static_cast<std::int32_t>(offer.size()), RandomChannels::BossChest);
-    if (offer.empty())
+    if (offer.empty()) {
+        // Nothing to pick: the panel is closed all the same, and the run goes on without a rune.
+        _closeBossChestPanel = _c.tweens.DelayedCall(
+            0, [this] { _c.bossChestPanel.Close(); }, true);
         return;
+    }
     auto offered = [&offer](const BaseGameplayUpgrade* rune) {
         return rune != nullptr && std::find(offer.begin(), offer.end(), rune) != offer.end();
     };

@@ -17,6 +17,7 @@
 #include "meta/arena/arena_ticket_system.h"
 #include "ui/arena/ui_arena_leaderboard_popup.h"
 #include "ui/arena/ui_arena_pass_popup.h"
+#include "ui/arena/ui_arena_tickets_view.h"
 #include "ui/arena/ui_purchase_arena_ticket_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
@@ -98,10 +99,6 @@ kit::ButtonParts AddPageButton(Node& page, const char* name, const Theme& theme,
 ArenaPageParts BuildArenaPage(Node& page, const Theme& theme, ArenaPassSystem& pass,
                               UIMenuSceneNavigation& navigation) {
     // The tier's badge over a lit disc, its name on a ribbon and the rating on a pill.
-    Image& glow = kit::AddPanel(page, "TierGlow", "ui/well");
-    RectOf(glow).Place({0.5f, 1}, {0, -470}, {520, 520});
-    glow.SetColor(Color::White().WithAlpha(0.35f));
-    glow.SetRaycastTarget(false);
     Image& tierIcon = kit::AddPicture(page, "TierIcon", "arena/tier-bronze");
     RectOf(tierIcon).Place({0.5f, 1}, {0, -450}, {420, 420});
     tierIcon.SetRaycastTarget(false);
@@ -136,12 +133,12 @@ ArenaPageParts BuildArenaPage(Node& page, const Theme& theme, ArenaPassSystem& p
     RectOf(kit::AddPicture(tickets.GetNode(), "ScrollIcon", "icons/scroll"))
         .Place({0, 0.5f}, {70, 0}, {100, 100});
     Text& ticketCount = kit::AddText(tickets.GetNode(), "TicketCount", theme, "", TextRole::Number);
-    RectOf(ticketCount).Place({0, 0.5f}, {300, 16}, {360, 56});
+    RectOf(ticketCount).Place({0.5f, 0.5f}, {0, 18}, {420, 56});
     Node& timer =
         AddRectChild(tickets.GetNode(), "TicketTimer").Place({0, 0.5f}, {300, -26}, {360, 44}).GetNode();
-    RectOf(kit::AddPicture(timer, "Hourglass", "icons/hourglass")).Place({0, 0.5f}, {70, 0}, {40, 40});
+    RectOf(kit::AddPicture(timer, "Hourglass", "icons/hourglass")).Place({0, 0.5f}, {40, 0}, {40, 40});
     Text& timerText = kit::AddText(timer, "Time", theme, "", TextRole::Label);
-    RectOf(timerText).Place({0, 0.5f}, {190, 0}, {160, 44});
+    RectOf(timerText).Place({0, 0.5f}, {150, 0}, {160, 44});
     kit::ButtonParts buy = kit::AddButton(tickets.GetNode(), "BuyTicketsButton", theme, Ramp::Green, {96, 96},
                                           "+", TextRole::Heading);
     buy.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-14, 0});
@@ -173,68 +170,71 @@ UIArenaPassMilestoneRow& BuildPassRow(Node& content, const Theme& theme, const A
     const float h = UIArenaPassPopup::ROW_HEIGHT;
 
     // The bar: the upper half fills down to the node, the lower half from it.
-    Node& upper = AddRectChild(node, "UpperBar").Place({0.5f, 1}, {60, -h / 4}, {28, h / 2}).GetNode();
+    Node& upper = AddRectChild(node, "UpperBar").Place({0.5f, 1}, {90, -h / 4}, {28, h / 2}).GetNode();
     upper.AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
-    RectTransform& upperFill = AddRectChild(upper, "Fill");
+    RectTransform& upperFill = AddRectChild(upper, "Fill").Stretch();
     Image& upperImage = upperFill.GetNode().AddComponent<Image>();
     upperImage.SetColor(theme.GetRamp(Ramp::Gold).base);
     upperImage.SetRaycastTarget(false);
-    Node& lower = AddRectChild(node, "LowerBar").Place({0.5f, 0}, {60, h / 4}, {28, h / 2}).GetNode();
+    Node& lower = AddRectChild(node, "LowerBar").Place({0.5f, 0}, {90, h / 4}, {28, h / 2}).GetNode();
     lower.AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
-    RectTransform& lowerFill = AddRectChild(lower, "Fill");
+    RectTransform& lowerFill = AddRectChild(lower, "Fill").Stretch();
     Image& lowerImage = lowerFill.GetNode().AddComponent<Image>();
     lowerImage.SetColor(theme.GetRamp(Ramp::Gold).base);
     lowerImage.SetRaycastTarget(false);
     auto& bar = node.AddComponent<UIArenaPassBarSegment>(upperFill, lowerFill);
 
     Image& ratingNode = kit::AddPanel(node, "RatingNode", "ui/pill");
-    RectOf(ratingNode).Place({0.5f, 0.5f}, {60, 0}, {150, 70});
+    RectOf(ratingNode).Place({0.5f, 0.5f}, {90, 0}, {150, 70});
     ratingNode.SetRaycastTarget(false);
     Text& ratingText = kit::AddText(ratingNode.GetNode(), "Rating", theme, "", TextRole::Number);
     RectOf(ratingText).Stretch(10, 4, 10, 4);
 
     if (const ArenaTierData* tier = milestone.Tier()) {
-        Node& tierNode = AddRectChild(node, "Tier").Place({0, 0.5f}, {110, 0}, {190, 220}).GetNode();
+        Node& tierNode = AddRectChild(node, "Tier").Place({0.5f, 0.5f}, {-372, 0}, {170, 220}).GetNode();
         RectOf(kit::AddPicture(tierNode, "TierIcon", tier->Icon().name))
             .Place({0.5f, 1}, {0, -70}, {140, 140});
         Text& name = kit::AddText(tierNode, "TierName", theme, tier->Name(), TextRole::Label);
-        RectOf(name).Place({0.5f, 0}, {0, 28}, {190, 48});
+        RectOf(name).Place({0.5f, 0}, {0, 30}, {170, 52});
     }
 
     // The free slot: its rewards over the claim button, which lights while the rewards wait.
     Image& freeSlot = kit::AddPanel(node, "FreeSlot", "ui/panel-paper");
-    RectOf(freeSlot).Place({0.5f, 0.5f}, {-170, 0}, {300, 220});
+    RectOf(freeSlot).Place({0.5f, 0.5f}, {-140, 0}, {290, 280});
     Node& highlight = kit::AddPanel(freeSlot.GetNode(), "ClaimableHighlight", "ui/slot-highlight").GetNode();
     RectOf(*highlight.GetComponent<Image>()).Stretch(-10);
     highlight.GetComponent<Image>()->SetRaycastTarget(false);
     Text& freeCaption = kit::AddCardText(freeSlot.GetNode(), "Caption", theme, TextRole::Label, theme.ink);
     freeCaption.SetText("Free");
-    RectOf(freeCaption).Place({0.5f, 1}, {0, -26}, {240, 36});
+    RectOf(freeCaption).Place({0.5f, 1}, {0, -10}, {240, 34});
     RectTransform& freeRewards =
-        AddRectChild(freeSlot.GetNode(), "FreeRewards").Place({0.5f, 1}, {0, -106}, {280, 110});
+        AddRectChild(freeSlot.GetNode(), "FreeRewards").Place({0.5f, 1}, {0, -44}, {280, 154});
     CanvasGroup& freeGroup = freeRewards.GetNode().AddComponent<CanvasGroup>();
-    kit::ButtonParts claim = kit::AddButton(freeSlot.GetNode(), "ClaimButton", theme, Ramp::Green, {200, 74},
+    kit::ButtonParts claim = kit::AddButton(freeSlot.GetNode(), "ClaimButton", theme, Ramp::Green, {200, 64},
                                             "Claim", TextRole::Label);
-    claim.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 18});
+    claim.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 10});
     UIButtonClick& claimClick = claim.rect.GetNode().AddComponent<UIButtonClick>(claim.button);
-    RectTransform& alert = kit::AddBadge(claim.rect.GetNode(), theme);
+    RectTransform& alert = kit::AddBadge(freeSlot.GetNode(), theme);
     Node& claimed =
-        AddRectChild(freeSlot.GetNode(), "ClaimedMark").Place({0.5f, 0}, {0, 18}, {74, 74}).GetNode();
+        AddRectChild(freeSlot.GetNode(), "ClaimedMark").Place({0.5f, 0}, {0, 44}, {64, 64}).GetNode();
     RectOf(kit::AddPicture(claimed, "Check", "icons/check")).Stretch();
+    Node& locked =
+        AddRectChild(freeSlot.GetNode(), "LockedMark").Place({1, 0}, {-14, 14}, {52, 52}).GetNode();
+    RectOf(kit::AddPicture(locked, "Padlock", "icons/lock")).Stretch();
 
     Image& paidSlot = kit::AddPanel(node, "PaidSlot", "ui/panel-paper");
-    RectOf(paidSlot).Place({0.5f, 0.5f}, {300, 0}, {260, 220});
+    RectOf(paidSlot).Place({0.5f, 0.5f}, {305, 0}, {230, 280});
     paidSlot.SetColor(Color::White().WithAlpha(0.75f));
     Text& paidCaption = kit::AddCardText(paidSlot.GetNode(), "Caption", theme, TextRole::Label, theme.ink);
     paidCaption.SetText("Premium");
-    RectOf(paidCaption).Place({0.5f, 1}, {0, -26}, {220, 36});
+    RectOf(paidCaption).Place({0.5f, 1}, {0, -10}, {190, 34});
     RectTransform& paidRewards =
-        AddRectChild(paidSlot.GetNode(), "PaidRewards").Place({0.5f, 0.5f}, {0, -14}, {240, 110});
-    RectOf(kit::AddPicture(paidSlot.GetNode(), "Padlock", "icons/lock")).Place({1, 1}, {-30, -30}, {52, 52});
+        AddRectChild(paidSlot.GetNode(), "PaidRewards").Place({0.5f, 1}, {0, -44}, {220, 154});
+    RectOf(kit::AddPicture(paidSlot.GetNode(), "Padlock", "icons/lock")).Place({1, 0}, {-14, 14}, {52, 52});
 
-    UIArenaPassMilestoneRow::Parts parts{freeSlot.GetNode(), claimClick, freeRewards,     freeGroup,
-                                         highlight,          claimed,    alert.GetNode(), paidSlot.GetNode(),
-                                         paidRewards,        bar,        ratingNode,      ratingText};
+    UIArenaPassMilestoneRow::Parts parts{
+        freeSlot.GetNode(), claimClick,         freeRewards, freeGroup, highlight,  claimed,   locked,
+        alert.GetNode(),    paidSlot.GetNode(), paidRewards, bar,       ratingNode, ratingText};
     return node.AddComponent<UIArenaPassMilestoneRow>(parts);
 }
 
@@ -246,24 +246,24 @@ UIArenaPassPopup& BuildArenaPassPopup(Node& parent, const Theme& theme, ArenaPas
     PopupFrameParts frame = AddPopupFrame(parent, "UIArenaPassPopup", theme, {1000, 1560}, "Rating Pass");
     Node& body = frame.body.GetNode();
     // The header: the current tier and rating.
-    Node& header = AddRectChild(body, "Header").Place({0.5f, 1}, {0, -70}, {900, 140}).GetNode();
+    Node& header = AddRectChild(body, "Header").Place({0.5f, 1}, {0, -8}, {560, 160}).GetNode();
     Image& tierIcon = kit::AddPicture(header, "TierIcon", "arena/tier-bronze");
-    RectOf(tierIcon).Place({0, 0.5f}, {80, 0}, {130, 130});
+    RectOf(tierIcon).Place({0, 0.5f}, {20, 0}, {150, 150});
     Text& tierName = kit::AddText(header, "TierName", theme, "", TextRole::Heading);
-    RectOf(tierName).Place({0, 0.5f}, {370, 24}, {420, 60});
+    RectOf(tierName).Place({0, 0.5f}, {190, 34}, {370, 60});
     tierName.SetStyle([&] {
         TextStyle style = tierName.Style();
         style.align = TextAlign::Left;
         return style;
     }());
     RectTransform& ratingPill = kit::AddPill(header, "RatingPill", theme, "", TextRole::Number);
-    ratingPill.Place({0, 0.5f}, {310, -36}, {260, 60});
+    ratingPill.Place({0, 0.5f}, {190, -36}, {260, 64});
     Text& rating = *ratingPill.GetNode().Find("Text")->GetComponent<Text>();
     RectOf(rating).Stretch(64, 0, 16, 0);
     RectOf(kit::AddPicture(ratingPill.GetNode(), "Trophy", "icons/trophy"))
         .Place({0, 0.5f}, {34, 2}, {56, 56});
 
-    RectTransform& viewport = AddRectChild(body, "Viewport").Stretch(0, 0, 0, 150);
+    RectTransform& viewport = AddRectChild(body, "Viewport").Stretch(0, 0, 0, 180);
     Image& well = viewport.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
     well.SetColor(Color::White().WithAlpha(0.6f));
     ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
@@ -313,14 +313,14 @@ UIArenaLeaderboardPopup& BuildArenaLeaderboardPopup(Node& parent, const Theme& t
         nameStyle.align = TextAlign::Left;
         nameStyle.overflow = TextOverflow::ShrinkToFit;
         Text& name = AddRectChild(background.GetNode(), "Name")
-                         .Place({0, 0.5f}, {340, 0}, {600, 70})
+                         .Place({0, 0.5f}, {40, 0}, {520, 70})
                          .GetNode()
                          .AddComponent<Text>("", nameStyle);
         name.SetRaycastTarget(false);
         RectOf(kit::AddPicture(background.GetNode(), "Trophy", "icons/trophy"))
             .Place({1, 0.5f}, {-200, 0}, {60, 60});
         Text& ratingText = kit::AddText(background.GetNode(), "Rating", theme, "", TextRole::Number);
-        RectOf(ratingText).Place({1, 0.5f}, {-90, 0}, {150, 60});
+        RectOf(ratingText).Place({1, 0.5f}, {-24, 0}, {150, 60});
         rows.push_back(&background.GetNode().AddComponent<UIArenaLeaderboardRow>(
             UIArenaLeaderboardRow::Parts{name, ratingText, background, rowColor, playerColor}));
     }
@@ -332,6 +332,25 @@ UIArenaLeaderboardPopup& BuildArenaLeaderboardPopup(Node& parent, const Theme& t
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIArenaLeaderboardPopup>(frame.close, &frame.background, std::move(rows),
                                                             leaderboard);
+}
+
+UIArenaTicketsView& AddArenaTicketsCounter(Node& row, const Theme& theme, const ArenaConfig& config,
+                                           ArenaTicketSystem& tickets, UIMenuSceneNavigation& navigation,
+                                           UIRewardFloating* floating) {
+    kit::BarParts counter = kit::AddCounter(row, "ArenaTickets", theme, "icons/scroll", "", 170, 250);
+    RectTransform& timer = AddRectChild(counter.rect.GetNode(), "RecoveryTime");
+    timer.SetAnchor({0.5f, 0}).SetPivot({0.5f, 1}).SetSizeDelta({150, 50}).SetAnchoredPosition({0, 6});
+    timer.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
+    Text& time = timer.GetNode().AddComponent<Text>("", theme.Display(28));
+    time.SetRaycastTarget(false);
+    Node& add = *counter.rect.GetNode().Find("Add");
+    UIButtonClick& purchase = add.AddComponent<UIButtonClick>(*add.GetComponent<Button>());
+    Image& icon = *counter.rect.GetNode().Find("Icon")->GetComponent<Image>();
+    auto& view = counter.rect.GetNode().AddComponent<UIArenaTicketsView>(
+        UIArenaTicketsView::Parts{counter.rect, icon, counter.value, time, purchase}, config, tickets,
+        navigation, floating);
+    counter.rect.GetNode().SetActive(false);
+    return view;
 }
 
 UIPurchaseArenaTicketPopup& BuildPurchaseArenaTicketPopup(Node& parent, const Theme& theme,

@@ -14,6 +14,7 @@
 
 namespace quorvane {
 
+class ArenaConfig;
 class ArenaLeaderboardProvider;
 class ArenaPassSystem;
 class ArenaSystem;
@@ -78,6 +79,14 @@ UIArenaPassPopup& BuildArenaPassPopup(Node& parent, const Theme& theme, ArenaPas
                                       std::function<bool()> isRewardOverlayShown);
 UIArenaLeaderboardPopup& BuildArenaLeaderboardPopup(Node& parent, const Theme& theme,
                                                     const ArenaLeaderboardProvider& leaderboard);
+
+// The arena scrolls' counter in the header's row, where the energy's stands; hidden until the arena's
+// page shows it.
+class UIArenaTicketsView;
+class UIRewardFloating;
+UIArenaTicketsView& AddArenaTicketsCounter(Node& row, const Theme& theme, const ArenaConfig& config,
+                                           ArenaTicketSystem& tickets, UIMenuSceneNavigation& navigation,
+                                           UIRewardFloating* floating);
 
 struct ArenaTicketOffer {
     const PurchaseData* purchase;

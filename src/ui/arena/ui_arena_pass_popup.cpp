@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "meta/arena/arena_pass_system.h"
 #include "meta/arena/arena_system.h"
@@ -48,14 +49,17 @@ void UIArenaPassBarSegment::Refresh(float previousRating, float rating, float ne
 void UIArenaPassMilestoneRow::Construct(ArenaPassMilestone& milestone, const CreateReward& createReward) {
     _milestone = &milestone;
     _parts.ratingText.SetText(std::to_string(milestone.RequiredRating()));
+    // Reward elements are drawn at their own size and scaled down to the row's.
     const auto fill = [&createReward](RectTransform& container, const Rewards& rewards) {
-        const float size = REWARD_ELEMENT_SIZE;
         const float gap = 12;
-        const float width = static_cast<float>(rewards.size()) * (size + gap) - gap;
+        const float width = static_cast<float>(rewards.size()) * (REWARD_ELEMENT_SIZE + gap) - gap;
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             RectTransform& element = createReward(container.GetNode(), *rewards[i]);
-            element.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({size, size});
-            element.SetAnchoredPosition({-width / 2 + size / 2 + static_cast<float>(i) * (size + gap), 0});
+            element.GetNode().SetLocalScale(REWARD_ELEMENT_SIZE / element.SizeDelta().x);
+            element.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f});
+            element.SetAnchoredPosition(
+                {-width / 2 + REWARD_ELEMENT_SIZE / 2 + static_cast<float>(i) * (REWARD_ELEMENT_SIZE + gap),
+                 0});
         }
     };
     const Rewards free = milestone.FreeRewards();
@@ -87,7 +91,9 @@ void UIArenaPassMilestoneRow::Refresh(int previousRating, int nextRating, int hi
         return;
     const bool claimable = _milestone->FreeState == StageChestState::UNLOCKED;
     _parts.claimButton.SetInteractable(claimable);
-    _parts.claimButton.GetNode().SetActive(_milestone->FreeState != StageChestState::CLAIMED);
+    // A reward still to be reached shows its padlock in place of the button.
+    _parts.claimButton.GetNode().SetActive(claimable);
+    _parts.lockedMark.SetActive(_milestone->FreeState == StageChestState::LOCKED);
     _parts.claimableHighlight.SetActive(claimable);
     _parts.alertMark.SetActive(claimable);
     // While claimable, a touch on the rewards reaches the claim button under them.
@@ -207,7 +213,11 @@ float UIArenaPassPopup::ScrollOffset() const {
 void UIArenaPassPopup::ScrollToFocusedRow() {
     // Laid out now: a popup hidden until this moment has no size yet.
     RebuildLayout(_parts.viewport.GetNode());
-    _parts.content.SetAnchoredPosition({_parts.content.AnchoredPosition().x, ScrollOffset()});
+    const float overflow = _parts.content.SizeDelta().y - _parts.viewport.Size().y;
+    if (overflow <= 0)
+        return;
+    if (auto* scroll = _parts.viewport.GetNode().GetComponent<ScrollView>())
+        scroll->SetNormalizedPosition({0, 1 - ScrollOffset() / overflow});
 }
 
 void UIArenaPassPopup::OnClaimClicked(ArenaPassMilestone& milestone) {

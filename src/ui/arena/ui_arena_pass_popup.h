@@ -44,7 +44,7 @@ class UIArenaPassBarSegment : public Component {
 
 class UIArenaPassMilestoneRow : public Component {
   public:
-    static constexpr float REWARD_ELEMENT_SIZE = 110;
+    static constexpr float REWARD_ELEMENT_SIZE = 130;  // wide enough to read the amount
     static constexpr float PULSE_SCALE = 1.05f;
     static constexpr float PULSE_DURATION = 0.6f;
 
@@ -55,6 +55,7 @@ class UIArenaPassMilestoneRow : public Component {
         CanvasGroup& freeRewardsCanvasGroup;
         Node& claimableHighlight;
         Node& claimedMark;
+        Node& lockedMark;
         Node& alertMark;
         Node& paidSlot;
         RectTransform& paidRewardsContainer;
@@ -105,7 +106,7 @@ class UIArenaPassPopup : public UIBasePopup {
         UIArenaPassMilestoneRow::CreateReward createReward;
         std::function<bool()> isRewardOverlayShown;
     };
-    static constexpr float ROW_HEIGHT = 250;
+    static constexpr float ROW_HEIGHT = 300;
 
     UIArenaPassPopup(Parts parts, ArenaPassSystem& arenaPassSystem, ArenaSystem& arenaSystem);
 

@@ -8,10 +8,41 @@
 #include "engine/widgets/text.h"
 #include "ui/cards/ui_card_alerts.h"
 #include "ui/kit/card_tile.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/rewards/ui_price_view.h"
 
 namespace quorvane {
-UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem) {
+namespace {
+
+constexpr const char* kRvUnlockPlacement = "unit_card_unlock";
+
+void AddRewardedVideoButton(UIUnitCardInventoryElement& element, const CardScreenSystems& systems) {
+    const Theme& theme = systems.theme;
+    // Where an unlocked card's material bar stands, below the card and clear of its name.
+    const glm::vec2 size{kCardTileSize.x * 0.96f, 60};
+    Node& root = AddRectChild(element.GetNode(), "RvButton").Place({0.5f, 0}, {0, 0}, size).GetNode();
+    root.GetComponent<RectTransform>()->SetPivot({0.5f, 0});
+    kit::ButtonParts button = kit::AddButton(root, "Button", theme, Ramp::Green, size, "Free");
+    button.rect.Stretch();
+    RectOf(*button.label).Stretch(56, 0, 8, 0);
+    Image& adIcon = kit::AddPicture(button.face.GetNode(), "AdIcon", "icons/gift");
+    RectOf(adIcon).Place({0, 0.5f}, {8, 2}, {44, 44});
+    Image& skipItIcon = kit::AddPicture(button.face.GetNode(), "SkipItIcon", "icons/hourglass");
+    RectOf(skipItIcon).Place({0, 0.5f}, {8, 2}, {44, 44});
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    auto& rv = root.AddComponent<UIRewardedVideoButton>(
+        click, kRvUnlockPlacement, RewardedUnavailableBehavior::HIDE, "coin", &adIcon, &skipItIcon);
+    rv.Inject(systems.rewardedVideo->ads, systems.rewardedVideo->analytics, systems.rewardedVideo->skipIts);
+    rv.Hide();
+    element.SetRewardedVideo(rv, systems.navigation);
+}
+
+}  // namespace
+
+UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem,
+                                              const CardScreenSystems* systems) {
     kit::CardTileParts tile = kit::AddCardTile(parent, "UIUnitCardInventoryElement", theme, kCardTileSize);
     Node& node = tile.rect.GetNode();
     auto& amount = node.AddComponent<UICollectibleAmountElement>(tile.bar);
@@ -20,25 +51,44 @@ UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, 
     auto& element =
         node.AddComponent<UIUnitCardInventoryElement>(parts, tile.frame, tile.activeMark, heroSystem);
     node.AddComponent<UIUnitCardItemUpgradeAlert>(element, tile.alertMark);
+    if (systems != nullptr && systems->rewardedVideo != nullptr)
+        AddRewardedVideoButton(element, *systems);
     return element;
 }
 
-UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroSystem) {
-    return [&theme, &heroSystem](Node& parent) -> UIUnitCardInventoryElement& {
-        return BuildUnitCardTile(parent, theme, heroSystem);
+UnitCardElementFactory UnitCardTileFactory(const CardScreenSystems& systems) {
+    return [systems](Node& parent) -> UIUnitCardInventoryElement& {
+        return BuildUnitCardTile(parent, systems.theme, systems.heroSystem, &systems);
     };
 }
+
+// Room above a row for the new mark that stands over a tile's top edge.
+constexpr float kCardGridTopPadding = 40;
 
 RectTransform& AddCardGrid(Node& parent, std::string name, int columns) {
     RectTransform& grid = AddRectChild(parent, std::move(name));
     grid.GetNode()
         .AddComponent<Grid>()
         .SetCellSize(kCardTileSize)
-        .SetSpacing({22, 30})
+        .SetSpacing({22, 44})
         .SetColumns(columns)
         .SetAlignment(Align::Center, Align::Start)
-        .SetPadding({0, 0, 16, 8});
+        .SetPadding({0, 0, kCardGridTopPadding, 8});
     return grid;
+}
+
+Node& AddSideConfetti(Node& frame, float bottom, float top) {
+    static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
+    static constexpr int kStarsASide = 5;
+    Node& confetti = AddRectChild(frame, "Confetti").Stretch().GetNode();
+    for (int i = 0; i < kStarsASide * 2; ++i) {
+        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
+        const float side = i % 2 == 0 ? 0.03f : 0.97f;
+        const float step = (top - bottom) / static_cast<float>(kStarsASide - 1);
+        RectOf(bit).Place({side, top - step * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
+    }
+    confetti.SetActive(false);
+    return confetti;
 }
 
 UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory) {
@@ -102,7 +152,7 @@ UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenS
         .SetSpacing(10)
         .ControlChildSize(true, true)
         .ExpandChildren(true, false);
-    UnitCardElementFactory tiles = UnitCardTileFactory(theme, systems.heroSystem);
+    UnitCardElementFactory tiles = UnitCardTileFactory(systems);
     UIGroupedUnitCardInventoryView::Parts parts{
         deployed,
         sections,
@@ -127,8 +177,7 @@ UIHeroUnitCardInventoryView& BuildHeroUnitCardList(Node& parent, const CardScree
                                                    int columns) {
     RectTransform& grid = AddCardGrid(parent, "UIHeroUnitCardInventoryView", columns);
     auto& section = grid.GetNode().AddComponent<UIUnitCardSection>(
-        grid, UnitCardTileFactory(systems.theme, systems.heroSystem), systems.unitCardSystem,
-        systems.rarityConfig, systems.navigation);
+        grid, UnitCardTileFactory(systems), systems.unitCardSystem, systems.rarityConfig, systems.navigation);
     return grid.GetNode().AddComponent<UIHeroUnitCardInventoryView>(section);
 }
 

@@ -12,6 +12,9 @@ namespace quorvane {
 
 class HeroSystem;
 class InventorySystem;
+class IRewardedAds;
+class IRewardedAnalytics;
+class ISkipIts;
 class RectTransform;
 class StaticStatSystem;
 class UIMultiPriceView;
@@ -26,20 +29,34 @@ class VantorAnalyticsEvents;
 
 inline constexpr glm::vec2 kCardTileSize{230, 360};
 
+// What pays for a video that unlocks a card.
+struct CardRewardedVideo {
+    IRewardedAds& ads;
+    IRewardedAnalytics& analytics;
+    ISkipIts& skipIts;
+};
+
 struct CardScreenSystems {
     const Theme& theme;
     HeroSystem& heroSystem;
     UnitCardSystem& unitCardSystem;
     const RarityConfig& rarityConfig;
     UIMenuSceneNavigation& navigation;
+    const CardRewardedVideo* rewardedVideo = nullptr;  // without it no tile offers a video
 };
 
-// A unit card's tile, with its upgrade mark.
-UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem);
-UnitCardElementFactory UnitCardTileFactory(const Theme& theme, HeroSystem& heroSystem);
+// A unit card's tile, with its upgrade mark, and with a video button for a card that a video unlocks
+// when the systems can pay for one.
+UIUnitCardInventoryElement& BuildUnitCardTile(Node& parent, const Theme& theme, HeroSystem& heroSystem,
+                                              const CardScreenSystems* systems = nullptr);
+UnitCardElementFactory UnitCardTileFactory(const CardScreenSystems& systems);
 
 // A grid of card tiles, four a row, that takes the height its tiles need.
 RectTransform& AddCardGrid(Node& parent, std::string name, int columns = 4);
+
+// Stars down both sides of an announcement's frame, between two heights given as fractions of it from
+// the bottom, for the celebration of something new. Hidden until the announcement shows them.
+Node& AddSideConfetti(Node& frame, float bottom, float top);
 
 // The price of a level-up, one line per item, centred.
 UIMultiPriceView& AddPriceLines(Node& parent, const Theme& theme, InventorySystem& inventory);

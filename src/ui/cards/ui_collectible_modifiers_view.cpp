@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quorvane {
 
 void UICollectibleModifierElement::Construct(const std::string& description, const std::string& requirement,
@@ -33,6 +35,7 @@ void UICollectibleModifierElement::SetRune(const std::string& icon) {
     if (_parts.runeContainer == nullptr)
         return;
     _parts.runeContainer->SetActive(!icon.empty());
+    NarrowDescriptionsForBadge(!icon.empty());
     if (_parts.runeIcon != nullptr && !icon.empty())
         if (Image* image = _parts.runeIcon->GetNode().GetComponent<Image>())
             image->SetSprite(icon);
@@ -51,6 +54,24 @@ void UICollectibleModifierElement::SetDescriptionWrapping(TextOverflow overflow)
     }
 }
 
+// The badge's width and the gaps either side of it.
+constexpr float kBadgeRoom = 72 + 16 + 8;
+
+void UICollectibleModifierElement::NarrowDescriptionsForBadge(bool narrow) {
+    if (narrow == _isNarrowedForBadge)
+        return;
+    _isNarrowedForBadge = narrow;
+    const float change = narrow ? -kBadgeRoom : kBadgeRoom;
+    for (Text* text : {&_parts.unlockedValue, &_parts.lockedValue}) {
+        auto* rect = text->GetNode().GetComponent<RectTransform>();
+        if (rect == nullptr)
+            continue;
+        // The right edge moves; the left one stays where the row's look put it.
+        rect->SetSizeDelta(rect->SizeDelta() + glm::vec2(change, 0));
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(change * rect->Pivot().x, 0));
+    }
+}
+
 // The badge stands just after the description's last word, however long the description is.
 void UICollectibleModifierElement::PlaceIconAfterDescription(Text& description) {
     if (_parts.runeContainer == nullptr)
@@ -62,7 +83,11 @@ void UICollectibleModifierElement::PlaceIconAfterDescription(Text& description) 
     if (badge == nullptr || row == nullptr || text == nullptr)
         return;
     const glm::vec2 left = row->CanvasToLocal(text->LocalToCanvas(text->LocalRect().min));
-    const float width = description.PreferredSize(text->Size().x).value_or(glm::vec2(0.0f)).x;
+    // A description cut short with an ellipsis ends at its rectangle's edge, whatever its full length; a
+    // row not laid out yet has no edge to go by.
+    float width = description.PreferredSize(text->Size().x).value_or(glm::vec2(0.0f)).x;
+    if (text->Size().x > 0)
+        width = std::min(width, text->Size().x);
     badge->SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({72, 72});
     badge->SetAnchoredPosition({left.x - row->LocalRect().min.x + width + 16, 0});
     if (_parts.runeIcon != nullptr)

@@ -48,6 +48,8 @@ class UICollectibleModifierElement : public Component {
     // Both looks' descriptions: on one line running on while the row has no badge to make room for.
     void SetDescriptionWrapping(TextOverflow overflow);
     void PlaceIconAfterDescription(Text& description);
+    // Gives up, or takes back, the room at the end of both descriptions that the badge stands in.
+    void NarrowDescriptionsForBadge(bool narrow);
     void Unlock();
     bool IsLocked() const;
     RectTransform* RuneIconTransform() const { return _parts.runeIcon; }
@@ -58,6 +60,7 @@ class UICollectibleModifierElement : public Component {
   private:
     Parts _parts;
     bool _isLocked = false;  // the row's state; both looks show while its unlock plays
+    bool _isNarrowedForBadge = false;
     Connection _runeClicked;
 };
 

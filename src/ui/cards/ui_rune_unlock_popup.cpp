@@ -30,7 +30,11 @@ void UIRuneUnlockPopup::Fill(const UnlockBossChestRuneModifier& rune) {
     _parts.runeIcon.SetSprite(rune.Icon().name);
     const BaseGameplayUpgrade* upgrade = rune.Rune();
     _parts.runeTitle.SetText(upgrade != nullptr ? upgrade->Name() : "");
-    _parts.runeDescription.SetText(upgrade != nullptr ? upgrade->FullDescription() : "");
+    // A rune authored with no description still tells what it does, in the words of its hint.
+    std::string description = upgrade != nullptr ? upgrade->FullDescription() : "";
+    if (description.empty() && upgrade != nullptr)
+        description = upgrade->Hint();
+    _parts.runeDescription.SetText(description);
 }
 
 void UIRuneUnlockPopup::ShowInfo(const UnlockBossChestRuneModifier& rune, const std::string& cardTitle,

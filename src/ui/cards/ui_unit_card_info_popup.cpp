@@ -58,12 +58,19 @@ void UIUnitCardInfoPopup::SetupView() {
         _card.noModifiersInfo->SetActive(!runesShown && !_isCompactLayout);
     if (_card.noUpgradesInfo != nullptr)
         _card.noUpgradesInfo->SetActive(_isCompactLayout && data.IsMaxLevel());
-    if (_card.buildingTypeText != nullptr)
-        _card.buildingTypeText->SetText(GetBuildingKindText(data.BuildingType()));
-    if (_card.heroNameText != nullptr) {
-        const HeroItemData* hero = CollectibleItem()->HeroItem();
-        _card.heroNameText->SetText(hero != nullptr ? hero->Title() : "");
-    }
+    if (_card.compactStats != nullptr)
+        _card.compactStats->SetActive(_isCompactLayout);
+    for (Text* kind : {_card.buildingTypeText, _card.compactBuildingTypeText})
+        if (kind != nullptr)
+            kind->SetText(GetBuildingKindText(data.BuildingType()));
+    RefreshHeroName();
+}
+
+void UIUnitCardInfoPopup::RefreshHeroName() {
+    const HeroItemData* hero = CollectibleItem()->HeroItem();
+    for (Text* name : {_card.heroNameText, _card.compactHeroNameText})
+        if (name != nullptr)
+            name->SetText(hero != nullptr ? hero->Title() : "");
 }
 
 void UIUnitCardInfoPopup::SetupStatsVisibility() {

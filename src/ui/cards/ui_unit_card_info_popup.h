@@ -31,6 +31,10 @@ class UIUnitCardInfoPopup
         UICollectibleModifiersView* collectibleModifiersView = nullptr;  // the runes
         Node* noModifiersInfo = nullptr;  // for a card with numbers and no runes
         Node* noUpgradesInfo = nullptr;   // for a card that never levels
+        // Where the numbers would be, for a card that has none: its kind and its hero again.
+        Node* compactStats = nullptr;
+        Text* compactBuildingTypeText = nullptr;
+        Text* compactHeroNameText = nullptr;
     };
 
     UIUnitCardInfoPopup(CollectibleInfoParts info, Parts parts, UnitCardSystem& unitCardSystem,
@@ -48,6 +52,8 @@ class UIUnitCardInfoPopup
     const Parts& CardParts() const { return _card; }
 
   private:
+    void RefreshHeroName();
+
     Parts _card;
     bool _isCompactLayout = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A unit card's tile in the card lists: the card in its rarity's frame, a check while the hero that
-// brings it stands in a slot, and "Watch Ad" as the reason of a locked card that a video unlocks.
+// brings it stands in a slot, and "Watch Ad" as the reason of a locked card that a video unlocks, with the
+// button that plays it: a watched video announces the card, and closing the announcement unlocks it.
 
 #include "meta/cards/unit_card_item.h"
 #include "ui/cards/card_frame.h"
@@ -10,6 +11,8 @@ namespace quorvane {
 
 class HeroItem;
 class HeroSystem;
+class UIMenuSceneNavigation;
+class UIRewardedVideoButton;
 
 class UIUnitCardInventoryElement final
     : public UIBaseCollectibleInventoryElement<UnitCardItem, UnitCardItemData> {
@@ -21,6 +24,11 @@ class UIUnitCardInventoryElement final
           _activatedContainer(activatedContainer),
           _heroSystem(heroSystem) {}
 
+    // The video button of a card that a video unlocks, and the navigator that announces the card.
+    void SetRewardedVideo(UIRewardedVideoButton& rvButton, UIMenuSceneNavigation& menuSceneNavigation) {
+        _rvButton = &rvButton;
+        _menuSceneNavigation = &menuSceneNavigation;
+    }
     void Construct(UnitCardItem& item, System& collectibleSystem, const RarityConfig& rarityConfig) override;
 
   protected:
@@ -30,11 +38,15 @@ class UIUnitCardInventoryElement final
   private:
     void SetupOutlineColor();
     void RefreshActiveStatus();
+    void RefreshRvButton();
+    void OnRvCompleted(bool success);
     HeroItem* CardHero() const;
 
     Image& _outline;
     Node& _activatedContainer;
     HeroSystem& _heroSystem;
+    UIRewardedVideoButton* _rvButton = nullptr;
+    UIMenuSceneNavigation* _menuSceneNavigation = nullptr;
 };
 
 }  // namespace quorvane

@@ -136,15 +136,43 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
         AddStatRow(stats, theme, "AttackSpeed", "icons/hourglass", "Attack speed", withChanges);
     UnitCardStatRow heal = AddStatRow(stats, theme, "Heal", "icons/plus", "Healing", withChanges);
     UnitCardStatRow value = AddStatRow(stats, theme, "Value", "icons/star", "Bonus", withChanges);
-    const auto placeholder = [&](const char* nodeName, const char* text) -> Node& {
-        RectTransform& holder = AddRectChild(details.GetNode(), nodeName);
-        holder.GetNode().AddComponent<LayoutElement>().preferredHeight = 90;
-        AddRectChild(holder.GetNode(), "Text").Stretch().GetNode().AddComponent<Text>(text, Sentence(theme));
-        return holder.GetNode();
+    // A missing section says why on a panel of its own, with its picture, where the section would be.
+    const auto placeholder = [&](const char* nodeName, const char* sprite, const char* text) -> Node& {
+        Image& panel = kit::AddPanel(details.GetNode(), nodeName, "ui/well");
+        panel.SetColor(Color::White().WithAlpha(0.55f));
+        panel.SetRaycastTarget(false);
+        Node& holder = panel.GetNode();
+        holder.AddComponent<LayoutElement>().preferredHeight = 150;
+        RectOf(kit::AddPicture(holder, "Icon", sprite)).Place({0, 0.5f}, {40, 0}, {84, 84});
+        TextStyle style = Sentence(theme);
+        style.align = TextAlign::Left;
+        style.overflow = TextOverflow::Wrap;
+        AddRectChild(holder, "Text").Stretch(150, 10, 30, 10).GetNode().AddComponent<Text>(text, style);
+        return holder;
     };
-    Node& noModifiers = placeholder("NoModifiers", "Runes come with the card's later levels");
+    Node& noModifiers =
+        placeholder("NoModifiers", "icons/rune-fury", "Runes come with the card's later levels");
     UICollectibleModifiersView& runes = AddModifierList(details.GetNode(), theme, 864);
-    Node& noUpgrades = placeholder("NoUpgrades", "This card is at its best already");
+    // A card without numbers: its kind, large, and the hero that brings it, on a panel of their own.
+    Image& compactPanel = kit::AddPanel(details.GetNode(), "CompactStats", "ui/well");
+    compactPanel.SetColor(Color::White().WithAlpha(0.55f));
+    compactPanel.SetRaycastTarget(false);
+    Node& compact = compactPanel.GetNode();
+    compact.AddComponent<LayoutElement>().preferredHeight = 170;
+    RectOf(kit::AddPicture(compact, "Icon", "icons/cards")).Place({0, 0.5f}, {40, 0}, {96, 96});
+    Text& compactKind = kit::AddText(compact, "BuildingType", theme, "", TextRole::Heading);
+    TextStyle kindStyle = compactKind.Style();
+    kindStyle.align = TextAlign::Left;
+    compactKind.SetStyle(kindStyle);
+    RectOf(compactKind).Stretch(170, 85, 30, 15);
+    TextStyle heroStyle = Sentence(theme);
+    heroStyle.align = TextAlign::Left;
+    Text& compactHero = AddRectChild(compact, "HeroName")
+                            .Stretch(170, 20, 30, 90)
+                            .GetNode()
+                            .AddComponent<Text>("", heroStyle);
+    compact.SetActive(false);
+    Node& noUpgrades = placeholder("NoUpgrades", "icons/star", "This card is at its best already");
 
     CollectibleInfoParts infoParts{frame.close, &frame.background, icon,       nullptr, nullptr, frame.title,
                                    level,       "Lv. {}",          description};
@@ -155,6 +183,9 @@ UnitCardLayout BuildUnitCardLayout(Node& parent, const char* name, const Theme& 
     cardParts.collectibleModifiersView = &runes;
     cardParts.noModifiersInfo = &noModifiers;
     cardParts.noUpgradesInfo = &noUpgrades;
+    cardParts.compactStats = &compact;
+    cardParts.compactBuildingTypeText = &compactKind;
+    cardParts.compactHeroNameText = &compactHero;
     return {frame,
             infoParts,
             cardParts,
@@ -214,14 +245,8 @@ UIUnitCardUnlockPopup& BuildUnitCardUnlockPopup(Node& parent, const CardScreenSy
     CollectibleInfoParts info{continueClick,     shared.background,  shared.itemIcon,
                               shared.rarityIcon, shared.rarityValue, shared.titleValue,
                               shared.levelValue, shared.levelFormat, shared.descriptionValue};
-    Node& confetti = AddRectChild(layout.frame.frame.GetNode(), "Confetti").Stretch().GetNode();
-    for (int i = 0; i < 10; ++i) {
-        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
-        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
-        // Down both sides of the frame, clear of the card and its numbers.
-        const float side = i % 2 == 0 ? 0.025f : 0.975f;
-        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
-    }
+    // Down both sides of the empty lower part of the frame, clear of the card and its numbers.
+    Node& confetti = AddSideConfetti(layout.frame.frame.GetNode(), 0.1f, 0.3f);
     // A soft glow round the new card, coloured by its rarity as it is shown.
     Shadow& glow = layout.cardPicture.GetNode().AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 28);
     UIUnitCardUnlockPopup::AnimationParts animation{
@@ -280,14 +305,7 @@ UIRuneUnlockPopup& BuildRuneUnlockPopup(Node& parent, const Theme& theme) {
     button.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 90});
     CanvasGroup& buttonGroup = button.rect.GetNode().AddComponent<CanvasGroup>();
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
-    Node& confetti = AddRectChild(frameNode, "Confetti").Stretch().GetNode();
-    for (int i = 0; i < 10; ++i) {
-        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
-        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
-        const float side = i % 2 == 0 ? 0.04f : 0.96f;
-        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
-    }
-    confetti.SetActive(false);
+    Node& confetti = AddSideConfetti(frameNode, 0.12f, 0.4f);
 
     UIRuneUnlockPopup::Parts parts{
         click,

@@ -209,7 +209,7 @@ UIHeroUnlockPopup& BuildHeroUnlockPopup(Node& parent, const CardScreenSystems& s
     Text& description = kit::AddText(title, "Description", theme, "", TextRole::Sentence);
     description.GetNode().SetActive(false);
 
-    Node& newCards = AddRectChild(body, "NewCardsTitle").Place({0.5f, 0.5f}, {0, -120}, {700, 70}).GetNode();
+    Node& newCards = AddRectChild(body, "NewCardsTitle").Place({0.5f, 0.5f}, {0, -60}, {700, 70}).GetNode();
     kit::AddText(newCards, "Text", theme, "New cards", TextRole::Heading)
         .GetNode()
         .GetComponent<RectTransform>()
@@ -237,14 +237,8 @@ UIHeroUnlockPopup& BuildHeroUnlockPopup(Node& parent, const CardScreenSystems& s
                                          TextRole::MainButton);
     go.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 10});
     UIButtonClick& continueClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
-    Node& confetti = AddRectChild(frame.frame.GetNode(), "Confetti").Stretch().GetNode();
-    for (int i = 0; i < 10; ++i) {
-        static constexpr const char* kColors[] = {"ffcb30", "6fd63c", "3d9bff", "f0484f", "a95cf5"};
-        Image& bit = kit::AddPicture(confetti, "Bit", std::string("icons/star?ffcb30=") + kColors[i % 5]);
-        // Down both sides of the frame, clear of the hero and its cards.
-        const float side = i % 2 == 0 ? 0.025f : 0.975f;
-        RectOf(bit).Place({side, 0.82f - 0.07f * static_cast<float>(i / 2)}, {0, 0}, {40, 40});
-    }
+    // Down both sides of the frame, clear of the hero and its cards.
+    Node& confetti = AddSideConfetti(frame.frame.GetNode(), 0.54f, 0.82f);
 
     CollectibleInfoParts info{continueClick, &frame.background, icon,       nullptr, nullptr, name,
                               level,         "Lv. {}",          description};

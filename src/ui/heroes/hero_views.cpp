@@ -185,7 +185,7 @@ CardsPageParts BuildCardsPage(Node& page, const CardScreenSystems& systems, Inve
     RectTransform& grid = AddCardGrid(view.GetNode(), "Grid");
     grid.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
     grid.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    grid.GetNode().GetComponent<Grid>()->SetPadding({30, 30, 16, 60});
+    grid.GetNode().GetComponent<Grid>()->SetPadding({30, 30, 40, 60});
     scroll.SetContent(&grid);
     kit::ButtonParts cancel =
         kit::AddButton(heroesPage, "CancelSelectionButton", theme, Ramp::Red, {400, 120}, "CANCEL");

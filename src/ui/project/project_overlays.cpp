@@ -106,8 +106,11 @@ Text& AddWrappedText(Node& parent, const std::string& name, const Theme& theme, 
 }
 
 UIInfoPopup& BuildInfoPopup(Node& safe, const Theme& theme) {
-    PopupFrameParts frame = AddPopupFrame(safe, "UIInfoPopup", theme, {860, 640}, "");
-    Text& description = AddWrappedText(frame.body.GetNode(), "Description", theme, {0, 0}, {720, 360});
+    // Sized for a sentence or two, such as a locked hero's condition, so that it does not float in an empty
+    // box.
+    PopupFrameParts frame = AddPopupFrame(safe, "UIInfoPopup", theme, {860, 480}, "");
+    Text& description = AddWrappedText(frame.body.GetNode(), "Description", theme, {0, 0}, {740, 260});
+    description.SetFontSize(theme.sizes.number);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIInfoPopup>(frame.close, &frame.background, frame.title, description);
 }

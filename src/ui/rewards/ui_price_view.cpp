@@ -1,5 +1,6 @@
 #include "ui/rewards/ui_price_view.h"
 
+#include "core/formats/number_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -47,9 +48,11 @@ void UIPriceView::OnDestroyed() {
 
 void UIPriceView::Show(int held) {
     _shown = held;
-    const std::string heldText =
-        held < _required ? fmt::format("<color={}>{}</color>", kShortColor, held) : std::to_string(held);
-    _amountText.SetText(fmt::format("{}/{}", heldText, _required));
+    // Both amounts compact, so that a large balance fits its line as the counters write it.
+    const std::string heldText = held < _required
+                                     ? fmt::format("<color={}>{}</color>", kShortColor, FormatCompact(held))
+                                     : FormatCompact(held);
+    _amountText.SetText(fmt::format("{}/{}", heldText, FormatCompact(_required)));
 }
 
 void UIPriceView::OnAmountChanged(int amount) {

@@ -17,6 +17,8 @@
 #include "ui/heroes/hero_views.h"
 #include "ui/heroes/ui_hero_control_popup.h"
 #include "ui/heroes/ui_hero_unlock_popup.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_rewarded_video_button.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,58 @@ TEST_F(CardPopups, TheCardsTabIsMarkedWhileAHerosCardIsNewAndTheTabIsOff) {
     EXPECT_EQ(cardsTabActivations, 1);
     heroControl->GetNode().Find("Frame/Body/Tabs/Upgrade")->GetComponent<Toggle>()->SetIsOn(true);
     EXPECT_TRUE(alert.IsActiveSelf());
+}
+
+// A video that plays at once with the answer the test gives, and no skip-it tokens.
+struct CardVideos final : IRewardedAds, IRewardedAnalytics, ISkipIts {
+    bool IsRewardedReady() const override { return true; }
+    Event<>& OnRewardedStatusChanged() override { return changed; }
+    void ShowRewarded(const std::string&, const std::vector<ShownReward>&,
+                      std::function<void(bool)> onResult) override {
+        onResult(succeeds);
+    }
+    void TrackMonetisationImpression(const std::string&) override {}
+    void TrackMonetisationClick(const std::string&, const std::string&) override {}
+    void TrackSkipItSpent(const std::string&, const std::vector<ShownReward>&) override {}
+    int Amount() const override { return 0; }
+    Event<>& OnAmountChanged() override { return changed; }
+    bool TryConsume() override { return false; }
+    bool succeeds = false;
+    Event<> changed;
+};
+
+TEST_F(CardPopups, ACardThatAVideoUnlocksOffersItAndIsAnnouncedAndUnlockedOnceItIsWatched) {
+    Start();
+    unitCards.AddItem(std::make_unique<UnitCardItem>(Get<UnitCardItemData>("unit_card.v1")));
+    UnitCardItem& card = Card("v1");
+    CardVideos videos;
+    const CardRewardedVideo payers{videos, videos, videos};
+    CardScreenSystems systems = Systems();
+    systems.rewardedVideo = &payers;
+    UIUnitCardInventoryElement& tile = BuildUnitCardTile(Canvas(), theme, heroes, &systems);
+    tile.Construct(card, unitCards, rarities);
+    Node& rv = *tile.GetNode().Find("RvButton");
+    UIButtonClick& watch = *rv.Find("Button")->GetComponent<UIButtonClick>();
+    EXPECT_EQ(tile.Parts().lockedInfo.GetText(), "Watch Ad");
+    EXPECT_TRUE(rv.IsActiveSelf());
+
+    Click(watch);  // the video fails: nothing is announced or unlocked
+    EXPECT_FALSE(unitCardUnlock->IsOpen());
+    EXPECT_FALSE(card.IsUnlocked());
+
+    videos.succeeds = true;
+    Click(watch);
+    ASSERT_TRUE(unitCardUnlock->IsOpen());
+    EXPECT_EQ(unitCardUnlock->CollectibleItem(), &card);
+    EXPECT_FALSE(card.IsUnlocked());  // not before the announcement closes
+    unitCardUnlock->ClosePopup();
+    EXPECT_TRUE(card.IsUnlocked());
+    EXPECT_FALSE(rv.IsActiveSelf());
+
+    // A card unlocked some other way offers no video.
+    UIUnitCardInventoryElement& plain = BuildUnitCardTile(Canvas(), theme, heroes, &systems);
+    plain.Construct(Card("s1"), unitCards, rarities);
+    EXPECT_FALSE(plain.GetNode().Find("RvButton")->IsActiveSelf());
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ class ModifierUnlock : public CollectibleWidgets {
     // Two bonuses, the first opened at the second level; shown at the first.
     UICollectibleModifiersView& List() {
         UICollectibleModifiersView& list = AddModifierList(Canvas(), theme, 860);
+        list.GetNode().GetComponent<RectTransform>()->SetSize({860, 300});  // as wide as a card page's
         list.Construct({&health, &armor}, CollectibleModifierLevelRequirements({1, 4}), 0,
                        [](const BaseModifier& modifier) { return modifier.GetDescription(); });
         Step();
@@ -235,6 +236,27 @@ TEST_F(ModifierUnlock, ARuneBadgeStandsJustAfterItsDescriptionWhicheverLookShows
     list.RefreshLevel(1);
     RebuildLayout(Canvas());
     EXPECT_NEAR(badgeLeft(), textEnd("Unlocked/Description") + 16, 0.5f);
+}
+
+TEST_F(ModifierUnlock, ALongDescriptionGivesUpTheRoomOfItsBadgeAndKeepsItsStart) {
+    UICollectibleModifiersView& list = List();
+    UICollectibleModifierElement& row = *list.RowAt(0);
+    Text& locked = *Part(list, "Locked/Description").GetComponent<Text>();
+    RectTransform& place = *locked.GetNode().GetComponent<RectTransform>();
+    locked.SetText(std::string(200, 'x'));
+    RebuildLayout(Canvas());
+    const Rect before = place.CanvasBounds();
+
+    row.SetRune("icons/star");
+    RebuildLayout(Canvas());
+    RectTransform& badge = *Part(list, "Rune").GetComponent<RectTransform>();
+    EXPECT_NEAR(place.CanvasBounds().min.x, before.min.x, 0.5f);
+    EXPECT_LT(place.CanvasBounds().max.x, before.max.x - 72);
+    EXPECT_LE(badge.CanvasBounds().max.x, before.max.x) << "the badge stands inside the description's place";
+
+    row.SetRune("");  // without a badge the description has its whole width back
+    RebuildLayout(Canvas());
+    EXPECT_NEAR(place.CanvasBounds().max.x, before.max.x, 0.5f);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TEST_F(RuneUnlockPopup, InfoForACardBelowTheRunesLevelShowsTheWayThere) {
     ASSERT_TRUE(popup.IsOpen());
     EXPECT_EQ(popup.GetNode().Find("Frame/Ribbon/Title")->GetComponent<Text>()->GetText(), "Ancient Rune");
     EXPECT_EQ(Find("Content/Title").GetComponent<Text>()->GetText(), "Fire");
+    // Authored with a hint only, the rune tells what it does in the hint's words.
+    EXPECT_EQ(Find("Content/Description").GetComponent<Text>()->GetText(), "Burns the castle back to health");
     EXPECT_TRUE(Find("IconContainer/Lock").IsActiveSelf());
     EXPECT_TRUE(Find("Content/Progress").IsActiveSelf());
     EXPECT_FLOAT_EQ(popup.ProgressFill(), 0.6f);
@@ -49,6 +51,11 @@ TEST_F(RuneUnlockPopup, InfoForACardBelowTheRunesLevelShowsTheWayThere) {
     popup.ShowInfo(rune, "Knights", 5, 5);
     EXPECT_FALSE(Find("IconContainer/Lock").IsActiveSelf());
     EXPECT_FLOAT_EQ(IconAlpha(), 1.0f);
+}
+
+TEST_F(RuneUnlockPopup, AnAuthoredDescriptionIsPreferredToTheHint) {
+    popup.ShowInfo(Get<UnlockBossChestRuneModifier>("modifier.rune_ice"), "Knights", 3, 5);
+    EXPECT_EQ(Find("Content/Description").GetComponent<Text>()->GetText(), "Cools the castle back to health");
 }
 
 TEST_F(RuneUnlockPopup, AnUnlockWithNowhereToFlyClosesAtOnceUnseen) {

@@ -75,6 +75,8 @@ TEST_F(UIHeldAmountViewsTest, APriceLineShowsWhatIsHeldInRedWhileItFallsShortAnd
     row.SetActive(false);
     inventory.SetAmount("item.coins", 250);
     EXPECT_EQ(coins.GetText(), "250/250");  // hidden: at once
+    inventory.SetAmount("item.coins", 1234567);
+    EXPECT_EQ(coins.GetText(), "1234.6K/250");  // a large balance in the counters' compact form
 
     // Built again for another price, the old line no longer follows its item.
     price.Construct({Line("item.gems", 5)});

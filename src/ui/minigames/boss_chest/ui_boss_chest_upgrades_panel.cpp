@@ -53,8 +53,7 @@ void UIBossChestUpgradesPanel::Open(std::vector<const BaseGameplayUpgrade*> upgr
     _parts.canvasGroup.SetInteractable(true);
     GetNode().SetActive(true);
     if (_debug != nullptr && _debug->SkipAnimations) {
-        CreateCards();
-        _revealWait = Later(_settings.revealDelay, [this] { StartRevealSequence(); });
+        DealCards();
         return;
     }
     PlayDissolve();
@@ -95,10 +94,7 @@ void UIBossChestUpgradesPanel::PlayDissolve() {
     _dissolveMaterial.SetFloat(DissolveProgress, 1);
     _dissolveMaterial.SetVector(DissolveCenter, {center.x, center.y, 0, 0});
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
-    auto done = [this] {
-        CreateCards();
-        _revealWait = Later(_settings.revealDelay, [this] { StartRevealSequence(); });
-    };
+    auto done = [this] { DealCards(); };
     if (tweens == nullptr) {
         _dissolveMaterial.SetFloat(DissolveProgress, 0);
         done();
@@ -112,6 +108,17 @@ void UIBossChestUpgradesPanel::PlayDissolve() {
             .SetUnscaled()
             .SetTarget(*this)
             .OnComplete(done);
+}
+
+void UIBossChestUpgradesPanel::DealCards() {
+    CreateCards();
+    if (_uiUpgradeItems.empty()) {
+        // An offer without a rune has nothing to reveal or pick: the panel closes on the next frame, once
+        // those who wait for the cards have had them, and the step ends without a rune.
+        _revealWait = Later(0, [this] { Close(); });
+        return;
+    }
+    _revealWait = Later(_settings.revealDelay, [this] { StartRevealSequence(); });
 }
 
 void UIBossChestUpgradesPanel::CreateCards() {
@@ -236,12 +243,7 @@ void UIBossChestUpgradesPanel::RerollUpgrades() {
     _revealedCount = 0;
     _fullCardsWait.Kill();
     _upgrades = _bossChest->GetRandomUpgrades(BossChestUpgradeSystem::OFFER_SIZE);
-    if (_upgrades.empty()) {
-        Close();
-        return;
-    }
-    CreateCards();
-    _revealWait = Later(_settings.revealDelay, [this] { StartRevealSequence(); });
+    DealCards();
 }
 
 void UIBossChestUpgradesPanel::Close() {

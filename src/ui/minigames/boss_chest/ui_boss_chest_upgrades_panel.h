@@ -7,8 +7,9 @@
 //
 // The panel holds one counted pause of the battle from showing to hiding, and all its animations and
 // waits run on unscaled time and end when it hides. A pick is handed back exactly once: if the panel is
-// closed during the emphasis, before the hand-back, it is handed back as the panel closes. A reroll that
-// finds no rune left closes the panel, since it would have no card to pick.
+// closed during the emphasis, before the hand-back, it is handed back as the panel closes. An offer with
+// no rune, as opened or after a reroll, announces its cards (none) and closes the panel a frame later, as
+// there is nothing to pick: the step goes on without a rune instead of staying paused.
 
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "core/sound/sound_data.h"
@@ -96,6 +97,8 @@ class UIBossChestUpgradesPanel : public Component, public IBossChestUpgradesPane
 
   private:
     void PlayDissolve();
+    // Creates the cards and starts their reveal, or closes the panel when the offer has no rune.
+    void DealCards();
     void CreateCards();
     void DestroyCards();
     void StartRevealSequence();

@@ -186,5 +186,33 @@ TEST_F(UIBossChestPanelTest, ACardShowsOnlyTheLinesItHasAndARerollDealsTheNextOf
     EXPECT_TRUE(Card(2).IsInteractionEnabled());
 }
 
+// An offer without a rune, as opened or dealt by a reroll, still announces its cards and then closes the
+// panel: the battle is not left paused behind a panel with nothing to pick.
+TEST_F(UIBossChestPanelTest, AnOfferWithoutARuneClosesThePanelAfterAnnouncingItsCards) {
+    int spawned = 0;
+    Connection s = views.panel.OnUpgradesSpawned().Connect([&] { ++spawned; });
+    views.panel.Open(
+        {}, [this](const BaseGameplayUpgrade& rune) { picks.push_back(rune.Guid()); }, [this] { ++closed; });
+    StepSeconds(0.6f);
+    EXPECT_EQ(spawned, 1);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(views.panel.IsOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(TimeService::IsPaused());
+
+    // Every rune at its pick limit: the reroll finds none.
+    for (const char* guid : {"a", "b", "c", "d"})
+        runes.Pick(guid, 100);
+    Open();
+    RevealAll();
+    views.panel.RerollUpgrades();
+    EXPECT_EQ(spawned, 3);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(views.panel.IsOpen());
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(picks.empty());
+    EXPECT_FALSE(TimeService::IsPaused());
+}
+
 }  // namespace
 }  // namespace quorvane::testing
