@@ -6,6 +6,8 @@
 #include "battle/abilities/shared_ability_factory.h"
 #include "battle/abilities/spawns/ability_spawn_factory.h"
 #include "battle/abilities/targets/target_provider_factory.h"
+#include "battle/arena/arena_factories.h"
+#include "battle/arena/arena_unit_factory.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/base_unit.h"
@@ -81,13 +83,23 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
           *_playerSharedAbilityFactory, setup.unitStats ? *setup.unitStats : *_emptyUnitStats)),
       _enemySharedUnitFactory(std::make_unique<GameplayEnemySharedUnitFactory>(*_enemySharedAbilityFactory)),
       _targetHolders(std::make_unique<UnitTargetHolderFactory>()),
-      _stateMachines(std::make_unique<UnitStateMachineFactory>(setup.buildings, setup.castle)),
-      _unitFactory(std::make_unique<UnitFactory>(scene, &_root->AddChild("Units"), *_repositories,
-                                                 *_targetHolders, *_stateMachines, *_abilityFactory, *_clock,
-                                                 setup.damageNumbers)),
+      _stateMachines(setup.stateMachines != nullptr
+                         ? nullptr
+                         : std::make_unique<UnitStateMachineFactory>(setup.buildings, setup.castle)),
+      _unitFactory(MakeUnitFactory(UnitType::PLAYER, scene, &_root->AddChild("Units"), setup)),
       _unitPools(std::make_unique<UnitPoolManager>(*_unitFactory)),
+      _arenaEnemySharedUnitFactory(setup.arenaEnemyStats != nullptr
+                                       ? std::make_unique<ArenaEnemySharedUnitFactory>(
+                                             *_enemySharedAbilityFactory, *setup.arenaEnemyStats)
+                                       : nullptr),
+      _enemyUnitFactory(setup.stateMachines != nullptr
+                            ? MakeUnitFactory(UnitType::ENEMY, scene, &_root->AddChild("EnemyUnits"), setup)
+                            : nullptr),
+      _enemyUnitPools(_enemyUnitFactory ? std::make_unique<UnitPoolManager>(*_enemyUnitFactory) : nullptr),
       _playerSharedUnits(std::make_unique<SharedUnitRepository>(*_playerSharedUnitFactory)),
-      _enemySharedUnits(std::make_unique<SharedUnitRepository>(*_enemySharedUnitFactory)),
+      _enemySharedUnits(std::make_unique<SharedUnitRepository>(
+          _arenaEnemySharedUnitFactory ? static_cast<BaseSharedUnitFactory&>(*_arenaEnemySharedUnitFactory)
+                                       : *_enemySharedUnitFactory)),
       _sideSpawns(std::make_unique<SideUnitSpawnProvider>(*_unitPools, *_playerSharedUnits)),
       _spawnedUnits(std::make_unique<AbilitySpawnedUnitsTracker>()),
       _retargeting(std::make_unique<UnitTargetHolderUpdater>(*_repositories->GetRepository(UnitType::PLAYER),
@@ -101,8 +113,10 @@ Battle::Battle(Scene& scene, const BattleSetup& setup)
                                                        *_abilityObjects, *_sideSpawns,
                                                        setup.buildingBonuses)) {
     _unitFactory->SetPartInjector(_partInjector.get());
+    if (_enemyUnitFactory)
+        _enemyUnitFactory->SetPartInjector(_partInjector.get());
     _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
-    _sideSpawns->Register(UnitType::ENEMY, *_unitPools, *_enemySharedUnits);
+    _sideSpawns->Register(UnitType::ENEMY, UnitPools(UnitType::ENEMY), *_enemySharedUnits);
     _abilityObjects->SetPlayField(setup.environmentBounds, setup.screenBounds);
     _abilityObjects->Services() = {_sideSpawns.get(), _spawnedUnits.get()};
     _retargeting->Initialize();
@@ -124,8 +138,25 @@ UnitRepository& Battle::EnemyUnits() const {
     return *_repositories->GetRepository(UnitType::ENEMY);
 }
 
+std::unique_ptr<UnitFactory> Battle::MakeUnitFactory(UnitType side, Scene& scene, Node* parent,
+                                                     const BattleSetup& setup) {
+    UnitStateMachineFactory& stateMachines = setup.stateMachines ? *setup.stateMachines : *_stateMachines;
+    if (setup.stateMachines == nullptr)
+        return std::make_unique<UnitFactory>(scene, parent, *_repositories, *_targetHolders, stateMachines,
+                                             *_abilityFactory, *_clock, setup.damageNumbers);
+    return std::make_unique<ArenaUnitFactory>(side, scene, parent, *_repositories, *_targetHolders,
+                                              stateMachines, *_abilityFactory, *_clock, setup.damageNumbers);
+}
+
+UnitPoolManager& Battle::UnitPools(UnitType side) const {
+    return side == UnitType::ENEMY && _enemyUnitPools ? *_enemyUnitPools : *_unitPools;
+}
+
 BaseUnit* Battle::SpawnUnit(const UnitData& unitData, const glm::vec3& position) {
-    const UnitType side = unitData.UnitType();
+    return SpawnUnit(unitData, position, unitData.UnitType());
+}
+
+BaseUnit* Battle::SpawnUnit(const UnitData& unitData, const glm::vec3& position, UnitType side) {
     BaseUnit* unit = _sideSpawns->GetPoolManager(side).Get(unitData, position);
     if (unit == nullptr)
         return nullptr;

@@ -38,6 +38,9 @@ class PlayerSharedAbilityFactory;
 class PlayerSharedUnitFactory;
 class PlayerUnitsHealthTracker;
 class Scene;
+class ArenaEnemySharedUnitFactory;
+class ArenaEnemyStaticStatSystem;
+class BaseSharedUnitFactory;
 class SharedUnitRepository;
 class SideUnitSpawnProvider;
 class TargetProviderFactory;
@@ -74,6 +77,11 @@ struct BattleSetup {
     const WorldBounds* screenBounds = nullptr;
     // The board's bonus trackers of each building, which its units' looks follow; none without a board.
     IBuildingBonusTrackers* buildingBonuses = nullptr;
+    // A fight between two boards (the arena): each side's units come from pools of that side, whatever
+    // side their definition was authored for, behave as these machines say, and the opponent's shared
+    // units take these multipliers. None: a stage, where a definition's side is its unit's.
+    UnitStateMachineFactory* stateMachines = nullptr;
+    const ArenaEnemyStaticStatSystem* arenaEnemyStats = nullptr;
 };
 
 class Battle {
@@ -87,6 +95,10 @@ class Battle {
     // A unit of the definition from its side's pools, with its side's shared unit for summons, in play and
     // waiting for the fight.
     BaseUnit* SpawnUnit(const UnitData& unitData, const glm::vec3& position);
+    // The same on a side of the caller's choosing; in a stage the side's pools still follow definitions.
+    BaseUnit* SpawnUnit(const UnitData& unitData, const glm::vec3& position, UnitType side);
+    // Whether each side makes its own units (the arena).
+    bool IsTwoSided() const { return _enemyUnitPools != nullptr; }
     // Every unit of both sides starts following targets, and the assassins' jumps are timed from now.
     void StartFight();
     // The fight is over: no assassin jumps any more.
@@ -104,6 +116,8 @@ class Battle {
     AbilityFactory& Abilities() const { return *_abilityFactory; }
     AbilitySpawnFactory& Spawns() const { return *_spawns; }
     UnitPoolManager& UnitPools() const { return *_unitPools; }
+    // The pools of a side: in a stage both sides share one.
+    UnitPoolManager& UnitPools(UnitType side) const;
     SharedUnitRepository& PlayerSharedUnits() const { return *_playerSharedUnits; }
     SharedUnitRepository& EnemySharedUnits() const { return *_enemySharedUnits; }
     SideUnitSpawnProvider& SideSpawns() const { return *_sideSpawns; }
@@ -119,6 +133,9 @@ class Battle {
     PlayerSharedAbilityFactory& PlayerAbilityFactory() const { return *_playerSharedAbilityFactory; }
 
   private:
+    std::unique_ptr<UnitFactory> MakeUnitFactory(UnitType side, Scene& scene, Node* parent,
+                                                 const BattleSetup& setup);
+
     Scene& _scene;
     Node* _root;
     RoundSignal _roundSignal;
@@ -140,6 +157,9 @@ class Battle {
     std::unique_ptr<UnitStateMachineFactory> _stateMachines;
     std::unique_ptr<UnitFactory> _unitFactory;
     std::unique_ptr<UnitPoolManager> _unitPools;
+    std::unique_ptr<ArenaEnemySharedUnitFactory> _arenaEnemySharedUnitFactory;
+    std::unique_ptr<UnitFactory> _enemyUnitFactory;
+    std::unique_ptr<UnitPoolManager> _enemyUnitPools;
     std::unique_ptr<SharedUnitRepository> _playerSharedUnits;
     std::unique_ptr<SharedUnitRepository> _enemySharedUnits;
     std::unique_ptr<SideUnitSpawnProvider> _sideSpawns;

@@ -1,8 +1,8 @@
 #include "battle/board/board_kinds.h"
 
-#include "battle/board/building_placement_config.h"
 #include "battle/board/grid_expand_config.h"
 #include "defs/buildings/base_building_data.h"
+#include "defs/buildings/building_placement_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/content/content_database.h"

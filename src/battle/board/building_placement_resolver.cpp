@@ -1,11 +1,11 @@
 #include "battle/board/building_placement_resolver.h"
 
-#include "battle/board/building_placement_rules.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
 #include "core/random/random_service.h"
 #include "defs/buildings/base_building_data.h"
+#include "defs/buildings/building_placement_rules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "battle/board/building_placement_system.h"
 
 #include "battle/board/building_placement_hand.h"
+#include "battle/board/building_slot.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_factory.h"
@@ -217,6 +218,44 @@ void BuildingPlacementSystem::NotifyNeighborPowerUpsOfLevelUp(GridPosition posit
     for (GridPosition neighbor : _buildingSlotGrid.GetNeighborPositions(position))
         if (auto* powerUp = dynamic_cast<PowerUpBuilding*>(_buildingSlotGrid.GetSlot(neighbor).Building()))
             powerUp->OnNeighborLeveledUp(_buildingSlotGrid);
+}
+
+CardPlayResult BuildingPlacementSystem::PlaySelectedCardAt(GridPosition position) {
+    const BuildingCard& card = _placementHand.SelectedBuilding();
+    if (card == nullptr)
+        return CardPlayResult::NOTHING;
+    const BuildingSlot& slot = _buildingSlotGrid.GetSlot(position);
+    if (slot.State() == BuildingSlotState::PLACEMENT_AVAILABLE) {
+        PlaceBuilding(position);
+        return CardPlayResult::PLACED;
+    }
+    if (slot.State() != BuildingSlotState::UPGRADE_AVAILABLE || slot.Building() == nullptr)
+        return CardPlayResult::NOTHING;
+    const BaseBuildingData* data = card->UpgradeData().BaseBuildingData();
+    if (dynamic_cast<const BuffBuildingData*>(data) != nullptr ||
+        dynamic_cast<const ResourceBuffBuildingData*>(data) != nullptr) {
+        ApplyBuff(position);
+        return CardPlayResult::BUFFED;
+    }
+    if (dynamic_cast<const LevelUpBuildingData*>(data) != nullptr) {
+        ApplyLevelUp(position);
+        return CardPlayResult::LEVELED_UP;
+    }
+    if (dynamic_cast<const ReforgeBuildingData*>(data) != nullptr) {
+        ApplyReforge(position);
+        return CardPlayResult::REFORGED;
+    }
+    if (dynamic_cast<const DeconstructBuildingData*>(data) != nullptr) {
+        ApplyDeconstruct(position);
+        return CardPlayResult::DECONSTRUCTED;
+    }
+    // Not a copy of the building: merging it would do nothing and leave the card in the hand.
+    if (dynamic_cast<const DestroyExpandBuildingData*>(data) != nullptr) {
+        ApplyDestroyExpand(position);
+        return CardPlayResult::DESTROY_EXPANDED;
+    }
+    UpgradeBuilding(position);
+    return CardPlayResult::MERGED;
 }
 
 }  // namespace quorvane

@@ -32,6 +32,18 @@ class GameplayInventorySystem;
 class UnitCardSystem;
 struct BuildingSaveData;
 
+// What playing the picked-up card on a slot did.
+enum class CardPlayResult {
+    NOTHING,
+    PLACED,
+    BUFFED,
+    LEVELED_UP,
+    REFORGED,
+    DECONSTRUCTED,
+    DESTROY_EXPANDED,
+    MERGED
+};
+
 class BuildingPlacementSystem {
   public:
     // Without a unit card system buff cards apply their base values.
@@ -65,6 +77,10 @@ class BuildingPlacementSystem {
     void ApplyReforge(GridPosition position);
     void ApplyDeconstruct(GridPosition position);
     void ApplyDestroyExpand(GridPosition position);
+    // Plays the picked-up card on the slot as the slot's state allows: a new building on an open slot, or
+    // on a building the card's kind (a buff, level-up, reforge, deconstruct or destroy-expand card, any
+    // other a merge). A slot that allows neither does nothing.
+    CardPlayResult PlaySelectedCardAt(GridPosition position);
 
     // The snapshot's buildings, in the order they were added; the castle is not among them.
     std::vector<BuildingSaveData> GetPlacedBuildingsData() const;

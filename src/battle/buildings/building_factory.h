@@ -10,6 +10,7 @@
 
 #include "battle/board/grid_position.h"
 #include "battle/buildings/kinds/power_up_cells_providers.h"
+#include "defs/units/unit_types.h"
 
 #include <memory>
 
@@ -69,6 +70,9 @@ class BuildingFactory {
                                                         GridPosition slotPosition);
 
     const BuildingFactoryServices& Services() const { return _services; }
+    // The side the board's buildings fight for: its own units are their allies. A stage's board is the
+    // player's.
+    virtual UnitType Side() const { return UnitType::PLAYER; }
 
   protected:
     virtual BaseBuilding& CreateUnitSpawnBuilding(const BaseBuildingData& data,

@@ -88,7 +88,7 @@ BaseBuilding& BuildingFactory::CreateGraveyardBuilding(const BaseBuildingData& d
     auto& building = InstantiateKind<GraveyardBuilding>(data);
     UnitRepositoryFactory& repositories = Need(_services.unitRepositories, "unit repositories");
     building.Construct(static_cast<const GraveyardBuildingData&>(data), std::move(runtime),
-                       *repositories.GetRepository(UnitType::PLAYER),
+                       *repositories.GetRepository(Side()),
                        Need(_services.buildingUnitSpawner, "building unit spawner"),
                        Need(_services.spawnedUnitsTracker, "spawned-units tracker"));
     return building;
@@ -99,10 +99,10 @@ BaseBuilding& GameplayBuildingFactory::CreateTowerBuilding(const BaseBuildingDat
     const auto& card = static_cast<const TowerBuildingData&>(data);
     auto& building = InstantiateKind<TowerBuilding>(data);
     UnitRepositoryFactory& repositories = Need(Services().unitRepositories, "unit repositories");
-    building.Construct(card, std::move(runtime), *repositories.GetRepository(UnitType::PLAYER),
-                       *repositories.GetEnemyRepository(UnitType::PLAYER),
+    building.Construct(card, std::move(runtime), *repositories.GetRepository(Side()),
+                       *repositories.GetEnemyRepository(Side()),
                        MainAbility(Services().sharedAbilityFactory, card.MainAbility()),
-                       Need(Services().abilityFactory, "ability factory"), UnitType::PLAYER);
+                       Need(Services().abilityFactory, "ability factory"), Side());
     return building;
 }
 
@@ -111,10 +111,10 @@ BaseBuilding& GameplayBuildingFactory::CreateAbilityCastBuilding(const BaseBuild
     const auto& card = static_cast<const AbilityCastBuildingData&>(data);
     auto& building = InstantiateKind<AbilityCastBuilding>(data);
     UnitRepositoryFactory& repositories = Need(Services().unitRepositories, "unit repositories");
-    building.Construct(card, std::move(runtime), *repositories.GetRepository(UnitType::PLAYER),
-                       *repositories.GetEnemyRepository(UnitType::PLAYER),
+    building.Construct(card, std::move(runtime), *repositories.GetRepository(Side()),
+                       *repositories.GetEnemyRepository(Side()),
                        MainAbility(Services().sharedAbilityFactory, card.MainAbility()),
-                       Need(Services().abilityFactory, "ability factory"), UnitType::PLAYER);
+                       Need(Services().abilityFactory, "ability factory"), Side());
     return building;
 }
 

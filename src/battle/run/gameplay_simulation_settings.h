@@ -4,7 +4,7 @@
 // is the last part of its guid ("simulation_settings.default" is "default"), the name the command line
 // and the simulators' reports use.
 
-#include "battle/board/building_placement_config.h"
+#include "defs/buildings/building_placement_config.h"
 #include "defs/units/unit_data.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/content/ref.h"

@@ -41,8 +41,13 @@ void BaseUnit::Inject(UnitTargetHolderFactory& targetHolderFactory,
 
 void BaseUnit::Construct(const UnitData& unitData, UnitRepository& unitRepository,
                          UnitRepository& enemyRepository) {
+    Construct(unitData, unitRepository, enemyRepository, unitData.UnitType());
+}
+
+void BaseUnit::Construct(const UnitData& unitData, UnitRepository& unitRepository,
+                         UnitRepository& enemyRepository, UnitType side) {
     _data = &unitData;
-    _side = unitData.UnitType();
+    _side = side;
     _unitRepository = &unitRepository;
     _enemyRepository = &enemyRepository;
     _stateMachine = _unitStateMachineFactory->GetUnitStateMachine(*this, _side);

@@ -55,6 +55,9 @@ class BaseUnit : public Component, public IPoolElement, public IDamageable, publ
     void Inject(UnitTargetHolderFactory& targetHolderFactory, UnitStateMachineFactory& stateMachineFactory,
                 AbilityFactory& abilityFactory, BattleClock& clock);
     void Construct(const UnitData& unitData, UnitRepository& unitRepository, UnitRepository& enemyRepository);
+    // On a side other than its definition's: a board of either side may field any unit.
+    void Construct(const UnitData& unitData, UnitRepository& unitRepository, UnitRepository& enemyRepository,
+                   UnitType side);
     // Authored parts of the template; found by name when the template does not say.
     void SetParts(Node* modelTransform, Node* weaponTransform, Node* spawnAnimationTransform,
                   NavAgent* agent);

@@ -53,7 +53,12 @@ void UnitFactory::CompleteBody(Node& root, const UnitData& unitData) {
         root.AddComponent<DefaultUnit>();
 }
 
+UnitType UnitFactory::SideOf(const UnitData& unitData) const {
+    return unitData.UnitType();
+}
+
 BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
+    const UnitType side = SideOf(unitData);
     Node* root = &Instantiate(unitData);
     CompleteBody(*root, unitData);
     auto* unit = root->GetComponent<BaseUnit>();
@@ -62,10 +67,10 @@ BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
     unit->SetParts(model, root->Find("Spawn/Model/Weapon"), spawn, root->GetComponent<NavAgent>());
     unit->SetSkin(AttachUnitLooks(*root, unitData));
     if (PhysicsWorld* physics = _scene.Service<PhysicsWorld>())
-        SetColliderLayers(*root, TargetLayerService::GetSideLayer(physics->Layers(), unitData.UnitType()));
+        SetColliderLayers(*root, TargetLayerService::GetSideLayer(physics->Layers(), side));
     unit->Inject(_targetHolderFactory, _stateMachineFactory, _abilityFactory, _clock);
-    unit->Construct(unitData, *_unitRepositoryFactory.GetRepository(unitData.UnitType()),
-                    *_unitRepositoryFactory.GetEnemyRepository(unitData.UnitType()));
+    unit->Construct(unitData, *_unitRepositoryFactory.GetRepository(side),
+                    *_unitRepositoryFactory.GetEnemyRepository(side), side);
     if (_partInjector != nullptr)
         _partInjector->InjectParts(*root);
     if (_damageNumbers != nullptr) {

@@ -6,6 +6,8 @@
 // of the standard body it lacks, and hands the template's parts their battle services before the unit's
 // first life.
 
+#include "defs/units/unit_types.h"
+
 #include <glm/vec3.hpp>
 
 namespace quorvane {
@@ -56,6 +58,10 @@ class UnitFactory {
     virtual BaseUnit* CreateUnit(const UnitData& unitData);
     // Set once the services the parts need exist; none: parts stay without them.
     void SetPartInjector(IUnitPartInjector* injector) { _partInjector = injector; }
+
+  protected:
+    // The side the unit fights on: in a stage, its definition's.
+    virtual UnitType SideOf(const UnitData& unitData) const;
 
   private:
     Node& Instantiate(const UnitData& unitData);

@@ -1,5 +1,6 @@
 #include "defs/arena/arena_config.h"
 #include "defs/arena/arena_kinds.h"
+#include "defs/buildings/base_building_data.h"
 
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
@@ -43,6 +44,15 @@ float ArenaConfig::GetStreakRatingMultiplier(int winStreak) const {
     const float grown = static_cast<float>(
         std::pow(static_cast<double>(_streakRatingGrowth), winStreak - _streakBonusStartWins + 1));
     return std::min(grown, _maxStreakRatingMultiplier);
+}
+
+float ArenaTierData::GetEnemyWeakCardChance(int roundIndex) const {
+    if (_enemyWeakCards.empty() || roundIndex < _enemyWeakCardsStartRound)
+        return 0;
+    const float chance =
+        _enemyWeakCardChance +
+        _enemyWeakCardChancePerRound * static_cast<float>(roundIndex - _enemyWeakCardsStartRound);
+    return std::clamp(chance, 0.0f, 1.0f);
 }
 
 int ArenaConfig::GetCardsForRound(int roundIndex) const {
@@ -90,11 +100,38 @@ void CheckTier(const ContentDatabase& database, const ArenaTierData& tier,
         Add(errors, guid, "enemyCastleHpMin", "the castle's lowest health is above its highest");
 }
 
+void CheckStrategy(const ContentDatabase& database, const ArenaEnemyStrategyData& strategy,
+                   std::vector<ContentError>& errors) {
+    const std::string_view guid = database.GuidOf(&strategy);
+    if (strategy.AvailableCards().empty())
+        Add(errors, guid, "availableCards", "an opponent strategy needs cards to draw from");
+    for (std::size_t i = 0; i < strategy.AvailableCards().size(); ++i) {
+        const AddBuildingUpgrade* card = strategy.AvailableCards()[i].Get();
+        if (card != nullptr && card->BaseBuildingData() != nullptr &&
+            card->BaseBuildingData()->BuildingType() == BuildingType::DESTROY_EXPAND)
+            Add(errors, guid, fmt::format("availableCards[{}]", i),
+                fmt::format("{} opens slots by destroying, which the opponent does not play", card->Guid()));
+    }
+}
+
+void CheckStrategyPool(const ContentDatabase& database, const ArenaStrategyPoolData& pool,
+                       std::vector<ContentError>& errors) {
+    const std::string_view guid = database.GuidOf(&pool);
+    if (pool.AfterWinStrategies().empty())
+        Add(errors, guid, "afterWinStrategies", "a strategy pool needs strategies for after a won match");
+    if (pool.AfterLoseStrategies().empty())
+        Add(errors, guid, "afterLoseStrategies", "a strategy pool needs strategies for after a lost match");
+}
+
 }  // namespace
 
 void RegisterArenaKinds(KindRegistry& kinds) {
     kinds.Register<ArenaTierData>();
     kinds.AddFolder<ArenaTierData>("arena/tiers");
+    kinds.Register<ArenaEnemyStrategyData>();
+    kinds.AddFolder<ArenaEnemyStrategyData>("arena/strategies");
+    kinds.Register<ArenaStrategyPoolData>();
+    kinds.AddFolder<ArenaStrategyPoolData>("arena/strategy_pools");
     kinds.Register<ArenaConfig>();
     kinds.AddFolder<ArenaConfig>("arena/config");
 }
@@ -108,6 +145,10 @@ std::vector<ContentError> CheckArenaRules(const ContentDatabase& database) {
         CheckConfig(database, *config, errors);
     for (const ArenaTierData* tier : database.All<ArenaTierData>())
         CheckTier(database, *tier, errors);
+    for (const ArenaEnemyStrategyData* strategy : database.All<ArenaEnemyStrategyData>())
+        CheckStrategy(database, *strategy, errors);
+    for (const ArenaStrategyPoolData* pool : database.All<ArenaStrategyPoolData>())
+        CheckStrategyPool(database, *pool, errors);
     return errors;
 }
 
@@ -115,3 +156,5 @@ std::vector<ContentError> CheckArenaRules(const ContentDatabase& database) {
 
 QUORVANE_BIND_RECORD(quorvane::ArenaTierData);
 QUORVANE_BIND_RECORD(quorvane::ArenaConfig);
+QUORVANE_BIND_RECORD(quorvane::ArenaEnemyStrategyData);
+QUORVANE_BIND_RECORD(quorvane::ArenaStrategyPoolData);

@@ -5,13 +5,16 @@
 //
 // The tiers are listed in ascending required rating: the next tier is the one after in the list.
 
+#include "defs/arena/arena_strategy_data.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/reward.h"
+#include "defs/stages/stake_token_settings.h"
 #include "engine/content/asset_names.h"
 #include "engine/content/ref.h"
 
 #include <boost/describe/class.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,12 @@ class ArenaTierData final : public IArenaPassMilestoneSource {
     int EnemyWeakCardsStartRound() const { return _enemyWeakCardsStartRound; }
     float EnemyWeakCardChance() const { return _enemyWeakCardChance; }
     float EnemyWeakCardChancePerRound() const { return _enemyWeakCardChancePerRound; }
+    // Null: the tier names no opponent strategies.
+    const ArenaStrategyPoolData* StrategyPool() const { return _strategyPool.Get(); }
+    const std::vector<Ref<AddBuildingUpgrade>>& EnemyWeakCards() const { return _enemyWeakCards; }
+    // The chance that the opponent is handed one of the weak cards in place of its own choice: none before
+    // the start round or without weak cards, then growing by the step each round, within [0, 1].
+    float GetEnemyWeakCardChance(int roundIndex) const;
 
   private:
     std::string _guid;
@@ -64,14 +73,17 @@ class ArenaTierData final : public IArenaPassMilestoneSource {
     float _enemyDamageMultiplier = 1;
     int _enemyCastleHpMin = 100;
     int _enemyCastleHpMax = 100;
+    Ref<ArenaStrategyPoolData> _strategyPool;
+    std::vector<Ref<AddBuildingUpgrade>> _enemyWeakCards;
     int _enemyWeakCardsStartRound = 5;
     float _enemyWeakCardChance = 0.25f;
     float _enemyWeakCardChancePerRound = 0.05f;
     BOOST_DESCRIBE_CLASS(ArenaTierData, (), (), (),
                          (_guid, _requiredRating, _name, _icon, _winRating, _loseRating, _winRewards,
                           _loseRewards, _drawRewards, _passFreeRewards, _passPaidRewards, _enemyHpMultiplier,
-                          _enemyDamageMultiplier, _enemyCastleHpMin, _enemyCastleHpMax,
-                          _enemyWeakCardsStartRound, _enemyWeakCardChance, _enemyWeakCardChancePerRound))
+                          _enemyDamageMultiplier, _enemyCastleHpMin, _enemyCastleHpMax, _strategyPool,
+                          _enemyWeakCards, _enemyWeakCardsStartRound, _enemyWeakCardChance,
+                          _enemyWeakCardChancePerRound))
 };
 
 class ArenaPassMilestoneData final : public IArenaPassMilestoneSource {
@@ -98,10 +110,18 @@ class ArenaConfig {
     int MaxRounds() const { return _maxRounds; }
     int OpeningPicksCount() const { return _openingPicksCount; }
     int OpeningUnitSpawnPicks() const { return _openingUnitSpawnPicks; }
+    // The opponent's strategy in the player's first matches, by match number.
+    const std::vector<Ref<ArenaEnemyStrategyData>>& FirstFightStrategies() const {
+        return _firstFightStrategies;
+    }
     int RecentStrategiesToSkip() const { return _recentStrategiesToSkip; }
     int MaxTickets() const { return _maxTickets; }
     int TicketRecoverMinutes() const { return _ticketRecoverMinutes; }
     const ArenaTicketItemData* TicketItemData() const { return _ticketItemData.Get(); }
+    // The stake tokens that the opponent's units may drop, round by round; null: none.
+    const quorvane::StakeTokenSettings* StakeTokenSettings() const {
+        return _stakeTokenSettings ? &*_stakeTokenSettings : nullptr;
+    }
 
     // The tier with the highest required rating not above the rating (the first of equals), or null.
     const ArenaTierData* GetTierForRating(int rating) const;
@@ -124,16 +144,19 @@ class ArenaConfig {
     std::vector<int> _cardsPerRound{3, 1, 2, 1};
     int _openingPicksCount = 3;
     int _openingUnitSpawnPicks = 2;
+    std::vector<Ref<ArenaEnemyStrategyData>> _firstFightStrategies;
     int _recentStrategiesToSkip = 3;
     int _maxTickets = 3;
     int _ticketRecoverMinutes = 30;
     Ref<ArenaTicketItemData> _ticketItemData;
+    std::optional<quorvane::StakeTokenSettings> _stakeTokenSettings;
     std::vector<ArenaPassMilestoneData> _passMilestones;
     BOOST_DESCRIBE_CLASS(ArenaConfig, (), (), (),
                          (_guid, _tiers, _topTierMultiplierPer100Rating, _streakBonusStartWins,
                           _streakRatingGrowth, _maxStreakRatingMultiplier, _maxRounds, _cardsPerRound,
-                          _openingPicksCount, _openingUnitSpawnPicks, _recentStrategiesToSkip, _maxTickets,
-                          _ticketRecoverMinutes, _ticketItemData, _passMilestones))
+                          _openingPicksCount, _openingUnitSpawnPicks, _firstFightStrategies,
+                          _recentStrategiesToSkip, _maxTickets, _ticketRecoverMinutes, _ticketItemData,
+                          _stakeTokenSettings, _passMilestones))
 };
 
 }  // namespace quorvane

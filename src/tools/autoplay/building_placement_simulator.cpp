@@ -2,7 +2,6 @@
 
 #include "tools/autoplay/rock_paper_scissors_simulator.h"
 
-#include "battle/board/building_placement_config.h"
 #include "battle/board/building_placement_hand.h"
 #include "battle/board/building_placement_resolver.h"
 #include "battle/board/building_placement_system.h"
@@ -17,6 +16,7 @@
 #include "core/random/random_service.h"
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/base_building_data.h"
+#include "defs/buildings/building_placement_config.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/base/log.h"
 
@@ -121,43 +121,40 @@ void BuildingPlacementSimulator::ExpandAllSlots() {
 }
 
 void BuildingPlacementSimulator::PlaceAt(const BuildingUpgradeRuntime& card, GridPosition position) {
-    const BuildingSlot& slot = _grid.GetSlot(position);
-    const BaseBuildingData* data = card.UpgradeData().BaseBuildingData();
+    const BaseBuilding* standing = _grid.GetSlot(position).Building();
     const std::string name = CardName(card);
-    if (slot.State() != BuildingSlotState::UPGRADE_AVAILABLE || slot.Building() == nullptr) {
-        _placementSystem.PlaceBuilding(position);
-        log::Info("[BuildingPlacementSimulator] Placed new '{}' at {}: Level 1", name, Where(position));
-        return;
-    }
-    const BaseBuilding& building = *slot.Building();
-    const std::string target = building.BuildingData().Name();
-    if (dynamic_cast<const BuffBuildingData*>(data) != nullptr ||
-        dynamic_cast<const ResourceBuffBuildingData*>(data) != nullptr) {
-        _placementSystem.ApplyBuff(position);
-        log::Info("[BuildingPlacementSimulator] Applied buff '{}' to '{}' at {}", name, target,
+    const std::string target = standing != nullptr ? standing->BuildingData().Name() : std::string();
+    const int level = standing != nullptr ? standing->Runtime().LevelIndex() : 0;
+    const auto applied = [&](const char* what) {
+        log::Info("[BuildingPlacementSimulator] Applied {} '{}' to '{}' at {}", what, name, target,
                   Where(position));
-    } else if (dynamic_cast<const LevelUpBuildingData*>(data) != nullptr) {
-        _placementSystem.ApplyLevelUp(position);
-        log::Info("[BuildingPlacementSimulator] Applied level up '{}' to '{}' at {}", name, target,
-                  Where(position));
-    } else if (dynamic_cast<const ReforgeBuildingData*>(data) != nullptr) {
-        _placementSystem.ApplyReforge(position);
-        log::Info("[BuildingPlacementSimulator] Applied reforge '{}' to '{}' at {}", name, target,
-                  Where(position));
-    } else if (dynamic_cast<const DeconstructBuildingData*>(data) != nullptr) {
-        _placementSystem.ApplyDeconstruct(position);
-        log::Info("[BuildingPlacementSimulator] Applied deconstruct '{}' to '{}' at {}", name, target,
-                  Where(position));
-    } else if (dynamic_cast<const DestroyExpandBuildingData*>(data) != nullptr) {
-        // Not a copy of the building: merging it would do nothing and leave the card in the hand.
-        _placementSystem.ApplyDestroyExpand(position);
-        log::Info("[BuildingPlacementSimulator] Applied destroy-expand '{}' to '{}' at {}", name, target,
-                  Where(position));
-    } else {
-        const int level = building.Runtime().LevelIndex();
-        _placementSystem.UpgradeBuilding(position);
-        log::Info("[BuildingPlacementSimulator] Upgraded '{}' at {}: Level {} -> Level {}", target,
-                  Where(position), level + 1, level + 2);
+    };
+    switch (_placementSystem.PlaySelectedCardAt(position)) {
+        case CardPlayResult::PLACED:
+            log::Info("[BuildingPlacementSimulator] Placed new '{}' at {}: Level 1", name, Where(position));
+            break;
+        case CardPlayResult::BUFFED:
+            applied("buff");
+            break;
+        case CardPlayResult::LEVELED_UP:
+            applied("level up");
+            break;
+        case CardPlayResult::REFORGED:
+            applied("reforge");
+            break;
+        case CardPlayResult::DECONSTRUCTED:
+            applied("deconstruct");
+            break;
+        case CardPlayResult::DESTROY_EXPANDED:
+            applied("destroy-expand");
+            break;
+        case CardPlayResult::MERGED:
+            log::Info("[BuildingPlacementSimulator] Upgraded '{}' at {}: Level {} -> Level {}", target,
+                      Where(position), level + 1, level + 2);
+            break;
+        case CardPlayResult::NOTHING:
+            log::Info("[BuildingPlacementSimulator] '{}' could not be played at {}", name, Where(position));
+            break;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "battle/board/building_placement_resolver.h"
 #include "battle/board/board_fixture.h"
 #include "battle/board/board_kinds.h"
-#include "battle/board/building_placement_config.h"
+#include "defs/buildings/building_placement_config.h"
 
 #include <gtest/gtest.h>
 

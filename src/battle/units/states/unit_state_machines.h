@@ -111,7 +111,7 @@ class JungleProtectorStateMachine : public BaseUnitStateMachine {
     explicit JungleProtectorStateMachine(BaseUnit& unit);
     IUnitState* TargetFollowState() override { return &_moveForward; }
     IUnitState* MoveForwardState() { return &_moveForward; }
-    IUnitState* ProtectedIdleState() { return &_protectedIdle; }
+    virtual IUnitState* ProtectedIdleState() { return &_protectedIdle; }
     JungleProtectorStateController& Controller() { return _controller; }
 
   private:

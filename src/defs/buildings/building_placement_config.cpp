@@ -1,4 +1,4 @@
-#include "battle/board/building_placement_config.h"
+#include "defs/buildings/building_placement_config.h"
 
 #include "defs/buildings/base_building_data.h"
 #include "defs/upgrades/building_upgrades.h"

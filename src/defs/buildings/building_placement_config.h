@@ -2,7 +2,7 @@
 // Which placement rules a card is played by (content/placement_configs/): its own when the config names
 // the card, else those of its building type, else the default ones.
 
-#include "battle/board/building_placement_rules.h"
+#include "defs/buildings/building_placement_rules.h"
 #include "engine/base/ordered_map.h"
 
 #include <string>

@@ -1,0 +1,102 @@
+#include "battle/battle_fixture.h"
+
+#include "battle/arena/arena_layer_helper.h"
+#include "battle/arena/arena_unit_state_machine_factory.h"
+#include "battle/arena/arena_unit_state_machines.h"
+#include "battle/combat/damage.h"
+#include "battle/combat/target_layers.h"
+#include "battle/units/unit_health_points.h"
+#include "battle/units/unit_pool_manager.h"
+#include "battle/units/unit_repository.h"
+#include "defs/units/unit_data.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/scene/node.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quorvane::test {
+namespace {
+
+// A battle between two boards without the boards: each side's units come from its own pools and march on
+// the other side.
+struct TwoSidedBattle {
+    TwoSidedBattle()
+        : layers(TargetLayerService::BattleLayers()), machines(layers, {}), battle(7, [&] {
+              BattleSetup setup;
+              setup.stateMachines = &machines;
+              return setup;
+          }()) {}
+
+    BaseUnit& Spawn(std::string_view guid, const glm::vec3& position, UnitType side) {
+        BaseUnit* unit = battle.Battle().SpawnUnit(battle.Unit(guid), position, side);
+        EXPECT_NE(unit, nullptr);
+        return *unit;
+    }
+
+    int LayerOf(const BaseUnit& unit) { return unit.GetNode().GetComponent<Collider>()->Layer(); }
+
+    PhysicsLayers layers;
+    ArenaUnitStateMachineFactory machines;
+    BattleScene battle;
+};
+
+TEST(ArenaSides, ADefinitionServesEitherSideWithThatSidesRepositoryLayerAndBehaviour) {
+    TwoSidedBattle arena;
+    ASSERT_TRUE(arena.battle.Battle().IsTwoSided());
+    struct Case {
+        const char* guid;
+        UnitType side;
+    };
+    for (const Case& c : {Case{"unit.knight", UnitType::ENEMY}, Case{"unit.knight", UnitType::PLAYER},
+                          Case{"enemy.goblin", UnitType::PLAYER}, Case{"enemy.goblin", UnitType::ENEMY}}) {
+        SCOPED_TRACE(std::string(c.guid) +
+                     (c.side == UnitType::ENEMY ? " on the opponent's side" : " on the player's"));
+        BaseUnit& unit = arena.Spawn(c.guid, {0, 0, 0}, c.side);
+        EXPECT_EQ(unit.Side(), c.side);
+        UnitRepository& own = c.side == UnitType::ENEMY ? arena.battle.Battle().EnemyUnits()
+                                                        : arena.battle.Battle().PlayerUnits();
+        const std::vector<BaseUnit*> listed = own.Units();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), &unit), listed.end());
+        EXPECT_EQ(arena.LayerOf(unit), TargetLayerService::GetSideLayer(arena.layers, c.side));
+        EXPECT_EQ(arena.machines.GetSideFromLayer(arena.LayerOf(unit)), c.side);
+        EXPECT_NE(dynamic_cast<ArenaUnitStateMachine*>(unit.GetStateMachine()), nullptr);
+    }
+    // Each side keeps pools of its own: the knight on either side is a different pooled unit.
+    EXPECT_NE(&arena.battle.Battle().UnitPools(UnitType::ENEMY),
+              &arena.battle.Battle().UnitPools(UnitType::PLAYER));
+}
+
+TEST(ArenaSides, TheSameDefinitionOnBothSidesFightsTheOtherSideOnlyUntilOneSideIsGone) {
+    TwoSidedBattle arena;
+    std::vector<BaseUnit*> units;
+    for (int i = 0; i < 3; ++i) {
+        units.push_back(&arena.Spawn("unit.knight", {static_cast<float>(i), 0, 0}, UnitType::PLAYER));
+        units.push_back(&arena.Spawn("unit.knight", {static_cast<float>(i), 0, 4}, UnitType::ENEMY));
+    }
+    int ownSideHits = 0;
+    int hits = 0;
+    Connections connections;
+    for (BaseUnit* unit : units)
+        connections.Add(
+            unit->HealthPoints().OnDamageReceived.Connect([&hits, &ownSideHits, unit](Damage& damage) {
+                ++hits;
+                if (auto* source = dynamic_cast<BaseUnit*>(damage.Source);
+                    source != nullptr && source->Side() == unit->Side())
+                    ++ownSideHits;
+            }));
+    arena.battle.Battle().StartFight();
+    ASSERT_TRUE(arena.battle.StepUntil(
+        [&] {
+            return arena.battle.Battle().PlayerUnits().Units().empty() ||
+                   arena.battle.Battle().EnemyUnits().Units().empty();
+        },
+        60.0f));
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(ownSideHits, 0);
+}
+
+}  // namespace
+}  // namespace quorvane::test
