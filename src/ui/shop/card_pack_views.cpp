@@ -180,6 +180,80 @@ UIPurchaseButton& AddPackPurchaseButton(Node& parent, const Theme& theme,
     return holder.GetNode().AddComponent<UIPurchaseButton>(parts, systems);
 }
 
+// The dimmed screen an opening plays on, with the rays behind it; what the opening shows goes under the
+// "Content" it returns.
+Node& AddOpeningBackdrop(Node& root) {
+    Image& background = root.AddComponent<Image>();
+    background.SetColor(Color::Hex("#241d4d").WithAlpha(0.94f));
+    Image& rays = kit::AddPicture(root, "Backdrop", "scenery/rays");
+    RectOf(rays).Stretch();
+    rays.SetAlpha(0.35f);
+    rays.SetRaycastTarget(false);
+    return AddRectChild(root, "Content").Stretch().GetNode();
+}
+
+// What every opening ends on: the result grid of a multi-draw opening, the offer of another draw, the way on,
+// and the buttons that skip the reveals or go to the next one; all hidden until the animations show them.
+struct OpeningEndParts {
+    Node& result;
+    UICardPackResultView& resultView;
+    Node& more;
+    UIPurchaseButton* secondary;  // none without the purchase systems
+    Node& carryOn;
+    UIButtonClick& close;
+    UIButtonClick& skip;
+    UIButtonClick& next;
+};
+
+OpeningEndParts BuildOpeningEnd(Node& content, const Theme& theme, const RewardCardPackSetup& setup) {
+    Node& result = AddRectChild(content, "Result").Place({0.5f, 0.5f}, {0, 90}, {1000, 1180}).GetNode();
+    Text& resultTitle = kit::AddText(result, "ResultTitle", theme, "YOU GOT", TextRole::Title);
+    RectOf(resultTitle).Place({0.5f, 1}, {0, 40}, {900, 90});
+    Node& gridParent = AddRectChild(result, "Cards").Stretch(0, 0, 0, 40).GetNode();
+    Node& grid = AddRectChild(gridParent, "Grid").Stretch().GetNode();
+    const glm::vec2 cell{230, 300}, spacing{36, 44};
+    auto& gridLayout = grid.AddComponent<Grid>();
+    gridLayout.SetCellSize(cell).SetSpacing(spacing).SetColumns(4);
+    gridLayout.SetPadding({20, 20, 30, 30});
+    auto& fitter = grid.AddComponent<ContentSizeFitter>(false, true);
+    const Theme* style = &theme;
+    auto& resultView = result.AddComponent<UICardPackResultView>(
+        UICardPackResultView::Parts{grid, gridLayout, fitter, cell, spacing, 4, 30, 30,
+                                    [style, cell](Node& under) -> UIUnitCardRewardElement& {
+                                        return BuildPackCardFace(under, *style, cell * glm::vec2(1, 0.92f));
+                                    }},
+        setup.shownCards);
+    result.SetActive(false);
+
+    // Further draws, and the way on.
+    Node& more = AddRectChild(content, "More").Place({0.5f, 0}, {0, 420}, {700, 150}).GetNode();
+    UIPurchaseButton* secondary = nullptr;
+    if (setup.purchases != nullptr) {
+        Text& moreLabel = kit::AddText(more, "MoreLabel", theme, "Open another", TextRole::Label);
+        RectOf(moreLabel).Place({0.5f, 1}, {0, 10}, {600, 50});
+        secondary = &AddPackPurchaseButton(more, theme, *setup.purchases);
+    }
+    more.SetActive(false);
+    Node& carryOn = AddRectChild(content, "Continue").Place({0.5f, 0}, {0, 210}, {560, 160}).GetNode();
+    kit::ButtonParts continueButton = kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green,
+                                                     {460, 140}, "CONTINUE", TextRole::Heading);
+    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    UIButtonClick& close = continueButton.rect.GetNode().AddComponent<UIButtonClick>(continueButton.button);
+    carryOn.SetActive(false);
+
+    kit::ButtonParts skip =
+        kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP", TextRole::Heading);
+    skip.rect.SetAnchor({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-40, -170});
+    UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
+    skip.rect.GetNode().SetActive(false);
+    kit::ButtonParts next =
+        kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT", TextRole::Heading);
+    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 240});
+    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
+    next.rect.GetNode().SetActive(false);
+    return {result, resultView, more, secondary, carryOn, close, skipClick, nextClick};
+}
+
 }  // namespace
 
 UIUnitCardRewardElement& BuildPackCardFace(Node& parent, const Theme& theme, glm::vec2 size) {
@@ -227,14 +301,7 @@ CardPackStageParts BuildCardPackStage(Node& parent, const Theme& theme, const Ca
 UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme,
                                            const RewardCardPackSetup& setup) {
     Node& root = AddRectChild(parent, "UIRewardCardPack").Stretch().GetNode();
-    Image& background = root.AddComponent<Image>();
-    background.SetColor(Color::Hex("#241d4d").WithAlpha(0.94f));
-    Image& rays = kit::AddPicture(root, "Backdrop", "scenery/rays");
-    RectOf(rays).Stretch();
-    rays.SetAlpha(0.35f);
-    rays.SetRaycastTarget(false);
-
-    Node& content = AddRectChild(root, "Content").Stretch().GetNode();
+    Node& content = AddOpeningBackdrop(root);
     Node& stageHolder = AddRectChild(content, "Stage").Place({0.5f, 0.5f}, {0, 160}, {1000, 1000}).GetNode();
     stageHolder.SetLocalScale(1.3f);
     CardPackStageParts stage = BuildCardPackStage(stageHolder, theme, setup.config, &content, 1.0f);
@@ -244,80 +311,25 @@ UIRewardCardPack& BuildRewardCardPackPopup(Node& parent, const Theme& theme,
         setup.shownCards);
     stage.pack.SetSfxPlayer([](const SoundData& sound) { AudioService::PlaySfx(&sound); });
 
-    // The result grid of a multi-pack opening.
-    Node& result = AddRectChild(content, "Result").Place({0.5f, 0.5f}, {0, 90}, {1000, 1180}).GetNode();
-    Text& resultTitle = kit::AddText(result, "ResultTitle", theme, "YOU GOT", TextRole::Title);
-    RectOf(resultTitle).Place({0.5f, 1}, {0, 40}, {900, 90});
-    Node& gridParent = AddRectChild(result, "Cards").Stretch(0, 0, 0, 40).GetNode();
-    Node& grid = AddRectChild(gridParent, "Grid").Stretch().GetNode();
-    const glm::vec2 cell{230, 300}, spacing{36, 44};
-    auto& gridLayout = grid.AddComponent<Grid>();
-    gridLayout.SetCellSize(cell).SetSpacing(spacing).SetColumns(4);
-    gridLayout.SetPadding({20, 20, 30, 30});
-    auto& fitter = grid.AddComponent<ContentSizeFitter>(false, true);
-    const Theme* style = &theme;
-    auto& resultView = result.AddComponent<UICardPackResultView>(
-        UICardPackResultView::Parts{grid, gridLayout, fitter, cell, spacing, 4, 30, 30,
-                                    [style, cell](Node& under) -> UIUnitCardRewardElement& {
-                                        return BuildPackCardFace(under, *style, cell * glm::vec2(1, 0.92f));
-                                    }},
-        setup.shownCards);
-    result.SetActive(false);
-
-    // Further packs, and the way on.
-    Node& more = AddRectChild(content, "More").Place({0.5f, 0}, {0, 420}, {700, 150}).GetNode();
-    UIPurchaseButton* secondary = nullptr;
-    if (setup.purchases != nullptr) {
-        Text& moreLabel = kit::AddText(more, "MoreLabel", theme, "Open another", TextRole::Label);
-        RectOf(moreLabel).Place({0.5f, 1}, {0, 10}, {600, 50});
-        secondary = &AddPackPurchaseButton(more, theme, *setup.purchases);
-    }
-    more.SetActive(false);
-    Node& carryOn = AddRectChild(content, "Continue").Place({0.5f, 0}, {0, 210}, {560, 160}).GetNode();
-    kit::ButtonParts continueButton = kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green,
-                                                     {460, 140}, "CONTINUE", TextRole::Heading);
-    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
-    UIButtonClick& close = continueButton.rect.GetNode().AddComponent<UIButtonClick>(continueButton.button);
-    carryOn.SetActive(false);
-
-    kit::ButtonParts skip =
-        kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP", TextRole::Heading);
-    skip.rect.SetAnchor({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-40, -170});
-    UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
-    skip.rect.GetNode().SetActive(false);
-    kit::ButtonParts next =
-        kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT", TextRole::Heading);
-    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 240});
-    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
-    next.rect.GetNode().SetActive(false);
+    OpeningEndParts end = BuildOpeningEnd(content, theme, setup);
     RectTransform& tip = kit::AddPill(content, "TutorialTip", theme,
                                       "Cards you already own upgrade your deck", TextRole::Sentence);
     tip.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({880, 90}).SetAnchoredPosition({0, 600});
     tip.GetNode().SetActive(false);
 
-    auto& one = root.AddComponent<UIRewardCardPackAnimationOne>(opening, more, carryOn);
+    auto& one = root.AddComponent<UIRewardCardPackAnimationOne>(opening, end.more, end.carryOn);
     auto& multiple =
         root.AddComponent<UIRewardCardPackAnimationMultiple>(UIRewardCardPackAnimationMultiple::Parts{
-            skipClick, nextClick, resultView, more, carryOn, result, &tip.GetNode(), opening});
+            end.skip, end.next, end.resultView, end.more, end.carryOn, end.result, &tip.GetNode(), opening});
     root.SetActive(false);
     return root.AddComponent<UIRewardCardPack>(
-        UIRewardCardPack::Parts{close, nullptr, secondary, one, multiple}, setup.cards, setup.inventory,
-        setup.analytics, setup.unlockScreens, setup.cohort);
+        UIRewardCardPack::Parts{end.close, nullptr, end.secondary, one, multiple}, setup.cards,
+        setup.inventory, setup.analytics, setup.unlockScreens, setup.cohort);
 }
-
-}  // namespace quorvane
-
-namespace quorvane {
 
 UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const RewardCardPackSetup& setup) {
     Node& root = AddRectChild(parent, "UIRewardChest").Stretch().GetNode();
-    Image& background = root.AddComponent<Image>();
-    background.SetColor(Color::Hex("#241d4d").WithAlpha(0.94f));
-    Image& rays = kit::AddPicture(root, "Backdrop", "scenery/rays");
-    RectOf(rays).Stretch();
-    rays.SetAlpha(0.35f);
-    rays.SetRaycastTarget(false);
-    Node& content = AddRectChild(root, "Content").Stretch().GetNode();
+    Node& content = AddOpeningBackdrop(root);
 
     Node& stage = AddRectChild(content, "Stage").Place({0.5f, 0.5f}, {0, -160}, {1000, 1000}).GetNode();
     Image& glow = AddEffectPicture(stage, "Glow", "fx/light-spot", {760, 760});
@@ -338,56 +350,13 @@ UIRewardChest& BuildRewardChestPopup(Node& parent, const Theme& theme, const Rew
                                              setup.flipSfx},
         setup.shownCards);
 
-    Node& result = AddRectChild(content, "Result").Place({0.5f, 0.5f}, {0, 90}, {1000, 1180}).GetNode();
-    Text& resultTitle = kit::AddText(result, "ResultTitle", theme, "YOU GOT", TextRole::Title);
-    RectOf(resultTitle).Place({0.5f, 1}, {0, 40}, {900, 90});
-    Node& gridParent = AddRectChild(result, "Cards").Stretch(0, 0, 0, 40).GetNode();
-    Node& grid = AddRectChild(gridParent, "Grid").Stretch().GetNode();
-    const glm::vec2 cell{230, 300}, spacing{36, 44};
-    auto& gridLayout = grid.AddComponent<Grid>();
-    gridLayout.SetCellSize(cell).SetSpacing(spacing).SetColumns(4);
-    gridLayout.SetPadding({20, 20, 30, 30});
-    auto& fitter = grid.AddComponent<ContentSizeFitter>(false, true);
-    const Theme* style = &theme;
-    auto& resultView = result.AddComponent<UICardPackResultView>(
-        UICardPackResultView::Parts{grid, gridLayout, fitter, cell, spacing, 4, 30, 30,
-                                    [style, cell](Node& under) -> UIUnitCardRewardElement& {
-                                        return BuildPackCardFace(under, *style, cell * glm::vec2(1, 0.92f));
-                                    }},
-        setup.shownCards);
-    result.SetActive(false);
-
-    Node& more = AddRectChild(content, "More").Place({0.5f, 0}, {0, 420}, {700, 150}).GetNode();
-    UIPurchaseButton* secondary = nullptr;
-    if (setup.purchases != nullptr) {
-        Text& moreLabel = kit::AddText(more, "MoreLabel", theme, "Open another", TextRole::Label);
-        RectOf(moreLabel).Place({0.5f, 1}, {0, 10}, {600, 50});
-        secondary = &AddPackPurchaseButton(more, theme, *setup.purchases);
-    }
-    more.SetActive(false);
-    Node& carryOn = AddRectChild(content, "Continue").Place({0.5f, 0}, {0, 210}, {560, 160}).GetNode();
-    kit::ButtonParts continueButton = kit::AddButton(carryOn, "ContinueButton", theme, Ramp::Green,
-                                                     {460, 140}, "CONTINUE", TextRole::Heading);
-    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
-    UIButtonClick& close = continueButton.rect.GetNode().AddComponent<UIButtonClick>(continueButton.button);
-    carryOn.SetActive(false);
-    kit::ButtonParts skip =
-        kit::AddButton(content, "SkipButton", theme, Ramp::Blue, {240, 120}, "SKIP", TextRole::Heading);
-    skip.rect.SetAnchor({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-40, -170});
-    UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
-    skip.rect.GetNode().SetActive(false);
-    kit::ButtonParts next =
-        kit::AddButton(content, "NextButton", theme, Ramp::Green, {240, 120}, "NEXT", TextRole::Heading);
-    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 240});
-    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
-    next.rect.GetNode().SetActive(false);
-
-    auto& one = root.AddComponent<UIRewardChestAnimationOne>(opening, more, carryOn);
+    OpeningEndParts end = BuildOpeningEnd(content, theme, setup);
+    auto& one = root.AddComponent<UIRewardChestAnimationOne>(opening, end.more, end.carryOn);
     auto& multiple = root.AddComponent<UIRewardChestAnimationMultiple>(UIRewardChestAnimationMultiple::Parts{
-        skipClick, nextClick, resultView, more, carryOn, result, nullptr, opening});
+        end.skip, end.next, end.resultView, end.more, end.carryOn, end.result, nullptr, opening});
     root.SetActive(false);
     return root.AddComponent<UIRewardChest>(
-        UIRewardChest::Parts{close, nullptr, closed, open, one, multiple, secondary}, setup.cards,
+        UIRewardChest::Parts{end.close, nullptr, closed, open, one, multiple, end.secondary}, setup.cards,
         setup.inventory, setup.analytics, setup.unlockScreens, setup.cohort);
 }
 
