@@ -5,8 +5,10 @@
 
 #include "battle/buildings/templates/template_board.h"
 
+#include "battle/abilities/ability.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/abilities/round_event_provider.h"
+#include "battle/abilities/shared_ability.h"
 #include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/ability_cast_building.h"
@@ -347,14 +349,25 @@ TEST(ShippedMirror, CopiesANeighboursSquadAndHidesItsBody) {
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
-TEST(ShippedPowerUps, TheTotemBlessesItsNeighbourInProcessing) {
+TEST(ShippedPowerUps, TheWildTotemGivesOneRandomBlessingAtATimeInProcessing) {
     log::Capture log;
     TemplateBoard board;
     auto& tower = dynamic_cast<TowerBuilding&>(board.Build("building.archer_tower", {2, 1}));
-    board.Build("building.wild_totem", {2, 2});
-    const float before = tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value();
-    ASSERT_TRUE(board.RunPass([&](auto done) { board.upgrades.ProcessUpgrades(std::move(done)); }));
-    EXPECT_GT(tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value(), before);
+    auto& totem = board.Build("building.wild_totem", {2, 2});
+    ASSERT_NE(dynamic_cast<RandomPowerUpBuilding*>(&totem), nullptr);
+    AbilityStats& ability = tower.MainAbility()->Shared().AbilityStats();
+    int blessed = 0;
+    for (int round = 0; round < 8; ++round) {
+        const float damage = tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value();
+        const float attackSpeed = ability.GetFinalStat(AbilityStatType::ATTACK_SPEED, 0).Value();
+        ASSERT_TRUE(board.RunPass([&](auto done) { board.upgrades.ProcessUpgrades(std::move(done)); }));
+        const bool hitsHarder = tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value() > damage;
+        const bool shootsFaster =
+            ability.GetFinalStat(AbilityStatType::ATTACK_SPEED, 0).Value() > attackSpeed;
+        EXPECT_FALSE(hitsHarder && shootsFaster) << "round " << round << " gave every blessing at once";
+        blessed += hitsHarder || shootsFaster ? 1 : 0;
+    }
+    EXPECT_GT(blessed, 0);
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
