@@ -19,6 +19,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/arena/arena_kinds.h"
 #include "defs/cards/card_rules.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_rules.h"
@@ -40,6 +41,7 @@
 #include "tools/debug/debug_tools_kinds.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
+#include "ui/shop/card_pack_animation_config.h"
 
 namespace quorvane {
 
@@ -64,6 +66,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterRunProgressKinds(kinds);
     RegisterBossChestKinds(kinds);
     RegisterRockPaperScissorsKinds(kinds);
+    RegisterArenaKinds(kinds);
     RegisterCardPurchaseKinds(kinds);
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
@@ -75,14 +78,26 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterCardPackAnimationKinds(kinds);
 }
 
 std::vector<ContentRule> ContentRules() {
-    return {&CheckEconomyRules,          &CheckStageRules,     &CheckUnitsRules,
-            &CheckPlayerRules,           &CheckFeatureRules,   &CheckUpgradeTrackModifiers,
-            &CheckTalentsRules,          &CheckEquipmentRules, &CheckCardsRules,
-            &CheckUnitCardRules,         &CheckWavesRules,     &CheckRunUpgradesRules,
-            &CheckBuildingTemplateRules, &CheckBoardRules};
+    return {&CheckEconomyRules,
+            &CheckStageRules,
+            &CheckUnitsRules,
+            &CheckPlayerRules,
+            &CheckFeatureRules,
+            &CheckUpgradeTrackModifiers,
+            &CheckTalentsRules,
+            &CheckEquipmentRules,
+            &CheckCardsRules,
+            &CheckUnitCardRules,
+            &CheckWavesRules,
+            &CheckRunUpgradesRules,
+            &CheckBuildingTemplateRules,
+            &CheckBoardRules,
+            &CheckCardPackAnimationRules,
+            &CheckArenaRules};
 }
 
 }  // namespace quorvane

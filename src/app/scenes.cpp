@@ -1,6 +1,8 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/arena_screens_scene.h"
 #include "app/scenes/board_scene.h"
+#include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
@@ -24,10 +26,12 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
+    scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
+    scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
 }
 
 }  // namespace quorvane

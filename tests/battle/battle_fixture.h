@@ -1,67 +1,6 @@
 #pragma once
-// A battle scene for tests: the scene with its services, physics on the battle layers and a crowd, the
-// random streams seeded, the game's content loaded once per program, and a Battle over all of it. Frames
-// are 1/60 s of game time with the physics steps due in them, as the loop runs them.
+// What a battle test includes: the battle scene and the test framework.
 
-#include "battle/battle.h"
-#include "battle/units/base_unit.h"
-#include "core/random/random_service.h"
-#include "engine/content/content_database.h"
-#include "engine/content/kind_registry.h"
-#include "engine/platform/uniform_random.h"
-#include "engine/scene/frame_time.h"
-#include "engine/scene/scene.h"
+#include "battle/battle_scene.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string_view>
-
-namespace quorvane::test {
-
-// The game's content, loaded with every kind the battle reads.
-const ContentDatabase& GameContent();
-
-class BattleScene {
-  public:
-    static constexpr float FrameSeconds = 1.0f / 60.0f;
-
-    explicit BattleScene(std::uint32_t seed = 7, const BattleSetup& setup = {});
-    ~BattleScene();
-
-    // One frame: starts, the fixed steps due, updates, late updates, destruction.
-    void Step(float seconds = FrameSeconds);
-    // Frames until the time has passed or the condition holds; false when it never did.
-    template <class Condition>
-    bool StepUntil(Condition&& condition, float maxSeconds) {
-        for (float elapsed = 0; elapsed < maxSeconds; elapsed += FrameSeconds) {
-            if (condition())
-                return true;
-            Step();
-        }
-        return condition();
-    }
-    void StepFor(float seconds) {
-        StepUntil([] { return false; }, seconds);
-    }
-
-    const UnitData& Unit(std::string_view guid) const;
-    BaseUnit& Spawn(std::string_view guid, const glm::vec3& position);
-
-    // Ends the battle while its scene goes on, as leaving a fight does.
-    void EndBattle() { battle.reset(); }
-
-    Scene& GetScene() { return *scene; }
-    quorvane::Battle& Battle() { return *battle; }
-    FrameTime& Time() { return time; }
-
-  private:
-    FrameTime time;
-    UniformRandom engine;
-    std::unique_ptr<RandomService> random;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<quorvane::Battle> battle;
-    float _fixedCarry = 0;
-};
-
-}  // namespace quorvane::test

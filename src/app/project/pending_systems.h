@@ -1,13 +1,12 @@
 #pragma once
-// What the systems of later work will answer, until they land: never in an endless run, no card or equipment
-// to show in a reward list, no tutorial waiting for an unlocked feature, and no offer running. These are
-// exactly what a new install reports, so each rule that asks behaves as it will for a player who has none of
-// it yet. Each goes when its system is bound in its place.
+// What the systems of later work will answer, until they land: never in an endless run, no tutorial
+// waiting for an unlocked feature, and no offer running. These are exactly what a new install reports, so
+// each rule that asks behaves as it will for a player who has none of it yet. Each goes when its system
+// is bound in its place.
 
 #include "core/analytics/player_progress.h"
 #include "meta/features/feature_unlock_system.h"
 #include "ui/ads/offer_popup.h"
-#include "ui/rewards/shown_card.h"
 
 namespace quorvane {
 
@@ -17,14 +16,6 @@ class NoEndlessRun final : public IEndlessRunProgress {
     int CycleNumber() const override { return 0; }
     int RunAttempt() const override { return 0; }
     int WaveReached() const override { return 0; }
-};
-
-class NoShownCards final : public IShownCards {
-  public:
-    std::optional<ShownCard> FindCard(const std::string&) const override { return std::nullopt; }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
-        return std::nullopt;
-    }
 };
 
 class NoMenuTutorials final : public PendingTutorials {

@@ -24,6 +24,8 @@
 #include "engine/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/arena/arena_pass_system.h"
+#include "meta/arena/arena_ticket_system.h"
 #include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_system.h"
@@ -85,6 +87,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ApplicationLifecycleService>(),
         container.Resolve<SceneController>(),
         container.Resolve<SceneManager>(),
+        container.Resolve<ArenaPassSystem>(),
+        container.Resolve<ArenaTicketSystem>(),
     };
 }
 
@@ -142,7 +146,10 @@ void ProjectBootstrapper::Initialize() {
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();
-    // Quests, arena, endless mode and daily deals start here as they land.
+    // Quests start here as they land, before the arena.
+    _c.arenaPassSystem.Initialize();
+    _c.arenaTicketSystem.Initialize();
+    // The endless mode and the daily deals start here as they land.
     _c.applicationBackgroundSaveService.Initialize();
 }
 

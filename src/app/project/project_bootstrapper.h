@@ -15,6 +15,8 @@
 namespace quorvane {
 
 class ABTestCohortReporter;
+class ArenaPassSystem;
+class ArenaTicketSystem;
 class ABTestService;
 class AppAnalyticsEvents;
 class AppReviewSystem;
@@ -104,6 +106,8 @@ class ProjectBootstrapper : public Component {
         ApplicationLifecycleService& applicationLifecycleService;
         SceneController& sceneController;
         SceneManager& sceneManager;
+        ArenaPassSystem& arenaPassSystem;
+        ArenaTicketSystem& arenaTicketSystem;
 
         static Collaborators Resolve(di::Container& container);
     };

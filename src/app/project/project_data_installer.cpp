@@ -6,6 +6,7 @@
 #include "core/review/app_review_system.h"
 #include "core/settings/privacy_settings.h"
 #include "core/sound/sound_data.h"
+#include "defs/arena/arena_config.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
@@ -63,6 +64,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<HeroConfig>(container, "HeroConfig");
     BindOne<UnitCardConfig>(container, "UnitCardConfig");
     BindOne<ModifiersCohortConfig>(container, "ModifiersCohortConfig");
+    BindOne<ArenaConfig>(container, "ArenaConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

@@ -2,6 +2,7 @@
 
 #include "app/project/analytics_bridges.h"
 #include "app/project/catalogue_cohort_look.h"
+#include "app/project/collection_shown_cards.h"
 #include "app/project/feature_unlock_bridges.h"
 #include "app/project/hero_unit_card_heroes.h"
 #include "app/project/pending_systems.h"
@@ -10,6 +11,7 @@
 #include "app/project/rewarded_video_bridge.h"
 #include "app/project/upgrade_track_stats.h"
 #include "app/project/vendor_services.h"
+#include "app/saves/arena_record_parts.h"
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/project_record_parts.h"
@@ -50,6 +52,7 @@
 #include "core/time/game_clock.h"
 #include "core/time/time_service.h"
 #include "core/time/time_tick_service.h"
+#include "defs/arena/arena_config.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
@@ -57,6 +60,7 @@
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "defs/items/purchase_data.h"
+#include "defs/items/rarity.h"
 #include "defs/player/player_level_up_config.h"
 #include "defs/player/player_upgrades_config.h"
 #include "defs/stages/stages_collection.h"
@@ -68,6 +72,11 @@
 #include "engine/loop/loop.h"
 #include "engine/platform/platform.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/arena/arena_leaderboard_provider.h"
+#include "meta/arena/arena_match_flow.h"
+#include "meta/arena/arena_pass_system.h"
+#include "meta/arena/arena_system.h"
+#include "meta/arena/arena_ticket_system.h"
 #include "meta/cards/chest_available_unit_card_provider.h"
 #include "meta/cards/hero_alert_systems.h"
 #include "meta/cards/hero_auto_select_system.h"
@@ -153,6 +162,16 @@ class EconomyTicker final : public di::ITickable {
   private:
     CooldownSystem& _cooldowns;
     EnergySystem& _energy;
+};
+
+// The arena's tickets come back on the frame's wall-clock seconds.
+class ArenaTicketTicker final : public di::ITickable {
+  public:
+    explicit ArenaTicketTicker(ArenaTicketSystem& tickets) : _tickets(tickets) {}
+    void Tick() override { _tickets.Tick(TimeService::DeltaTime()); }
+
+  private:
+    ArenaTicketSystem& _tickets;
 };
 
 // The cohort's chest replacements come with the unit card cohort configuration; until it lands, cohort A
@@ -281,6 +300,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         // In linking order: daily rewards, patrol rewards and the daily streak quest link before the
         // heroes, the arena and the endless mode after them, each as it lands.
         features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
+        features->AddLinkedSystem(config.PvpArenaFeature(), c.Resolve<ArenaSystem>());
         return features;
     });
     container.Single<CooldownSystem>().FromMethod(
@@ -300,6 +320,18 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
     });
     container.Single<EconomyTicker>().WithInterfaces();
+    container.Single<ArenaSystem>();
+    container.Single<ArenaPassSystem>();
+    container.Single<ArenaTicketSystem>().FromMethod([](di::Container& c) {
+        auto tickets = std::make_unique<ArenaTicketSystem>(c.Resolve<ArenaConfig>(), c.Resolve<GameClock>());
+        // Granted tickets go to the count, never into the inventory.
+        c.Resolve<RewardSystem>().AddApplier<ArenaTicketItemData>(
+            [&system = *tickets](const Reward& reward) { system.AddAmount(reward.Amount()); });
+        return tickets;
+    });
+    container.Single<ArenaTicketTicker>().WithInterfaces();
+    container.Lazy<ArenaMatchFlow>();
+    container.Lazy<ArenaLeaderboardProvider>();
     container.Single<StageSystem>();
     container.Lazy<StageChestCohort, StageChestCardPackCohort>();
     container.Single<StageChestSystem>();
@@ -446,10 +478,13 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<SpeedUpAlertSystem>(), c.Resolve<ChestSystem>(),
                 c.Resolve<EnemyHintRuntimeData>()});
     });
+    container.Single<ArenaRecordParts>();
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {
-    container.Lazy<IShownCards, NoShownCards>();
+    container.Lazy<IShownCards, CollectionShownCards>().FromMethod([](di::Container& c) {
+        return std::make_unique<CollectionShownCards>(c.Resolve<UnitCardSystem>(), c.Resolve<RarityConfig>());
+    });
     container.Lazy<UIRewardsFactory>().FromMethod([](di::Container& c) {
         return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
                                                   c.Resolve<IShownCards>());

@@ -2,6 +2,7 @@
 
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
+#include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
@@ -9,11 +10,13 @@
 #include "core/ads/ads_config.h"
 #include "core/ads/ads_service.h"
 #include "core/ads/interstitial_ad_tracker.h"
+#include "core/analytics/analytics_location.h"
 #include "core/analytics/player_progress.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/arena/arena_config.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
@@ -29,6 +32,10 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/arena/arena_leaderboard_provider.h"
+#include "meta/arena/arena_pass_system.h"
+#include "meta/arena/arena_system.h"
+#include "meta/arena/arena_ticket_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
@@ -55,6 +62,11 @@
 #include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
+#include "ui/arena/arena_views.h"
+#include "ui/arena/ui_arena_leaderboard_popup.h"
+#include "ui/arena/ui_arena_pass_popup.h"
+#include "ui/arena/ui_arena_tickets_view.h"
+#include "ui/arena/ui_purchase_arena_ticket_popup.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
@@ -72,7 +84,9 @@
 #include "ui/menu/gameplay_entry.h"
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_views.h"
+#include "ui/menu/ui_arena_menu_panel.h"
 #include "ui/menu/ui_home_panel.h"
+#include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_project_holder.h"
@@ -82,8 +96,10 @@
 #include "ui/player/ui_player_upgrades_panel.h"
 #include "ui/review/ui_app_review_popup.h"
 #include "ui/rewards/ui_not_enough_coins_popup.h"
+#include "ui/rewards/ui_reward_element.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_overlay.h"
+#include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
 #include "ui/stages/stage_chest_views.h"
@@ -103,13 +119,29 @@
 namespace quorvane {
 namespace {
 
+// The arena panel's way into a match.
+class MenuArenaEntry final : public IArenaEntry {
+  public:
+    explicit MenuArenaEntry(GameStateMachine& machine) : _machine(machine) {}
+    void EnterArena() override { _machine.Enter<ArenaState>(); }
+
+  private:
+    GameStateMachine& _machine;
+};
+
 // The adapters through which the menu's views read the game, alive as long as the scene.
 class MenuSceneModels : public Component {
   public:
-    MenuSceneModels(CardPackVariantProvider& cohort, FeatureUnlockSystem& features)
-        : cardPackCohort(cohort), navigationFeatures(features) {}
+    MenuSceneModels(CardPackVariantProvider& cohort, FeatureUnlockSystem& features, ArenaSystem& arena,
+                    ArenaTicketSystem& arenaTickets, GameStateMachine& machine)
+        : cardPackCohort(cohort),
+          navigationFeatures(features),
+          arenaSources(arena, arenaTickets),
+          arenaEntry(machine) {}
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
+    ArenaMenuSources arenaSources;
+    MenuArenaEntry arenaEntry;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
     std::vector<HeroControlCardsTab*> heroControlPopups;
     // What pays for the videos of the card tiles, when the project has the services for them.
@@ -150,6 +182,7 @@ std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
             MenuTab{"Battle", "icons/swords", "", "", ""}, gated("Gear", "icons/helmet", "feature.inventory"),
             gated("Arena", "icons/trophy", "feature.pvp_arena")};
 }
+constexpr std::size_t kShopTab = 0;
 constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
@@ -292,6 +325,47 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
     return gear;
 }
 
+// The arena tab's page and its popups: the rating pass, the leaderboard and the scrolls for sale.
+void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, MenuSceneModels& models,
+                     UIMenuSceneNavigation& navigation, const UIPurchaseButton::Systems& purchases,
+                     di::Container& container) {
+    const Theme& theme = container.Resolve<Theme>();
+    const ContentDatabase& content = container.Resolve<ContentDatabase>();
+    ArenaSystem& arena = container.Resolve<ArenaSystem>();
+    ArenaPassSystem& pass = container.Resolve<ArenaPassSystem>();
+    const ArenaPageParts parts = BuildArenaPage(page, theme, pass, navigation);
+    UIArenaTicketsView& tickets = AddArenaTicketsCounter(
+        *header.energyCounter.Parent(), theme, container.Resolve<ArenaConfig>(),
+        container.Resolve<ArenaTicketSystem>(), navigation, &container.Resolve<UIRewardFloating>());
+    header.header.SetArenaTicketsContainer(&tickets.GetNode());
+    parts.panel.Construct(models.arenaEntry, models.arenaSources, models.arenaSources, navigation,
+                          container.Resolve<AnalyticsUILocationTracker>());
+
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    const UIRewardOverlay* overlay = &container.Resolve<UIRewardOverlay>();
+    navigation.SetPopup(MenuPopup::ArenaPass,
+                        BuildArenaPassPopup(
+                            safe, theme, pass, arena,
+                            [rewards](Node& parent, const Reward& reward) -> RectTransform& {
+                                RectTransform& element =
+                                    rewards->CreateElement(ToShownReward(reward), parent);
+                                if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
+                                    generic->HideBackground();
+                                return element;
+                            },
+                            [overlay] { return overlay->GetNode().IsActiveInHierarchy(); }));
+    navigation.SetPopup(
+        MenuPopup::ArenaLeaderboard,
+        BuildArenaLeaderboardPopup(safe, theme, container.Resolve<ArenaLeaderboardProvider>()));
+    navigation.SetPopup(
+        MenuPopup::PurchaseArenaTicket,
+        BuildPurchaseArenaTicketPopup(safe, theme,
+                                      {{&Purchase(content, "purchase.arena_ticket_for_gems"), Ramp::Blue},
+                                       {&Purchase(content, "purchase.arena_tickets_for_gems"), Ramp::Gold},
+                                       {&Purchase(content, "purchase.arena_ticket_video"), Ramp::Green}},
+                                      purchases, container.Resolve<VantorAnalyticsEvents>()));
+}
+
 }  // namespace
 
 void BuildMenuScene(Scene& scene, di::Container& container) {
@@ -371,6 +445,9 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
+    BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
+    BuildMenuChestPopups(root, safe, container, navigation);
+    BuildShopChestsPage(*tabs.pages[kShopTab], container, navigation);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());

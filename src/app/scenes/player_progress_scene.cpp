@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kExperience = 250;
 constexpr int kCoins = 1000;
+// Chest keys and gems for the shop's chests.
+constexpr int kKeys = 3;
+constexpr int kGems = 1000;
 // The feature announced again: the shop, whose tab the icon flies to.
 constexpr const char* kAnnouncedFeature = "feature.shop";
 
@@ -36,6 +39,7 @@ class UIPlayerProgressDemo : public Component {
         UIButtonClick& winFull;
         UIButtonClick& coins;
         UIButtonClick& announce;
+        UIButtonClick& keys;
     };
 
     UIPlayerProgressDemo(Buttons buttons, RewardSystem& rewards, StageSystem& stages,
@@ -49,6 +53,10 @@ class UIPlayerProgressDemo : public Component {
         _connections += _buttons.winHalf.OnClick().Connect([this] { Win(0.6f); });
         _connections += _buttons.winFull.OnClick().Connect([this] { Win(1.0f); });
         _connections += _buttons.announce.OnClick().Connect([this] { Announce(); });
+        _connections += _buttons.keys.OnClick().Connect([this] {
+            Grant("item.key", kKeys);
+            Grant("item.gems", kGems);
+        });
     }
     void OnDisabled() override { _connections.Clear(); }
 
@@ -104,7 +112,8 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
         AddDeveloperButton(page, theme, "WinHalfButton", "Win 60%", {0, 0}, {130, 310}),
         AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {1, 0}, {-130, 430}),
         AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {1, 0}, {-130, 310}),
-        AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {1, 1}, {-110, -215})};
+        AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {1, 1}, {-110, -215}),
+        AddDeveloperButton(page, theme, "KeysButton", "+Keys", {0, 1}, {110, -240})};
     di::AddComponent<UIPlayerProgressDemo>(page, container, buttons);
 }
 

@@ -13,6 +13,7 @@
 #include "core/sound/sound_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
+#include "meta/arena/arena_match_flow.h"
 #include "meta/economy/energy_system.h"
 #include "meta/stages/stage_system.h"
 

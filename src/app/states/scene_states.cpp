@@ -8,6 +8,8 @@
 #include "core/sound/audio_service.h"
 #include "core/sound/sound_data.h"
 #include "core/time/time_service.h"
+#include "engine/base/log.h"
+#include "meta/arena/arena_match_flow.h"
 #include "meta/economy/energy_system.h"
 
 namespace quorvane {
@@ -58,18 +60,26 @@ void GameplayState::Enter() {
 
 ArenaState::ArenaState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
                        AnalyticsUILocationTracker& locationTracker,
-                       InterstitialAdTracker& interstitialAdTracker)
+                       InterstitialAdTracker& interstitialAdTracker, ArenaMatchFlow& arenaMatchFlow)
     : _sceneController(sceneController),
       _saveLoadDataService(saveLoadDataService),
       _locationTracker(locationTracker),
-      _interstitialAdTracker(interstitialAdTracker) {}
+      _interstitialAdTracker(interstitialAdTracker),
+      _arenaMatchFlow(arenaMatchFlow) {}
 
 bool ArenaState::CanEnter() const {
-    return _sceneController.HasScene(kScene);
+    if (!_sceneController.HasScene(kScene))
+        return false;
+    if (!_arenaMatchFlow.CanEnterMatch()) {
+        log::Warn("[ArenaState] No arena ticket left: the match is not entered");
+        return false;
+    }
+    return true;
 }
 
 void ArenaState::Enter() {
     _locationTracker.SetLocation(UIInteractionLocation::Arena);
+    _arenaMatchFlow.EnterMatch();
     _interstitialAdTracker.RegisterArenaMatchStarted();
     _saveLoadDataService.SaveAll();
     _sceneController.LoadFading(kScene);

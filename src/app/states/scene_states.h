@@ -10,6 +10,7 @@
 namespace quorvane {
 
 class AnalyticsUILocationTracker;
+class ArenaMatchFlow;
 class EnergySystem;
 class ISaveLoadDataService;
 class InterstitialAdTracker;
@@ -57,13 +58,15 @@ class GameplayState final : public BaseGameState {
     AnalyticsUILocationTracker& _locationTracker;
 };
 
-// The arena's tickets and match entry join its Enter when the arena lands.
+// Entering spends a ticket and stakes the rating before the scene loads, and saves at once, so the match's
+// entry holds whatever becomes of the match. Without a ticket the state is not entered.
 class ArenaState final : public BaseGameState {
   public:
     static constexpr const char* kScene = "ArenaScene";
 
     ArenaState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
-               AnalyticsUILocationTracker& locationTracker, InterstitialAdTracker& interstitialAdTracker);
+               AnalyticsUILocationTracker& locationTracker, InterstitialAdTracker& interstitialAdTracker,
+               ArenaMatchFlow& arenaMatchFlow);
     bool CanEnter() const override;
     void Enter() override;
 
@@ -72,6 +75,7 @@ class ArenaState final : public BaseGameState {
     ISaveLoadDataService& _saveLoadDataService;
     AnalyticsUILocationTracker& _locationTracker;
     InterstitialAdTracker& _interstitialAdTracker;
+    ArenaMatchFlow& _arenaMatchFlow;
 };
 
 // The endless run's tickets, counters and stage override join its Enter when the endless mode lands.

@@ -19,24 +19,24 @@ Ability::Ability(const AbilityData& data, SharedAbility& shared, AbilityOwner ow
       _modules(std::move(modules)),
       _clock(clock),
       _cooldown(shared.AbilityStats().GetFinalStat(AbilityStatType::ATTACK_SPEED, 0), clock),
-      _abilityStateMachine(std::make_unique<AbilityStateMachine>(*this)),
+      _abilityStateMachine(*this),
       _abilityDamageApplier(std::make_unique<AbilityDamageApplier>(*this)) {}
 
 Ability::~Ability() = default;
 
 bool Ability::IsCasting() const {
-    return _abilityStateMachine->IsCasting();
+    return _abilityStateMachine.IsCasting();
 }
 
 void Ability::Tick() {
-    _abilityStateMachine->Tick();
+    _abilityStateMachine.Tick();
 }
 
 void Ability::Activate() {
     IsDeactivationScheduled = false;
     if (IsCasting() && _data.KeepCastingWhileMoving())
         return;
-    _abilityStateMachine->SetState(_abilityStateMachine->ActiveState());
+    _abilityStateMachine.SetState(_abilityStateMachine.ActiveState());
 }
 
 void Ability::RequestDeactivation() {
@@ -49,7 +49,7 @@ void Ability::RequestDeactivation() {
 
 void Ability::Deactivate() {
     IsDeactivationScheduled = false;
-    _abilityStateMachine->SetState(_abilityStateMachine->InactiveState());
+    _abilityStateMachine.SetState(_abilityStateMachine.InactiveState());
     OnDeactivated();
 }
 
@@ -90,7 +90,7 @@ void Ability::InvokeCastEnd() {
 }
 
 void Ability::InvokeCast() {
-    _abilityStateMachine->SetState(_abilityStateMachine->CastState());
+    _abilityStateMachine.SetState(_abilityStateMachine.CastState());
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include "battle/abilities/ability_cooldown.h"
 #include "battle/abilities/ability_module_holder.h"
 #include "battle/abilities/ability_owner.h"
+#include "battle/abilities/ability_state_machine.h"
 #include "battle/combat/damageable.h"
 #include "engine/base/event.h"
 #include "engine/base/handle.h"
@@ -22,7 +23,6 @@ namespace quorvane {
 
 class AbilityData;
 class AbilityDamageApplier;
-class AbilityStateMachine;
 class BattleClock;
 class SharedAbility;
 
@@ -55,7 +55,7 @@ class Ability : public Trackable {
     const AbilityOwner& Owner() const { return _owner; }
     const AbilityModuleHolder& Modules() const { return _modules; }
     BattleClock& Clock() const { return _clock; }
-    AbilityStateMachine& StateMachine() { return *_abilityStateMachine; }
+    AbilityStateMachine& StateMachine() { return _abilityStateMachine; }
     Ability* CastOnHit() const { return _castOnHit.get(); }
     void SetCastOnHit(std::unique_ptr<Ability> castOnHit) { _castOnHit = std::move(castOnHit); }
     bool IsCasting() const;
@@ -72,7 +72,9 @@ class Ability : public Trackable {
     AbilityModuleHolder _modules;
     BattleClock& _clock;
     AbilityCooldown _cooldown;
-    std::unique_ptr<AbilityStateMachine> _abilityStateMachine;
+    // Held in place: every unit ticks its abilities every frame, and a crowd's step should not chase
+    // a pointer more for each.
+    AbilityStateMachine _abilityStateMachine;
     std::unique_ptr<AbilityDamageApplier> _abilityDamageApplier;
     std::unique_ptr<Ability> _castOnHit;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_owner_animation.h"
+#include "battle/abilities/ability_state_machine.h"
 #include "battle/abilities/round_event_provider.h"
 #include "battle/abilities/shared_ability.h"
 #include "battle/abilities/spawns/ability_spawn.h"

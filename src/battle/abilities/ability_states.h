@@ -1,9 +1,29 @@
 #pragma once
-// The six states of an ability's state machine.
+// The six states of an ability's state machine, which holds them.
 
-#include "battle/abilities/ability_state_machine.h"
+#include "engine/base/event.h"
+#include "engine/tween/tween_handle.h"
+
+#include <vector>
 
 namespace quorvane {
+
+class Ability;
+class AbilityStateMachine;
+
+class BaseAbilityState {
+  public:
+    BaseAbilityState(AbilityStateMachine& stateMachine, Ability& ability)
+        : _stateMachine(stateMachine), _ability(ability) {}
+    virtual ~BaseAbilityState() = default;
+    virtual void Enter() {}
+    virtual void Tick() {}
+    virtual void Exit() {}
+
+  protected:
+    AbilityStateMachine& _stateMachine;
+    Ability& _ability;
+};
 
 class InactiveAbilityState : public BaseAbilityState {
   public:

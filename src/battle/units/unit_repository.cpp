@@ -20,6 +20,9 @@ bool Contains(const UnitRepository::UnitList& list, const BaseUnit* unit) {
     return std::find(list.begin(), list.end(), unit) != list.end();
 }
 
+// Below this many, a scan costs less than building the grid and looking round a point in it.
+constexpr std::size_t kScannedAtMost = 32;
+
 bool Within(float distance, float range, bool inclusive) {
     return inclusive ? distance <= range : distance < range;
 }
@@ -31,6 +34,7 @@ float DistanceTo(const BaseUnit& unit, const glm::vec3& position) {
 }  // namespace
 
 void UnitRepository::AddUnit(BaseUnit& unit) {
+    _index.Clear();
     _units.push_back(&unit);
     _unitsByData[unit.Data()].push_back(&unit);
     OnUnitAdded(unit);
@@ -40,6 +44,7 @@ void UnitRepository::RemoveUnit(BaseUnit& unit) {
     const auto found = std::find(_units.begin(), _units.end(), &unit);
     if (found == _units.end())
         return;
+    _index.Clear();
     _units.erase(found);
     if (auto byData = _unitsByData.find(unit.Data()); byData != _unitsByData.end()) {
         UnitList& list = byData.value();
@@ -51,8 +56,20 @@ void UnitRepository::RemoveUnit(BaseUnit& unit) {
 }
 
 template <class Accept>
-BaseUnit* UnitRepository::Closest(const UnitList& candidates, const glm::vec3& position, float range,
+BaseUnit* UnitRepository::Closest(const UnitData* only, const glm::vec3& position, float range,
                                   bool inclusive, Accept&& accept) const {
+    const UnitList* list = only ? UnitsOf(only) : &_units;
+    if (list == nullptr)
+        return nullptr;
+    if (_holds > 0 && list->size() > kScannedAtMost) {
+        if (!_index.IsBuilt())
+            _index.Build(_units);
+        if (only == nullptr)
+            return _index.Closest(position, range, inclusive, accept);
+        return _index.Closest(position, range, inclusive,
+                              [&](const BaseUnit& unit) { return unit.Data() == only && accept(unit); });
+    }
+    const UnitList& candidates = *list;
     BaseUnit* best = nullptr;
     float bestDistance = 0;
     // Re-targeting runs this for every unit about once a second: the cheap square test passes over the
@@ -95,32 +112,32 @@ bool UnitRepository::HasPriorityUnits(const std::vector<const UnitData*>& priori
 BaseUnit* UnitRepository::GetFirstPriorityUnitInRange(
     const glm::vec3& position, float range, const std::vector<const UnitData*>& priorityOrder) const {
     for (const UnitData* data : priorityOrder)
-        if (const UnitList* units = UnitsOf(data))
-            return Closest(*units, position, range, true, IsLive);
+        if (UnitsOf(data) != nullptr)
+            return Closest(data, position, range, true, IsLive);
     return nullptr;
 }
 
 BaseUnit* UnitRepository::GetFirstNonPassivePriorityUnitInRange(
     const glm::vec3& position, float range, const std::vector<const UnitData*>& priorityOrder) const {
     for (const UnitData* data : priorityOrder)
-        if (const UnitList* units = UnitsOf(data))
-            return Closest(*units, position, range, true,
+        if (UnitsOf(data) != nullptr)
+            return Closest(data, position, range, true,
                            [](const BaseUnit& unit) { return IsLive(unit) && !unit.IsPassive(); });
     return nullptr;
 }
 
 BaseUnit* UnitRepository::GetFirstUnitInRange(const glm::vec3& position, float range) const {
-    return Closest(_units, position, range, true, IsLive);
+    return Closest(nullptr, position, range, true, IsLive);
 }
 
 BaseUnit* UnitRepository::GetFirstNonPassiveUnitInRange(const glm::vec3& position, float range) const {
-    return Closest(_units, position, range, true,
+    return Closest(nullptr, position, range, true,
                    [](const BaseUnit& unit) { return IsLive(unit) && !unit.IsPassive(); });
 }
 
 BaseUnit* UnitRepository::GetClosestUnit(const glm::vec3& position, float range,
                                          const UnitList& enemiesIgnore) const {
-    return Closest(_units, position, range, false,
+    return Closest(nullptr, position, range, false,
                    [&](const BaseUnit& unit) { return !Contains(enemiesIgnore, &unit); });
 }
 
@@ -140,7 +157,7 @@ UnitRepository::UnitList UnitRepository::GetListUnitsInRange(const glm::vec3& po
 
 BaseUnit* UnitRepository::GetClosestTargetableUnit(const glm::vec3& position, float range,
                                                    const UnitList& unitsIgnore) const {
-    return Closest(_units, position, range, true,
+    return Closest(nullptr, position, range, true,
                    [&](const BaseUnit& unit) { return IsLive(unit) && !Contains(unitsIgnore, &unit); });
 }
 

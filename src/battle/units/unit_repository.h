@@ -1,10 +1,15 @@
 #pragma once
 // The living, initialised units of one side of a battle, in the order they were added and by definition,
 // with the events that trackers, re-targeting and counts follow, and every spatial and health query that
-// targeting, abilities and buildings ask. Queries are linear scans in list order, so ties go to the unit
-// added first; "live" means targetable and able to take damage. Handlers of the events run inside a
+// targeting, abilities and buildings ask. Queries answer as scans in list order would, so ties go to the
+// unit added first; "live" means targetable and able to take damage. Handlers of the events run inside a
 // unit's Init and release, so a query must not add or remove units while it runs.
+//
+// While a `PositionsHeld` lasts, the caller promises that no unit of the side moves: the nearest-unit
+// queries then look round the point in a grid of the positions, built at the first of them, instead of
+// at every unit. A unit that comes or goes drops the grid, and the next query builds it again.
 
+#include "battle/units/unit_spatial_index.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 
@@ -20,6 +25,20 @@ class UnitData;
 class UnitRepository {
   public:
     using UnitList = std::vector<BaseUnit*>;
+
+    class PositionsHeld {
+      public:
+        explicit PositionsHeld(UnitRepository& repository) : _repository(repository) { ++_repository._holds; }
+        ~PositionsHeld() {
+            if (--_repository._holds == 0)
+                _repository._index.Clear();
+        }
+        PositionsHeld(const PositionsHeld&) = delete;
+        PositionsHeld& operator=(const PositionsHeld&) = delete;
+
+      private:
+        UnitRepository& _repository;
+    };
 
     Event<BaseUnit&> OnUnitAdded;
     Event<BaseUnit&> OnUnitRemoved;
@@ -58,13 +77,16 @@ class UnitRepository {
     BaseUnit* GetFurthestInLineUnit(const glm::vec3& position) const;
 
   private:
+    // Among the units of one definition, or of all when it is null.
     template <class Accept>
-    BaseUnit* Closest(const UnitList& candidates, const glm::vec3& position, float range, bool inclusive,
+    BaseUnit* Closest(const UnitData* only, const glm::vec3& position, float range, bool inclusive,
                       Accept&& accept) const;
     const UnitList* UnitsOf(const UnitData* data) const;
 
     UnitList _units;
     OrderedMap<const UnitData*, UnitList> _unitsByData;
+    int _holds = 0;
+    mutable UnitSpatialIndex _index;
 };
 
 }  // namespace quorvane

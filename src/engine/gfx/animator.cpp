@@ -1,28 +1,38 @@
 #include "engine/gfx/animator.h"
 
-#include <algorithm>
+#include "engine/base/log.h"
 
 namespace quorvane {
 
-Animator::Parameter& Animator::Slot(std::string_view name) {
-    for (Parameter& parameter : _parameters)
-        if (parameter.name == name)
-            return parameter;
-    return _parameters.emplace_back(Parameter{std::string(name), 0.0f});
+const Animator::Entry* Animator::Find(std::uint32_t id) const {
+    for (const Entry& entry : _entries)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
 }
 
-float Animator::Value(std::string_view name) const {
-    for (const Parameter& parameter : _parameters)
-        if (parameter.name == name)
-            return parameter.value;
-    return 0.0f;
+float& Animator::Slot(AnimatorParameter parameter) {
+    if (const Entry* found = Find(parameter.Id())) {
+        const std::size_t index = static_cast<std::size_t>(found - _entries.data());
+        if (_names[index] != parameter.Name())
+            log::Error("[Animator] Parameters {} and {} fold to one number; rename one", _names[index],
+                       parameter.Name());
+        return _entries[index].value;
+    }
+    _names.emplace_back(parameter.Name());
+    return _entries.emplace_back(Entry{parameter.Id(), 0.0f}).value;
 }
 
-bool Animator::ConsumeTrigger(std::string_view name) {
-    for (Parameter& parameter : _parameters)
-        if (parameter.name == name) {
-            const bool set = parameter.value != 0.0f;
-            parameter.value = 0.0f;
+float Animator::Value(AnimatorParameter parameter) const {
+    const Entry* found = Find(parameter.Id());
+    return found != nullptr ? found->value : 0.0f;
+}
+
+bool Animator::ConsumeTrigger(AnimatorParameter parameter) {
+    for (Entry& entry : _entries)
+        if (entry.id == parameter.Id()) {
+            const bool set = entry.value != 0.0f;
+            entry.value = 0.0f;
             return set;
         }
     return false;

@@ -20,6 +20,9 @@ constexpr float kWindUpAngle = -40, kStrikeAngle = 70;
 // The strike: wind up (if not yet), strike, hold, come back.
 constexpr float kWind = 0.1f, kStrike = 0.08f, kHold = 0.06f, kBack = 0.2f;
 constexpr float kRecoil = 0.2f, kTopple = 0.35f, kFadeDelay = 0.4f, kFade = 0.4f;
+// Read every frame, so folded once.
+constexpr AnimatorParameter kIsMove{"IsMove"}, kIsPreparingAttack{"IsPreparingAttack"},
+    kCycleOffset{"CycleOffset"}, kDie{"Die"}, kExecutingAttack{"ExecutingAttack"}, kTakeDamage{"TakeDamage"};
 
 Affine2 Compose(const Affine2& a, const Affine2& b) {
     return {a.Apply(b.origin), a.x * b.x.x + a.y * b.x.y, a.x * b.y.x + a.y * b.y.y};
@@ -103,21 +106,25 @@ void UnitRig::ResetPose() {
 }
 
 void UnitRig::Update(float deltaTime) {
-    Animator* animator = GetNode().GetComponent<Animator>();
+    Animator* animator = _animator.Get();
+    if (animator == nullptr) {
+        animator = GetNode().GetComponent<Animator>();
+        _animator = animator;
+    }
     Step(deltaTime * (animator ? animator->Speed() : 1.0f), animator);
 }
 
 void UnitRig::Step(float dt, Animator* animator) {
     if (dt <= 0)
         return;
-    const bool moving = animator && animator->GetBool("IsMove");
-    const bool preparing = animator && animator->GetBool("IsPreparingAttack");
-    const float offset = animator ? animator->GetFloat("CycleOffset") : 0.0f;
-    if (animator && animator->ConsumeTrigger("Die") && _dieTime < 0)
+    const bool moving = animator && animator->GetBool(kIsMove);
+    const bool preparing = animator && animator->GetBool(kIsPreparingAttack);
+    const float offset = animator ? animator->GetFloat(kCycleOffset) : 0.0f;
+    if (animator && animator->ConsumeTrigger(kDie) && _dieTime < 0)
         _dieTime = 0;
-    if (animator && animator->ConsumeTrigger("ExecutingAttack") && _dieTime < 0)
+    if (animator && animator->ConsumeTrigger(kExecutingAttack) && _dieTime < 0)
         _swingTime = 0;
-    if (animator && animator->ConsumeTrigger("TakeDamage") && _dieTime < 0)
+    if (animator && animator->ConsumeTrigger(kTakeDamage) && _dieTime < 0)
         _recoilTime = 0;
 
     if (_dieTime >= 0) {

@@ -12,6 +12,7 @@
 //   CycleOffset        shifts the walking phase (0..1), so a crowd does not step in time.
 // Angles are the art's: positive turns clockwise on screen.
 
+#include "engine/base/handle.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/rig_record.h"
 #include "engine/gfx/sprite.h"
@@ -69,6 +70,8 @@ class UnitRig : public Drawable {
     Affine2 WeaponTransform() const;
 
     RigRecord _record;
+    // Found once rather than among the node's components every frame.
+    Handle<Animator> _animator;
     std::optional<std::string> _clothOverride;
     std::vector<Part> _parts;
     bool _faceLeft = false;

@@ -161,6 +161,11 @@ void Node::MarkTransformDirty() {
     if (_worldDirty)
         return;  // a dirty node's descendants are dirty already
     _worldDirty = true;
+    // A unit moves every frame and its parts are seldom read between: not even touching them again
+    // keeps a crowd's step from reaching into memory that nothing else uses.
+    if (_descendantsDirty)
+        return;
+    _descendantsDirty = true;
     for (auto& child : _children)
         child->MarkTransformDirty();
 }
@@ -188,7 +193,12 @@ const glm::mat4& Node::WorldMatrix() const {
     if (_worldDirty) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), _position) * glm::mat4_cast(_rotation);
         local = glm::scale(local, _scale);
-        _world = _parent ? _parent->WorldMatrix() * local : local;
+        if (_parent != nullptr) {
+            _world = _parent->WorldMatrix() * local;
+            _parent->_descendantsDirty = false;
+        } else {
+            _world = local;
+        }
         _worldDirty = false;
     }
     return _world;
@@ -199,7 +209,14 @@ void Node::SetWorldPosition(const glm::vec3& position) {
         SetLocalPosition(position);
         return;
     }
-    SetLocalPosition(glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f)));
+    const glm::mat4& parent = _parent->WorldMatrix();
+    // A parent that only carries its children along, as a battle's root carries every unit, needs no
+    // inverse: units are placed so every frame.
+    if (glm::mat3(parent) == glm::mat3(1.0f)) {
+        SetLocalPosition(position - glm::vec3(parent[3]));
+        return;
+    }
+    SetLocalPosition(glm::vec3(glm::inverse(parent) * glm::vec4(position, 1.0f)));
 }
 
 glm::vec3 Node::WorldScale() const {

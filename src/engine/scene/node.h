@@ -144,6 +144,8 @@ class Node : public Trackable {
     glm::vec3 _scale{1.0f};
     mutable glm::mat4 _world{1.0f};
     mutable bool _worldDirty = true;
+    // Every descendant is dirty: none was read since this node last marked them.
+    mutable bool _descendantsDirty = true;
 };
 
 }  // namespace quorvane

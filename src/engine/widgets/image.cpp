@@ -103,7 +103,9 @@ void Image::DrawShape(CanvasDrawContext& context, const RectTransform& rect, Rec
 void Image::DrawSliced(CanvasDrawContext& context, const RectTransform& rect, Rect area, Color color,
                        const SpriteFrame& frame) {
     // Insets: left, bottom, right, top, in the picture's units, which are canvas units.
-    glm::vec2 low{frame.border.x, frame.border.y}, high{frame.border.z, frame.border.w};
+    const float insetScale = 1.0f / std::max(_pixelsPerUnitMultiplier, 1e-3f);
+    glm::vec2 low = glm::vec2(frame.border.x, frame.border.y) * insetScale;
+    glm::vec2 high = glm::vec2(frame.border.z, frame.border.w) * insetScale;
     const glm::vec2 size = area.Size();
     for (int axis = 0; axis < 2; ++axis) {
         const float sum = low[axis] + high[axis];

@@ -40,6 +40,11 @@ class Image : public Graphic {
     float FillAmount() const { return _fillAmount; }
     // Linear fills from the right or the top instead; radial ones anticlockwise.
     void SetFillFromEnd(bool fromEnd) { _fillFromEnd = fromEnd; }
+    // A sliced picture's insets are divided by this: above 1 the corners draw smaller than the art.
+    void SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = multiplier; }
+    float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
+    // Whether the named picture has slicing insets; false until it has been resolved once.
+    bool HasBorder() const { return _frame.has_value() && _frame->border != glm::vec4(0.0f); }
     // Keeps the picture's proportions, centred in the rectangle.
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     // Owned by the caller; none to draw plainly.
@@ -66,6 +71,7 @@ class Image : public Graphic {
     float _fillAmount = 1;
     bool _fillFromEnd = false;
     bool _preserveAspect = false;
+    float _pixelsPerUnitMultiplier = 1;
     const Material* _material = nullptr;
 };
 

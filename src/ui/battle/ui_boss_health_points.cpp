@@ -22,7 +22,7 @@ void UIBossHealthPoints::Show() {
 }
 
 void UIBossHealthPoints::SetHealth(float currentHealth, float maxHealth) {
-    _healthSlider.value.SetText(fmt::format("{}", static_cast<long long>(std::trunc(currentHealth))));
+    _healthText.SetText(fmt::format("{}", static_cast<long long>(std::trunc(currentHealth))));
     _share = maxHealth > 0 ? currentHealth / maxHealth : 0;
     kit::SetBarAmount(_healthSlider, _share);
 }

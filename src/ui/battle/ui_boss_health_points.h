@@ -14,7 +14,7 @@ class UIBossHealthPoints : public Component, public IBossHealthView {
   public:
     // The bar's root is hidden until the first boss.
     UIBossHealthPoints(Node& rootContainer, kit::BarParts healthSlider)
-        : _rootContainer(rootContainer), _healthSlider(healthSlider) {}
+        : _rootContainer(rootContainer), _healthText(healthSlider.value), _healthSlider(healthSlider) {}
 
     void OnCreated() override;
 
@@ -35,6 +35,7 @@ class UIBossHealthPoints : public Component, public IBossHealthView {
 
   private:
     Node& _rootContainer;
+    Text& _healthText;  // the whole number over the bar
     kit::BarParts _healthSlider;
     float _share = 0;
 };

@@ -43,11 +43,7 @@ void UIUnitCardUnlockPopup::PlayAppearAnimation() {
 void UIUnitCardUnlockPopup::OnHide() {
     UIUnitCardInfoPopup::OnHide();
     _appearSequence.Kill();
-    // Once per announcement, so that a later hide cannot unlock the card a second time.
-    OnClosed onClosed = std::move(_onClosed);
-    _onClosed = nullptr;
-    if (_itemData != nullptr && onClosed)
-        onClosed(_itemData->Guid());
+    CallClosedOnce(_onClosed, _itemData);
 }
 
 }  // namespace quorvane

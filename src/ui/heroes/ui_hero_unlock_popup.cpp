@@ -49,11 +49,7 @@ void UIHeroUnlockPopup::SetItem(const HeroItemData& itemData, OnClosed onClosed)
 void UIHeroUnlockPopup::OnHide() {
     UIBaseCollectibleInfoPopup::OnHide();
     _appearSequence.Kill();
-    // Once per announcement, so that a later hide cannot unlock the hero a second time.
-    OnClosed onClosed = std::move(_onClosed);
-    _onClosed = nullptr;
-    if (_itemData != nullptr && onClosed)
-        onClosed(_itemData->Guid());
+    CallClosedOnce(_onClosed, _itemData);
 }
 
 }  // namespace quorvane

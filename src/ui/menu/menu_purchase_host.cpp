@@ -4,12 +4,17 @@
 #include "defs/cards/unit_card_cohort_config.h"
 #include "engine/base/log.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
 
 namespace quorvane {
 
 void MenuPurchaseHost::OpenChest(const ChestPurchaseHolder& holder) {
-    log::Error("[MenuPurchaseHost] The menu cannot open chests yet; {} chest(s) {} stay unopened",
-               holder.amount, holder.chest != nullptr ? "paid for" : "without data");
+    if (holder.chest == nullptr) {
+        log::Error("[MenuPurchaseHost] A purchase paid for {} chest(s) without naming the chest",
+                   holder.amount);
+        return;
+    }
+    _navigation.OpenChest(holder);
 }
 
 void MenuPurchaseHost::PauseMenuQueue() {

@@ -1,8 +1,7 @@
 #pragma once
 // What the menu's purchases ask of the menu: holding its event queue while a purchase's reward overlay
 // is up, the player's card-pack cohort and the packs a chest's video opens for it, and opening a chest
-// that was paid for. The menu has no chest
-// opening yet; a paid chest is reported in the log and nothing opens, so content sells none so far.
+// that was paid for, through the menu's navigation.
 
 #include "meta/economy/purchase_host.h"
 
@@ -10,13 +9,15 @@ namespace quorvane {
 
 class CardPackVariantProvider;
 class EventQueueSystem;
+class UIMenuSceneNavigation;
 class UnitCardCohortConfig;
 
 class MenuPurchaseHost final : public PurchaseHost {
   public:
     MenuPurchaseHost(EventQueueSystem& eventQueueSystem, CardPackVariantProvider& cardPackVariantProvider,
-                     const UnitCardCohortConfig& cohortConfig)
-        : _eventQueueSystem(eventQueueSystem),
+                     const UnitCardCohortConfig& cohortConfig, UIMenuSceneNavigation& navigation)
+        : _navigation(navigation),
+          _eventQueueSystem(eventQueueSystem),
           _cardPackVariantProvider(cardPackVariantProvider),
           _cohortConfig(cohortConfig) {}
 
@@ -27,6 +28,7 @@ class MenuPurchaseHost final : public PurchaseHost {
     std::optional<int> AdsCardPackAmount(const ChestData& chest) const override;
 
   private:
+    UIMenuSceneNavigation& _navigation;
     EventQueueSystem& _eventQueueSystem;
     CardPackVariantProvider& _cardPackVariantProvider;
     const UnitCardCohortConfig& _cohortConfig;

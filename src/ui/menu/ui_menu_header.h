@@ -40,6 +40,8 @@ class UIMenuHeader : public Component {
     void ShowTalentDraws(bool show) { Show(_parts.talentResourceContainer, show); }
     void ShowSkipIts(bool show) { Show(_parts.skipItsContainer, show); }
     void ShowArenaTickets(bool show) { Show(_parts.arenaTicketsContainer, show); }
+    // The arena's counter joins the header when the arena's page is built.
+    void SetArenaTicketsContainer(Node* container) { _parts.arenaTicketsContainer = container; }
 
     void ShowResourcesOverlay(bool on);
     bool IsResourcesOverlayShown() const { return _overlay; }

@@ -14,6 +14,9 @@
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/unlock_queue_events.h"
 #include "ui/rewards/reward_overlay.h"
+#include "ui/rewards/ui_reward_chest.h"
+#include "ui/shop/ui_chest_info_popup.h"
+#include "ui/shop/ui_reward_card_pack.h"
 #include "ui/talents/ui_talent_draw_popup.h"
 #include "ui/talents/ui_talent_info_popup.h"
 
@@ -108,6 +111,43 @@ void UIMenuSceneNavigation::OpenTalentDrawPopupImmediate(const TalentRuntime& ta
         return;
     popup->Configure(talent, targetPosition, std::move(onLandingCompleted));
     Immediate(MenuPopup::TalentDraw);
+}
+
+void UIMenuSceneNavigation::OpenChestInfoPopup(const ChestData& chestData) {
+    if (auto* popup = dynamic_cast<UIChestInfoPopup*>(Require(MenuPopup::ChestInfo))) {
+        popup->SetChest(chestData);
+        popup->GetNode().SetActive(true);
+    }
+}
+
+void UIMenuSceneNavigation::OpenChest(const ChestPurchaseHolder& chestPurchase) {
+    if (chestPurchase.chest == nullptr)
+        return;
+    if (chestPurchase.chest->OpenType() == ChestOpenType::CARD_PACK) {
+        OpenCardPack(chestPurchase);
+        return;
+    }
+    auto* popup = dynamic_cast<UIRewardChest*>(Require(MenuPopup::RewardChest));
+    if (popup == nullptr)
+        return;
+    if (popup->GetNode().IsActiveSelf()) {
+        popup->OpenChest(chestPurchase);
+        return;
+    }
+    RunPrepared(std::make_shared<OpenHeroChestQueueEvent>(*popup, chestPurchase), MenuPopup::RewardChest,
+                true);
+}
+
+void UIMenuSceneNavigation::OpenCardPack(const ChestPurchaseHolder& chestPurchase) {
+    auto* popup = dynamic_cast<UIRewardCardPack*>(Require(MenuPopup::RewardCardPack));
+    if (popup == nullptr)
+        return;
+    if (popup->GetNode().IsActiveSelf()) {
+        popup->OpenCardPack(chestPurchase);
+        return;
+    }
+    RunPrepared(std::make_shared<OpenCardPackQueueEvent>(*popup, chestPurchase), MenuPopup::RewardCardPack,
+                true);
 }
 
 void UIMenuSceneNavigation::OpenDirect(MenuPopup which) {

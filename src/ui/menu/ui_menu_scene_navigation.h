@@ -25,6 +25,8 @@
 namespace quorvane {
 
 class BaseCollectibleItemData;
+class ChestData;
+struct ChestPurchaseHolder;
 class EventQueueSystem;
 class FeatureItem;
 class HeroItem;
@@ -114,6 +116,8 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void OpenDailyStreakQuestPopup() { OpenDirect(MenuPopup::DailyStreakQuest); }
     void OpenPurchaseEndlessTicketPopup() { OpenDirect(MenuPopup::PurchaseEndlessTicket); }
     void OpenEndlessLeaderboardPopup() { OpenDirect(MenuPopup::EndlessLeaderboard); }
+    // The drop rates of the chest.
+    void OpenChestInfoPopup(const ChestData& chestData);
     // Bound to the card, then shown.
     void OpenHeroControlPopup(HeroItem& collectibleItem);
     void OpenUnitCardControlPopup(UnitCardItem& collectibleItem);
@@ -144,6 +148,10 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     void OpenEndlessModePopupImmediate() { Immediate(MenuPopup::EndlessMode); }
     void OpenDailyRewardPopupImmediate();
     void OpenPatrolRewardPopupImmediate();
+    // A chest that was paid for, in the card-pack popup for a card pack and the chest popup otherwise; a
+    // popup already on screen takes the next opening itself.
+    void OpenChest(const ChestPurchaseHolder& chestPurchase);
+    void OpenCardPack(const ChestPurchaseHolder& chestPurchase);
 
     bool IsRewardOverlayShown() const { return _isRewardOverlayShown; }
 

@@ -35,6 +35,16 @@ class ICollectibleUnlockPopup {
     using OnClosed = std::function<void(const std::string& guid)>;
     virtual ~ICollectibleUnlockPopup() = default;
     virtual void SetItem(const ItemData& itemData, OnClosed onClosed) = 0;
+
+  protected:
+    // At the popup's hide: once per announcement, so that a later hide cannot unlock the card again.
+    template <class Shown>
+    static void CallClosedOnce(OnClosed& onClosed, const Shown* itemData) {
+        OnClosed call = std::move(onClosed);
+        onClosed = nullptr;
+        if (itemData != nullptr && call)
+            call(itemData->Guid());
+    }
 };
 
 class OpenFeatureUnlockQueueEvent : public IQueueEvent {

@@ -24,6 +24,8 @@ void UIUnitCardRewardElement::Construct(const ShownCard& card, int amount) {
     _parts.icon.SetSprite(card.icon);
     _parts.icon.GetNode().SetLocalScale(1.0f);
     _parts.amount.SetText("x" + std::to_string(amount));
+    if (_parts.title != nullptr)
+        _parts.title->SetText(card.title);
     if (_parts.burst != nullptr)
         _parts.burst->SetActive(false);
     if (_parts.newMark != nullptr)
@@ -35,6 +37,8 @@ void UIUnitCardRewardElement::SetMaterialReward(const std::string& icon, int amo
     _parts.icon.SetSprite(icon);
     _parts.icon.GetNode().SetLocalScale(kMaterialIconScale);
     _parts.amount.SetText("x" + std::to_string(amount));
+    if (_parts.title != nullptr && !_card.materialTitle.empty())
+        _parts.title->SetText(_card.materialTitle);
     if (_parts.burst != nullptr)
         _parts.burst->SetActive(false);
     if (_parts.newMark != nullptr)

@@ -35,6 +35,7 @@ class UIUnitCardRewardElement : public Component {
         UIItemMessage* itemMessage = nullptr;
         const SoundData* appearSound = nullptr;
         float appearDuration = 0.35f;
+        Text* title = nullptr;  // the card's title, or the material's
     };
 
     explicit UIUnitCardRewardElement(Parts parts) : _parts(parts) {}

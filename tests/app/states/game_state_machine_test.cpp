@@ -14,6 +14,7 @@
 #include "core/saves/save_load_data_service.h"
 #include "core/sound/sound_data.h"
 #include "core/time/time_service.h"
+#include "defs/arena/arena_config.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
 #include "engine/platform/file_system.h"
@@ -22,6 +23,9 @@
 #include "engine/scene/frame_time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/arena/arena_match_flow.h"
+#include "meta/arena/arena_system.h"
+#include "meta/arena/arena_ticket_system.h"
 #include "meta/economy/economy_fixture.h"
 #include "meta/stages/stage_world.h"
 
@@ -87,7 +91,9 @@ class GameStateMachineTest : public test::EconomyTest {
         project.Instance(location);
         project.Instance(energy);
         project.Instance(interstitials);
+        project.Instance(arenaFlow);
         energy.SetAmount(kEnergy);
+        arenaTickets.Initialize();
         abTests.Initialize();
     }
     void Seconds(float seconds) {
@@ -118,6 +124,10 @@ class GameStateMachineTest : public test::EconomyTest {
     AnalyticsUILocationTracker location;
     AdsConfig ads;
     InterstitialAdTracker interstitials{ads, clock};
+    ArenaConfig arenaConfig;
+    ArenaSystem arena{arenaConfig};
+    ArenaTicketSystem arenaTickets{arenaConfig, clock};
+    ArenaMatchFlow arenaFlow{arena, arenaTickets};
     FixedTimeZone zone;
     TimeService time;
     int gameplayLoads = 0;
@@ -178,6 +188,32 @@ TEST_F(GameStateMachineTest, APlayerWhoHasProgressedGoesToTheMenuAndLeavingItSav
     EXPECT_TRUE(machine->IsState<MenuState>());
     EXPECT_EQ(saves.saves, 1);
     EXPECT_TRUE(captured.Contains("no scene in this build"));
+}
+
+TEST_F(GameStateMachineTest, TheArenaSpendsATicketAndStakesTheRatingThenSavesAndWithoutATicketIsRefused) {
+    int arenaLoads = 0;
+    scenes.Register("ArenaScene", [&arenaLoads](Scene&, di::Container&) { ++arenaLoads; });
+    auto machine = Machine();
+    machine->Enter<MenuState>();
+    Seconds(0.5f);
+    arenaTickets.SetAmount(1);
+
+    machine->Enter<ArenaState>();
+    ASSERT_TRUE(machine->IsState<ArenaState>());
+    EXPECT_EQ(arenaTickets.TicketAmount(), 0);
+    EXPECT_EQ(arena.FightCount(), 1);
+    EXPECT_EQ(saves.saves, 2);  // leaving the menu, then the entry
+    EXPECT_TRUE(interstitials.IsReturningFromArena());
+    Seconds(0.5f);
+    EXPECT_EQ(arenaLoads, 1);
+
+    machine->Enter<MenuState>();
+    Seconds(0.5f);
+    log::Capture captured;
+    machine->Enter<ArenaState>();
+    EXPECT_TRUE(machine->IsState<MenuState>());
+    EXPECT_EQ(arena.FightCount(), 1);
+    EXPECT_TRUE(captured.Contains("No arena ticket left"));
 }
 
 }  // namespace

@@ -1,20 +1,10 @@
 #include "battle/abilities/ability_components.h"
-#include "battle/battle_fixture.h"
 #include "battle/board/board_definitions.h"
-#include "battle/board/building_placement_hand.h"
-#include "battle/board/building_placement_system.h"
-#include "battle/board/building_slot_grid.h"
-#include "battle/buildings/base_building.h"
-#include "battle/buildings/building_factory.h"
-#include "battle/buildings/building_repository.h"
-#include "battle/buildings/building_runtime.h"
+#include "battle/board/played_board.h"
 #include "battle/run/snapshot/gameplay_snapshot_records.h"
 #include "battle/units/shared_unit.h"
-#include "battle/units/shared_unit_factory.h"
 #include "defs/buildings/base_building_data.h"
-#include "defs/buildings/building_data_collection.h"
 #include "defs/upgrades/building_upgrades.h"
-#include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
 
@@ -39,32 +29,6 @@ class NotingBuilding : public BaseBuilding {
     bool restored = false;
 };
 
-// Every kind made as a plain building from its template.
-class PlainFactory : public GameplayBuildingFactory {
-  public:
-    using GameplayBuildingFactory::GameplayBuildingFactory;
-
-  protected:
-    BaseBuilding& Make(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) {
-        BaseBuilding& building = InstantiateTemplate(data).AddComponent<NotingBuilding>();
-        building.Construct(data, std::move(runtime));
-        return building;
-    }
-#define QV_PLAIN(Operation)                                                                         \
-    BaseBuilding& Operation(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) \
-        override {                                                                                  \
-        return Make(data, std::move(runtime));                                                      \
-    }
-    QV_PLAIN(CreateUnitSpawnBuilding)
-    QV_PLAIN(CreateTowerBuilding)
-    QV_PLAIN(CreateAbilityCastBuilding)
-    QV_PLAIN(CreateUpgradeBuilding)
-    QV_PLAIN(CreateMirrorBuilding)
-    QV_PLAIN(CreateResourceBuilding)
-    QV_PLAIN(CreateGraveyardBuilding)
-#undef QV_PLAIN
-};
-
 ContentFiles CardPlayFiles() {
     const std::string plain = R"("template": "template.plain")";
     return BoardCardFiles("tower", "TowerBuildingData",
@@ -80,56 +44,28 @@ ContentFiles CardPlayFiles() {
                "boost", "BuffBuildingData",
                R"("targetType": "UNITS_ONLY", "upgradeModuleHolder": [{"$type": "AddStatUnitBuildingUpgradeModule",
                          "statType": "DAMAGE", "value": 3}])") +
+           PlainBoardFiles(R"("tower", "camp", "keep")") +
            ContentFiles{
-               {"templates/plain.json", R"({"guid": "template.plain", "name": "Plain"})"},
                {"towers/t.json", R"({"guid": "t", "stats": {"HP": 50}})"},
                {"units/squad.json", R"({"guid": "squad", "unitType": "PLAYER", "maxUnitsAmount": 10,
                    "stats": {"HP": 10, "DAMAGE": 2, "UNITS_AMOUNT": 4}})"},
                {"units/guard.json", R"({"guid": "guard", "unitType": "PLAYER", "maxUnitsAmount": 10,
                    "stats": {"HP": 30, "UNITS_AMOUNT": 2}})"},
-               {"building_collections/all.json",
-                R"({"guid": "all", "buildingDataList": ["tower", "camp", "keep"]})"},
            };
 }
 
-// One board in a battle scene, built by the card-play system.
-class BoardOfPlay {
-  public:
-    BoardOfPlay(BattleScene& battle, const ContentFolder& defs)
-        : factory(Services(battle), nullptr),
-          system(grid, repository, factory, hand, defs.Get<BuildingDataCollection>("all"), nullptr, nullptr) {
-    }
-
-    BuildingFactoryServices Services(BattleScene& battle) {
-        BuildingFactoryServices services;
-        services.scene = &battle.GetScene();
-        services.sharedUnitDataFactory = &battle.Battle().PlayerUnitFactory();
-        services.buildingSlotGrid = &grid;
-        services.buildingRepository = &repository;
-        return services;
-    }
-
-    BuildingSlotGrid grid;
-    BuildingRepository repository;
-    BuildingPlacementHand hand;
-    PlainFactory factory;
-    BuildingPlacementSystem system;
-};
+using BoardOfPlay = PlayedBoard<NotingBuilding>;
 
 class CardPlay : public ::testing::Test {
   protected:
-    CardPlay() : defs(CardPlayFiles()), board(battle, defs) {}
+    CardPlay() : defs(CardPlayFiles()), board(battle, defs.Get<BuildingDataCollection>("all")) {}
     void SetUp() override { ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors()); }
 
     BuildingCard Pick(const std::string& guid) {
-        BuildingCard card = board.hand.AddPendingBuilding(defs.Get<AddBuildingUpgrade>("card." + guid));
-        board.hand.SelectUpgrade(card);
-        return card;
+        return board.Pick(defs.Get<AddBuildingUpgrade>("card." + guid));
     }
     BaseBuilding& Build(const std::string& guid, GridPosition position) {
-        Pick(guid);
-        board.system.PlaceBuilding(position);
-        return *board.grid.GetSlot(position).Building();
+        return board.Build(defs.Get<AddBuildingUpgrade>("card." + guid), position);
     }
     float Units(const BaseBuilding& building) {
         return building.Runtime()
@@ -155,8 +91,8 @@ TEST_F(CardPlay, PlacingACardBuildsOnTheSlotAndEndsPlacementMode) {
     connections += board.hand.OnSelectedBuildingChanged.Connect([&] { heard.push_back("put down"); });
     connections +=
         board.hand.OnBuildingRemoved.Connect([&](const BuildingCard&) { heard.push_back("removed"); });
-    connections += board.system.OnBuildingPlaced.Connect([&] { heard.push_back("placed"); });
-    board.system.PlaceBuilding({2, 2});
+    connections += board.placement.OnBuildingPlaced.Connect([&] { heard.push_back("placed"); });
+    board.placement.PlaceBuilding({2, 2});
 
     EXPECT_EQ(heard, (std::vector<std::string>{"slot", "listed", "put down", "removed", "placed"}));
     BaseBuilding* building = board.grid.GetSlot({2, 2}).Building();
@@ -168,9 +104,9 @@ TEST_F(CardPlay, PlacingACardBuildsOnTheSlotAndEndsPlacementMode) {
     EXPECT_EQ(board.hand.PendingBuildingsCount(), 0);
 
     // Nothing is played without a card, nor on a taken slot.
-    board.system.PlaceBuilding({1, 1});
+    board.placement.PlaceBuilding({1, 1});
     Pick("tower");
-    board.system.ApplyDeconstruct({2, 2});
+    board.placement.ApplyDeconstruct({2, 2});
     EXPECT_EQ(board.repository.Buildings().size(), 1u);
     EXPECT_EQ(board.hand.PendingBuildingsCount(), 1);
 }
@@ -179,7 +115,7 @@ TEST_F(CardPlay, MergingAndLevelUpCardsRaiseTheLevel) {
     BaseBuilding& tower = Build("tower", {2, 2});
     Pick("tower");
     ASSERT_EQ(board.grid.GetSlot({2, 2}).State(), S::UPGRADE_AVAILABLE);
-    board.system.UpgradeBuilding({2, 2});
+    board.placement.UpgradeBuilding({2, 2});
     EXPECT_EQ(tower.Runtime().LevelIndex(), 1);
     Pick("tower");
     EXPECT_EQ(board.grid.GetSlot({2, 2}).State(), S::DISABLED);
@@ -187,7 +123,7 @@ TEST_F(CardPlay, MergingAndLevelUpCardsRaiseTheLevel) {
 
     BaseBuilding& camp = Build("camp", {1, 1});
     Pick("lift");
-    board.system.ApplyLevelUp({1, 1});  // the camp has no level to rise to, but the card is played as told
+    board.placement.ApplyLevelUp({1, 1});  // the camp has no level to rise to, but the card is played as told
     EXPECT_EQ(camp.Runtime().LevelIndex(), 1);
     EXPECT_EQ(board.hand.PendingBuildingsCount(), 1);
 }
@@ -196,7 +132,7 @@ TEST_F(CardPlay, ActionCardsReplaceReturnOrRemoveTheBuilding) {
     BaseBuilding& camp = Build("camp", {1, 1});
     ASSERT_EQ(Units(camp), 4);
     Pick("reforge");
-    board.system.ApplyReforge({1, 1});
+    board.placement.ApplyReforge({1, 1});
     BaseBuilding* keep = board.grid.GetSlot({1, 1}).Building();
     ASSERT_NE(keep, nullptr);
     EXPECT_EQ(keep->BuildingData().Guid(), "keep");
@@ -206,14 +142,14 @@ TEST_F(CardPlay, ActionCardsReplaceReturnOrRemoveTheBuilding) {
 
     Build("tower", {2, 2});
     Pick("salvage");
-    board.system.ApplyDeconstruct({2, 2});
+    board.placement.ApplyDeconstruct({2, 2});
     EXPECT_EQ(board.grid.GetSlot({2, 2}).Building(), nullptr);
     EXPECT_EQ(board.grid.GetSlot({2, 2}).State(), S::DEFAULT);
     EXPECT_EQ(board.hand.GetPendingBuildingGuids(), (std::vector<std::string>{"card.tower", "card.tower"}));
     EXPECT_EQ(board.repository.Buildings().size(), 1u);
 
     Pick("demolish");
-    board.system.ApplyDestroyExpand({1, 1});
+    board.placement.ApplyDestroyExpand({1, 1});
     EXPECT_EQ(board.grid.GetSlot({1, 1}).Building(), nullptr);
     EXPECT_EQ(board.grid.GetSlot({1, 0}).State(), S::DEFAULT);
     EXPECT_EQ(board.grid.GetSlot({0, 1}).State(), S::DEFAULT);
@@ -229,7 +165,7 @@ TEST_F(CardPlay, ABuffWithoutAUnitCardAppliesItsBaseValues) {
     EXPECT_EQ(board.grid.GetSlot({2, 2}).State(), S::DISABLED);
     int upgraded = 0;
     Connection connection = board.grid.GetSlot({1, 1}).OnUpgradeReceived.Connect([&] { ++upgraded; });
-    board.system.ApplyBuff({1, 1});
+    board.placement.ApplyBuff({1, 1});
     EXPECT_EQ(camp.Runtime().SharedUnit()->UnitStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value(), 5);
     EXPECT_EQ(upgraded, 1);
     EXPECT_EQ(board.hand.PendingBuildingsCount(), 0);
@@ -238,11 +174,11 @@ TEST_F(CardPlay, ABuffWithoutAUnitCardAppliesItsBaseValues) {
 TEST_F(CardPlay, TheBoardsBuildingsComeBackFromTheSnapshot) {
     BaseBuilding& tower = Build("tower", {2, 2});
     Pick("tower");
-    board.system.UpgradeBuilding({2, 2});
+    board.placement.UpgradeBuilding({2, 2});
     tower.Runtime().TowerStats().ChangeStatAdditive(UnitStatType::HP, 10);
     tower.HealthPoints().RestoreHealth(12);
     Build("camp", {1, 3});
-    std::vector<BuildingSaveData> records = board.system.GetPlacedBuildingsData();
+    std::vector<BuildingSaveData> records = board.placement.GetPlacedBuildingsData();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].BuildingDataGuid, "tower");
     EXPECT_EQ(records[0].LevelIndex, 1);
@@ -261,8 +197,8 @@ TEST_F(CardPlay, TheBoardsBuildingsComeBackFromTheSnapshot) {
     records.push_back(locked);
     records.push_back(records[1]);  // a second tower on the first one's slot
 
-    BoardOfPlay resumed(battle, defs);
-    resumed.system.RestoreBuildings(records);
+    BoardOfPlay resumed(battle, defs.Get<BuildingDataCollection>("all"));
+    resumed.placement.RestoreBuildings(records);
     ASSERT_EQ(resumed.repository.Buildings().size(), 2u);
     const BaseBuilding& restored = *resumed.grid.GetSlot({2, 2}).Building();
     EXPECT_EQ(restored.Runtime().LevelIndex(), 1);

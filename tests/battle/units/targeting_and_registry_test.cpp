@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace quorvane::test {
 namespace {
 
@@ -155,6 +158,67 @@ TEST(UnitRepositoryQueries, RangeTestsNearestFirstListsAndTheFurthestInLine) {
     straight.ReturnToPool();
     straight.ReturnToPool();  // a second removal raises nothing
     EXPECT_EQ(enemies.Units().size(), 1u);
+}
+
+// While positions are held the nearest-unit searches look round the point in a grid; they must still
+// pick the very unit a scan of the list picks, ties going to the first added, at every range and with
+// every filter. The units stand on a half-metre lattice, so that equal distances are common.
+TEST(UnitRepositoryQueries, HeldPositionsGiveWhatAScanGives) {
+    BattleWithDefinitions world(Files());
+    UnitRepository& enemies = world.battle.Battle().EnemyUnits();
+    std::uint32_t state = 12345;
+    auto lattice = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>((state >> 8) % 41) * 0.5f - 10.0f;
+    };
+    for (int i = 0; i < 150; ++i) {
+        const char* guid = i % 7 == 0 ? "e.sheep" : (i % 3 == 0 ? "e.archer" : "e.knight");
+        const float x = lattice();
+        world.Spawn(guid, {x, i % 11 == 0 ? 1.0f : 0.0f, lattice()});
+    }
+    world.Spawn("e.knight", {60, 0, -45});  // far off, stretching the grid
+    const std::vector<BaseUnit*> ignored{enemies.Units()[3], enemies.Units()[40], enemies.Units()[77]};
+    const std::vector<const UnitData*> order{&world.Unit("e.archer"), &world.Unit("e.knight")};
+    const std::vector<const UnitData*> sheepFirst{&world.Unit("e.sheep")};
+    auto answers = [&](const glm::vec3& at, float range) {
+        std::vector<const BaseUnit*> found{enemies.GetFirstUnitInRange(at, range),
+                                           enemies.GetFirstNonPassiveUnitInRange(at, range),
+                                           enemies.GetClosestUnit(at, range, ignored),
+                                           enemies.GetClosestTargetableUnit(at, range, ignored),
+                                           enemies.GetFirstPriorityUnitInRange(at, range, order),
+                                           enemies.GetFirstNonPassivePriorityUnitInRange(at, range, order),
+                                           enemies.GetFirstPriorityUnitInRange(at, range, sheepFirst)};
+        for (const BaseUnit* unit : enemies.GetListUnitsInRange(at, range, 4))
+            found.push_back(unit);
+        return found;
+    };
+    const float ranges[] = {-1, 0, 0.5f, 1, 2.5f, 5, 9, 30, 1e9f, std::numeric_limits<float>::infinity()};
+    int compared = 0;
+    int hits = 0;
+    for (float x = -14; x <= 14; x += 1.25f)
+        for (float z = -14; z <= 14; z += 1.75f)
+            for (float range : ranges) {
+                const glm::vec3 at{x, 0, z};
+                const auto scanned = answers(at, range);
+                const UnitRepository::PositionsHeld held(enemies);
+                ASSERT_EQ(answers(at, range), scanned) << "at " << x << ", " << z << " within " << range;
+                ++compared;
+                hits += scanned[0] != nullptr ? 1 : 0;
+            }
+    EXPECT_GT(hits, compared / 2) << "most searches find someone";
+}
+
+TEST(UnitRepositoryQueries, HeldTheFirstAddedOfTwoAtOneDistanceWinsAndANewcomerCountsAtOnce) {
+    BattleWithDefinitions pair(Files());
+    UnitRepository& side = pair.battle.Battle().EnemyUnits();
+    for (int i = 0; i < 40; ++i)  // enough that the searches use the grid
+        pair.Spawn("e.knight", {static_cast<float>(i % 8) * 3 - 30, 0, static_cast<float>(i / 8) * 3 + 10});
+    BaseUnit& left = pair.Spawn("e.knight", {-2, 0, 0});
+    pair.Spawn("e.knight", {2, 0, 0});
+    const UnitRepository::PositionsHeld held(side);
+    EXPECT_EQ(side.GetFirstUnitInRange({0, 0, 0}, 5), &left);
+    BaseUnit& near = pair.Spawn("e.knight", {0, 0, 1});
+    EXPECT_EQ(side.GetFirstUnitInRange({0, 0, 0}, 5), &near);
 }
 
 TEST(UnitLives, AUnitRevivesOnceAtItsShareAndOnlyItsSecondDeathSendsItBack) {

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <functional>
 #include <string>
@@ -115,6 +116,55 @@ TEST(Node, FindsByPathAndKeepsWorldPositionWhenReparented) {
     EXPECT_NEAR(b.WorldPosition().x, 1.0f, 1e-5f);
     EXPECT_NEAR(b.WorldPosition().z, 2.0f, 1e-5f);
     EXPECT_NEAR(b.LocalPosition().x, -2.0f, 1e-5f);
+}
+
+// A parent that only moves its children takes the short way; a turned or scaled one the inverse.
+TEST(Node, AWorldPositionIsReachedUnderAMovedATurnedAndAScaledParent) {
+    Scene scene("Test");
+    Node& parent = scene.CreateNode("Parent");
+    Node& child = parent.AddChild("Child");
+    parent.SetLocalPosition({3, 1, -2});
+    child.SetWorldPosition({1, 0, 4});
+    EXPECT_EQ(child.LocalPosition(), glm::vec3(-2, -1, 6));
+    EXPECT_EQ(child.WorldPosition(), glm::vec3(1, 0, 4));
+    parent.SetLocalYaw(90);
+    parent.SetLocalScale(2.0f);
+    child.SetWorldPosition({1, 0, 4});
+    EXPECT_NEAR(glm::distance(child.WorldPosition(), glm::vec3(1, 0, 4)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(child.LocalPosition()), glm::length(glm::vec3(-2, -1, 6)) / 2, 1e-5f);
+}
+
+// A move marks the parts below only when one of them was read since the last move, so each read must
+// still see every move above it, however the reads and moves interleave.
+TEST(Node, EveryPartSeesEveryMoveAboveItWhateverWasReadBetween) {
+    Scene scene("Test");
+    Node& root = scene.CreateNode("Root");
+    Node& body = root.AddChild("Body");
+    Node& hand = body.AddChild("Hand");
+    Node& foot = body.AddChild("Foot");
+    hand.SetLocalPosition({0, 1, 0});
+    foot.SetLocalPosition({0, -1, 0});
+    EXPECT_FLOAT_EQ(hand.WorldPosition().y, 1.0f);
+    root.SetLocalPosition({1, 0, 0});
+    root.SetLocalPosition({2, 0, 0});  // nothing read between the moves
+    EXPECT_FLOAT_EQ(foot.WorldPosition().x, 2.0f);
+    body.SetLocalPosition({0, 0, 3});
+    EXPECT_FLOAT_EQ(body.WorldPosition().z, 3.0f);  // the body read, its parts not
+    root.SetLocalPosition({4, 0, 0});
+    EXPECT_FLOAT_EQ(hand.WorldPosition().x, 4.0f);
+    EXPECT_FLOAT_EQ(hand.WorldPosition().z, 3.0f);
+    EXPECT_FLOAT_EQ(foot.WorldPosition().x, 4.0f);
+    // A part moved in under a parent whose parts were all waiting is marked with them.
+    Node& other = scene.CreateNode("Other");
+    EXPECT_FLOAT_EQ(other.WorldPosition().x, 0.0f);
+    Node& held = other.AddChild("Held");
+    EXPECT_FLOAT_EQ(held.WorldPosition().x, 0.0f);
+    held.SetParent(&body);
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_FLOAT_EQ(held.WorldPosition().x, 5.0f);
+    root.SetLocalPosition({6, 0, 0});
+    EXPECT_FLOAT_EQ(held.WorldPosition().x, 6.0f);
+    EXPECT_FLOAT_EQ(foot.WorldPosition().x, 6.0f);
 }
 
 TEST(Node, PositiveYawTurnsForwardTowardsPlusX) {

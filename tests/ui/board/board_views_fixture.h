@@ -6,6 +6,7 @@
 #include "battle/board/board_fixture.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
+#include "battle/board/played_board.h"
 #include "battle/buildings/building_factory.h"
 #include "defs/buildings/building_data_collection.h"
 #include "engine/base/input.h"
@@ -20,45 +21,11 @@
 
 namespace quorvane::test {
 
-// Every kind made as a plain building from its template, so that cards can be played without a fight.
-class PlainBuildingFactory : public BuildingFactory {
-  public:
-    using BuildingFactory::BuildingFactory;
-
-  protected:
-    BaseBuilding& Make(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) {
-        BaseBuilding& building = InstantiateTemplate(data).AddComponent<BaseBuilding>();
-        building.Construct(data, std::move(runtime));
-        return building;
-    }
-#define QV_PLAIN(Operation)                                                                         \
-    BaseBuilding& Operation(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) \
-        override {                                                                                  \
-        return Make(data, std::move(runtime));                                                      \
-    }
-    QV_PLAIN(CreateUnitSpawnBuilding)
-    QV_PLAIN(CreateTowerBuilding)
-    QV_PLAIN(CreateAbilityCastBuilding)
-    QV_PLAIN(CreateUpgradeBuilding)
-    QV_PLAIN(CreateMirrorBuilding)
-    QV_PLAIN(CreateResourceBuilding)
-    QV_PLAIN(CreateGraveyardBuilding)
-#undef QV_PLAIN
-};
-
-// The template and collection every card of a view test may name.
-inline ContentFiles PlainBoardFiles(const std::string& collection) {
-    return {
-        {"templates/plain.json", R"({"guid": "template.plain", "name": "Plain"})"},
-        {"building_collections/all.json", R"({"guid": "all", "buildingDataList": [)" + collection + "]}"}};
-}
-
 class BoardViews : public Board {
   protected:
     explicit BoardViews(const ContentFiles& files)
         : Board(files),
-          factory(BuildingFactoryServices{&scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr, &grid, nullptr, &repository}),
+          factory(PlainBoardServices(scene, grid, repository)),
           placement(grid, repository, factory, hand, defs.Get<BuildingDataCollection>("all"), nullptr,
                     nullptr),
           tracker(hand) {
@@ -98,7 +65,7 @@ class BoardViews : public Board {
         events->HandlePointer({finger, phase, window});
     }
 
-    PlainBuildingFactory factory;
+    PlainBuildingFactory<BuildingFactory> factory;
     BuildingPlacementSystem placement;
     BuildingPlacementStateTracker tracker;
     FrameTime time;

@@ -4,6 +4,7 @@
 #include "battle/abilities/ability_factory.h"
 #include "battle/abilities/shared_ability.h"
 #include "battle/buildings/building_runtime.h"
+#include "battle/buildings/kinds/building_main_ability.h"
 #include "battle/buildings/kinds/tower_building_animation.h"
 #include "battle/buildings/kinds/tower_target_holder.h"
 #include "battle/buildings/tower_stats.h"
@@ -50,26 +51,17 @@ TowerStats& AbilityCastBuilding::TowerStats() const {
 void AbilityCastBuilding::InitializeAbility() {
     if (_sharedAbility == nullptr)
         return;
-    StatValue& damage = TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0);
-    _sharedAbility->InitializeDamage(damage);
-    // A heal source is taken only when there is a heal to take at construction.
-    StatValue& healAmount = TowerStats().GetFinalStat(UnitStatType::HEAL_AMOUNT, 0);
-    if (healAmount.Value() > 0)
-        _sharedAbility->InitializeHealAmount(healAmount);
-    Runtime().SetMainSharedAbility(_sharedAbility.get());
-    StatValue& range = _sharedAbility->AbilityStats().GetFinalStat(AbilityStatType::CAST_RANGE, 0);
-    _targetHolder = std::make_unique<TowerTargetHolder>(GetNode(), *_allyRepository, range);
-    AbilityOwner owner;
-    owner.Transform = &GetNode();
-    owner.WeaponTransform = _weaponTransform != nullptr ? _weaponTransform : &GetNode();
-    owner.TargetHolder = _targetHolder.get();
-    owner.Damageable = this;
-    owner.Animation = _animation;
-    owner.Damage = &damage;
-    owner.EnemyRepository = _enemyRepository;
-    owner.AllyRepository = _allyRepository;
-    owner.Side = _side;
-    _mainAbility = _abilityFactory->Get(*_sharedAbility, owner);
+    BuildingMainAbility made = MakeBuildingMainAbility(*this, *_sharedAbility,
+                                                       {.abilityFactory = _abilityFactory,
+                                                        .allyRepository = _allyRepository,
+                                                        .enemyRepository = _enemyRepository,
+                                                        .aimedRepository = _allyRepository,
+                                                        .weaponTransform = _weaponTransform,
+                                                        .animation = _animation,
+                                                        .side = _side,
+                                                        .takesHeal = true});
+    _targetHolder = std::move(made.targetHolder);
+    _mainAbility = std::move(made.ability);
 }
 
 void AbilityCastBuilding::Update(float /*deltaTime*/) {

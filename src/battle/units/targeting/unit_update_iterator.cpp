@@ -90,6 +90,8 @@ void UnitTargetHolderUpdater::Initialize() {
 }
 
 void UnitTargetHolderUpdater::Tick() {
+    const UnitRepository::PositionsHeld players(_playerUpdateIterator.Units());
+    const UnitRepository::PositionsHeld enemies(_enemyUpdateIterator.Units());
     _playerUpdateIterator.Tick();
     _enemyUpdateIterator.Tick();
 }

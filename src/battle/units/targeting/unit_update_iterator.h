@@ -26,6 +26,7 @@ class UnitUpdateIterator {
     std::size_t Count() const { return _circularUnits.size(); }
     BaseUnit* Current() const { return _hasCurrent ? *_currentUnitNode : nullptr; }
     float CarriedTime() const { return _accumulatedTime; }
+    UnitRepository& Units() const { return _unitRepository; }
 
   private:
     void OnUnitAdded(BaseUnit& unit);
@@ -46,7 +47,9 @@ class UnitUpdateIterator {
     Connections _connections;
 };
 
-// Re-targets both sides each frame, the player's first.
+// Re-targets both sides each frame, the player's first. A search changes targets and moves nobody, so
+// both sides' positions are held while the searches run, and each looks round its unit in a grid of the
+// enemies' positions instead of at every enemy.
 class UnitTargetHolderUpdater {
   public:
     UnitTargetHolderUpdater(UnitRepository& playerUnits, UnitRepository& enemyUnits, const BattleClock& clock)

@@ -1,19 +1,13 @@
 #pragma once
 // A board of knight barracks and archer camps under a run's ability upgrades. Cards are played through
-// the placement system; the factory stands every kind as a plain building from its template, so the
-// building's own shared unit, and what the run's record puts on it, are the factory's own work.
+// the placement system and stand as plain buildings, so the building's own shared unit, and what the
+// run's record puts on it, are the factory's own work.
 
 #include "battle/abilities/shared_ability.h"
 #include "battle/battle_definitions.h"
 #include "battle/battle_fixture.h"
 #include "battle/board/board_definitions.h"
-#include "battle/board/building_placement_hand.h"
-#include "battle/board/building_placement_system.h"
-#include "battle/board/building_slot_grid.h"
-#include "battle/buildings/base_building.h"
-#include "battle/buildings/building_factory.h"
-#include "battle/buildings/building_repository.h"
-#include "battle/buildings/building_runtime.h"
+#include "battle/board/played_board.h"
 #include "battle/run/upgrades/applied_ability_upgrades.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/shared_unit_factory.h"
@@ -36,7 +30,6 @@ inline DefinitionFiles SquadUpgrades() {
            BoardCardFiles("camp", "UnitSpawnBuildingData", plain + R"(, "spawnUnit": "archer")") +
            BoardCardFiles("pool", "MirrorBuildingData", plain) +
            DefinitionFiles{
-               {"templates/plain.json", R"({"guid": "template.plain", "name": "Plain"})"},
                UnitFile("knight", "PLAYER", R"("HP": 100, "UNITS_AMOUNT": 2)",
                         R"("mainAbility": "slash", "deathAbility": "last_stand")"),
                UnitFile("archer", "PLAYER", R"("HP": 50, "UNITS_AMOUNT": 2)", R"("mainAbility": "shot")"),
@@ -57,40 +50,22 @@ inline DefinitionFiles SquadUpgrades() {
                {"upgrades/order.json",
                 R"({"guid": "order", "$type": "BundleAbilityUpgrade", "targetUnitData": "knight",
                     "abilityUpgrades": ["edge", "stand"]})"},
-               {"building_collections/all.json",
-                R"({"guid": "buildings.all", "buildingDataList": ["barracks", "camp", "pool"]})"},
-           };
+           } +
+           PlainBoardFiles(R"("barracks", "camp", "pool")");
 }
 
-class PlainBuildingFactory final : public GameplayBuildingFactory {
-  public:
-    using GameplayBuildingFactory::GameplayBuildingFactory;
-
-  protected:
-    BaseBuilding& Make(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) {
-        BaseBuilding& building = InstantiateTemplate(data).AddComponent<BaseBuilding>();
-        building.Construct(data, std::move(runtime));
-        return building;
-    }
-#define QV_PLAIN(Operation)                                                                         \
-    BaseBuilding& Operation(const BaseBuildingData& data, std::unique_ptr<BuildingRuntime> runtime) \
-        override {                                                                                  \
-        return Make(data, std::move(runtime));                                                      \
-    }
-    QV_PLAIN(CreateUnitSpawnBuilding)
-    QV_PLAIN(CreateTowerBuilding)
-    QV_PLAIN(CreateAbilityCastBuilding)
-    QV_PLAIN(CreateUpgradeBuilding)
-    QV_PLAIN(CreateMirrorBuilding)
-    QV_PLAIN(CreateResourceBuilding)
-    QV_PLAIN(CreateGraveyardBuilding)
-#undef QV_PLAIN
+// The run's upgrades that the board draws its cards from, made before it.
+struct SquadRun {
+    SquadRun() : world(SquadUpgrades()) {}
+    UpgradesWorld world;
+    AppliedAbilityUpgrades record;
 };
 
 // One board and the run's upgrades over it, in a battle scene of the caller's.
-class SquadBoard {
+class SquadBoard : public SquadRun, public PlayedBoard<> {
   public:
-    explicit SquadBoard(BattleScene& scene) : battle(scene), world(SquadUpgrades()) {
+    explicit SquadBoard(BattleScene& scene)
+        : PlayedBoard(scene, world.definitions.Get<BuildingDataCollection>("all"), &record), battle(scene) {
         world.SetRunObjects({.sharedUnits = &battle.Battle().PlayerSharedUnits(),
                              .placement = &placement,
                              .abilityUpgrades = &record});
@@ -98,10 +73,7 @@ class SquadBoard {
     }
 
     BaseBuilding& Build(const std::string& card, GridPosition position) {
-        hand.SelectUpgrade(
-            hand.AddPendingBuilding(world.definitions.Get<AddBuildingUpgrade>("card." + card)));
-        placement.PlaceBuilding(position);
-        return *grid.GetSlot(position).Building();
+        return PlayedBoard::Build(world.definitions.Get<AddBuildingUpgrade>("card." + card), position);
     }
     SharedUnit& SceneUnit(const std::string& unit) {
         return battle.Battle().PlayerSharedUnits().GetSharedUnit(world.definitions.Get<UnitData>(unit));
@@ -112,26 +84,6 @@ class SquadBoard {
     const BaseDebuffData& Slow() const { return world.definitions.Get<BaseDebuffData>("slow"); }
 
     BattleScene& battle;
-    UpgradesWorld world;
-    AppliedAbilityUpgrades record;
-    BuildingSlotGrid grid;
-    BuildingRepository repository;
-    BuildingPlacementHand hand;
-    PlainBuildingFactory factory{Services(), nullptr};
-    BuildingPlacementSystem placement{
-        grid,    repository, factory, hand, world.definitions.Get<BuildingDataCollection>("buildings.all"),
-        nullptr, nullptr};
-
-  private:
-    BuildingFactoryServices Services() {
-        BuildingFactoryServices services;
-        services.scene = &battle.GetScene();
-        services.sharedUnitDataFactory = &battle.Battle().PlayerUnitFactory();
-        services.buildingSlotGrid = &grid;
-        services.buildingRepository = &repository;
-        services.runUnitUpgrades = &record;
-        return services;
-    }
 };
 
 }  // namespace quorvane::test

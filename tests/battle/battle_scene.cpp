@@ -1,4 +1,4 @@
-#include "battle/battle_fixture.h"
+#include "battle/battle_scene.h"
 
 #include "battle/abilities/ability_components.h"
 #include "battle/board/board_kinds.h"
@@ -16,6 +16,7 @@
 #include "engine/gfx/rig_record.h"
 #include "engine/loop/scene_services.h"
 #include "engine/physics/agent_crowd.h"
+#include "engine/physics/physics_world.h"
 
 #include <stdexcept>
 #include <string>
@@ -46,14 +47,20 @@ const ContentDatabase& GameContent() {
     return loaded.database;
 }
 
-BattleScene::BattleScene(std::uint32_t seed, const BattleSetup& setup) : engine(seed) {
+BattleScene::BattleScene(std::uint32_t seed, const BattleSetup& setup, std::optional<GroundRect> field)
+    : engine(seed) {
     UniformRandom::SetCurrent(&engine);
     random = std::make_unique<RandomService>(&engine);
     random->Initialize();
     scene = std::make_unique<Scene>("Battle", &time);
     SceneServices& services = SceneServices::AddTo(*scene);
-    services.AddPhysics(TargetLayerService::BattleLayers());
-    services.AddCrowd({{-20.0f, -20.0f}, {20.0f, 20.0f}});
+    if (field) {
+        services.AddPhysics(TargetLayerService::BattleLayers(), PhysicsSettings{*field, 1.0f});
+        services.AddCrowd(*field);
+    } else {
+        services.AddPhysics(TargetLayerService::BattleLayers());
+        services.AddCrowd({{-20.0f, -20.0f}, {20.0f, 20.0f}});
+    }
     battle = std::make_unique<quorvane::Battle>(*scene, setup);
 }
 
