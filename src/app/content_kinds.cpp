@@ -34,6 +34,7 @@
 #include "engine/gfx/rig_record.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
+#include "meta/endless/endless_mode_config.h"
 #include "meta/equipment/equipment_kinds.h"
 #include "meta/equipment/equipment_rules.h"
 #include "meta/stats/stats_kinds.h"
@@ -71,6 +72,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterAbilityObjectTemplates(kinds);
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
+    RegisterEndlessKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);

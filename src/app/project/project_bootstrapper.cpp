@@ -33,6 +33,8 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
 #include "meta/equipment/equipment_merge_system.h"
 #include "meta/equipment/equipment_upgrade_alert_system.h"
@@ -66,6 +68,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<IAdsService>(),
         container.Resolve<PlayerUpgradesSystem>(),
         container.Resolve<FeatureUnlockSystem>(),
+        container.Resolve<EndlessModeSystem>(),
+        container.Resolve<EndlessTicketSystem>(),
         container.Resolve<AppReviewSystem>(),
         container.Resolve<EquipmentEquipAlertSystem>(),
         container.Resolve<EquipmentUpgradeAlertSystem>(),
@@ -149,7 +153,9 @@ void ProjectBootstrapper::Initialize() {
     // Quests start here as they land, before the arena.
     _c.arenaPassSystem.Initialize();
     _c.arenaTicketSystem.Initialize();
-    // The endless mode and the daily deals start here as they land.
+    _c.endlessModeSystem.Initialize();
+    _c.endlessTicketSystem.Initialize();
+    // The daily deals start here as they land.
     _c.applicationBackgroundSaveService.Initialize();
 }
 

@@ -28,6 +28,8 @@ class EnergySystem;
 class EquipmentEquipAlertSystem;
 class EquipmentMergeSystem;
 class EquipmentUpgradeAlertSystem;
+class EndlessModeSystem;
+class EndlessTicketSystem;
 class FeatureUnlockSystem;
 class GameStateMachine;
 class HeroNewAlertSystem;
@@ -85,6 +87,8 @@ class ProjectBootstrapper : public Component {
         IAdsService& adsService;
         PlayerUpgradesSystem& playerUpgradesSystem;
         FeatureUnlockSystem& featureUnlockSystem;
+        EndlessModeSystem& endlessModeSystem;
+        EndlessTicketSystem& endlessTicketSystem;
         AppReviewSystem& appReviewSystem;
         EquipmentEquipAlertSystem& equipmentEquipAlertSystem;
         EquipmentUpgradeAlertSystem& equipmentUpgradeAlertSystem;

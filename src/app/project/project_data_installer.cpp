@@ -21,6 +21,7 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "meta/economy/energy_config.h"
+#include "meta/endless/endless_mode_config.h"
 #include "meta/equipment/equipment_config.h"
 #include "meta/talents/talent_collection_config.h"
 
@@ -53,6 +54,7 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<PlayerLevelUpConfig>(container, "PlayerLevelUpConfig");
     BindOne<PlayerUpgradesConfig>(container, "PlayerUpgradesConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
+    BindOne<EndlessModeConfig>(container, "EndlessModeConfig");
     BindOne<SpeedUpConfig>(container, "SpeedUpConfig");
     BindOne<AppReviewConfig>(container, "AppReviewConfig");
     BindOne<AdsConfig>(container, "AdsConfig");

@@ -101,6 +101,8 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_config.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
 #include "meta/equipment/equipment_merge_presenter.h"
@@ -189,6 +191,24 @@ class StageChestCardPackCohort final : public StageChestCohort {
 
   private:
     CardPackVariantProvider& _provider;
+};
+
+// Cohort A's endless rewards, from the unit card cohort configuration.
+class EndlessCardPackCohort final : public EndlessCohortRewards {
+  public:
+    EndlessCardPackCohort(CardPackVariantProvider& provider, const UnitCardCohortConfig& config)
+        : _provider(provider), _config(config) {}
+    bool IsCohortA() const override { return _provider.IsCohortA(); }
+    Rewards GetMilestoneBonusRewards(int requiredWave) const override {
+        return _config.GetEndlessMilestoneBonusRewards(requiredWave);
+    }
+    std::optional<Rewards> TryGetPlacementRewardOverride(int rank) const override {
+        return _config.TryGetEndlessPlacementRewardOverride(rank);
+    }
+
+  private:
+    CardPackVariantProvider& _provider;
+    const UnitCardCohortConfig& _config;
 };
 
 }  // namespace
@@ -301,6 +321,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         // heroes, the arena and the endless mode after them, each as it lands.
         features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
         features->AddLinkedSystem(config.PvpArenaFeature(), c.Resolve<ArenaSystem>());
+        features->AddLinkedSystem(config.EndlessModeFeature(), c.Resolve<EndlessModeSystem>());
         return features;
     });
     container.Single<CooldownSystem>().FromMethod(
@@ -335,6 +356,21 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<StageSystem>();
     container.Lazy<StageChestCohort, StageChestCardPackCohort>();
     container.Single<StageChestSystem>();
+    container.Lazy<EndlessCohortRewards, EndlessCardPackCohort>();
+    container.Single<EndlessModeSystem>().WithInterfaces();
+    container.Single<EndlessTicketSystem>()
+        .FromMethod([](di::Container& c) {
+            const EndlessModeConfig& config = c.Resolve<EndlessModeConfig>();
+            auto tickets = std::make_unique<EndlessTicketSystem>(config);
+            // A granted ticket is counted here, never in the inventory.
+            c.Resolve<RewardSystem>().AddApplier(
+                [ticket = config.TicketItemData().Get()](const InventoryItemData& item) {
+                    return &item == ticket;
+                },
+                [&system = *tickets](const Reward& reward) { system.AddAmount(reward.Amount()); });
+            return tickets;
+        })
+        .WithInterfaces();
     container.Single<HardModeAlertSystem>();
     container.Single<SpeedUpPurchaseSystem>();
     container.Single<SpeedUpAlertSystem>();

@@ -49,6 +49,10 @@ DateTime TimeService::Now() {
     return UtcNow().ToLocal(Current()._zone);
 }
 
+DateTime TimeService::LocalToUtc(DateTime local) {
+    return local.WithKind(DateTimeKind::Local).ToUtc(Current()._zone);
+}
+
 float TimeService::DeltaTime() {
     return Current()._deltaTime;
 }

@@ -35,6 +35,8 @@ class TimeService final : public di::ITickable {
     // The device clock moved by the debug shift, which the economy simulator also uses to pass days.
     static DateTime UtcNow();
     static DateTime Now();
+    // The UTC instant at which the device's zone shows the local time.
+    static DateTime LocalToUtc(DateTime local);
     static float DeltaTime();
     static bool IsPaused();
     // What the engine's time scale returns to when the pause ends.

@@ -38,15 +38,15 @@ struct DailyStreakMilestoneOverride {
 BOOST_DESCRIBE_STRUCT(DailyStreakMilestoneOverride, (), (rewards, milestoneIndex))
 
 struct EndlessMilestoneData {
-    int requiredWave = 0;
+    int requiredWave = 10;
     std::vector<RewardData> rewards;
 };
 BOOST_DESCRIBE_STRUCT(EndlessMilestoneData, (), (requiredWave, rewards))
 
 // Ranks from `fromRank` to `toRank`, both included.
 struct EndlessPlacementRewardData {
-    int fromRank = 0;
-    int toRank = 0;
+    int fromRank = 1;
+    int toRank = 1;
     std::vector<RewardData> rewards;
 };
 BOOST_DESCRIBE_STRUCT(EndlessPlacementRewardData, (), (fromRank, toRank, rewards))

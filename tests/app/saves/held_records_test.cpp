@@ -1,7 +1,6 @@
 // The save files whose systems come later: every member a later build writes is read and written back.
 
 #include "app/saves/daily_streak_quest_save_load_handler.h"
-#include "app/saves/endless_mode_save_load_handler.h"
 #include "core/saves/test_save.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +13,6 @@
 namespace quorvane::test {
 namespace {
 
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // One held file: a handler over a save folder, and the held record as JSON.
@@ -48,17 +46,6 @@ const HeldFile kHeldFiles[] = {
         R"({"EventStartDate": "2026-03-01T21:45:00.0000000Z", "CompletedQuestGuids": ["quest.kill", "quest.win"],
             "ClaimedMilestoneIndices": [2, 0], "TotalPoints": 40, "CycleIndex": 3,
             "QuestCounters": {"quest.kill": 17, "RewardedAdsWatched": 2}})"),
-    Held<EndlessModeSaveLoadHandler>(
-        "EndlessModeSave", true,
-        R"({"CycleStartDate": "2026-03-02T08:00:00.0000000Z", "CycleIndex": 5, "BestWaveInCycle": 41,
-            "BestWaveAllTime": 88, "ClaimedMilestoneIndices": [0, 1], "LeaderboardBotWaves": [120, 90, 30],
-            "PendingPlacementBotWaves": [200, 150], "PendingPlacementRank": 7, "PendingPlacementWave": 64,
-            "PendingPlacementRunAttempt": 9, "RunsStartedInCycle": 2, "LeaderboardDayIndex": 3,
-            "LeaderboardTopWave": 120, "LeaderboardBottomWave": 30, "LeaderboardPlayerPosition": 12,
-            "LeaderboardAnchorWave": 41, "PendingPlacementCycleIndex": 4, "PendingPlacementDayIndex": 6,
-            "PendingPlacementTopWave": 200, "PendingPlacementBottomWave": 60, "PendingPlacementPlayerPosition": 7,
-            "PendingPlacementAnchorWave": 64, "LastTicketGrantDate": "2026-03-04T00:00:00.0000000Z",
-            "TicketAmount": -2})"),
 };
 
 class HeldRecordTest : public ::testing::TestWithParam<HeldFile> {};
@@ -90,24 +77,6 @@ TEST_P(HeldRecordTest, EveryMemberOfALaterBuildsFileIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(SaveFiles, HeldRecordTest, ::testing::ValuesIn(kHeldFiles),
                          [](const auto& test) { return std::string(test.param.key); });
-
-TEST(HeldRecordTest, WithoutFilesTheEndlessModeStartsWithNoCycleNoPlacementAndNoTickets) {
-    SaveFolder save;
-    EndlessModeSaveLoadHandler handler(save.store);
-    handler.Load();
-    const EndlessModeSave& held = handler.Held();
-    EXPECT_TRUE(held.CycleStartDate.IsNever());
-    EXPECT_EQ(held.CycleIndex, 0);
-    EXPECT_EQ(held.PendingPlacementRank, -1);
-    EXPECT_EQ(held.PendingPlacementDayIndex, -1);
-    EXPECT_EQ(held.PendingPlacementRunAttempt, 1);
-    EXPECT_EQ(held.LeaderboardDayIndex, -1);
-    EXPECT_EQ(held.TicketAmount, 0);
-    handler.Save();
-    EXPECT_THAT(save.Text("EndlessModeSave.json"), HasSubstr("\"LeaderboardBotWaves\": [],"))
-        << "an empty list, never null";
-    EXPECT_THAT(save.issues.TakePending(), IsEmpty());
-}
 
 }  // namespace
 }  // namespace quorvane::test

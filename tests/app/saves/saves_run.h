@@ -26,8 +26,15 @@
 #include "meta/cards/unit_card_heroes.h"
 #include "meta/cards/unit_card_progression_resolver.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/economy/cooldown_system.h"
 #include "meta/economy/economy_event.h"
+#include "meta/economy/energy_config.h"
+#include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/economy/reward_presenter.h"
+#include "meta/economy/reward_system.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_config.h"
 #include "meta/equipment/equipment_system.h"
 #include "meta/stages/stage_system.h"
@@ -49,6 +56,14 @@ class NoHeroes final : public IUnitCardHeroes {
 
   private:
     Event<const HeroItemData&> _unlocked;
+};
+
+// The control cohort: no endless bonus.
+class NoEndlessCohort final : public EndlessCohortRewards {
+  public:
+    bool IsCohortA() const override { return false; }
+    Rewards GetMilestoneBonusRewards(int) const override { return {}; }
+    std::optional<Rewards> TryGetPlacementRewardOverride(int) const override { return std::nullopt; }
 };
 
 // Economy events go nowhere here.
@@ -99,6 +114,18 @@ class SavesRun {
                                                     heroes, *resolver,
                                                     *content.All<UnitCardCohortConfig>().at(0), economy);
         });
+        // The endless mode over the content's config, its rewards granted with nothing shown.
+        const EnergyConfig& energyConfig = *content.All<EnergyConfig>().at(0);
+        project.Instance(const_cast<EndlessModeConfig&>(*content.All<EndlessModeConfig>().at(0)));
+        project.Single<EndlessTicketSystem>();
+        project.Single<EndlessModeSystem>().FromMethod([this, &energyConfig](di::Container& c) {
+            energy = std::make_unique<EnergySystem>(energyConfig, c.Resolve<InventorySystem>(), economy,
+                                                    clock, [] { return 0; });
+            rewards = std::make_unique<RewardSystem>(c.Resolve<InventorySystem>(), *energy, energyConfig,
+                                                     economy, presenter);
+            return std::make_unique<EndlessModeSystem>(c.Resolve<EndlessModeConfig>(), *rewards, cooldowns,
+                                                       endlessCohort);
+        });
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -129,6 +156,12 @@ class SavesRun {
     std::unique_ptr<CardPackVariantProvider> variants;
     std::unique_ptr<UnitCardProgressionResolver> resolver;
     NoHeroes heroes;
+    ManualClock clock{DateTime::Never()};
+    CooldownSystem cooldowns{clock};
+    HeadlessRewardPresenter presenter;
+    NoEndlessCohort endlessCohort;
+    std::unique_ptr<EnergySystem> energy;
+    std::unique_ptr<RewardSystem> rewards;
     di::Container project;
 };
 
