@@ -152,6 +152,8 @@ Application::Application(ApplicationSetup setup)
     services.Set<Sound>(_sound.get());
     services.Set<SpriteLibrary>(_sprites.get());
     services.Set<TextEngine>(_text.get());
+    _screen.pixels = size;
+    services.Set<WindowScreen>(&_screen);
     _content.path = _setup.contentFolder;
     RegisterContentKinds(_kinds);
     _database = std::make_unique<ContentDatabase>(_kinds);
@@ -196,7 +198,7 @@ Application::Application(ApplicationSetup setup)
     RegisterScenes(_loop.Scenes());
     _connections += _loop.Scenes().SceneLoaded.Connect([this](Scene& scene, LoadMode) {
         scene.Services().SetParent(&_loop.Scenes().ProjectScene().Services());
-        FitScreens();
+        FitScreens(true);
     });
     _connections += _platform->OnPointer.Connect([this](const PointerEvent& event) {
         FitScreens();
@@ -357,14 +359,20 @@ void Application::Step() {
         Draw();
 }
 
-void Application::FitScreens() {
+void Application::FitScreens(bool always) {
     const glm::vec2 size = WindowSize();
+    // Cameras and canvases take the size when they are made; only a change of it walks the scenes.
+    const bool changed = always || !_screenFitted || size != _screen.pixels;
+    _screen.pixels = size;
+    _screenFitted = true;
     SceneManager& scenes = _loop.Scenes();
     scenes.ForEachScene([&](Scene& scene) {
-        for (Canvas* canvas : ComponentsOf<Canvas>(scene))
-            canvas->SetWindowSize(size);
-        for (Camera* camera : ComponentsOf<Camera>(scene))
-            camera->SetViewportSize(size);
+        if (changed) {
+            for (Canvas* canvas : ComponentsOf<Canvas>(scene))
+                canvas->SetWindowSize(size);
+            for (Camera* camera : ComponentsOf<Camera>(scene))
+                camera->SetViewportSize(size);
+        }
         if (auto* events = scene.Service<EventSystem>())
             events->SetScreen(size);
     });

@@ -16,6 +16,7 @@
 #include "engine/loop/device_clock.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/services.h"
+#include "engine/scene/window_screen.h"
 #include "engine/widgets/inspection.h"
 #include "ui/kit/theme.h"
 
@@ -117,7 +118,8 @@ class Application {
     bool OpenScene(const std::string& name);
     EventSystem* PointerTarget(const PointerEvent& event);
     bool EnsureWindow(bool offscreen);
-    void FitScreens();
+    // Tells every camera and canvas the window's size when it changed, or when `always`.
+    void FitScreens(bool always = false);
     void Draw();
 
     ApplicationSetup _setup;
@@ -130,6 +132,8 @@ class Application {
     std::unique_ptr<SvgSpriteLibrary> _sprites;
     std::unique_ptr<GlyphSource> _glyphs;
     std::unique_ptr<AtlasTextEngine> _text;
+    WindowScreen _screen;
+    bool _screenFitted = false;
     ContentRoot _content;
     KindRegistry _kinds;
     std::unique_ptr<ContentDatabase> _database;

@@ -37,6 +37,8 @@
 #include "meta/endless/endless_mode_config.h"
 #include "meta/equipment/equipment_kinds.h"
 #include "meta/equipment/equipment_rules.h"
+#include "meta/offers/offer_data.h"
+#include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
@@ -77,6 +79,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
     RegisterEquipmentKinds(kinds);
+    RegisterShopKinds(kinds);
+    RegisterOffersKinds(kinds);
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);

@@ -96,11 +96,20 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 13> scenes = {
-        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene", "CardPackPreviewScene",
-        "KitShowcaseScene",       "MenuShellScene",          "GearScreensScene",      "PlayerProgressScene",
-        "CardScreensScene",       "ArenaScreensScene",       "WaveFightScene",        "BoardScene",
-        "RunViewsScene"};
+    static constexpr std::array<std::string_view, 14> scenes = {"EconomySimulationScene",
+                                                                "UpgradesSimulationScene",
+                                                                "BattleSimulationScene",
+                                                                "CardPackPreviewScene",
+                                                                "KitShowcaseScene",
+                                                                "MenuShellScene",
+                                                                "GearScreensScene",
+                                                                "PlayerProgressScene",
+                                                                "CardScreensScene",
+                                                                "ArenaScreensScene",
+                                                                "ShopScene",
+                                                                "WaveFightScene",
+                                                                "BoardScene",
+                                                                "RunViewsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

@@ -10,6 +10,7 @@
 #include "app/scenes/menu_shell_scene.h"
 #include "app/scenes/player_progress_scene.h"
 #include "app/scenes/run_views_scene.h"
+#include "app/scenes/shop_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -27,6 +28,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
+    scenes.Register("ShopScene", &BuildShopScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Auto-plays every shipped stage, normal and hard, over a number of seeds: each run must end in victory
-or defeat with no logged error, and the first seed of the first stage must give the same checksum whether
-or not its frames are drawn. The first stage, whose fourth wave brings a mini-boss, is played once more in
-every cohort, where its chest must be opened and a rune picked. Prints one line per run and the game-time
-to wall-time speed."""
+or defeat with no logged error, and the first seed of every stage must give the same checksum when played
+again, and when drawn (the first stage, or every stage given "draw-all"). The first stage, whose fourth wave
+brings a mini-boss, is played once more in every cohort, where its chest must be opened and a rune picked.
+Prints one line per run and the game-time to wall-time speed."""
 
 import json
 import os
@@ -42,8 +42,10 @@ def play(binary, stage, hard, seed, draw=False, cohort=None, log=None):
 
 def main():
     binary, content, seeds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    draw_all = len(sys.argv) > 4 and sys.argv[4] == "draw-all"
     failures = 0
     game = wall = 0.0
+    checksums = {}
     for stage, hard in stages(content):
         for seed in range(1, seeds + 1):
             status, report, errors = play(binary, stage, hard, seed)
@@ -53,8 +55,24 @@ def main():
                 failures += 1
                 print(f"FAILED {name}: status {status}", *errors[:5], sep="\n  ")
             if report:
+                checksums.setdefault((stage, hard), report["checksum"])
                 game += report["gameSeconds"]
                 wall += report["wallSeconds"]
+    # Every stage's first seed once more, and once more with its frames drawn (the first stage only, unless
+    # asked for all: drawing headless is slow): one checksum each time.
+    for stage, hard in stages(content):
+        first = checksums.get((stage, hard))
+        _, again, _ = play(binary, stage, hard, 1)
+        sums = {first, again and again["checksum"]}
+        if draw_all or (stage, hard) == (1, False):
+            _, drawn, _ = play(binary, stage, hard, 1, draw=True)
+            sums.add(drawn and drawn["checksum"])
+        else:
+            drawn = None
+        if len(sums) != 1:
+            failures += 1
+            print(f"FAILED {'hard ' if hard else ''}stage {stage} seed 1 gives more than one checksum:",
+                  first, again, drawn)
     for cohort in COHORTS:
         log = []
         status, report, errors = play(binary, 1, False, 1, cohort=cohort, log=log)
@@ -64,11 +82,6 @@ def main():
             failures += 1
             print(f"FAILED stage 1 in cohort {cohort}: status {status}, {len(runes)} runes", *errors[:5],
                   sep="\n  ")
-    _, plain, _ = play(binary, 1, False, 1)
-    _, drawn, _ = play(binary, 1, False, 1, draw=True)
-    if not plain or not drawn or plain["checksum"] != drawn["checksum"]:
-        failures += 1
-        print("FAILED one seed gives two checksums with and without --draw:", plain, drawn)
     if wall > 0:
         print(f"speed: {game:.0f} game seconds in {wall:.1f} wall seconds, {game / wall:.0f} times real time")
     return 1 if failures else 0

@@ -1,12 +1,10 @@
 #pragma once
-// What the systems of later work will answer, until they land: never in an endless run, no tutorial
-// waiting for an unlocked feature, and no offer running. These are exactly what a new install reports, so
-// each rule that asks behaves as it will for a player who has none of it yet. Each goes when its system
-// is bound in its place.
+// What the systems of later work will answer, until they land: never in an endless run, and no tutorial
+// waiting for an unlocked feature. These are exactly what a new install reports, so each rule that asks
+// behaves as it will for a player who has none of it yet. Each goes when its system is bound in its place.
 
 #include "core/analytics/player_progress.h"
 #include "meta/features/feature_unlock_system.h"
-#include "ui/ads/offer_popup.h"
 
 namespace quorvane {
 
@@ -21,12 +19,6 @@ class NoEndlessRun final : public IEndlessRunProgress {
 class NoMenuTutorials final : public PendingTutorials {
   public:
     void AddPendingTutorial(const std::string&) override {}
-};
-
-class NoRunningOffers final : public IOfferSystem {
-  public:
-    IOffer* GetOffer(std::string_view) override { return nullptr; }
-    void MarkShown(IOffer&) override {}
 };
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "app/project/progress_sources.h"
 
 #include "engine/di/container.h"
+#include "meta/cards/hero_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/stages/stage_system.h"
@@ -57,6 +58,28 @@ int PlayerInstall::DaysSinceInstall() const {
 
 int PlayerLevel::LevelIndex() const {
     return _container.Resolve<PlayerLevelSystem>().CurrentLevelIndex();
+}
+
+int ProjectOfferProgress::LastAvailableStageIndex() const {
+    return _container.Resolve<StageSystem>().LastAvailableIndex();
+}
+
+int ProjectOfferProgress::PlayerLevelIndex() const {
+    return _container.Resolve<PlayerLevelSystem>().CurrentLevelIndex();
+}
+
+int ProjectOfferProgress::DaysSinceInstall() const {
+    return _container.Resolve<PlayerInstallTracker>().DaysSinceInstall();
+}
+
+bool ProjectOfferProgress::IsHeroUnlocked(const HeroItemData& hero) const {
+    const HeroItem* item = _container.Resolve<HeroSystem>().GetItemByData(hero);
+    return item != nullptr && item->IsUnlocked();
+}
+
+Event<>* ProjectOfferProgress::OnHeroUnlockedChanged(const HeroItemData& hero) {
+    HeroItem* item = _container.Resolve<HeroSystem>().GetItemByData(hero);
+    return item != nullptr ? &item->OnUnlockedChanged : nullptr;
 }
 
 }  // namespace quorvane

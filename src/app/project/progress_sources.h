@@ -4,9 +4,11 @@
 // player's level.
 
 #include "core/analytics/player_progress.h"
+#include "meta/offers/offer_system.h"
 
 namespace quorvane {
 
+class HeroSystem;
 class PlayerInstallTracker;
 class PlayerLevelSystem;
 namespace di {
@@ -48,6 +50,21 @@ class PlayerLevel final : public IPlayerLevel {
   public:
     explicit PlayerLevel(di::Container& container) : _container(container) {}
     int LevelIndex() const override;
+
+  private:
+    di::Container& _container;
+};
+
+// What the offers read: the active mode's stages, the level (found when first asked, as above), the
+// install and the heroes.
+class ProjectOfferProgress final : public OfferProgress {
+  public:
+    explicit ProjectOfferProgress(di::Container& container) : _container(container) {}
+    int LastAvailableStageIndex() const override;
+    int PlayerLevelIndex() const override;
+    int DaysSinceInstall() const override;
+    bool IsHeroUnlocked(const HeroItemData& hero) const override;
+    Event<>* OnHeroUnlockedChanged(const HeroItemData& hero) override;
 
   private:
     di::Container& _container;

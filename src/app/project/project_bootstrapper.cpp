@@ -41,6 +41,7 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/shop/daily_deals_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/player_power_system.h"
@@ -93,6 +94,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<SceneManager>(),
         container.Resolve<ArenaPassSystem>(),
         container.Resolve<ArenaTicketSystem>(),
+        container.Resolve<DailyDealsSystem>(),
     };
 }
 
@@ -155,7 +157,7 @@ void ProjectBootstrapper::Initialize() {
     _c.arenaTicketSystem.Initialize();
     _c.endlessModeSystem.Initialize();
     _c.endlessTicketSystem.Initialize();
-    // The daily deals start here as they land.
+    _c.dailyDealsSystem.Initialize();
     _c.applicationBackgroundSaveService.Initialize();
 }
 

@@ -57,6 +57,7 @@ class UnitCardNewAlertSystem;
 class UnitCardSystem;
 class UnitCardUpgradeAlertSystem;
 class ChestAvailableUnitCardProvider;
+class DailyDealsSystem;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -112,6 +113,7 @@ class ProjectBootstrapper : public Component {
         SceneManager& sceneManager;
         ArenaPassSystem& arenaPassSystem;
         ArenaTicketSystem& arenaTicketSystem;
+        DailyDealsSystem& dailyDealsSystem;
 
         static Collaborators Resolve(di::Container& container);
     };

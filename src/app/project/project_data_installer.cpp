@@ -25,6 +25,9 @@
 #include "meta/equipment/equipment_config.h"
 #include "meta/talents/talent_collection_config.h"
 
+#include "meta/offers/offer_data.h"
+#include "meta/shop/daily_deals_config.h"
+
 #include <fmt/format.h>
 
 namespace quorvane {
@@ -67,6 +70,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<UnitCardConfig>(container, "UnitCardConfig");
     BindOne<ModifiersCohortConfig>(container, "ModifiersCohortConfig");
     BindOne<ArenaConfig>(container, "ArenaConfig");
+    BindOne<DailyDealsConfig>(container, "DailyDealsConfig");
+    BindOne<OffersConfig>(container, "OffersConfig");
 }
 
 void ProjectDataInstaller::BindCollections(di::Container& container) {

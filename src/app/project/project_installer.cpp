@@ -115,11 +115,13 @@
 #include "meta/features/collection_feature_unlock_processors.h"
 #include "meta/features/feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/offers/offer_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/shop/chest_system.h"
+#include "meta/shop/daily_deals_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -174,6 +176,15 @@ class ArenaTicketTicker final : public di::ITickable {
 
   private:
     ArenaTicketSystem& _tickets;
+};
+
+class DailyDealsTicker final : public di::ITickable {
+  public:
+    explicit DailyDealsTicker(DailyDealsSystem& deals) : _deals(deals) {}
+    void Tick() override { _deals.Tick(TimeService::DeltaTime()); }
+
+  private:
+    DailyDealsSystem& _deals;
 };
 
 // The cohort's chest replacements come with the unit card cohort configuration; until it lands, cohort A
@@ -431,7 +442,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             &c.Resolve<UIRewardFloating>(), &c.Resolve<UIRewardOverlay>(),
             &c.Resolve<UIRewardOverlaySpecial>(), &c.Resolve<UIRewardFloatingText>()});
     });
-    container.Lazy<IOfferSystem, NoRunningOffers>();
+    container.Lazy<OfferProgress, ProjectOfferProgress>();
+    container.Single<OfferSystem>();
 }
 
 void ProjectInstaller::BindCollectibles(di::Container& container) {
@@ -469,6 +481,8 @@ void ProjectInstaller::BindCollectibles(di::Container& container) {
     container.Single<UnitCardStatSource>();
     container.Single<ChestSystem>();
     container.Single<UnitCardChestCards>();
+    container.Single<DailyDealsSystem>();
+    container.Single<DailyDealsTicker>().WithInterfaces();
     container.Single<UnitCardUnlockByChestProcessor>();
 }
 
@@ -504,7 +518,8 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
             ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
                                                c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
                                                c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>(),
-                                               c.Resolve<MysteryCardShopRuntimeData>()},
+                                               c.Resolve<MysteryCardShopRuntimeData>(),
+                                               c.Resolve<OfferSystem>(), c.Resolve<DailyDealsSystem>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),

@@ -9,10 +9,12 @@
 #include "app/saves/saved_enums.h"
 #include "engine/base/date_time.h"
 #include "engine/base/ordered_map.h"
+#include "meta/offers/offer_state.h"
 
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,17 +25,6 @@ struct PatrolDuration {
     float Seconds = 0;
 };
 BOOST_DESCRIBE_STRUCT(PatrolDuration, (), (StageIndex, Seconds))
-
-struct OfferState {
-    DateTime LastShownTime;
-    DateTime AvailabilityStartTime;
-    std::int32_t ShownCount = 0;
-    bool HasBeenEligibleBefore = false;
-    std::int32_t LastShownInterstitialCount = 0;
-};
-BOOST_DESCRIBE_STRUCT(OfferState, (),
-                      (LastShownTime, AvailabilityStartTime, ShownCount, HasBeenEligibleBefore,
-                       LastShownInterstitialCount))
 
 struct GameDataSave {
     // Normal mode, by stage index.
@@ -64,8 +55,9 @@ struct GameDataSave {
     OrderedMap<std::string, OfferState> OfferStates;
     DateTime DailyDealsRefreshDate;
     std::int32_t DailyDealsDayIndex = 0;
-    std::vector<std::string> DailyDealsGuids;
-    std::vector<std::string> DailyDealsCardGuids;
+    // A null guid is an empty slot.
+    std::vector<std::optional<std::string>> DailyDealsGuids;
+    std::vector<std::optional<std::string>> DailyDealsCardGuids;
     std::vector<std::string> DailyDealsPurchasedGuids;
 };
 BOOST_DESCRIBE_STRUCT(GameDataSave, (),

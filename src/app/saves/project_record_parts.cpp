@@ -13,17 +13,33 @@
 #include "meta/economy/energy_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/offers/offer_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/shop/chest_system.h"
+#include "meta/shop/daily_deals_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
 
 namespace quorvane {
 namespace {
+
+// The file writes an empty slot as null; an empty text reads as one too.
+std::vector<std::string> FromSaved(const std::vector<std::optional<std::string>>& saved) {
+    std::vector<std::string> guids;
+    for (const std::optional<std::string>& guid : saved)
+        guids.push_back(guid.value_or(""));
+    return guids;
+}
+std::vector<std::optional<std::string>> ToSaved(const std::vector<std::string>& guids) {
+    std::vector<std::optional<std::string>> saved;
+    for (const std::string& guid : guids)
+        saved.push_back(guid.empty() ? std::nullopt : std::optional<std::string>(guid));
+    return saved;
+}
 
 void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::GameDataOwners& owners) {
     StageSystem& stages = owners.stages;
@@ -88,6 +104,26 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
         GameDataPart::RemoteConfigCache,
         [&abTests](GameDataSave& record) { abTests.LoadData(record.RemoteConfigCache); },
         [&abTests](GameDataSave& record) { record.RemoteConfigCache = abTests.GetRemoteConfigCache(); });
+    OfferSystem& offers = owners.offers;
+    handler.Owners().Bind(
+        GameDataPart::OfferStates,
+        [&offers](GameDataSave& record) { offers.LoadData(std::move(record.OfferStates)); },
+        [&offers](GameDataSave& record) { record.OfferStates = offers.GetSaveData(); });
+    DailyDealsSystem& deals = owners.dailyDeals;
+    handler.Owners().Bind(
+        GameDataPart::DailyDeals,
+        [&deals](GameDataSave& record) {
+            deals.LoadData(record.DailyDealsRefreshDate, record.DailyDealsDayIndex,
+                           FromSaved(record.DailyDealsGuids), FromSaved(record.DailyDealsCardGuids),
+                           record.DailyDealsPurchasedGuids);
+        },
+        [&deals](GameDataSave& record) {
+            record.DailyDealsRefreshDate = deals.RefreshDate();
+            record.DailyDealsDayIndex = deals.DayIndex();
+            record.DailyDealsGuids = ToSaved(deals.DealGuids());
+            record.DailyDealsCardGuids = ToSaved(deals.CardGuids());
+            record.DailyDealsPurchasedGuids = deals.PurchasedGuids();
+        });
 }
 
 void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts::PlayerDataOwners& owners) {

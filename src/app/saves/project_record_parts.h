@@ -1,16 +1,18 @@
 #pragma once
 // The parts of the two always-written progress records that the project's systems own so far, bound to
 // them at start: the stages and their chests, unlocked features, the one-time free reroll, the mystery shop's
-// first-time cards, app review and the remote configuration's cache in "GameData"; the player level, energy,
-// cooldowns, the upgrade track, first-run flags, the install, purchase counts, advertisement pacing, the
-// speed-up and hard-mode alerts and the enemy hints seen in "PlayerData". The systems of later work bind
-// their own parts beside these.
+// first-time cards, app review, the remote configuration's cache, the offers and the daily deals in
+// "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the install, purchase
+// counts, advertisement pacing, the speed-up and hard-mode alerts and the enemy hints seen in "PlayerData".
+// The systems of later work bind their own parts beside these.
 
 namespace quorvane {
 
 class ABTestService;
 class AppReviewSystem;
 class ChestSystem;
+class DailyDealsSystem;
+class OfferSystem;
 class CooldownSystem;
 class EnemyHintRuntimeData;
 class EnergySystem;
@@ -40,6 +42,8 @@ class ProjectRecordParts {
         ABTestService& abTests;
         RerollRuntimeData& reroll;
         MysteryCardShopRuntimeData& mysteryCardShop;
+        OfferSystem& offers;
+        DailyDealsSystem& dailyDeals;
     };
     struct PlayerDataOwners {
         PlayerLevelSystem& playerLevel;

@@ -4,6 +4,7 @@
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_installer.h"
+#include "app/scenes/menu_scene_shop.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
@@ -447,13 +448,13 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
-    BuildShopChestsPage(*tabs.pages[kShopTab], container, navigation);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
-    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
+    MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
+    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(offers);
 }
 
 }  // namespace quorvane

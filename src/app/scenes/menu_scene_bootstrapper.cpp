@@ -8,6 +8,7 @@
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/offers/menu_offer_presenter.h"
 #include "ui/player/menu_player_level_up_controller.h"
 
 namespace quorvane {
@@ -28,7 +29,9 @@ Routine MenuSceneBootstrapper::StartMenu() {
     _heroUnlockPresenter.Initialize();
     // The menu tutorial starts here as it lands.
     _unitCardUnlockPresenter.Initialize();
-    // The offer and endless presenters start here as they land.
+    if (_offerPresenter != nullptr)
+        _offerPresenter->Initialize();
+    // The endless presenter starts here as it lands.
     // The platform's own review prompt is never immediate in this game: a due request opens the popup.
     if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())
         _navigation.OpenAppReviewPopup();

@@ -17,6 +17,7 @@ class AppReviewSystem;
 class MenuFeatureUnlockPresenter;
 class MenuHeroUnlockPresenter;
 class MenuInterstitialPresenter;
+class MenuOfferPresenter;
 class MenuPlayerLevelUpController;
 class MenuUnitCardUnlockPresenter;
 class UIMenuSceneNavigation;
@@ -40,6 +41,8 @@ class MenuSceneBootstrapper : public Component {
           _unitCardUnlockPresenter(unitCardUnlockPresenter),
           _appReviewSystem(appReviewSystem) {}
 
+    // Started after the card unlocks, so that an interstitial queued first has been counted.
+    void SetOfferPresenter(MenuOfferPresenter& presenter) { _offerPresenter = &presenter; }
     void Start() override;
 
   private:
@@ -54,6 +57,7 @@ class MenuSceneBootstrapper : public Component {
     MenuHeroUnlockPresenter& _heroUnlockPresenter;
     MenuUnitCardUnlockPresenter& _unitCardUnlockPresenter;
     AppReviewSystem& _appReviewSystem;
+    MenuOfferPresenter* _offerPresenter = nullptr;
 };
 
 }  // namespace quorvane

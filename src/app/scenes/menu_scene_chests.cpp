@@ -164,21 +164,4 @@ Node& BuildShopChestRow(Node& parent, di::Container& container, UIMenuSceneNavig
     return row;
 }
 
-void BuildShopChestsPage(Node& page, di::Container& container, UIMenuSceneNavigation& navigation) {
-    RectTransform& viewport = AddRectChild(page, "ShopScroll");
-    viewport.Stretch(0, 250, 0, 190);
-    ScrollView& scroll = viewport.GetNode().AddComponent<ScrollView>();
-    scroll.SetAxes(false, true);
-    RectTransform& content = AddRectChild(viewport.GetNode(), "Content");
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
-    content.GetNode()
-        .AddComponent<Column>()
-        .SetSpacing(30)
-        .SetPadding({0, 0, 30, 60})
-        .SetAlignment(Align::Center, Align::Start);
-    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    scroll.SetContent(&content);
-    BuildShopChestRow(content.GetNode(), container, navigation);
-}
-
 }  // namespace quorvane

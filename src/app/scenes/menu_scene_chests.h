@@ -24,7 +24,5 @@ UIChestSlot& BuildShopChestSlot(Node& parent, const ChestData& chest, di::Contai
                                 UIMenuSceneNavigation& navigation);
 // The shop's row of chest slots, one above another, under the parent; its height grows with its slots.
 Node& BuildShopChestRow(Node& parent, di::Container& container, UIMenuSceneNavigation& navigation);
-// Until the shop's page holds its rows: the chest row alone in a scroll view over the page.
-void BuildShopChestsPage(Node& page, di::Container& container, UIMenuSceneNavigation& navigation);
 
 }  // namespace quorvane

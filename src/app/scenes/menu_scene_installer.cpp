@@ -23,7 +23,11 @@
 #include "meta/economy/skip_it_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/offers/offer_condition_trackers.h"
+#include "meta/offers/offer_system.h"
 #include "meta/player/player_level_system.h"
+#include "meta/shop/daily_deals_system.h"
+#include "meta/stages/stage_system.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
@@ -33,6 +37,8 @@
 #include "ui/menu/menu_models.h"
 #include "ui/menu/menu_purchase_host.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
+#include "ui/offers/menu_offer_presenter.h"
+#include "ui/offers/running_offers.h"
 #include "ui/player/menu_player_level_up_controller.h"
 
 namespace quorvane {
@@ -84,7 +90,19 @@ void MenuSceneInstaller::BindPurchases(di::Container& container) {
 
 void MenuSceneInstaller::BindPresenters(di::Container& container) {
     container.Single<OfferPopupRegistry>();
-    // The offer trackers, the offer feature unlock and the offer presenter come with the offers.
+    container.Lazy<IOfferSystem, RunningOffers>();
+    container.Single<OfferInventoryConditionTracker>();
+    container.Single<OfferHeroUnlockConditionTracker>();
+    // The offers' feature unlocks start with the presenter once offers enable features.
+    container.Single<MenuOfferPresenter>().FromMethod([](di::Container& c) {
+        return std::make_unique<MenuOfferPresenter>(
+            c.Resolve<OfferSystem>(), c.Resolve<OffersConfig>(), c.Resolve<OfferPopupRegistry>(),
+            c.Resolve<EventQueueSystem>(), c.Resolve<PurchaseSystem>(),
+            c.Resolve<OfferInventoryConditionTracker>(), c.Resolve<OfferHeroUnlockConditionTracker>(),
+            nullptr, c.Resolve<PurchaseCountsTracker>(),
+            MenuOfferPresenter::Sources{c.Resolve<StageSystem>().OnLastAvailableIndexChanged,
+                                        c.Resolve<PlayerLevelSystem>().OnLevelChanged});
+    });
     container.Instance(_objects.interstitialChoicePopup);
     // The interstitial presenter is a component of the scene, made once these are bound; the endless
     // presenter comes with the endless mode.

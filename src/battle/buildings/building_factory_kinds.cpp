@@ -57,8 +57,8 @@ BaseBuilding& BuildingFactory::CreateUnitSpawnBuilding(const BaseBuildingData& d
 BaseBuilding& BuildingFactory::CreateUpgradeBuilding(const BaseBuildingData& data,
                                                      std::unique_ptr<BuildingRuntime> runtime) {
     const auto& card = static_cast<const PowerUpBuildingData&>(data);
-    PowerUpBuilding& building = card.TargetsRandomBuildings() ? InstantiateKind<RandomPowerUpBuilding>(data)
-                                                              : InstantiateKind<PowerUpBuilding>(data);
+    // A RandomPowerUpBuilding in the template is found as the power-up it is.
+    PowerUpBuilding& building = InstantiateKind<PowerUpBuilding>(data);
     // The random preview, when the scene shows one, names the buildings an instant random card takes.
     building.Inject(_cellsProviderFactory, _services.scene != nullptr
                                                ? _services.scene->Service<IRandomTargetHighlights>()

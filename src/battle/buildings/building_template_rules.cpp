@@ -40,14 +40,10 @@ std::optional<KindCheck> KindOf(const BaseBuildingData& data) {
         return Expect<TowerBuilding>("TowerBuilding");
     if (dynamic_cast<const AbilityCastBuildingData*>(&data))
         return Expect<AbilityCastBuilding>("AbilityCastBuilding");
-    if (const auto* powerUp = dynamic_cast<const PowerUpBuildingData*>(&data)) {
-        if (powerUp->TargetsRandomBuildings())
-            return Expect<RandomPowerUpBuilding>("RandomPowerUpBuilding");
-        return KindCheck{"PowerUpBuilding", [](const Component& component) {
-                             return dynamic_cast<const PowerUpBuilding*>(&component) != nullptr &&
-                                    dynamic_cast<const RandomPowerUpBuilding*>(&component) == nullptr;
-                         }};
-    }
+    // The template decides whether a power-up applies all of its card's modules or one drawn at random
+    // (RandomPowerUpBuilding), whichever buildings its card targets.
+    if (dynamic_cast<const PowerUpBuildingData*>(&data))
+        return Expect<PowerUpBuilding>("PowerUpBuilding");
     if (dynamic_cast<const MirrorBuildingData*>(&data))
         return Expect<MirrorBuilding>("MirrorBuilding");
     if (dynamic_cast<const ResourceBuildingData*>(&data))

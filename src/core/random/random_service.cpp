@@ -52,6 +52,10 @@ void RandomService::SetChannelSeed(std::string_view channel, std::int32_t seed) 
     self._channels.insert_or_assign(std::string(channel), SeededRandom(seed));
 }
 
+bool RandomService::HasChannelSeed(std::string_view channel) {
+    return Current()._channels.contains(channel);
+}
+
 void RandomService::SetBattleSeed(std::int32_t seed) {
     SetSeed(seed);
     for (std::string_view channel : RandomChannels::BattleSeeded)

@@ -50,6 +50,7 @@ class RandomService {
 
     static void SetSeed(std::int32_t seed);
     static void SetChannelSeed(std::string_view channel, std::int32_t seed);
+    static bool HasChannelSeed(std::string_view channel);
     // The debug seed override at the start of a battle: the default stream, then every battle channel.
     static void SetBattleSeed(std::int32_t seed);
     // min <= value < max; min when max <= min.

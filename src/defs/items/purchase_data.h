@@ -27,9 +27,20 @@ BOOST_DESCRIBE_ENUM(PurchaseRewardType, INVENTORY_ITEM, CHEST)
 enum class RewardDisplayMode { NONE = 0, FLOATING = 1, OVERLAY = 2, OVERLAY_SPECIAL = 3, FLOATING_TEXT = 4 };
 BOOST_DESCRIBE_ENUM(RewardDisplayMode, NONE, FLOATING, OVERLAY, OVERLAY_SPECIAL, FLOATING_TEXT)
 
-// Shop presentation of a purchase; its fields come with the shop page.
-struct ShopSlotData {};
-BOOST_DESCRIBE_STRUCT(ShopSlotData, (), ())
+// How a shop slot or a daily deal card shows a purchase.
+class ShopSlotData {
+  public:
+    const std::string& Title() const { return _title; }
+    const SpriteName& Icon() const { return _icon; }
+    // The icon's scale in a daily deal card; 0 or less reads as 1.
+    float IconScale() const { return _iconScale > 0 ? _iconScale : 1.0f; }
+
+  private:
+    std::string _title;
+    SpriteName _icon;
+    float _iconScale = 1;
+    BOOST_DESCRIBE_CLASS(ShopSlotData, (), (), (), (_title, _icon, _iconScale))
+};
 
 class PurchaseData {
   public:

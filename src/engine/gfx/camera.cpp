@@ -1,10 +1,17 @@
 #include "engine/gfx/camera.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/window_screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace quorvane {
+
+void Camera::OnCreated() {
+    if (const auto* screen = GetScene().Service<WindowScreen>())
+        _viewport = screen->pixels;
+}
 
 glm::vec2 Camera::Center() const {
     const glm::vec3 at = GetNode().WorldPosition();

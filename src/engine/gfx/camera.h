@@ -25,6 +25,9 @@ class Camera : public Component {
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
 
+    // Takes the window's size when the application has one to give.
+    void OnCreated() override;
+
     float Aspect() const { return _viewport.y > 0 ? _viewport.x / _viewport.y : 1.0f; }
     glm::vec2 Center() const;
     // The world (x, z) rectangle in sight.

@@ -1,6 +1,8 @@
 #include "engine/widgets/canvas.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/window_screen.h"
 #include "engine/widgets/layout_pass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +10,11 @@
 #include <algorithm>
 
 namespace quorvane {
+
+void Canvas::OnCreated() {
+    if (const auto* screen = GetScene().Service<WindowScreen>())
+        SetWindowSize(screen->pixels);
+}
 
 void Canvas::SetScreen(glm::vec2 windowSize, SafeInsets safe) {
     _window = glm::max(windowSize, glm::vec2(1.0f));

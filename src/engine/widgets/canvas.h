@@ -26,6 +26,8 @@ class Canvas : public Component {
     static constexpr float kWidest = 3.0f / 4.0f;  // width over height
     static constexpr float kTallest = 9.0f / 21.0f;
 
+    // Takes the window's size when the application has one to give.
+    void OnCreated() override;
     void SetScreen(glm::vec2 windowSize, SafeInsets safe = {});
     void SetWindowSize(glm::vec2 windowSize) { SetScreen(windowSize, _safe); }
     glm::vec2 WindowSize() const { return _window; }

@@ -3,12 +3,15 @@
 // it with a completion that the event must call exactly once when it is over; a popup passes it on as the
 // callback of its closing.
 
+#include <boost/describe/enum.hpp>
+
 #include <functional>
 
 namespace quorvane {
 
 // A higher value runs earlier.
 enum class EventPriority : int { Low = 0, Normal = 1, High = 2 };
+BOOST_DESCRIBE_ENUM(EventPriority, Low, Normal, High)
 
 class IQueueEvent {
   public:

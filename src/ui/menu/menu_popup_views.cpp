@@ -34,6 +34,13 @@ ShownOffer FirstReward(const PurchaseData& purchase) {
 UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
                                     glm::vec2 size, const PurchaseData& purchase,
                                     const UIPurchaseButton::Systems& systems, std::string picture) {
+    return AddPurchaseButton(parent, std::move(name), theme, ramp, size, &purchase, systems,
+                             std::move(picture));
+}
+
+UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
+                                    glm::vec2 size, const PurchaseData* purchase,
+                                    const UIPurchaseButton::Systems& systems, std::string picture) {
     // The holder keeps the cooldown beside the button, since the button hides while every slot waits.
     RectTransform& holder = AddRectChild(parent, std::move(name));
     holder.SetSize(size);
@@ -86,7 +93,7 @@ UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme&
     parts.purchasesLeftText = &left;
     parts.rewardSourceContainer = &button.rect;
     parts.alertMark = &badge.GetNode();
-    parts.purchase = &purchase;
+    parts.purchase = purchase;
     return node.AddComponent<UIPurchaseButton>(parts, systems);
 }
 

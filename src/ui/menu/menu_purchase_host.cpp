@@ -1,5 +1,7 @@
 #include "ui/menu/menu_purchase_host.h"
 
+#include "meta/shop/daily_deals_system.h"
+
 #include "core/remote_config/card_pack_variant.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "engine/base/log.h"
@@ -31,6 +33,10 @@ bool MenuPurchaseHost::IsCardPackCohortA() const {
 
 std::optional<int> MenuPurchaseHost::AdsCardPackAmount(const ChestData& chest) const {
     return _cohortConfig.TryGetAdsCardPackAmount(chest);
+}
+
+std::optional<Rewards> MenuPurchaseHost::DailyDealRewards(const PurchaseData& purchase) const {
+    return _dailyDeals.TryGetRewards(purchase);
 }
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 namespace quorvane {
 
 class CardPackVariantProvider;
+class DailyDealsSystem;
 class EventQueueSystem;
 class UIMenuSceneNavigation;
 class UnitCardCohortConfig;
@@ -15,23 +16,27 @@ class UnitCardCohortConfig;
 class MenuPurchaseHost final : public PurchaseHost {
   public:
     MenuPurchaseHost(EventQueueSystem& eventQueueSystem, CardPackVariantProvider& cardPackVariantProvider,
-                     const UnitCardCohortConfig& cohortConfig, UIMenuSceneNavigation& navigation)
+                     const UnitCardCohortConfig& cohortConfig, UIMenuSceneNavigation& navigation,
+                     DailyDealsSystem& dailyDeals)
         : _navigation(navigation),
           _eventQueueSystem(eventQueueSystem),
           _cardPackVariantProvider(cardPackVariantProvider),
-          _cohortConfig(cohortConfig) {}
+          _cohortConfig(cohortConfig),
+          _dailyDeals(dailyDeals) {}
 
     void OpenChest(const ChestPurchaseHolder& holder) override;
     void PauseMenuQueue() override;
     void ResumeMenuQueue() override;
     bool IsCardPackCohortA() const override;
     std::optional<int> AdsCardPackAmount(const ChestData& chest) const override;
+    std::optional<Rewards> DailyDealRewards(const PurchaseData& purchase) const override;
 
   private:
     UIMenuSceneNavigation& _navigation;
     EventQueueSystem& _eventQueueSystem;
     CardPackVariantProvider& _cardPackVariantProvider;
     const UnitCardCohortConfig& _cohortConfig;
+    DailyDealsSystem& _dailyDeals;
 };
 
 }  // namespace quorvane

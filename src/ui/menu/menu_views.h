@@ -82,6 +82,10 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme);
 UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
                                     glm::vec2 size, const PurchaseData& purchase,
                                     const UIPurchaseButton::Systems& systems, std::string picture = {});
+// Without a purchase the button waits for UIPurchaseButton::Initialize.
+UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
+                                    glm::vec2 size, const PurchaseData* purchase,
+                                    const UIPurchaseButton::Systems& systems, std::string picture = {});
 
 struct EnergyOffer {
     const PurchaseData* purchase;

@@ -92,6 +92,17 @@ void UIMenuSceneNavigation::OpenMainMenuPanel() {
         SetActivePanel(*_parts.mainMenuPanel);
 }
 
+void UIMenuSceneNavigation::OpenShopPanel(RectTransform* target, bool isAlignToTop) {
+    UINavigationController* controller = _parts.menuNavigationController;
+    if (controller == nullptr || controller->Navigations().empty())
+        return;
+    // The shop is the bar's first tab.
+    const bool wasShown = controller->Focused() == controller->Navigations().front();
+    controller->FocusPageByIndex(0);
+    if (_openShopPage)
+        _openShopPage(target, wasShown, isAlignToTop);
+}
+
 void UIMenuSceneNavigation::FocusArenaPage() {
     if (_parts.menuNavigationController != nullptr)
         _parts.menuNavigationController->FocusArenaPage();

@@ -33,6 +33,7 @@ class HeroItem;
 class ICardPackCohort;
 class IRewardOverlay;
 class Node;
+class RectTransform;
 class TalentRuntime;
 class UIBasePopup;
 class UIMenuHeader;
@@ -107,6 +108,12 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     // Directly.
     void OpenMainMenuPanel();
     void FocusArenaPage();
+    // Focuses the shop page, then has it show the target: scrolled to when the shop was already shown,
+    // placed at once otherwise. The page registers how it opens.
+    using ShopPageOpener =
+        std::function<void(RectTransform* target, bool isScrollToPosition, bool isAlignToTop)>;
+    void SetShopPage(ShopPageOpener opener) { _openShopPage = std::move(opener); }
+    void OpenShopPanel(RectTransform* target, bool isAlignToTop);
     // Opens the talent information popup, then shows the talent in it.
     void OpenTalentInfoPopup(const TalentRuntime& talent);
     void OpenPurchaseEnergyPopup() { Activate(MenuPopup::PurchaseEnergy); }
@@ -156,6 +163,7 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     bool IsRewardOverlayShown() const { return _isRewardOverlayShown; }
 
   private:
+    ShopPageOpener _openShopPage;
     UIBasePopup* Require(MenuPopup which) const;
     void OpenDirect(MenuPopup which);
     void Activate(MenuPopup which);

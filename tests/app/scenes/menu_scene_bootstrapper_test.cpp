@@ -27,6 +27,7 @@
 #include "meta/player/player_level_system.h"
 #include "meta/player/progression_world.h"
 #include "ui/ads/menu_interstitial_presenter.h"
+#include "ui/ads/offer_popup.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
@@ -42,6 +43,12 @@
 
 namespace quorvane {
 namespace {
+
+class NoOffers final : public IOfferSystem {
+  public:
+    IOffer* GetOffer(std::string_view) override { return nullptr; }
+    void MarkShown(IOffer&) override {}
+};
 
 // A queued popup that only records that it ran, and holds the queue until the test completes it.
 class RecordingEvent final : public IQueueEvent {
@@ -130,7 +137,7 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     quorvane::testing::FakeInstall install;
     ManualClock clock{DateTime::Never()};
     InterstitialAdTracker tracker{adsConfig, clock};
-    NoRunningOffers offers;
+    NoOffers offers;
     OfferPopupRegistry offerPopups;
     Node& choiceNode = scene.CreateNode("UIInterstitialChoicePopup");
     UIButtonClick& playWithAds = choiceNode.AddComponent<UIButtonClick>(choiceNode.AddComponent<Button>());

@@ -36,7 +36,11 @@ class KindsContent : public ContentFolder {
             {"towers/bolt.json", R"({"guid": "tower.bolt", "stats": {"HP": 70}})"},
             card("tower", "TowerBuildingData", R"("towerData": "tower.bolt")"),
             card("forge", "ResourceBuildingData", R"("amount": 2)"),
-            card("random_power", "PowerUpBuildingData", R"("targetType": "RANDOM_UPGRADABLE")"),
+            {"templates/random.json",
+             R"({"guid": "template.random", "name": "Random", "components": [{"$type": "RandomPowerUpBuilding"}]})"},
+            {"buildings/random_power.json",
+             R"({"guid": "building.random_power", "$type": "PowerUpBuildingData",
+                "template": "template.random"})"},
             card("lucky", "PowerUpBuildingData", R"("activationType": "INSTANT",
                 "targetType": "RANDOM_UPGRADABLE", "randomTargetCount": 1, "upgradeModuleHolder":
                 [{"$type": "AddStatUnitBuildingUpgradeModule", "statType": "DAMAGE", "value": 2}])"),
@@ -63,8 +67,12 @@ TEST(GameplayBuildingFactory, MakesEachCardAsItsOwnKind) {
     EXPECT_FLOAT_EQ(tower.HealthPoints().MaxHealthPoints(), 70);
     BaseBuilding& forge = factory.CreateBuilding(content.Get<BaseBuildingData>("building.forge"), {});
     EXPECT_NE(dynamic_cast<ResourceBuilding*>(&forge), nullptr);
+    // A power-up is of the kind its template carries, whatever its card targets.
     BaseBuilding& power = factory.CreateBuilding(content.Get<BaseBuildingData>("building.random_power"), {});
     EXPECT_NE(dynamic_cast<RandomPowerUpBuilding*>(&power), nullptr);
+    BaseBuilding& lucky = factory.CreateBuilding(content.Get<BaseBuildingData>("building.lucky"), {});
+    EXPECT_NE(dynamic_cast<PowerUpBuilding*>(&lucky), nullptr);
+    EXPECT_EQ(dynamic_cast<RandomPowerUpBuilding*>(&lucky), nullptr);
     EXPECT_EQ(forge.OwnBuildingRepository(), &repository);
 }
 

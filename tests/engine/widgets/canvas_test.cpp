@@ -1,4 +1,6 @@
 #include "engine/widgets/canvas.h"
+#include "engine/gfx/camera.h"
+#include "engine/scene/window_screen.h"
 #include "engine/widgets/canvas_elements.h"
 #include "widget_fixture.h"
 
@@ -12,6 +14,19 @@ struct AdaptCase {
     glm::vec2 size;
     Rect safeRect;
 };
+
+// A popup's canvas or a scene's camera made mid-run is never told the size again, so it takes it itself.
+TEST_F(WidgetTest, CanvasAndCameraMadeLaterTakeTheWindowsSize) {
+    WindowScreen screen{{768, 1024}};
+    scene.Services().Set<WindowScreen>(&screen);
+    Node& node = scene.CreateNode("Later");
+    node.AddComponent<RectTransform>();
+    Canvas& later = node.AddComponent<Canvas>();
+    Camera& camera = scene.CreateNode("Camera").AddComponent<Camera>();
+    EXPECT_EQ(later.WindowSize(), glm::vec2(768, 1024));
+    EXPECT_EQ(camera.ViewportSize(), glm::vec2(768, 1024));
+    EXPECT_NEAR(camera.Aspect(), 0.75f, 1e-6f);
+}
 
 TEST_F(WidgetTest, CanvasFitsTheReferenceInTheSafeAreaAndGrowsTheOtherAxis) {
     const AdaptCase cases[] = {

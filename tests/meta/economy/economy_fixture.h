@@ -22,6 +22,7 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/offers/offer_data.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,7 @@ struct EconomyContent {
         RegisterItemsKinds(kinds);
         RegisterEconomyKinds(kinds);
         RegisterCardsKinds(kinds);
+        RegisterOffersKinds(kinds);
         loaded = database.Load(EconomyFixtures());
     }
     const InventoryItemData* Item(std::string_view guid) const {

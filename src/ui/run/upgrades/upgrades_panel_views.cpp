@@ -73,7 +73,7 @@ UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
     Image& icon = kit::AddPicture(iconWell.GetNode(), "Icon", "icons/star");
     RectOf(icon).Stretch(18);
 
-    Text& title = AddLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -248}, {290, 62});
+    Text& title = AddLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -248}, {262, 62});
     std::vector<Text*> lines;
     const float tops[kDescriptionLines] = {-316, -414, -458};
     const float heights[kDescriptionLines] = {94, 42, 42};

@@ -38,6 +38,7 @@ class TemplateCards : public ContentFolder {
             root("hall", "UnitSpawnBuilding"),
             root("bare", ""),
             root("power", "PowerUpBuilding"),
+            root("not_power", "TowerBuilding"),
             root("random_power", "RandomPowerUpBuilding"),
             {"templates/two.json", R"({"guid": "template.two", "components": [
                 {"$type": "MirrorBuilding"}, {"$type": "TowerBuilding"}]})"},
@@ -50,7 +51,9 @@ class TemplateCards : public ContentFolder {
                  R"(, "targetType": "RANDOM_UPGRADABLE", "template": "template.power")"),
             card("lucky_right", "PowerUpBuildingData",
                  R"(, "targetType": "RANDOM_UPGRADABLE", "template": "template.random_power")"),
+            // A power-up of either kind, whatever it targets; only a template of another kind is wrong.
             card("ring", "PowerUpBuildingData", R"(, "template": "template.random_power")"),
+            card("tower_up", "PowerUpBuildingData", R"(, "template": "template.not_power")"),
             card("double_mirror", "MirrorBuildingData", R"(, "template": "template.two")"),
             card("castle", "CastleBuildingData", R"(, "template": "template.bare")"),
             card("cry", "BuffBuildingData", ""),
@@ -70,17 +73,12 @@ TEST(BuildingTemplateRules, HoldEachPlacedCardToATemplateThatCarriesItsKind) {
     TemplateCards content;
     const std::vector<ContentError> errors = CheckBuildingTemplateRules(content.database);
     // The right templates and the action card pass; each of the others is named by file and field.
-    EXPECT_THAT(
-        Places(errors),
-        UnorderedElementsAre("buildings/nameless_hall.json: template",
-                             "buildings/hall_as_tower.json: template", "buildings/bare_mine.json: template",
-                             "buildings/lucky.json: template", "buildings/ring.json: template",
-                             "buildings/double_mirror.json: template", "buildings/castle.json: template"))
+    EXPECT_THAT(Places(errors),
+                UnorderedElementsAre(
+                    "buildings/nameless_hall.json: template", "buildings/hall_as_tower.json: template",
+                    "buildings/bare_mine.json: template", "buildings/tower_up.json: template",
+                    "buildings/double_mirror.json: template", "buildings/castle.json: template"))
         << ToString(errors);
-    for (const ContentError& error : errors)
-        if (error.file == "buildings/lucky.json") {
-            EXPECT_THAT(error.message, ::testing::HasSubstr("RandomPowerUpBuilding"));
-        }
 }
 
 TEST(BuildingTemplateRules, TheShippedCardsKeepThem) {

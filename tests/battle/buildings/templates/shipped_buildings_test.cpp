@@ -75,10 +75,8 @@ bool IsItsKind(const BaseBuildingData& data, BaseBuilding& building) {
         return dynamic_cast<TowerBuilding*>(&building) != nullptr;
     if (dynamic_cast<const AbilityCastBuildingData*>(&data))
         return dynamic_cast<AbilityCastBuilding*>(&building) != nullptr;
-    if (const auto* powerUp = dynamic_cast<const PowerUpBuildingData*>(&data))
-        return powerUp->TargetsRandomBuildings() ==
-                   (dynamic_cast<RandomPowerUpBuilding*>(&building) != nullptr) &&
-               dynamic_cast<PowerUpBuilding*>(&building) != nullptr;
+    if (dynamic_cast<const PowerUpBuildingData*>(&data))
+        return dynamic_cast<PowerUpBuilding*>(&building) != nullptr;
     if (dynamic_cast<const MirrorBuildingData*>(&data))
         return dynamic_cast<MirrorBuilding*>(&building) != nullptr;
     if (dynamic_cast<const ResourceBuildingData*>(&data))
@@ -372,25 +370,30 @@ TEST(ShippedMirror, CopiesANeighboursSquadAndHidesItsBody) {
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
-TEST(ShippedPowerUps, TheWildTotemGivesOneRandomBlessingAtATimeInProcessing) {
+// The wild totem's card promises one random blessing a round: of its damage, health and attack-speed
+// modules, a pass gives its neighbour one.
+TEST(ShippedPowerUps, TheWildTotemBlessesItsNeighbourWithOneOfItsModulesInProcessing) {
     log::Capture log;
     TemplateBoard board;
     auto& tower = dynamic_cast<TowerBuilding&>(board.Build("building.archer_tower", {2, 1}));
-    auto& totem = board.Build("building.wild_totem", {2, 2});
-    ASSERT_NE(dynamic_cast<RandomPowerUpBuilding*>(&totem), nullptr);
-    AbilityStats& ability = tower.MainAbility()->Shared().AbilityStats();
-    int blessed = 0;
-    for (int round = 0; round < 8; ++round) {
-        const float damage = tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value();
-        const float attackSpeed = ability.GetFinalStat(AbilityStatType::ATTACK_SPEED, 0).Value();
-        ASSERT_TRUE(board.RunPass([&](auto done) { board.upgrades.ProcessUpgrades(std::move(done)); }));
-        const bool hitsHarder = tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value() > damage;
-        const bool shootsFaster =
-            ability.GetFinalStat(AbilityStatType::ATTACK_SPEED, 0).Value() > attackSpeed;
-        EXPECT_FALSE(hitsHarder && shootsFaster) << "round " << round << " gave every blessing at once";
-        blessed += hitsHarder || shootsFaster ? 1 : 0;
-    }
-    EXPECT_GT(blessed, 0);
+    EXPECT_NE(dynamic_cast<RandomPowerUpBuilding*>(&board.Build("building.wild_totem", {2, 2})), nullptr);
+    const auto damage = [&] { return tower.TowerStats().GetFinalStat(UnitStatType::DAMAGE, 0).Value(); };
+    const auto health = [&] { return tower.TowerStats().GetFinalStat(UnitStatType::HP, 0).Value(); };
+    const auto speed = [&] {
+        return tower.Runtime()
+            .GetAbility(AbilityTargetType::MAIN)
+            ->AbilityStats()
+            .GetFinalStat(AbilityStatType::ATTACK_SPEED, 0)
+            .Value();
+    };
+    const float before[] = {damage(), health(), speed()};
+    ASSERT_TRUE(board.RunPass([&](auto done) { board.upgrades.ProcessUpgrades(std::move(done)); }));
+    const float after[] = {damage(), health(), speed()};
+    int raised = 0;
+    for (int i = 0; i < 3; ++i)
+        raised += after[i] > before[i] ? 1 : 0;
+    EXPECT_EQ(raised, 1) << "damage " << before[0] << " -> " << after[0] << ", health " << before[1] << " -> "
+                         << after[1] << ", speed " << before[2] << " -> " << after[2];
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 

@@ -1,0 +1,256 @@
+#include "ui/shop/shop_views.h"
+
+#include "defs/items/purchase_data.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "meta/offers/offer_data.h"
+#include "ui/ads/offer_popup_registry.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/menu/menu_views.h"
+#include "ui/offers/ui_offer_floating_button.h"
+#include "ui/offers/ui_offer_rewards_popup.h"
+#include "ui/offers/ui_offer_time_left_view.h"
+#include "ui/popups/popup_frame.h"
+#include "ui/popups/ui_popup_appear_animation.h"
+#include "ui/shop/ui_shop_page.h"
+#include "ui/shop/ui_shop_slots.h"
+
+#include <fmt/format.h>
+
+namespace quorvane {
+namespace {
+
+constexpr float kPageTop = 200;     // under the menu header
+constexpr float kPageBottom = 250;  // above the tab bar
+
+// A section of the page: a heading over its body, as tall as given.
+RectTransform& AddSection(Node& content, const char* name, const Theme& theme, const std::string& heading,
+                          float height) {
+    RectTransform& section = AddRectChild(content, name);
+    section.GetNode().AddComponent<LayoutElement>().preferredHeight = height;
+    Text& title = kit::AddText(section.GetNode(), "Heading", theme, heading, TextRole::Heading);
+    RectOf(title)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, 70})
+        .SetAnchoredPosition({0, 0});
+    return section;
+}
+
+Text& AddCardLabel(Node& card, const char* name, const Theme& theme, TextRole role, glm::vec2 at,
+                   glm::vec2 size) {
+    Text& text = kit::AddText(card, name, theme, "", role);
+    RectOf(text).Place({0.5f, 1}, at, size);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+const Ramp kDealRamps[] = {Ramp::Green, Ramp::Blue, Ramp::Gold};
+
+UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const ShopPageSetup& setup) {
+    const float width = 316, height = 500;
+    Image& card = kit::AddPanel(row, fmt::format("UIDailyDealSlot{}", index), "ui/panel-paper");
+    RectOf(card).Place({0.5f, 1}, {(index - 1) * 336.0f, -176}, {width, height});
+    card.SetRaycastTarget(false);
+    Node& node = card.GetNode();
+    Image& glow = kit::AddPicture(node, "Glow", "fx/chest-glow");
+    RectOf(glow).Place({0.5f, 1}, {0, -96}, {250, 250});
+    glow.SetAlpha(0.35f);
+    Image& icon = kit::AddPicture(node, "Icon", "");
+    RectOf(icon).Place({0.5f, 1}, {0, -110}, {150, 150});
+    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -40}, {290, 60});
+    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -268}, {280, 60});
+
+    UIPurchaseButton& button =
+        AddPurchaseButton(node, "UIPurchaseButton", theme, kDealRamps[index], {270, 120},
+                          static_cast<const PurchaseData*>(nullptr), setup.purchases);
+    RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 34});
+
+    RectTransform& soldOut = kit::AddPill(node, "SoldOut", theme, "SOLD OUT", TextRole::Label);
+    soldOut.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetSizeDelta({250, 84}).SetAnchoredPosition({0, 52});
+    soldOut.GetNode().SetActive(false);
+
+    RectTransform& badge = AddRectChild(node, "Discount");
+    Image& badgeFace = badge.GetNode().AddComponent<Image>(theme.ButtonSprite(Ramp::Red), ImageType::Sliced);
+    badgeFace.SetRaycastTarget(false);
+    badge.SetAnchor({0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({140, 96}).SetAnchoredPosition({-20, -2});
+    Text& discount = kit::AddText(badge.GetNode(), "Text", theme, "", TextRole::Label);
+    RectOf(discount).Stretch(10, 14, 10, 10);
+    badge.GetNode().SetActive(false);
+
+    UIDailyDealSlot::DealParts deal{button, nullptr, nullptr, nullptr, {}, true, "-{0}%"};
+    deal.discountBadge = &badge.GetNode();
+    deal.discountText = &discount;
+    deal.soldOutContainer = &soldOut.GetNode();
+    deal.dimmed = {&card, &icon, &glow};
+    return node.AddComponent<UIDailyDealSlot>(UIBaseShopSlot::Parts{&title, &amount, &icon}, std::move(deal),
+                                              setup.cohort);
+}
+
+UIShopSlot& BuildPurchaseSlot(Node& row, int index, int count, const Theme& theme,
+                              const PurchaseData& purchase, const ShopPageSetup& setup) {
+    const float width = 316, height = 470;
+    Image& card = kit::AddPanel(row, fmt::format("UIShopSlot{}", index), "ui/panel-paper");
+    RectOf(card).Place({0.5f, 1}, {(index - (count - 1) / 2.0f) * 336.0f, -86}, {width, height});
+    card.SetRaycastTarget(false);
+    Node& node = card.GetNode();
+    Image& icon = kit::AddPicture(node, "Icon", "");
+    RectOf(icon).Place({0.5f, 1}, {0, -86}, {120, 120});
+    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -30}, {290, 60});
+    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -212}, {280, 52});
+    UIPurchaseButton& button = AddPurchaseButton(node, "UIPurchaseButton", theme, Ramp::Blue, {270, 120},
+                                                 static_cast<const PurchaseData*>(nullptr), setup.purchases);
+    RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 60});
+    return node.AddComponent<UIShopSlot>(UIBaseShopSlot::Parts{&title, &amount, &icon}, button, &purchase,
+                                         setup.purchases.counts);
+}
+
+UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& theme, const OfferData& offer,
+                                const ShopPageSetup& setup) {
+    const float width = 480;
+    const float x = (index - (count - 1) / 2.0f) * (width + 24);
+    kit::ButtonParts button =
+        kit::AddButton(row, fmt::format("UIShopOfferSlot{}", index), theme, Ramp::Purple, {width, 300});
+    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({x, -86});
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    Node& face = button.face.GetNode();
+    Image& icon = kit::AddPicture(face, "Icon", "");
+    RectOf(icon).Place({0, 0.5f}, {24, 0}, {190, 190});
+    Text& title = kit::AddText(face, "Title", theme, "", TextRole::Label);
+    RectOf(title).Stretch(230, 150, 24, 40);
+    title.SetRaycastTarget(false);
+    RectTransform& tag = kit::AddPill(face, "Open", theme, "See offer", TextRole::Label);
+    tag.SetAnchor({0, 0}).SetPivot({0, 0}).SetSizeDelta({220, 70}).SetAnchoredPosition({236, 44});
+    return button.rect.GetNode().AddComponent<UIShopOfferSlot>(
+        UIBaseShopSlot::Parts{&title, nullptr, &icon}, click, offer, std::vector<ShopOfferRewardVisual>{},
+        UIShopOfferSlot::Systems{setup.offers, setup.offerPopups});
+}
+
+}  // namespace
+
+ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup& setup) {
+    RectTransform& view = AddRectChild(page, "UIShopPage");
+    view.Stretch(0, kPageBottom, 0, kPageTop);
+    view.GetNode().AddComponent<Image>().SetColor(Color::Clear());
+    ScrollView& scroll = view.GetNode().AddComponent<ScrollView>();
+    scroll.SetAxes(false, true);
+    RectTransform& content = AddRectChild(view.GetNode(), "Content");
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    content.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(30)
+        .SetPadding({20, 20, 10, 60})
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
+    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
+    scroll.SetContent(&content);
+
+    RectTransform& deals = AddSection(content.GetNode(), "DailyDeals", theme, "Daily Deals", 690);
+    RectTransform& timer = kit::AddPill(deals.GetNode(), "Timer", theme, "", TextRole::Label);
+    timer.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({460, 60}).SetAnchoredPosition({0, -72});
+    RectOf(*deals.GetNode().Find("Heading")->GetComponent<Text>()).SetSizeDelta({0, 64});
+    std::vector<UIDailyDealSlot*> slots;
+    Node& dealRow = AddRectChild(deals.GetNode(), "Slots").Stretch().GetNode();
+    for (int i = 0; i < 3; ++i)
+        slots.push_back(&BuildDealSlot(dealRow, i, theme, setup));
+    UIDailyDealsSection& section = deals.GetNode().AddComponent<UIDailyDealsSection>(
+        slots, timer.GetNode().Find("Text")->GetComponent<Text>(), setup.dailyDeals);
+
+    RectTransform& chests = AddSection(content.GetNode(), "Chests", theme, "Chests & Packs", 520);
+    Node& chestRow = AddRectChild(chests.GetNode(), "Slots").Stretch(0, 0, 0, 90).GetNode();
+
+    if (!setup.shopPurchases.empty()) {
+        RectTransform& treasury = AddSection(content.GetNode(), "Treasury", theme, "Treasury", 580);
+        Node& row = AddRectChild(treasury.GetNode(), "Slots").Stretch().GetNode();
+        std::vector<UIBaseShopSlot*> treasurySlots;
+        const int purchases = static_cast<int>(setup.shopPurchases.size());
+        for (int i = 0; i < purchases; ++i)
+            treasurySlots.push_back(&BuildPurchaseSlot(
+                row, i, purchases, theme, *setup.shopPurchases[static_cast<std::size_t>(i)], setup));
+        treasury.GetNode().AddComponent<UIShopSlotsLayout>(std::move(treasurySlots));
+    }
+
+    RectTransform& offers = AddSection(content.GetNode(), "Offers", theme, "Special Offers", 400);
+    Node& offerRow = AddRectChild(offers.GetNode(), "Slots").Stretch().GetNode();
+    std::vector<UIBaseShopSlot*> offerSlots;
+    const int count = static_cast<int>(setup.shopOffers.size());
+    for (int i = 0; i < count; ++i)
+        offerSlots.push_back(&BuildOfferSlot(offerRow, i, count, theme,
+                                             *setup.shopOffers[static_cast<std::size_t>(i)], setup));
+    offers.GetNode().AddComponent<UIShopSlotsLayout>(std::move(offerSlots));
+
+    UIShopPage& shop = page.AddComponent<UIShopPage>(scroll, setup.location, setup.analytics, setup.header);
+    return {shop, section, deals, chests, chestRow, offers};
+}
+
+UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const OfferData& offer,
+                                     const UIPurchaseButton::Systems& purchases,
+                                     MenuOfferPresenter* presenter, OfferPopupRegistry& registry) {
+    const PurchaseData& purchase = *offer.PurchaseData();
+    const std::string title =
+        purchase.GetShopSlotData().Title().empty() ? "Special Offer" : purchase.GetShopSlotData().Title();
+    PopupFrameParts frame = AddPopupFrame(parent, "UIOfferPopup", theme, {940, 1180}, title);
+    Node& body = frame.body.GetNode();
+    Image& glow = kit::AddPicture(body, "Glow", "fx/chest-glow");
+    RectOf(glow).Place({0.5f, 1}, {0, -10}, {420, 420});
+    glow.SetAlpha(0.4f);
+    RectOf(kit::AddPicture(body, "Icon", purchase.GetShopSlotData().Icon().name))
+        .Place({0.5f, 1}, {0, -40}, {300, 300});
+
+    RectTransform& timeLeftPill = kit::AddPill(body, "TimeLeft", theme, "", TextRole::Label);
+    timeLeftPill.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({400, 62}).SetAnchoredPosition(
+        {0, -350});
+    UIOfferTimeLeftView& timeLeft = timeLeftPill.GetNode().AddComponent<UIOfferTimeLeftView>(
+        *timeLeftPill.GetNode().Find("Text")->GetComponent<Text>(), presenter);
+
+    Node& rewards = AddRectChild(body, "Rewards").Place({0.5f, 1}, {0, -430}, {800, 330}).GetNode();
+    rewards.AddComponent<Row>().SetSpacing(20).SetAlignment(Align::Center, Align::Center);
+    const auto makeItem = [&theme](Node& container) -> UIOfferRewardItem& {
+        Image& tile = kit::AddPanel(container, "UIOfferRewardItem", "ui/panel-paper");
+        tile.GetNode().AddComponent<LayoutElement>().preferredWidth = 230;
+        tile.GetNode().GetComponent<LayoutElement>()->preferredHeight = 300;
+        RectOf(tile).SetSizeDelta({230, 300});
+        Image& icon = kit::AddPicture(tile.GetNode(), "Icon", "");
+        RectOf(icon).Place({0.5f, 1}, {0, -30}, {150, 150});
+        Text& name = kit::AddText(tile.GetNode(), "Title", theme, "", TextRole::Label);
+        RectOf(name).Place({0.5f, 0}, {0, 56}, {222, 70});
+        RectTransform& amountPill = kit::AddPill(tile.GetNode(), "Amount", theme, "", TextRole::Label);
+        amountPill.SetAnchor({1, 1}).SetPivot({1, 1}).SetSizeDelta({120, 56}).SetAnchoredPosition({12, 12});
+        Text& amount = *amountPill.GetNode().Find("Text")->GetComponent<Text>();
+        return tile.GetNode().AddComponent<UIOfferRewardItem>(
+            UIOfferRewardItem::Parts{icon, nullptr, &name, nullptr, &amount, &amountPill.GetNode(), nullptr});
+    };
+
+    UIPurchaseButton& button =
+        AddPurchaseButton(body, "UIPurchaseButton", theme, Ramp::Gold, {460, 160}, purchase, purchases);
+    RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 50});
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    UIBaseOfferPopup::Parts parts{&offer, &button, nullptr, &timeLeft};
+    UIOfferRewardsPopup& popup = frame.root.AddComponent<UIOfferRewardsPopup>(frame.close, &frame.background,
+                                                                              parts, rewards, makeItem);
+    frame.root.SetActive(false);
+    registry.Register(offer.Guid(), popup);
+    return popup;
+}
+
+UIOfferFloatingButton& BuildOfferFloatingButton(Node& slot, const Theme& theme, const OfferData& offer,
+                                                OfferSystem& offers, OfferPopupRegistry& popups) {
+    kit::ButtonParts button = kit::AddButton(slot, "UIOfferFloatingButton", theme, Ramp::Purple, {150, 150});
+    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
+    const PurchaseData* purchase = offer.PurchaseData();
+    RectOf(kit::AddPicture(button.face.GetNode(), "Icon",
+                           purchase != nullptr ? purchase->GetShopSlotData().Icon().name : std::string()))
+        .Place({0.5f, 0.55f}, {0, 0}, {120, 120});
+    Text& label = kit::AddText(button.rect.GetNode(), "Label", theme, "Offer", TextRole::Label);
+    RectOf(label).Place({0.5f, 0}, {0, 4}, {200, 48});
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    return button.rect.GetNode().AddComponent<UIOfferFloatingButton>(offer, click, offers, popups);
+}
+
+}  // namespace quorvane
