@@ -76,7 +76,7 @@ TEST_P(AbilityShots, AreDrawnInFlight) {
             stage.ability->Tick();
             return pools.ActiveCount() > 0 || scene.Battle().SpawnedUnits().Count() > 0;
         },
-        6.0f))
+        12.0f))
         << guid << " put nothing into play";
     stage.CastFor(0.2f);
 

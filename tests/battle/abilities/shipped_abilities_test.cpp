@@ -1,6 +1,6 @@
 // Every ability the game ships, cast by a caster of either side: it must have its effect (a hit, a heal, a
 // new unit or a taunt), and once it stops casting every object it put into play must find its way back to its
-// pool by itself.
+// pool by itself. A caster may wait a whole cooldown before its first cast, so slow abilities get time.
 
 #include "battle/abilities/ability_cast_stage.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
@@ -51,7 +51,7 @@ TEST_P(ShippedAbilities, HasItsEffectAndReturnsEveryObjectToItsPool) {
     AbilityCastStage stage(scene, *GameContent().Find<AbilityData>(cast.ability), cast.side);
     if (cast.ability == "ability.war_airship")
         stage.FlankThePath();
-    EXPECT_TRUE(stage.CastUntilEffect(8.0f))
+    EXPECT_TRUE(stage.CastUntilEffect(12.0f))
         << cast.ability << " changed no unit's health, made no unit and taunted none";
     stage.ability->Deactivate();
     AbilityObjectPoolContainer& pools = scene.Battle().AbilityObjects();

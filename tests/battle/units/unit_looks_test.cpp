@@ -122,6 +122,18 @@ TEST(UnitLooks, ARevivedUnitWearsTheRevivedPictureUntilItLeavesPlay) {
     EXPECT_FALSE(skin.IsRevivedSpriteShown());
 }
 
+TEST(UnitLooks, TheShippedKingRisesWithAGhostlyRingForTheRestOfItsLife) {
+    BattleScene world;
+    BaseUnit& king = world.Spawn("unit.king", {0, 0, 0});
+    auto* ring = king.GetNode().Find("RoyalRing")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Sprite(), "fx/royal-ring");
+    king.OnRevived.Raise();
+    EXPECT_EQ(ring->Sprite(), "fx/revived-ring");
+    king.ReturnToPool();
+    EXPECT_EQ(ring->Sprite(), "fx/royal-ring");
+}
+
 // A knight standing on a building whose upgrades give a fight-start buff, as a barracks spawns it.
 struct BuffedKnight {
     BuffedKnight() : runtime(*GameContent().Find<BaseBuildingData>("building.knight_barracks")) {

@@ -5,8 +5,10 @@
 
 #include "battle/buildings/templates/template_board.h"
 
+#include "battle/abilities/ability.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/abilities/round_event_provider.h"
+#include "battle/abilities/shared_ability.h"
 #include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/ability_cast_building.h"
@@ -301,6 +303,29 @@ TEST(ShippedCaster, ItsCastVolumeSensesEnemiesButTakesNoHits) {
         if (IDamageable* target = AbilityTargetUtility::GetDamageable(*found[i], *altar.MainAbility()))
             hit.push_back(target);
     EXPECT_EQ(hit, std::vector<IDamageable*>{&altar});
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
+TEST(ShippedMageTower, ThrowsAnotherFireballAtOnceWhenAKnightFallsInAFight) {
+    log::Capture log;
+    TemplateBoard board;
+    auto& tower = dynamic_cast<TowerBuilding&>(board.Build("building.mage_tower", {2, 2}));
+    auto& hall = dynamic_cast<UnitSpawnBuilding&>(board.Build("building.knight_barracks", {2, 1}));
+    board.battle.Spawn("enemy.orc", tower.GetNode().WorldPosition() + glm::vec3(0, 0, 5));
+    int casts = 0;
+    Connection counted = tower.MainAbility()->OnCastStart.Connect([&] { ++casts; });
+    board.StartFight();
+    ASSERT_TRUE(board.FramesUntil([&] { return casts > 0; }, 5.0f)) << "the tower never threw";
+    // Its cooldown runs far longer than this: only the fallen knight makes it cast again.
+    const int before = casts;
+    board.FramesFor(0.2f);
+    ASSERT_EQ(casts, before);
+    Damage blow = Blow(1e6f);
+    hall.UnitsHolder()->Units().front()->TakeDamage(blow);
+    EXPECT_TRUE(board.FramesUntil([&] { return casts > before; }, 0.8f))
+        << "a knight fell and the tower kept still";
+    board.EndFight();
+    ExpectAllBackInPools(board);
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
