@@ -16,6 +16,7 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/minigames/boss_chest/ui_boss_chest_upgrade_item.h"
+#include "ui/run/upgrades/pick_emphasis.h"
 #include "ui/run/upgrades/ui_peek_button.h"
 
 #include <algorithm>
@@ -205,25 +206,10 @@ void UIBossChestUpgradesPanel::OnItemSelected(UIBossChestUpgradeItem& item) {
 }
 
 void UIBossChestUpgradesPanel::StartSelectAnimation(int selectedIndex) {
-    TweenRunner* tweens = GetScene().Service<TweenRunner>();
-    if (tweens == nullptr)
-        return;
-    _parts.horizontalLayoutGroup.UseChildScale(true);
     _selectAnimation.Kill();
-    _selectAnimation = tweens
-                           ->Value(0.0f, 1.0f, _settings.selectAnimationDuration,
-                                   [this, selectedIndex](const float& progress) {
-                                       for (UIBossChestUpgradeItem* card : _uiUpgradeItems) {
-                                           const float target = card->Index() == selectedIndex
-                                                                    ? _settings.selectMaxScale
-                                                                    : _settings.selectMinScale;
-                                           card->GetNode().SetLocalScale(1 + (target - 1) * progress);
-                                       }
-                                       RebuildLayout(_parts.container.GetNode());
-                                   })
-                           .SetEase(Ease::OutBack)
-                           .SetUnscaled()
-                           .SetTarget(*this);
+    _selectAnimation = PlayPickEmphasis(
+        *this, _uiUpgradeItems, selectedIndex, _parts.container, _parts.horizontalLayoutGroup,
+        {_settings.selectAnimationDuration, _settings.selectMaxScale, _settings.selectMinScale});
 }
 
 void UIBossChestUpgradesPanel::HandBackPick() {
