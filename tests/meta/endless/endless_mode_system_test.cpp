@@ -193,6 +193,7 @@ TEST_F(EndlessModeSystemTest, AnAbsenceOfWeeksResolvesOnePlacementAndStartsACycl
     EXPECT_EQ(endless->CycleStartDate().Date(),
               *DateTime::FromDate(2027, 4, 8, 0, 0, 0, 0, DateTimeKind::Local));
     EXPECT_TRUE(endless->IsEventActive());
+    endless.reset();  // it listens to the reopened cooldowns, which end with this test
 }
 
 TEST_F(EndlessModeSystemTest, ACycleAcrossTheChangeToSummerTimeStillEndsAtLocalMidnight) {
