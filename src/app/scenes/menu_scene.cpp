@@ -3,6 +3,7 @@
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_chests.h"
+#include "app/scenes/menu_scene_endless.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/menu_scene_shop.h"
 #include "app/scenes/rewarded_video_services.h"
@@ -454,7 +455,10 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
-    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(offers);
+    MenuEndlessPresenter& endless = BuildMenuEndless(*tabs.pages[kHomeTab], safe, container, navigation, purchases);
+    auto& bootstrapper = di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
+    bootstrapper.SetOfferPresenter(offers);
+    bootstrapper.SetEndlessPresenter(endless);
 }
 
 }  // namespace quorvane
