@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/features/feature_unlock_system.h"
 
 namespace quorvane {
@@ -19,8 +20,8 @@ constexpr int kBestWave = 30;
 class EndlessScreensSetUp : public Component {
   public:
     EndlessScreensSetUp(FeatureUnlockSystem& features, const FeatureUnlockConfig& config,
-                        EndlessModeSystem& endless)
-        : _features(features), _config(config), _endless(endless) {}
+                        EndlessModeSystem& endless, EndlessTicketSystem& tickets)
+        : _features(features), _config(config), _endless(endless), _tickets(tickets) {}
 
     void OnCreated() override {
         if (const FeatureItemData* endless = _config.EndlessModeFeature().Get())
@@ -32,12 +33,17 @@ class EndlessScreensSetUp : public Component {
             _endless.ApplyRunResult(kBestWave);
             log::Info("[EndlessScreensScene] The cycle's best wave is raised to {}", kBestWave);
         }
+        if (_tickets.HasTickets()) {
+            _tickets.SetAmount(0);
+            log::Info("[EndlessScreensScene] Today's endless tickets are spent");
+        }
     }
 
   private:
     FeatureUnlockSystem& _features;
     const FeatureUnlockConfig& _config;
     EndlessModeSystem& _endless;
+    EndlessTicketSystem& _tickets;
 };
 
 }  // namespace
