@@ -455,7 +455,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
-    MenuEndlessPresenter& endless = BuildMenuEndless(*tabs.pages[kHomeTab], safe, container, navigation, purchases);
+    MenuEndlessPresenter& endless =
+        BuildMenuEndless(*tabs.pages[kHomeTab], safe, container, navigation, purchases);
     auto& bootstrapper = di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
     bootstrapper.SetOfferPresenter(offers);
     bootstrapper.SetEndlessPresenter(endless);

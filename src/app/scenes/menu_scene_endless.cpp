@@ -3,8 +3,8 @@
 #include "app/project/analytics_bridges.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/saves/save_load_data_service.h"
-#include "defs/features/feature_unlock_config.h"
 #include "defs/features/feature_item_data.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
@@ -60,20 +60,22 @@ MenuEndlessPresenter& BuildMenuEndless(Node& home, Node& safe, di::Container& co
                                    feature != nullptr ? feature->Guid() : std::string(), systems);
 
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
-    navigation.SetPopup(MenuPopup::EndlessMode,
-                        BuildEndlessModePopup(safe, theme, systems, container.Resolve<IEndlessModeEntry>(),
-                                              [rewards](Node& parent, const Reward& reward) -> RectTransform& {
-                                                  return rewards->CreateElement(ToShownReward(reward), parent);
-                                              }));
+    navigation.SetPopup(
+        MenuPopup::EndlessMode,
+        BuildEndlessModePopup(safe, theme, systems, container.Resolve<IEndlessModeEntry>(),
+                              [rewards](Node& parent, const Reward& reward) -> RectTransform& {
+                                  return rewards->CreateElement(ToShownReward(reward), parent);
+                              }));
     navigation.SetPopup(MenuPopup::EndlessLeaderboard, BuildEndlessLeaderboardPopup(safe, theme, systems));
     ItemAnalyticsInfos* infos = &container.Resolve<ItemAnalyticsInfos>();
-    navigation.SetPopup(MenuPopup::EndlessPlacementReward,
-                        BuildEndlessPlacementRewardPopup(
-                            safe, theme, systems, container.Resolve<ISaveLoadDataService>(),
-                            [infos](const Rewards& granted) { return infos->List(granted); }));
-    navigation.SetPopup(MenuPopup::PurchaseEndlessTicket,
-                        BuildPurchaseEndlessTicketPopup(safe, theme, TicketOffers(container.Resolve<ContentDatabase>()),
-                                                        purchases, systems.analytics));
+    navigation.SetPopup(
+        MenuPopup::EndlessPlacementReward,
+        BuildEndlessPlacementRewardPopup(safe, theme, systems, container.Resolve<ISaveLoadDataService>(),
+                                         [infos](const Rewards& granted) { return infos->List(granted); }));
+    navigation.SetPopup(
+        MenuPopup::PurchaseEndlessTicket,
+        BuildPurchaseEndlessTicketPopup(safe, theme, TicketOffers(container.Resolve<ContentDatabase>()),
+                                        purchases, systems.analytics));
     return container.Resolve<MenuEndlessPresenter>();
 }
 

@@ -16,6 +16,7 @@ class Container;
 
 // Returns the presenter, which the menu's start-up initialises in its place.
 MenuEndlessPresenter& BuildMenuEndless(Node& home, Node& safe, di::Container& container,
-                                       UIMenuSceneNavigation& navigation, const UIPurchaseButton::Systems& purchases);
+                                       UIMenuSceneNavigation& navigation,
+                                       const UIPurchaseButton::Systems& purchases);
 
 }  // namespace quorvane

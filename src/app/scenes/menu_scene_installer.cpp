@@ -50,7 +50,8 @@ void GameplayStateEntry::EnterGameplay() {
 }
 
 void EndlessModeStateEntry::EnterEndlessMode() {
-    log::Warn("[EndlessModeState] The endless run cannot be entered yet: the menu stays, and no ticket is spent");
+    log::Warn(
+        "[EndlessModeState] The endless run cannot be entered yet: the menu stays, and no ticket is spent");
 }
 
 void MenuSceneInstaller::InstallBindings(di::Container& container) {

@@ -29,7 +29,8 @@ namespace quorvane {
 
 void UIPurchaseEndlessTicketPopup::OnShow() {
     UIBasePopup::OnShow();
-    _vantorAnalyticsEvents.TrackMonetisationImpression(VantorAnalyticsConstants::PlacementPurchaseEndlessTickets);
+    _vantorAnalyticsEvents.TrackMonetisationImpression(
+        VantorAnalyticsConstants::PlacementPurchaseEndlessTickets);
 }
 
 namespace {
@@ -89,12 +90,14 @@ UIEndlessModeFloatingButton& BuildEndlessModeFloatingButton(Node& slot, const Th
                                                             FeatureUnlockSystem& features,
                                                             const std::string& featureGuid,
                                                             const EndlessMenuSystems& systems) {
-    kit::ButtonParts button = kit::AddButton(slot, "UIEndlessModeFloatingButton", theme, Ramp::Purple, {150, 150});
+    kit::ButtonParts button =
+        kit::AddButton(slot, "UIEndlessModeFloatingButton", theme, Ramp::Purple, {150, 150});
     button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
     Image& icon = kit::AddPicture(button.face.GetNode(), "Icon", "");
     RectOf(icon).Place({0.5f, 0.6f}, {0, 11}, {110, 110});
     // The time left, on a pill across the button's foot.
-    Node& timer = AddRectChild(button.rect.GetNode(), "EventTimer").Place({0.5f, 0}, {0, -17}, {150, 46}).GetNode();
+    Node& timer =
+        AddRectChild(button.rect.GetNode(), "EventTimer").Place({0.5f, 0}, {0, -17}, {150, 46}).GetNode();
     timer.AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
     Text& time = timer.AddComponent<Text>("", theme.Display(26));
     time.SetRaycastTarget(false);
@@ -125,11 +128,13 @@ UIEndlessMilestoneElement& BuildMilestone(Node& track, int index, const Theme& t
                                           const EndlessMenuSystems& systems,
                                           const UIEndlessMilestoneElement::CreateReward& createReward) {
     const float x = (static_cast<float>(index) - (kMilestoneSlots - 1) / 2.0f) * kMilestoneStep;
-    Node& node =
-        AddRectChild(track, fmt::format("UIEndlessMilestoneElement{}", index)).Place({0.5f, 1}, {x, -95}, {170, 260}).GetNode();
+    Node& node = AddRectChild(track, fmt::format("UIEndlessMilestoneElement{}", index))
+                     .Place({0.5f, 1}, {x, -95}, {170, 260})
+                     .GetNode();
     Image& glow = kit::AddPicture(node, "ClaimVFX", "fx/chest-glow");
     RectOf(glow).Place({0.5f, 1}, {0, 50}, {240, 240});
-    RectOf(kit::AddPicture(glow.GetNode(), "Spark", "fx/spark")).Place({0.8f, 0.75f}, {13.200000000000003, 11}, {44, 44});
+    RectOf(kit::AddPicture(glow.GetNode(), "Spark", "fx/spark"))
+        .Place({0.8f, 0.75f}, {13.200000000000003, 11}, {44, 44});
     kit::ButtonParts button = kit::AddButton(node, "ChestButton", theme, Ramp::Panel, {160, 150});
     button.face.SetColor(Color::Clear());
     button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -80});
@@ -143,7 +148,8 @@ UIEndlessMilestoneElement& BuildMilestone(Node& track, int index, const Theme& t
     Node& locked = RectOf(kit::AddPicture(button.rect.GetNode(), "LockedIcon", "icons/lock"))
                        .Place({1, 0}, {8, -10}, {60, 60})
                        .GetNode();
-    Node& unlocked = RectOf(kit::AddPicture(button.rect.GetNode(), "UnlockedIcon", "icons/lock-open?ffcb30=6fd63c&f0931c=35a03a"))
+    Node& unlocked = RectOf(kit::AddPicture(button.rect.GetNode(), "UnlockedIcon",
+                                            "icons/lock-open?ffcb30=6fd63c&f0931c=35a03a"))
                          .Place({1, 0}, {8, -10}, {60, 60})
                          .GetNode();
     Node& claimed = RectOf(kit::AddPicture(button.rect.GetNode(), "ClaimedIcon", "icons/check"))
@@ -181,7 +187,8 @@ UIEndlessMilestoneElement& BuildMilestone(Node& track, int index, const Theme& t
 // The slider between two neighbours, from one chest's middle to the next one's, under both.
 Slider& BuildMilestoneSlider(Node& track, int index, const Theme& theme) {
     const float x = (static_cast<float>(index) + 0.5f - (kMilestoneSlots - 1) / 2.0f) * kMilestoneStep;
-    RectTransform& rect = AddRectChild(track, fmt::format("Slider{}", index)).Place({0.5f, 1}, {x, -266}, {kMilestoneStep, 28});
+    RectTransform& rect =
+        AddRectChild(track, fmt::format("Slider{}", index)).Place({0.5f, 1}, {x, -266}, {kMilestoneStep, 28});
     rect.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced).SetRaycastTarget(false);
     RectTransform& fill = AddRectChild(rect.GetNode(), "Fill").Stretch(4);
     Image& fillImage = fill.GetNode().AddComponent<Image>("ui/bar-fill", ImageType::Sliced);
@@ -201,7 +208,8 @@ UIEndlessModePopup& BuildEndlessModePopup(Node& parent, const Theme& theme, cons
                                           UIEndlessMilestoneElement::CreateReward createReward) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIEndlessModePopup", theme, {1000, 1420}, "Endless Mode");
     Node& body = frame.body.GetNode();
-    Text& eventTimer = AddIconPill(body, "EventTimer", theme, "icons/hourglass", {0.5f, 1}, {0, -50}, {560, 78});
+    Text& eventTimer =
+        AddIconPill(body, "EventTimer", theme, "icons/hourglass", {0.5f, 1}, {0, -50}, {560, 78});
 
     // The cycle's standing: the best wave and the rank, beside the leaderboard's button.
     Image& standing = kit::AddPanel(body, "Standing", "ui/panel-paper");
@@ -212,10 +220,12 @@ UIEndlessModePopup& BuildEndlessModePopup(Node& parent, const Theme& theme, cons
     RectOf(kit::AddPicture(standing.GetNode(), "WaveIcon", kWaveIcon)).Place({0, 0.5f}, {35, 40}, {70, 70});
     Text& rank = PlainText(standing.GetNode(), "PlayerRank", InkLabel(theme, TextAlign::Left), {0, 0.5f},
                            {390, -42}, {520, 60});
-    RectOf(kit::AddPicture(standing.GetNode(), "RankIcon", "icons/trophy")).Place({0, 0.5f}, {35, -42}, {70, 70});
+    RectOf(kit::AddPicture(standing.GetNode(), "RankIcon", "icons/trophy"))
+        .Place({0, 0.5f}, {35, -42}, {70, 70});
     kit::ButtonParts board = kit::AddButton(body, "OpenLeaderboardButton", theme, Ramp::Blue, {170, 170});
     board.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({340, -200});
-    RectOf(kit::AddPicture(board.face.GetNode(), "Icon", "icons/trophy")).Place({0.5f, 0.56f}, {0, 6.960000000000006}, {116, 116});
+    RectOf(kit::AddPicture(board.face.GetNode(), "Icon", "icons/trophy"))
+        .Place({0.5f, 0.56f}, {0, 6.960000000000006}, {116, 116});
     Text& boardLabel = kit::AddText(board.rect.GetNode(), "Label", theme, "Leaderboard", TextRole::Label);
     RectOf(boardLabel).Place({0.5f, 0}, {0, -54}, {240, 48});
     UIButtonClick& boardClick = board.rect.GetNode().AddComponent<UIButtonClick>(board.button);
@@ -234,7 +244,7 @@ UIEndlessModePopup& BuildEndlessModePopup(Node& parent, const Theme& theme, cons
     for (int i = 0; i < kMilestoneSlots; ++i)
         elements.push_back(&BuildMilestone(track.GetNode(), i, theme, systems, createReward));
     track.GetNode().AddComponent<UIEndlessMilestoneProgressView>(std::move(elements), std::move(sliders),
-                                                                  systems.endlessModeSystem);
+                                                                 systems.endlessModeSystem);
 
     // The tickets: a tap anywhere on them offers more, as their plus does.
     kit::ButtonParts ticketWell = kit::AddButton(body, "ExtraTicketButton", theme, Ramp::Panel, {760, 130});
@@ -245,15 +255,20 @@ UIEndlessModePopup& BuildEndlessModePopup(Node& parent, const Theme& theme, cons
     RectTransform& pulse = AddRectChild(ticketNode, "Count").Place({0, 0.5f}, {40, 0}, {300, 110});
     Image& ticketIcon = kit::AddPicture(pulse.GetNode(), "Icon", kTicketIcon);
     RectOf(ticketIcon).Place({0, 0.5f}, {0, 0}, {100, 100});
-    Text& amount = PlainText(pulse.GetNode(), "Amount", theme.Style(TextRole::Number), {0, 0.5f}, {190, 0}, {170, 64});
+    Text& amount =
+        PlainText(pulse.GetNode(), "Amount", theme.Style(TextRole::Number), {0, 0.5f}, {190, 0}, {170, 64});
     // The hourglass goes with the time, which shows only below the allowance.
     TextStyle resetStyle = theme.Style(TextRole::Label);
     resetStyle.align = TextAlign::Left;
     Text& resetTime = PlainText(ticketNode, "ResetTime", resetStyle, {0.5f, 0.5f}, {150, 0}, {220, 52});
-    RectOf(kit::AddPicture(resetTime.GetNode(), "Hourglass", "icons/hourglass")).Place({0, 0.5f}, {-58, 0}, {48, 48});
-    kit::ButtonParts plus = kit::AddButton(ticketNode, "PurchaseTicketButton", theme, Ramp::Green, {100, 100});
+    RectOf(kit::AddPicture(resetTime.GetNode(), "Hourglass", "icons/hourglass"))
+        .Place({0, 0.5f}, {-58, 0}, {48, 48});
+    kit::ButtonParts plus =
+        kit::AddButton(ticketNode, "PurchaseTicketButton", theme, Ramp::Green, {100, 100});
     plus.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-14, 0});
-    Node& plusIcon = RectOf(kit::AddPicture(plus.face.GetNode(), "Plus", "icons/plus")).Place({0.5f, 0.5f}, {0, 0}, {64, 64}).GetNode();
+    Node& plusIcon = RectOf(kit::AddPicture(plus.face.GetNode(), "Plus", "icons/plus"))
+                         .Place({0.5f, 0.5f}, {0, 0}, {64, 64})
+                         .GetNode();
     UIButtonClick& plusClick = plus.rect.GetNode().AddComponent<UIButtonClick>(plus.button);
     UIEndlessTicketView& ticketView = ticketNode.AddComponent<UIEndlessTicketView>(
         UIEndlessTicketView::Parts{pulse, ticketIcon, amount, resetTime, plusClick, plusIcon},
@@ -292,7 +307,8 @@ UIEndlessLeaderboardRow& BuildLeaderboardRow(Node& container, const Theme& theme
     Node& reward = AddRectChild(row, "Reward").Place({1, 0.5f}, {-200, 0}, {200, 80}).GetNode();
     Image& rewardIcon = kit::AddPicture(reward, "Icon", "");
     RectOf(rewardIcon).Place({0, 0.5f}, {0, 0}, {72, 72});
-    Text& rewardAmount = PlainText(reward, "Amount", InkLabel(theme, TextAlign::Left), {0, 0.5f}, {130, 0}, {110, 56});
+    Text& rewardAmount =
+        PlainText(reward, "Amount", InkLabel(theme, TextAlign::Left), {0, 0.5f}, {130, 0}, {110, 56});
     RectOf(kit::AddPicture(row, "WaveIcon", kWaveIcon)).Place({1, 0.5f}, {-122, 0}, {56, 56});
     Text& wave = PlainText(row, "Wave", InkLabel(theme, TextAlign::Right), {1, 0.5f}, {-70, 0}, {100, 56});
     return row.AddComponent<UIEndlessLeaderboardRow>(
@@ -333,7 +349,8 @@ void AddRowColumn(RectTransform& content) {
 
 UIEndlessLeaderboardPopup& BuildEndlessLeaderboardPopup(Node& parent, const Theme& theme,
                                                         const EndlessMenuSystems& systems) {
-    PopupFrameParts frame = AddPopupFrame(parent, "UIEndlessLeaderboardPopup", theme, {960, 1500}, "Leaderboard");
+    PopupFrameParts frame =
+        AddPopupFrame(parent, "UIEndlessLeaderboardPopup", theme, {960, 1500}, "Leaderboard");
     Node& body = frame.body.GetNode();
     Text& timer = AddIconPill(body, "EventTimer", theme, "icons/hourglass", {0.5f, 1}, {0, -46}, {520, 76});
     RectTransform& viewport = AddRectChild(body, "Viewport").Stretch(0, 0, 0, 110);
@@ -346,9 +363,8 @@ UIEndlessLeaderboardPopup& BuildEndlessLeaderboardPopup(Node& parent, const Them
     AddRowColumn(content);
     content.GetNode().AddComponent<ContentSizeFitter>(false, true);
     scroll.SetContent(&content);
-    viewport.GetNode().AddComponent<UIEndlessLeaderboardView>(content, scroll,
-                                                              RowTemplates(theme, systems.endlessModeSystem),
-                                                              systems.endlessModeSystem);
+    viewport.GetNode().AddComponent<UIEndlessLeaderboardView>(
+        content, scroll, RowTemplates(theme, systems.endlessModeSystem), systems.endlessModeSystem);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIEndlessLeaderboardPopup>(frame.close, &frame.background, timer,
                                                               systems.endlessModeSystem, systems.analytics);
@@ -359,7 +375,8 @@ UIEndlessPlacementRewardPopup& BuildEndlessPlacementRewardPopup(
     std::function<AnalyticsItemList(const Rewards&)> describeRewards) {
     PopupFrameParts frame =
         AddPopupFrame(parent, "UIEndlessPlacementRewardPopup", theme, {960, 1340}, "Week's Results");
-    // The reward is claimed, never dismissed: the popup has no close button, and a tap beside it does nothing.
+    // The reward is claimed, never dismissed: the popup has no close button, and a tap beside it does
+    // nothing.
     frame.close.GetNode().SetActive(false);
     Node& body = frame.body.GetNode();
     PlainText(body, "Caption", CreamSentence(theme), {0.5f, 1}, {0, -36}, {760, 60})
@@ -383,8 +400,8 @@ UIEndlessPlacementRewardPopup& BuildEndlessPlacementRewardPopup(
     rows.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced).SetColor(Color::White().WithAlpha(0.6f));
     AddRowColumn(rows);
 
-    kit::ButtonParts claim = kit::AddButton(body, "ClaimButton", theme, Ramp::Green, {400, 150}, "Claim",
-                                            TextRole::MainButton);
+    kit::ButtonParts claim =
+        kit::AddButton(body, "ClaimButton", theme, Ramp::Green, {400, 150}, "Claim", TextRole::MainButton);
     claim.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 90});
     UIButtonClick& claimClick = claim.rect.GetNode().AddComponent<UIButtonClick>(claim.button);
 
@@ -416,10 +433,12 @@ UIPurchaseEndlessTicketPopup& BuildPurchaseEndlessTicketPopup(Node& parent, cons
         const std::string icon = rewards.empty() ? kTicketIcon : rewards.front()->Icon().name;
         const int amount = rewards.empty() ? 0 : rewards.front()->Amount();
         RectOf(kit::AddPicture(card.GetNode(), "Icon", icon)).Place({0.5f, 1}, {0, -40}, {160, 160});
-        Text& amountText = kit::AddText(card.GetNode(), "Amount", theme, fmt::format("+{}", amount), TextRole::Heading);
+        Text& amountText =
+            kit::AddText(card.GetNode(), "Amount", theme, fmt::format("+{}", amount), TextRole::Heading);
         RectOf(amountText).Place({0.5f, 1}, {0, -205}, {240, 70});
-        UIPurchaseButton& button = AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp,
-                                                     {228, 120}, *offers[i].purchase, purchases);
+        UIPurchaseButton& button =
+            AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp, {228, 120},
+                              *offers[i].purchase, purchases);
         RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 72});
     }
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");

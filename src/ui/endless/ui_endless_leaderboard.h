@@ -78,7 +78,8 @@ class UIEndlessLeaderboardView : public Component {
     static constexpr int ROWS_ABOVE_PLAYER = 2;
 
     UIEndlessLeaderboardView(RectTransform& rowContainer, ScrollView& scrollRect,
-                             EndlessLeaderboardRows::Templates templates, EndlessModeSystem& endlessModeSystem);
+                             EndlessLeaderboardRows::Templates templates,
+                             EndlessModeSystem& endlessModeSystem);
 
     const EndlessLeaderboardRows& Rows() const { return _rows; }
     UIEndlessLeaderboardRow* TopAnchorRow() const { return _topAnchorRow; }

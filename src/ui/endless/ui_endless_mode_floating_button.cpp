@@ -32,13 +32,14 @@ void UIEndlessModeFloatingButton::OnEnabled() {
         return;
     }
     _connections += _parts.buttonClick.OnClick().Connect([this] { OnClicked(); });
-    _connections +=
-        _featureItemData->OnFeatureItemStatusChanged.Connect([this](const FeatureItem&) { RefreshVisibility(); });
+    _connections += _featureItemData->OnFeatureItemStatusChanged.Connect(
+        [this](const FeatureItem&) { RefreshVisibility(); });
     EndlessModeSystem& endless = _systems.endlessModeSystem;
     _connections += endless.Cooldown.OnTimeChanged.Connect([this](TimeSpan) { RefreshTimer(); });
     _connections += endless.OnBestWaveChanged.Connect([this] { RefreshIndicators(); });
     _connections += endless.OnMilestoneClaimed.Connect([this] { RefreshIndicators(); });
-    _connections += _systems.endlessTicketSystem.OnAmountChanged.Connect([this](int) { RefreshIndicators(); });
+    _connections +=
+        _systems.endlessTicketSystem.OnAmountChanged.Connect([this](int) { RefreshIndicators(); });
     RefreshVisibility();
     RefreshTimer();
     RefreshIndicators();

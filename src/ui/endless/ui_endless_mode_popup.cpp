@@ -27,8 +27,8 @@ void UIEndlessModePopup::OnShow() {
     UIBasePopup::OnShow();
     _connections.Clear();
     _connections += _parts.playButton.OnClick().Connect([this] { OnPlayClicked(); });
-    _connections += _parts.extraTicketButton.OnClick().Connect(
-        [this] { _navigation.OpenPurchaseEndlessTicketPopup(); });
+    _connections +=
+        _parts.extraTicketButton.OnClick().Connect([this] { _navigation.OpenPurchaseEndlessTicketPopup(); });
     _connections +=
         _parts.openLeaderboardButton.OnClick().Connect([this] { _navigation.OpenEndlessLeaderboardPopup(); });
     _connections += _endlessModeSystem.OnBestWaveChanged.Connect([this] { RefreshProgress(); });

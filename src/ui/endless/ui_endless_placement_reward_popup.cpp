@@ -60,7 +60,8 @@ void UIEndlessPlacementRewardPopup::OnClaimClicked() {
     const Rewards rewards = endless.GetPlacementRewards(rank);
     ClosePopup();
     _services.analytics.TrackEndlessCycleCompleted(
-        cycle, attempt, rank, wave, _services.describeRewards ? _services.describeRewards(rewards) : std::nullopt);
+        cycle, attempt, rank, wave,
+        _services.describeRewards ? _services.describeRewards(rewards) : std::nullopt);
     endless.ClaimPendingPlacementReward();
     _services.saves.SaveAll();
 }

@@ -73,9 +73,9 @@ void UIEndlessTicketView::AnimateAmount(int amount) {
     // A change while counting counts on from the number on display to the newest count.
     _count.Kill();
     _count = tweens
-                 ->Value<float>(static_cast<float>(_previousAmount), static_cast<float>(amount),
-                                AMOUNT_TWEEN_DURATION,
-                                [this](const float& value) { WriteAmount(static_cast<int>(std::lround(value))); })
+                 ->Value<float>(
+                     static_cast<float>(_previousAmount), static_cast<float>(amount), AMOUNT_TWEEN_DURATION,
+                     [this](const float& value) { WriteAmount(static_cast<int>(std::lround(value))); })
                  .SetEase(Ease::Linear)
                  .OnComplete([this, amount] {
                      _previousAmount = amount;

@@ -10,7 +10,8 @@ class VantorAnalyticsEvents;
 
 class UIPurchaseEndlessTicketPopup : public UIBasePopup {
   public:
-    UIPurchaseEndlessTicketPopup(UIButtonClick& closeButton, Image* background, VantorAnalyticsEvents& analytics)
+    UIPurchaseEndlessTicketPopup(UIButtonClick& closeButton, Image* background,
+                                 VantorAnalyticsEvents& analytics)
         : UIBasePopup(closeButton, background), _vantorAnalyticsEvents(analytics) {}
 
   protected:
