@@ -6,6 +6,7 @@
 #include "defs/features/feature_item_data.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
+#include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
@@ -40,6 +41,8 @@ std::vector<EndlessTicketOffer> TicketOffers(const ContentDatabase& content) {
     for (const auto& [guid, ramp] : wanted)
         if (const PurchaseData* purchase = content.Find<PurchaseData>(guid))
             offers.push_back({purchase, ramp});
+        else
+            log::Error("[MenuEndless] Content has no {}: the endless tickets are sold without it", guid);
     return offers;
 }
 
