@@ -3,6 +3,7 @@
 #include "core/saves/save_load_data_service.h"
 #include "defs/items/chest_data.h"
 #include "engine/content/content_database.h"
+#include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/quests/daily_streak_quest_system.h"
@@ -59,18 +60,16 @@ TEST_F(Quests, TheChainStartsAtTheRequiredLevelAndClaimsGrantTheFirstRewardAndMo
 
         ReachLevel2(*app);
         ASSERT_NE(chain.ActiveProcessor(), nullptr);
-        EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.enter_stage_2");
+        EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.complete_stage_2");
         EXPECT_FALSE(chain.ActiveProcessor()->IsCompleted());
 
-        StageSystem& stages = Get<StageSystem>(*app);
-        stages.SetAvailableStageIndex(1);
-        stages.SelectStage(StageModeType::NORMAL, 1);
-        stages.StageStarted();
+        Get<StageSystem>(*app).SetAvailableStageIndex(2);
         ASSERT_TRUE(chain.ActiveProcessor()->IsCompleted());
 
-        const int coins = Coins(*app);
+        InventoryItem& gems = *Get<InventorySystem>(*app).GetItem("item.gems");
+        const int held = gems.Amount();
         chain.ClaimCurrentQuest(RewardDisplayMode::NONE);
-        EXPECT_EQ(Coins(*app), coins + 100);
+        EXPECT_EQ(gems.Amount(), held + 10);
         EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.knights_level_2");
         Get<ISaveLoadDataService>(*app).SaveAll();
     }
@@ -78,7 +77,7 @@ TEST_F(Quests, TheChainStartsAtTheRequiredLevelAndClaimsGrantTheFirstRewardAndMo
     MetaQuestSystem& chain = Get<MetaQuestSystem>(*app);
     ASSERT_NE(chain.ActiveProcessor(), nullptr);
     EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.knights_level_2");
-    EXPECT_EQ(chain.CompletedQuestGuids(), std::vector<std::string>{"meta_quest.enter_stage_2"});
+    EXPECT_EQ(chain.CompletedQuestGuids(), std::vector<std::string>{"meta_quest.complete_stage_2"});
 }
 
 TEST_F(Quests, ProcessorsFollowTheGame) {
@@ -111,8 +110,8 @@ TEST_F(Quests, ProcessorsFollowTheGame) {
     StageSystem& stages = Get<StageSystem>(*app);
     stages.SetAvailableStageIndex(2);
     EXPECT_TRUE(Track(*app, ChainQuest(*app, "meta_quest.complete_stage_2"))->IsCompleted());
-    stages.SelectStage(StageModeType::NORMAL, 1);
-    auto enter = Track(*app, ChainQuest(*app, "meta_quest.enter_stage_2"));
+    stages.SelectStage(StageModeType::NORMAL, 2);
+    auto enter = Track(*app, ChainQuest(*app, "meta_quest.enter_stage_3"));
     EXPECT_EQ(enter->CurrentValue(), 1);
     EXPECT_FALSE(enter->IsCompleted());
     stages.StageStarted();
