@@ -140,6 +140,7 @@
 #include "meta/talents/talent_can_draw_tracker.h"
 #include "meta/talents/talent_collection_system.h"
 #include "meta/talents/talent_stat_source.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_fade_display.h"
 #include "ui/menu/ui_notification.h"
@@ -329,7 +330,7 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
 
 void ProjectInstaller::BindSystems(di::Container& container) {
     const ContentDatabase& content = _setup.content;
-    container.Lazy<PendingTutorials, NoMenuTutorials>();
+    container.Single<MenuTutorialSystem>().WithInterfaces<PendingTutorials>();
     container.Single<FeatureUnlockSystem>().FromMethod([](di::Container& c) {
         const FeatureUnlockConfig& config = c.Resolve<FeatureUnlockConfig>();
         auto features = std::make_unique<FeatureUnlockSystem>(config, c.Resolve<DebuggerSystem>(),
@@ -526,11 +527,11 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
     container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
         return std::make_unique<ProjectRecordParts>(
             c.Resolve<GameDataSaveLoadHandler>(),
-            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
-                                               c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
-                                               c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>(),
-                                               c.Resolve<MysteryCardShopRuntimeData>(),
-                                               c.Resolve<OfferSystem>(), c.Resolve<DailyDealsSystem>()},
+            ProjectRecordParts::GameDataOwners{
+                c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(), c.Resolve<FeatureUnlockSystem>(),
+                c.Resolve<AppReviewSystem>(), c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>(),
+                c.Resolve<MysteryCardShopRuntimeData>(), c.Resolve<OfferSystem>(),
+                c.Resolve<DailyDealsSystem>(), c.Resolve<MenuTutorialSystem>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),

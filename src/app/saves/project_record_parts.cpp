@@ -23,6 +23,7 @@
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 
 namespace quorvane {
 namespace {
@@ -83,6 +84,13 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
             features.UnlockedFeatureGuids() = std::move(record.UnlockedFeatures);
         },
         [&features](GameDataSave& record) { record.UnlockedFeatures = features.UnlockedFeatureGuids(); });
+    MenuTutorialSystem& tutorials = owners.menuTutorials;
+    handler.Owners().Bind(
+        GameDataPart::MenuTutorials,
+        [&tutorials](GameDataSave& record) { tutorials.LoadData(std::move(record.ReadyToViewTutorials)); },
+        [&tutorials](GameDataSave& record) {
+            record.ReadyToViewTutorials = tutorials.GetPendingTutorials();
+        });
     MysteryCardShopRuntimeData& shop = owners.mysteryCardShop;
     handler.Owners().Bind(
         GameDataPart::MysteryCardShop,

@@ -20,6 +20,7 @@ class FeatureUnlockSystem;
 class GameDataSaveLoadHandler;
 class HardModeAlertSystem;
 class InterstitialAdTracker;
+class MenuTutorialSystem;
 class MysteryCardShopRuntimeData;
 class PlayerDataSaveLoadHandler;
 class PlayerGameplayProgressService;
@@ -44,6 +45,7 @@ class ProjectRecordParts {
         MysteryCardShopRuntimeData& mysteryCardShop;
         OfferSystem& offers;
         DailyDealsSystem& dailyDeals;
+        MenuTutorialSystem& menuTutorials;
     };
     struct PlayerDataOwners {
         PlayerLevelSystem& playerLevel;

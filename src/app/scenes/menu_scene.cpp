@@ -6,6 +6,7 @@
 #include "app/scenes/menu_scene_endless.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/menu_scene_shop.h"
+#include "app/scenes/menu_scene_tutorials.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
@@ -115,6 +116,7 @@
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/talents/talent_views.h"
 #include "ui/talents/ui_talent_collection_panel.h"
+#include "ui/tutorials/menu_tutorial_controller.h"
 
 #include <fmt/format.h>
 
@@ -221,7 +223,8 @@ void GateByFeature(Node& holder, Node& view, INavigationFeatures& features, cons
 // upgrade track, and the feature unlock popup with the places it flies to.
 void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header, const HomePageParts& home,
                            const MenuTabBarParts& tabs, MenuSceneModels& models,
-                           UIMenuSceneNavigation& navigation, di::Container& container) {
+                           UIMenuSceneNavigation& navigation, MenuTutorialTargets& tutorialTargets,
+                           di::Container& container) {
     const Theme& theme = container.Resolve<Theme>();
     UIRewardFloating& floating = container.Resolve<UIRewardFloating>();
     PlayerLevelSystem& level = container.Resolve<PlayerLevelSystem>();
@@ -252,6 +255,8 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
         BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
                   "feature.stage_chests");
+    tutorialTargets.stageChestRewardButton = &chestsButton;
+    tutorialTargets.stageInfoPanel = &stageInfo;
 
     PlayerUpgradesSystem& upgrades = container.Resolve<PlayerUpgradesSystem>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
@@ -473,7 +478,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     navigation.SetPopup(MenuPopup::AppReview,
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
-    BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
+    MenuTutorialTargets tutorialTargets;
+    BuildProgressionViews(root, safe, header, home, tabs, models, navigation, tutorialTargets, container);
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
@@ -488,6 +494,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     auto& bootstrapper = di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
     bootstrapper.SetOfferPresenter(offers);
     bootstrapper.SetEndlessPresenter(endless);
+    bootstrapper.SetTutorialController(BuildMenuTutorials(root, safe, tutorialTargets, container));
 }
 
 }  // namespace quorvane

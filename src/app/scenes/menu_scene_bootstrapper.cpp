@@ -11,6 +11,7 @@
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
 #include "ui/player/menu_player_level_up_controller.h"
+#include "ui/tutorials/menu_tutorial_controller.h"
 
 namespace quorvane {
 
@@ -28,7 +29,8 @@ Routine MenuSceneBootstrapper::StartMenu() {
     _levelUpController.Initialize();
     _featureUnlockPresenter.Initialize();
     _heroUnlockPresenter.Initialize();
-    // The menu tutorial starts here as it lands.
+    if (_tutorialController != nullptr)
+        _tutorialController->Initialize();
     _unitCardUnlockPresenter.Initialize();
     if (_offerPresenter != nullptr)
         _offerPresenter->Initialize();

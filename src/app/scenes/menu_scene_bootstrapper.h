@@ -5,7 +5,7 @@
 //
 // The presenters run in this order: the interstitial presenter, the player level-up controller, the
 // feature unlock presenter, the hero unlock presenter, the menu tutorial, the unit-card unlock presenter,
-// the offer presenter and the endless presenter. The menu tutorial, still to come, takes its place in it.
+// the offer presenter and the endless presenter.
 
 #include "app/states/scene_states.h"
 #include "engine/loop/routine.h"
@@ -20,6 +20,7 @@ class MenuHeroUnlockPresenter;
 class MenuInterstitialPresenter;
 class MenuOfferPresenter;
 class MenuPlayerLevelUpController;
+class MenuTutorialController;
 class MenuUnitCardUnlockPresenter;
 class UIMenuSceneNavigation;
 
@@ -45,6 +46,7 @@ class MenuSceneBootstrapper : public Component {
     // Started after the card unlocks, so that an interstitial queued first has been counted.
     void SetOfferPresenter(MenuOfferPresenter& presenter) { _offerPresenter = &presenter; }
     void SetEndlessPresenter(MenuEndlessPresenter& presenter) { _endlessPresenter = &presenter; }
+    void SetTutorialController(MenuTutorialController& controller) { _tutorialController = &controller; }
     void Start() override;
 
   private:
@@ -61,6 +63,7 @@ class MenuSceneBootstrapper : public Component {
     AppReviewSystem& _appReviewSystem;
     MenuOfferPresenter* _offerPresenter = nullptr;
     MenuEndlessPresenter* _endlessPresenter = nullptr;
+    MenuTutorialController* _tutorialController = nullptr;
 };
 
 }  // namespace quorvane

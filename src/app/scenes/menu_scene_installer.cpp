@@ -63,7 +63,7 @@ void MenuSceneInstaller::InstallBindings(di::Container& container) {
 
 void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(_objects.uiMenuSceneNavigation);
-    // The tutorial controller and the feature unlock targets come with the menu tutorials.
+    // The tutorial controller is a component of the scene, made once these are bound.
     container.Instance(const_cast<PurchaseAlertCollection&>(_objects.purchaseAlertCollection));
     container.Instance(_objects.equipmentSlotView);
     container.Instance(_objects.equipmentInventoryView);

@@ -1,0 +1,87 @@
+#include "app/scenes/menu_scene_tutorials.h"
+
+#include "defs/features/feature_item_data.h"
+#include "defs/features/feature_unlock_config.h"
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "meta/event_queue/event_queue_system.h"
+#include "meta/tutorials/menu_tutorial_system.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/menu/ui_project_holder.h"
+#include "ui/project/ui_tutorial_tap.h"
+#include "ui/tutorials/menu_tutorial_controller.h"
+#include "ui/tutorials/ui_stage_chest_menu_tutorial.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+// A tutorial's dimmer lies over the menu and its popups, under the element the tap mark lifts.
+constexpr int kDimmerDrawOrder = UITutorialTap::LIFTED_DRAW_ORDER - 100;
+
+struct TutorialView {
+    Node& node;
+    Image& dimmer;
+    UIButtonClick& skipButton;
+};
+
+// An inactive view: the dimmer, which takes every press the lifted element does not, and the skip button
+// at the bottom, above the tab bar.
+TutorialView AddTutorialView(Node& parent, const char* name, const Theme& theme) {
+    Node& node = AddRectChild(parent, name).Stretch().GetNode();
+    RectTransform& dimmerRect = AddRectChild(node, "Background").Stretch();
+    dimmerRect.SetDrawOrder(kDimmerDrawOrder);
+    Image& dimmer = dimmerRect.GetNode().AddComponent<Image>();
+    dimmer.SetColor(theme.ink.WithAlpha(0.45f));
+    kit::ButtonParts skip = kit::AddButton(node, "SkipButton", theme, Ramp::Grey, {220, 90}, "Skip");
+    skip.rect.Place({0.5f, 0}, {0, 260}, {220, 90}).SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
+    UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
+    skip.rect.GetNode().SetActive(false);
+    node.SetActive(false);
+    return {node, dimmer, skipClick};
+}
+
+std::string GuidOf(const Ref<FeatureItemData>& feature, const char* what) {
+    if (const FeatureItemData* data = feature.Get())
+        return data->Guid();
+    throw di::Error(
+        fmt::format("the menu's {} tutorial needs its feature in the feature unlock config", what));
+}
+
+template <class T>
+T& Injected(T& tutorial, di::Container& container) {
+    tutorial.Inject(container.Resolve<MenuTutorialSystem>(), container.Resolve<UIProjectHolder>());
+    return tutorial;
+}
+
+}  // namespace
+
+MenuTutorialController& BuildMenuTutorials(Node& root, Node& safe, const MenuTutorialTargets& targets,
+                                           di::Container& container) {
+    const Theme& theme = container.Resolve<Theme>();
+    const FeatureUnlockConfig& config = container.Resolve<FeatureUnlockConfig>();
+    Node& holder = AddRectChild(safe, "UIMenuTutorials").Stretch().GetNode();
+    std::vector<UIBaseMenuTutorial*> tutorials;
+
+    if (targets.stageChestRewardButton != nullptr && targets.stageInfoPanel != nullptr) {
+        TutorialView view = AddTutorialView(holder, "UIStageChestMenuTutorial", theme);
+        tutorials.push_back(&Injected(
+            view.node.AddComponent<UIStageChestMenuTutorial>(
+                GuidOf(config.StageChestFeature(), "stage chest"), &view.skipButton,
+                UIStageChestMenuTutorial::Parts{*targets.stageChestRewardButton, *targets.stageInfoPanel}),
+            container));
+    }
+
+    return root.AddComponent<MenuTutorialController>(
+        std::move(tutorials), container.Resolve<MenuTutorialSystem>(), container.Resolve<EventQueueSystem>());
+}
+
+}  // namespace quorvane
