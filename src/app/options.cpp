@@ -96,7 +96,7 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 15> scenes = {
+    static constexpr std::array<std::string_view, 16> scenes = {
         "EconomySimulationScene", "UpgradesSimulationScene",
         "BattleSimulationScene",  "CardPackPreviewScene",
         "KitShowcaseScene",       "MenuShellScene",
@@ -104,7 +104,7 @@ bool IsDeveloperScene(const std::string& scene) {
         "CardScreensScene",       "ArenaScreensScene",
         "EndlessScreensScene",    "ShopScene",
         "WaveFightScene",         "BoardScene",
-        "RunViewsScene"};
+        "RunViewsScene",          "MenuTutorialsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

@@ -9,6 +9,7 @@
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
 #include "app/scenes/menu_shell_scene.h"
+#include "app/scenes/menu_tutorials_scene.h"
 #include "app/scenes/player_progress_scene.h"
 #include "app/scenes/run_views_scene.h"
 #include "app/scenes/shop_scene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
+    scenes.Register("MenuTutorialsScene", &BuildMenuTutorialsScene);
     scenes.Register("EndlessScreensScene", &BuildEndlessScreensScene);
     scenes.Register("ShopScene", &BuildShopScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);

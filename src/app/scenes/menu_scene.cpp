@@ -479,6 +479,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     MenuTutorialTargets tutorialTargets;
+    tutorialTargets.tabBar = &tabs.controller.GetNode();
+    tutorialTargets.arenaPage = tabs.pages[kArenaTab];
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, tutorialTargets, container);
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);

@@ -14,6 +14,7 @@
 #include "ui/menu/ui_project_holder.h"
 #include "ui/project/ui_tutorial_tap.h"
 #include "ui/tutorials/menu_tutorial_controller.h"
+#include "ui/tutorials/ui_pvp_arena_menu_tutorial.h"
 #include "ui/tutorials/ui_stage_chest_menu_tutorial.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ struct TutorialView {
 };
 
 // An inactive view: the dimmer, which takes every press the lifted element does not, and the skip button
-// at the bottom, above the tab bar.
+// in the bottom corner, above the tab bar.
 TutorialView AddTutorialView(Node& parent, const char* name, const Theme& theme) {
     Node& node = AddRectChild(parent, name).Stretch().GetNode();
     RectTransform& dimmerRect = AddRectChild(node, "Background").Stretch();
@@ -42,7 +43,7 @@ TutorialView AddTutorialView(Node& parent, const char* name, const Theme& theme)
     Image& dimmer = dimmerRect.GetNode().AddComponent<Image>();
     dimmer.SetColor(theme.ink.WithAlpha(0.45f));
     kit::ButtonParts skip = kit::AddButton(node, "SkipButton", theme, Ramp::Grey, {220, 90}, "Skip");
-    skip.rect.Place({0.5f, 0}, {0, 260}, {220, 90}).SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
+    skip.rect.Place({1, 0}, {-150, 250}, {220, 90}).SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
     UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
     skip.rect.GetNode().SetActive(false);
     node.SetActive(false);
@@ -54,6 +55,15 @@ std::string GuidOf(const Ref<FeatureItemData>& feature, const char* what) {
         return data->Guid();
     throw di::Error(
         fmt::format("the menu's {} tutorial needs its feature in the feature unlock config", what));
+}
+
+RectTransform* RectAt(Node* root, std::string_view path) {
+    Node* node = root != nullptr ? root->Find(path) : nullptr;
+    return node != nullptr ? node->GetComponent<RectTransform>() : nullptr;
+}
+UIButtonClick* ClickAt(Node* root, std::string_view path) {
+    Node* node = root != nullptr ? root->Find(path) : nullptr;
+    return node != nullptr ? node->GetComponent<UIButtonClick>() : nullptr;
 }
 
 template <class T>
@@ -78,6 +88,20 @@ MenuTutorialController& BuildMenuTutorials(Node& root, Node& safe, const MenuTut
                 GuidOf(config.StageChestFeature(), "stage chest"), &view.skipButton,
                 UIStageChestMenuTutorial::Parts{*targets.stageChestRewardButton, *targets.stageInfoPanel}),
             container));
+    }
+
+    RectTransform* arenaTab = RectAt(targets.tabBar, "Arena");
+    UIButtonClick* arenaTabClick = ClickAt(targets.tabBar, "Arena/Button");
+    RectTransform* arenaFight = RectAt(targets.arenaPage, "FightButton");
+    UIButtonClick* arenaFightClick = ClickAt(targets.arenaPage, "FightButton");
+    if (arenaTab && arenaTabClick && arenaFight && arenaFightClick) {
+        TutorialView view = AddTutorialView(holder, "UIPvpArenaMenuTutorial", theme);
+        tutorials.push_back(&Injected(view.node.AddComponent<UIPvpArenaMenuTutorial>(
+                                          GuidOf(config.PvpArenaFeature(), "arena"), &view.skipButton,
+                                          UIPvpArenaMenuTutorial::Parts{*targets.arenaPage, *arenaTab,
+                                                                        *arenaTabClick, *arenaFight,
+                                                                        *arenaFightClick}),
+                                      container));
     }
 
     return root.AddComponent<MenuTutorialController>(

@@ -16,6 +16,8 @@ class Container;
 struct MenuTutorialTargets {
     RectTransform* stageChestRewardButton = nullptr;
     UIStageInfoPanel* stageInfoPanel = nullptr;
+    Node* tabBar = nullptr;  // its tabs by page name ("Arena"), each with its "Button"
+    Node* arenaPage = nullptr;
 };
 
 MenuTutorialController& BuildMenuTutorials(Node& root, Node& safe, const MenuTutorialTargets& targets,
