@@ -481,6 +481,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     MenuTutorialTargets tutorialTargets;
     tutorialTargets.tabBar = &tabs.controller.GetNode();
     tutorialTargets.arenaPage = tabs.pages[kArenaTab];
+    tutorialTargets.homePage = tabs.pages[kHomeTab];
+    tutorialTargets.navigation = &navigation;
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, tutorialTargets, container);
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);

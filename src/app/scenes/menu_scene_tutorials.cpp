@@ -8,12 +8,15 @@
 #include "engine/widgets/rect_transform.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/tutorials/menu_tutorial_system.h"
+#include "ui/endless/ui_endless_mode_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/project/ui_tutorial_tap.h"
 #include "ui/tutorials/menu_tutorial_controller.h"
+#include "ui/tutorials/ui_endless_mode_menu_tutorial.h"
 #include "ui/tutorials/ui_pvp_arena_menu_tutorial.h"
 #include "ui/tutorials/ui_stage_chest_menu_tutorial.h"
 
@@ -96,12 +99,31 @@ MenuTutorialController& BuildMenuTutorials(Node& root, Node& safe, const MenuTut
     UIButtonClick* arenaFightClick = ClickAt(targets.arenaPage, "FightButton");
     if (arenaTab && arenaTabClick && arenaFight && arenaFightClick) {
         TutorialView view = AddTutorialView(holder, "UIPvpArenaMenuTutorial", theme);
-        tutorials.push_back(&Injected(view.node.AddComponent<UIPvpArenaMenuTutorial>(
-                                          GuidOf(config.PvpArenaFeature(), "arena"), &view.skipButton,
-                                          UIPvpArenaMenuTutorial::Parts{*targets.arenaPage, *arenaTab,
-                                                                        *arenaTabClick, *arenaFight,
-                                                                        *arenaFightClick}),
-                                      container));
+        tutorials.push_back(
+            &Injected(view.node.AddComponent<UIPvpArenaMenuTutorial>(
+                          GuidOf(config.PvpArenaFeature(), "arena"), &view.skipButton,
+                          UIPvpArenaMenuTutorial::Parts{*targets.arenaPage, *arenaTab, *arenaTabClick,
+                                                        *arenaFight, *arenaFightClick}),
+                      container));
+    }
+
+    RectTransform* homeTab = RectAt(targets.tabBar, "Battle");
+    UIButtonClick* homeTabClick = ClickAt(targets.tabBar, "Battle/Button");
+    RectTransform* floating = RectAt(targets.homePage, "EndlessButton/UIEndlessModeFloatingButton");
+    UIButtonClick* floatingClick = ClickAt(targets.homePage, "EndlessButton/UIEndlessModeFloatingButton");
+    auto* endlessPopup =
+        targets.navigation != nullptr
+            ? dynamic_cast<UIEndlessModePopup*>(targets.navigation->ResolvePopup(MenuPopup::EndlessMode))
+            : nullptr;
+    if (homeTab && homeTabClick && floating && floatingClick && endlessPopup) {
+        TutorialView view = AddTutorialView(holder, "UIEndlessModeMenuTutorial", theme);
+        RectTransform& fight = *endlessPopup->PlayButton().GetNode().GetComponent<RectTransform>();
+        tutorials.push_back(&Injected(
+            view.node.AddComponent<UIEndlessModeMenuTutorial>(
+                GuidOf(config.EndlessModeFeature(), "endless mode"), &view.skipButton,
+                UIEndlessModeMenuTutorial::Parts{*targets.homePage, *homeTab, *homeTabClick, *floating,
+                                                 *floatingClick, *endlessPopup, fight, view.dimmer}),
+            container));
     }
 
     return root.AddComponent<MenuTutorialController>(

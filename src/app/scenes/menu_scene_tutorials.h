@@ -8,6 +8,7 @@ namespace quorvane {
 class MenuTutorialController;
 class Node;
 class RectTransform;
+class UIMenuSceneNavigation;
 class UIStageInfoPanel;
 namespace di {
 class Container;
@@ -18,6 +19,8 @@ struct MenuTutorialTargets {
     UIStageInfoPanel* stageInfoPanel = nullptr;
     Node* tabBar = nullptr;  // its tabs by page name ("Arena"), each with its "Button"
     Node* arenaPage = nullptr;
+    Node* homePage = nullptr;
+    UIMenuSceneNavigation* navigation = nullptr;  // whose popups some tutorials lead into
 };
 
 MenuTutorialController& BuildMenuTutorials(Node& root, Node& safe, const MenuTutorialTargets& targets,

@@ -6,10 +6,10 @@
 #include "engine/base/log.h"
 #include "engine/di/component_injection.h"
 #include "engine/di/container.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "meta/features/feature_unlock_system.h"
-#include "engine/platform/preferences.h"
 #include "meta/stages/stage_system.h"
 #include "meta/tutorials/menu_tutorial_system.h"
 
@@ -36,10 +36,12 @@ class MenuTutorialsSetUp : public Component {
             _stages.StageFinished(1.0f, 1.0f);
             log::Info("[MenuTutorialsScene] The first stage is won");
         }
-        // In this order the tutorials are waiting, and the queue starts the first at once.
+        // In this order the tutorials are waiting: the queue starts the first at once and the others, each
+        // put at its head, in the reverse order.
         const bool added = _preferences.GetInt(kTutorialsAddedKey) == 1;
         _preferences.SetInt(kTutorialsAddedKey, 1);
-        for (const Ref<FeatureItemData>* feature : {&_config.StageChestFeature(), &_config.PvpArenaFeature()})
+        for (const Ref<FeatureItemData>* feature :
+             {&_config.StageChestFeature(), &_config.PvpArenaFeature(), &_config.EndlessModeFeature()})
             Unlock(*feature, added);
     }
 

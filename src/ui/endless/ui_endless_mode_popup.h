@@ -44,6 +44,9 @@ class UIEndlessModePopup : public UIBasePopup {
                        IEndlessModeEntry& entry);
 
     UIEndlessTicketView& TicketView() const { return _parts.ticketView; }
+    UIButtonClick& ExtraTicketButton() const { return _parts.extraTicketButton; }
+    UIButtonClick& OpenLeaderboardButton() const { return _parts.openLeaderboardButton; }
+    UIButtonClick& PlayButton() const { return _parts.playButton; }
 
     void Update(float) override { RefreshTimers(); }
 
