@@ -2,20 +2,25 @@
 // shows the skip button after a still step and completes the queue's event once, and the stage chest
 // tutorial leads from the home button to the panel's first chest.
 
+#include "defs/items/price_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/event_queue/queue_event.h"
 #include "meta/tutorials/menu_tutorial_system.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_project_holder.h"
+#include "ui/popups/ui_base_popup.h"
 #include "ui/progression_ui_fixture.h"
 #include "ui/project/ui_tutorial_tap.h"
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/tutorials/menu_tutorial_controller.h"
+#include "ui/tutorials/menu_tutorial_top_up.h"
+#include "ui/tutorials/ui_daily_rewards_menu_tutorial.h"
 #include "ui/tutorials/ui_stage_chest_menu_tutorial.h"
 
 #include <gmock/gmock.h>
@@ -167,6 +172,54 @@ TEST_F(MenuTutorials, AQueueEventCompletesOnceHoweverOftenTheTutorialEnds) {
     // A late step of an ended tutorial neither completes the queue again nor strikes another occurrence.
     tutorial.GetNode().SetActive(true);
     EXPECT_FALSE(tutorial.IsRunning());
+}
+
+TEST_F(MenuTutorials, ATopUpRaisesTheHeldAmountExactlyToThePriceAndLeavesEnoughAlone) {
+    inventory.SetAmount("item.coins", 30);
+    TopUpPrice(inventory, PriceData(content.Item("item.coins"), 120));
+    EXPECT_EQ(Held("item.coins"), 120);
+    TopUpPrice(inventory, PriceData(content.Item("item.coins"), 50));
+    EXPECT_EQ(Held("item.coins"), 120);
+    TopUpPrice(inventory, PriceData(nullptr, 50));  // a line without an item changes nothing
+    EXPECT_EQ(Held("item.coins"), 120);
+}
+
+// The daily rewards tutorial's shape, over a plain popup standing in for the rewards popup: from another
+// page through the home tab to the button; its press already strikes the guid, the popup ends it.
+TEST_F(MenuTutorials, DailyRewardsLeadsThroughTheHomeTabAndCountsAsDoneAtTheButtonPress) {
+    Node& home = AddRectChild(Canvas(), "HomePage").Stretch().GetNode();
+    home.SetActive(false);
+    kit::ButtonParts homeTab = Button("HomeTab", {100, 100});
+    kit::ButtonParts rewardsButton = Button("DailyRewards", {700, 1400});
+    kit::ButtonParts close = Button("Close", {900, 1800});
+    Text& title = kit::AddText(Canvas(), "Title", theme, "", TextRole::Label);
+    auto& popup = AddRectChild(Canvas(), "Popup")
+                      .Stretch()
+                      .GetNode()
+                      .AddComponent<UIInfoPopup>(ClickOf(close), nullptr, title, title);
+    popup.GetNode().SetActive(false);
+    Node& node = AddRectChild(Canvas(), "UIDailyRewardsMenuTutorial").Stretch().GetNode();
+    auto& tutorial = node.AddComponent<UIDailyRewardsMenuTutorial>(
+        "feature.daily_rewards", nullptr,
+        UIDailyRewardsMenuTutorial::Parts{home, homeTab.rect, ClickOf(homeTab), rewardsButton.rect,
+                                          ClickOf(rewardsButton), popup});
+    tutorial.Inject(tutorials, *holder);
+    node.SetActive(false);
+    ClickOf(homeTab).OnClick().Connect([&home] { home.SetActive(true); }).Release();
+    tutorials.AddPendingTutorial("feature.daily_rewards");
+    int completions = 0;
+    tutorial.StartTutorial([&completions] { ++completions; });
+    EXPECT_EQ(tap->Target(), &homeTab.rect);
+
+    TapNode(homeTab.rect.GetNode());
+    EXPECT_EQ(tap->Target(), &rewardsButton.rect);
+    TapNode(rewardsButton.rect.GetNode());
+    EXPECT_TRUE(tutorials.GetPendingTutorials().empty());  // left now, it would not come back
+    EXPECT_EQ(completions, 0);
+    popup.OpenPopup();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(node.IsActiveSelf());
+    EXPECT_FALSE(tap->Target());
 }
 
 class StageChestTutorial : public MenuTutorials {

@@ -1,0 +1,34 @@
+#include "ui/tutorials/ui_daily_rewards_menu_tutorial.h"
+
+#include "engine/scene/node.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/popups/ui_base_popup.h"
+
+namespace quorvane {
+
+void UIDailyRewardsMenuTutorial::StartTutorial(std::function<void()> onTutorialFinished) {
+    UIBaseMenuTutorial::StartTutorial(std::move(onTutorialFinished));
+    GetNode().SetActive(true);
+    if (_parts.homePage.IsActiveInHierarchy()) {
+        DailyRewardsButtonStep();
+        return;
+    }
+    ResetSkipButton();
+    ShowElement(_parts.homeNavigationButtonContainer, 180);
+}
+
+void UIDailyRewardsMenuTutorial::OnEnabled() {
+    _connections += _parts.homeNavigationButtonClick.OnClick().Connect([this] { DailyRewardsButtonStep(); });
+    _connections += _parts.dailyRewardsButtonClick.OnClick().Connect([this] { SaveTutorialAsCompleted(); });
+    _connections += _parts.uiDailyRewardsPopup.OnPopupEnabled.Connect([this] {
+        CompleteTutorial();
+        GetNode().SetActive(false);
+    });
+}
+
+void UIDailyRewardsMenuTutorial::DailyRewardsButtonStep() {
+    ResetSkipButton();
+    ShowElement(_parts.dailyRewardsButtonContainer, 0);
+}
+
+}  // namespace quorvane
