@@ -18,6 +18,8 @@
 #include "core/saves/save_load_data_service.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "meta/economy/energy_system.h"
 #include "meta/endless/endless_mode_system.h"
 #include "meta/endless/endless_run_context.h"
@@ -179,12 +181,14 @@ TEST_F(EndlessRunTest, ThreeHundredWavesKeepTheirMemoryLevelAndTheirNumbersInBou
     BeginEndlessRun(*app);
     EndlessRunContext& run = Get<EndlessRunContext>(*app);
 
-    std::vector<long> memory;  // at waves 50, 100, ... 300
-    for (int wave = 50; wave <= 300; wave += 50) {
+    std::vector<long> memory;           // at waves 25, 50, ... 300
+    std::vector<std::size_t> updating;  // the battle scene's components that update each frame
+    for (int wave = 25; wave <= 300; wave += 25) {
         ASSERT_TRUE(RunUntil(
             *app, [&] { return run.WaveReached() >= wave; }, 4000))
             << "stalled before wave " << wave;
         memory.push_back(ResidentKib());
+        updating.push_back(app->ActiveScene().LiveComponentCount(Hook::Update));
         const WaveSystem& waves = *Battle<WaveSystem>(*app);
         const StatsMultiplierData& enemies = waves.StatsMultiplierData();
         EXPECT_TRUE(std::isfinite(enemies.HealthMultiplier()) && enemies.HealthMultiplier() >= 1.0f);
@@ -196,14 +200,20 @@ TEST_F(EndlessRunTest, ThreeHundredWavesKeepTheirMemoryLevelAndTheirNumbersInBou
         for (const auto& [item, amount] : Battle<GameplayInventorySystem>(*app)->GetAllItemAmounts())
             EXPECT_GE(amount, 0) << item << " at wave " << wave;
         std::printf(
-            "[ endless  ] wave %d: %ld KiB resident, enemies x%.3f health x%.3f damage, %.0f s fought\n",
-            wave, memory.back(), enemies.HealthMultiplier(), enemies.DamageMultiplier(),
+            "[ endless  ] wave %d: %ld KiB resident, %zu updating components, enemies x%.3f health "
+            "x%.3f damage, %.0f s fought\n",
+            wave, memory.back(), updating.back(), enemies.HealthMultiplier(), enemies.DamageMultiplier(),
             waves.TotalRuntimeDuration());
     }
     EXPECT_EQ(Get<EndlessModeSystem>(*app).BestWaveInCycle(), 300);
     EXPECT_FALSE(session->HasEnded());
-    // From wave 100 to 300 the process may grow by a few pages, not by every wave's units.
-    EXPECT_LT(memory.back() - memory[1], 8 * 1024) << "KiB grown from wave 100 to wave 300";
+    // From wave 100 to 300 the process may grow by a few pages, not by every wave's units: the last hundred
+    // waves field about nine thousand enemies, each gone with its wave.
+    EXPECT_LT(memory.back() - memory[3], 8 * 1024) << "KiB grown from wave 100 to wave 300";
+    EXPECT_LT(memory.back() - memory[7], 2 * 1024) << "KiB grown from wave 200 to wave 300";
+    // What updates follows the board and its army, which the run's upgrades grow, not the waves fought.
+    for (std::size_t components : updating)
+        EXPECT_LT(components, 1000u);
 }
 
 }  // namespace
