@@ -1,8 +1,6 @@
 #include "app/scenes/player_progress_scene.h"
 
 #include "app/scenes/menu_scene.h"
-#include "app/states/game_state_machine.h"
-#include "app/states/scene_states.h"
 #include "defs/items/reward.h"
 #include "engine/content/content_database.h"
 #include "engine/di/component_injection.h"
@@ -12,7 +10,6 @@
 #include "engine/widgets/rect_transform.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/reward_system.h"
-#include "meta/endless/endless_ticket_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/kit/kit.h"
@@ -32,7 +29,6 @@ constexpr int kKeys = 3;
 constexpr int kGems = 1000;
 // The feature announced again: the shop, whose tab the icon flies to.
 constexpr const char* kAnnouncedFeature = "feature.shop";
-constexpr const char* kEndlessFeature = "feature.endless_mode";
 
 // The developer strip's buttons, answered with the game's own systems.
 class UIPlayerProgressDemo : public Component {
@@ -44,19 +40,11 @@ class UIPlayerProgressDemo : public Component {
         UIButtonClick& coins;
         UIButtonClick& announce;
         UIButtonClick& keys;
-        UIButtonClick& endless;
     };
 
     UIPlayerProgressDemo(Buttons buttons, RewardSystem& rewards, StageSystem& stages,
-                         FeatureUnlockSystem& features, ContentDatabase& content, GameStateMachine& states,
-                         EndlessTicketSystem& endlessTickets)
-        : _buttons(buttons),
-          _rewards(rewards),
-          _stages(stages),
-          _features(features),
-          _content(content),
-          _states(states),
-          _endlessTickets(endlessTickets) {}
+                         FeatureUnlockSystem& features, ContentDatabase& content)
+        : _buttons(buttons), _rewards(rewards), _stages(stages), _features(features), _content(content) {}
 
     void OnEnabled() override {
         _connections +=
@@ -69,7 +57,6 @@ class UIPlayerProgressDemo : public Component {
             Grant("item.key", kKeys);
             Grant("item.gems", kGems);
         });
-        _connections += _buttons.endless.OnClick().Connect([this] { StartEndlessRun(); });
     }
     void OnDisabled() override { _connections.Clear(); }
 
@@ -94,24 +81,11 @@ class UIPlayerProgressDemo : public Component {
         }
     }
 
-    // An endless run begun as the endless popup's Play begins one, with the mode opened and a ticket
-    // given first when the profile has neither.
-    void StartEndlessRun() {
-        if (FeatureItem* feature = _features.GetFeatureItem(kEndlessFeature))
-            if (!feature->IsUnlocked())
-                _features.UnlockFeature(*feature);
-        if (!_endlessTickets.HasTickets())
-            _endlessTickets.AddAmount(1);
-        _states.Enter<EndlessModeState>();
-    }
-
     Buttons _buttons;
     RewardSystem& _rewards;
     StageSystem& _stages;
     FeatureUnlockSystem& _features;
     ContentDatabase& _content;
-    GameStateMachine& _states;
-    EndlessTicketSystem& _endlessTickets;
     Connections _connections;
 };
 
@@ -131,7 +105,7 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
     if (home == nullptr)
         throw di::Error("the player progress scene builds on the menu scene's home page, which it lacks");
     const Theme& theme = container.Resolve<Theme>();
-    // Beside Play, two on each side; one in each top corner, the endless run's below the left one.
+    // Beside Play, two on each side, and one in the top right corner.
     Node& page = *home;
     UIPlayerProgressDemo::Buttons buttons{
         AddDeveloperButton(page, theme, "ExperienceButton", "+XP", {0, 0}, {130, 430}),
@@ -139,8 +113,7 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
         AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {1, 0}, {-130, 430}),
         AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {1, 0}, {-130, 310}),
         AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {1, 1}, {-110, -215}),
-        AddDeveloperButton(page, theme, "KeysButton", "+Keys", {0, 1}, {110, -240}),
-        AddDeveloperButton(page, theme, "EndlessButton", "Endless", {0, 1}, {110, -500})};
+        AddDeveloperButton(page, theme, "KeysButton", "+Keys", {0, 1}, {110, -240})};
     di::AddComponent<UIPlayerProgressDemo>(page, container, buttons);
 }
 
