@@ -103,7 +103,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckBuildingTemplateRules,
             &CheckBoardRules,
             &CheckCardPackAnimationRules,
-            &CheckArenaRules};
+            &CheckArenaRules,
+            &CheckDebugToolsRules};
 }
 
 }  // namespace quorvane
