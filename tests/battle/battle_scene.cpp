@@ -7,6 +7,7 @@
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
+#include "defs/arena/arena_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
@@ -38,6 +39,7 @@ const ContentDatabase& GameContent() {
             RegisterAbilityObjectTemplates(kinds);
             RegisterFeaturesKinds(kinds);
             RegisterSpeedUpKinds(kinds);
+            RegisterArenaKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

@@ -72,8 +72,16 @@ class OpponentMatch {
 
     // This match is the player's match number fightNumber, entered at the rating.
     void Start(int rating, int fightNumber, bool isLastMatchWon = true) {
+        Enter(rating, fightNumber, isLastMatchWon);
+        Begin();
+    }
+    // The menu's part: the standing is loaded and the match entered.
+    void Enter(int rating, int fightNumber, bool isLastMatchWon = true) {
         arena.LoadData(rating, fightNumber - 1, 0, isLastMatchWon, &recent);
         arena.ApplyMatchEntry();
+    }
+    // The scene's start-up after its debug switches: the opponent's stats, the opponent, its setup.
+    void Begin() {
         enemyStats.Initialize(arena.Rating());
         controller->Initialize();
         setup.Initialize(controller->EnemyGrid());
