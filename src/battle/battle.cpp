@@ -148,7 +148,7 @@ std::unique_ptr<UnitFactory> Battle::MakeUnitFactory(UnitType side, Scene& scene
                                               stateMachines, *_abilityFactory, *_clock, setup.damageNumbers);
 }
 
-BaseSharedUnitFactory& Battle::EnemySideUnitFactory() const {
+BaseSharedUnitFactory& Battle::ArenaEnemyUnitFactory() const {
     if (_arenaEnemySharedUnitFactory)
         return *_arenaEnemySharedUnitFactory;
     return *_enemySharedUnitFactory;

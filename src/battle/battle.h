@@ -131,10 +131,11 @@ class Battle {
     GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
     // What the board's towers and ability-cast buildings make their main abilities with.
     PlayerSharedAbilityFactory& PlayerAbilityFactory() const { return *_playerSharedAbilityFactory; }
-    // The same for the opponent's board in the arena: the authored abilities, without the player's stats.
+    // The opponent's in the arena: ability data without the player's stat modifiers.
     EnemySharedAbilityFactory& EnemyAbilityFactory() const { return *_enemySharedAbilityFactory; }
-    // What the opponent's shared units are made by: the tier's multipliers in the arena.
-    BaseSharedUnitFactory& EnemySideUnitFactory() const;
+    // The arena opponent's shared units, grown by the tier's multipliers; the stage enemies' factory when
+    // the battle was set up without the arena's multipliers.
+    BaseSharedUnitFactory& ArenaEnemyUnitFactory() const;
 
   private:
     std::unique_ptr<UnitFactory> MakeUnitFactory(UnitType side, Scene& scene, Node* parent,

@@ -52,20 +52,26 @@ float HealthFraction(const Castle& castle) {
     return max > 0 ? castle.HealthPoints().CurrentHealthPoints() / max : 0;
 }
 
-UniformRandom& RandomOf(di::Container& container) {
-    UniformRandom* random = container.TryResolve<UniformRandom>();
-    return random != nullptr ? *random : UniformRandom::Current();
+ArenaEnemyController::BoardServices ServicesOf(di::Container& container) {
+    ArenaEnemyController::BoardServices services{container.Resolve<Battle>(),
+                                                 container.Resolve<GameplayInventoryCollection>(),
+                                                 container.Resolve<ArenaEnemyStaticStatSystem>()};
+    services.damageNumbers = container.TryResolve<IDamageNumbers>();
+    services.unitCardSystem = container.TryResolve<UnitCardSystem>();
+    services.random = container.TryResolve<UniformRandom>();
+    return services;
 }
 
-std::unique_ptr<EnemyArenaBuildingFactory> MakeFactory(di::Container& container, Battle& battle,
+std::unique_ptr<EnemyArenaBuildingFactory> MakeFactory(const ArenaEnemyController::BoardServices& board,
                                                        BuildingUnitSpawner& spawner, BuildingSlotGrid& grid,
                                                        GameplayInventorySystem& inventory,
                                                        BuildingRepository& repository) {
+    Battle& battle = board.battle;
     BuildingFactoryServices services;
     services.scene = &battle.GetScene();
     services.parent = &battle.Root();
-    services.damageNumbers = container.TryResolve<IDamageNumbers>();
-    services.sharedUnitDataFactory = &battle.EnemySideUnitFactory();
+    services.damageNumbers = board.damageNumbers;
+    services.sharedUnitDataFactory = &battle.ArenaEnemyUnitFactory();
     services.unitRepositories = &battle.Repositories();
     services.sharedAbilityFactory = &battle.EnemyAbilityFactory();
     services.abilityFactory = &battle.Abilities();
@@ -74,14 +80,27 @@ std::unique_ptr<EnemyArenaBuildingFactory> MakeFactory(di::Container& container,
     services.buildingSlotGrid = &grid;
     services.inventory = &inventory;
     services.buildingRepository = &repository;
-    const PhysicsWorld* physics = battle.GetScene().Service<PhysicsWorld>();
-    return std::make_unique<EnemyArenaBuildingFactory>(services, physics ? &physics->Layers() : nullptr,
-                                                       container.Resolve<ArenaEnemyStaticStatSystem>());
+    const PhysicsLayers* layers = board.layers;
+    if (layers == nullptr)
+        if (const PhysicsWorld* physics = battle.GetScene().Service<PhysicsWorld>())
+            layers = &physics->Layers();
+    return std::make_unique<EnemyArenaBuildingFactory>(services, layers, board.enemyStaticStatSystem);
 }
 
 }  // namespace
 
 ArenaEnemyController::ArenaEnemyController(di::Container& container, const UpgradesConfig& /*upgradesConfig*/,
+                                           const BuildingDataCollection& buildingDataCollection,
+                                           TowerUpdateIterator& towerUpdateIterator,
+                                           SideUnitSpawnProvider& sideUnitSpawnProvider,
+                                           ArenaSystem& arenaSystem, ArenaWaveSystem& arenaWaveSystem,
+                                           const ArenaConfig& config, ArenaEnemySetup& enemySetup,
+                                           const Castle& playerCastle)
+    : ArenaEnemyController(ServicesOf(container), buildingDataCollection, towerUpdateIterator,
+                           sideUnitSpawnProvider, arenaSystem, arenaWaveSystem, config, enemySetup,
+                           playerCastle) {}
+
+ArenaEnemyController::ArenaEnemyController(const BoardServices& services,
                                            const BuildingDataCollection& buildingDataCollection,
                                            TowerUpdateIterator& towerUpdateIterator,
                                            SideUnitSpawnProvider& sideUnitSpawnProvider,
@@ -95,21 +114,20 @@ ArenaEnemyController::ArenaEnemyController(di::Container& container, const Upgra
       _config(config),
       _enemySetup(enemySetup),
       _playerCastle(playerCastle),
-      _random(RandomOf(container)),
-      _enemyInventory(
-          std::make_unique<GameplayInventorySystem>(container.Resolve<GameplayInventoryCollection>())),
+      _random(services.random != nullptr ? *services.random : UniformRandom::Current()),
+      _enemyInventory(std::make_unique<GameplayInventorySystem>(services.inventoryCollection)),
       _enemyGrid(std::make_unique<BuildingSlotGrid>(_enemyInventory.get())),
       _enemyBuildingRepository(std::make_unique<BuildingRepository>()),
       _enemyBuildingTargetRepository(std::make_unique<BuildingTargetRepository>(*_enemyBuildingRepository)),
       _enemyHand(std::make_unique<BuildingPlacementHand>()),
-      _enemyUnitPoolManager(container.Resolve<Battle>().UnitPools(UnitType::ENEMY)),
-      _enemySharedUnitRepository(container.Resolve<Battle>().EnemySharedUnits()),
-      _enemyBuildingFactory(MakeFactory(container, container.Resolve<Battle>(), enemySetup.EnemySpawner(),
-                                        *_enemyGrid, *_enemyInventory, *_enemyBuildingRepository)),
+      _enemyUnitPoolManager(services.battle.UnitPools(UnitType::ENEMY)),
+      _enemySharedUnitRepository(services.battle.EnemySharedUnits()),
+      _enemyBuildingFactory(MakeFactory(services, enemySetup.EnemySpawner(), *_enemyGrid, *_enemyInventory,
+                                        *_enemyBuildingRepository)),
       _enemyPlacementSystem(std::make_unique<BuildingPlacementSystem>(
           *_enemyGrid, *_enemyBuildingRepository, *_enemyBuildingFactory, *_enemyHand, buildingDataCollection,
-          _enemyInventory.get(), container.TryResolve<UnitCardSystem>())) {
-    BattleClock& clock = container.Resolve<Battle>().Clock();
+          _enemyInventory.get(), services.unitCardSystem)) {
+    BattleClock& clock = services.battle.Clock();
     _enemyUpgradeProcessor =
         std::make_unique<BuildingUpgradeProcessor>(*_enemyBuildingRepository, *_enemyGrid, clock);
     _enemyProcessingPhaseBonusProcessor =

@@ -35,8 +35,10 @@ class Container;
 
 class ArenaConfig;
 class ArenaEnemySetup;
+class ArenaEnemyStaticStatSystem;
 class ArenaSystem;
 class ArenaWaveSystem;
+class Battle;
 class BuildingDataCollection;
 class BuildingPlacementHand;
 class BuildingPlacementSystem;
@@ -47,24 +49,49 @@ class BuildingUpgradeProcessor;
 class BuildingUpgradeRuntime;
 class Castle;
 class EnemyArenaBuildingFactory;
+class GameplayInventoryCollection;
 class GameplayInventorySystem;
+class IDamageNumbers;
 class MirrorBuildingProcessor;
 class NeighbourUnitDevourProcessor;
+class PhysicsLayers;
 class ProcessingPhaseBonusProcessor;
 class ResourceBuildingProcessor;
 class SharedUnitRepository;
 class SideUnitSpawnProvider;
 class TowerUpdateIterator;
 class UniformRandom;
+class UnitCardSystem;
 class UnitPoolManager;
 class UpgradesConfig;
 
 class ArenaEnemyController {
   public:
-    // Builds the opponent's board. The upgrades config is the run's, as the player's board has it; the
-    // opponent's grid needs none of it.
+    // What the opponent's board is built over.
+    struct BoardServices {
+        Battle& battle;
+        const GameplayInventoryCollection& inventoryCollection;
+        const ArenaEnemyStaticStatSystem& enemyStaticStatSystem;
+        // The hits' numbers; none: no numbers.
+        IDamageNumbers* damageNumbers = nullptr;
+        // The card levels the placement reads; none: the authored cards.
+        const UnitCardSystem* unitCardSystem = nullptr;
+        // What the buildings' layers are; none: the scene's physics layers.
+        const PhysicsLayers* layers = nullptr;
+        // What the opponent draws with; none: the application's stream.
+        UniformRandom* random = nullptr;
+    };
+
+    // Builds the opponent's board over what the scene's container holds. The upgrades config is the
+    // run's, as the player's board has it; the opponent's grid needs none of it.
     ArenaEnemyController(di::Container& container, const UpgradesConfig& upgradesConfig,
                          const BuildingDataCollection& buildingDataCollection,
+                         TowerUpdateIterator& towerUpdateIterator,
+                         SideUnitSpawnProvider& sideUnitSpawnProvider, ArenaSystem& arenaSystem,
+                         ArenaWaveSystem& arenaWaveSystem, const ArenaConfig& config,
+                         ArenaEnemySetup& enemySetup, const Castle& playerCastle);
+    // The same over services given one by one.
+    ArenaEnemyController(const BoardServices& services, const BuildingDataCollection& buildingDataCollection,
                          TowerUpdateIterator& towerUpdateIterator,
                          SideUnitSpawnProvider& sideUnitSpawnProvider, ArenaSystem& arenaSystem,
                          ArenaWaveSystem& arenaWaveSystem, const ArenaConfig& config,
