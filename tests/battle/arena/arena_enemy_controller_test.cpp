@@ -61,8 +61,12 @@ ContentFiles OpponentFiles() {
                {"arena/tiers/weak.json", R"({"guid": "weak", "requiredRating": 2000, "strategyPool": "pool",
                    "enemyWeakCards": ["card.boost"], "enemyWeakCardsStartRound": 0, "enemyWeakCardChance": 1})"},
                {"arena/tiers/bare.json", R"({"guid": "bare", "requiredRating": 3000})"},
+               {"arena/strategy_pools/winners.json",
+                R"({"guid": "winners", "afterWinStrategies": ["towers"]})"},
+               {"arena/tiers/lopsided.json",
+                R"({"guid": "lopsided", "requiredRating": 4000, "strategyPool": "winners"})"},
                {"arena/config/arena.json",
-                R"({"guid": "arena", "tiers": ["low", "weak", "bare"],
+                R"({"guid": "arena", "tiers": ["low", "weak", "bare", "lopsided"],
                    "firstFightStrategies": ["first", "second", "third"]})"},
                {"buildings/castle.json", R"({"guid": "castle", "$type": "CastleBuildingData"})"},
            };
@@ -164,15 +168,17 @@ TEST_F(ArenaOpponent, WithoutATierOrAPoolOrCardsTheOpponentIsDealtNothingAndPlac
         const char* name;
         int rating;
         const char* override;
+        bool isLastMatchWon = true;
     };
     for (const Case& c : {Case{"below every tier", 50, nullptr}, Case{"a tier without a pool", 3500, nullptr},
+                          Case{"a pool without strategies for after a loss", 4500, nullptr, false},
                           Case{"a strategy without cards", 150, "empty"}}) {
         SCOPED_TRACE(c.name);
         OpponentMatch fresh(defs.Get<ArenaConfig>("arena"), defs.Get<BuildingDataCollection>("all"),
                             inventory, Patterns(), Castle());
         if (c.override != nullptr)
             fresh.controller->OverrideStrategy(&Strategy(c.override));
-        fresh.Start(c.rating, 10);
+        fresh.Start(c.rating, 10, c.isLastMatchWon);
         EXPECT_EQ(fresh.controller->ActiveStrategy() != nullptr, c.override != nullptr);
         for (int i = 0; i < 3; ++i)
             fresh.controller->ReceiveRandomCard();
