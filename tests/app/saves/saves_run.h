@@ -4,7 +4,6 @@
 // test makes one run after another over the same folder, as a player starts the game again.
 
 #include "app/content_kinds.h"
-#include "app/project/pending_systems.h"
 #include "app/saves/saves_installer.h"
 #include "core/fakes/fake_remote_config.h"
 #include "core/remote_config/ab_test_service.h"

@@ -1,6 +1,5 @@
 #include "app/scenes/menu_scene_bootstrapper.h"
 
-#include "app/project/pending_systems.h"
 #include "core/ads/ads_config.h"
 #include "core/ads/ads_service.h"
 #include "core/ads/interstitial_ad_tracker.h"
