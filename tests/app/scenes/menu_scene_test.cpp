@@ -226,12 +226,23 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
     EXPECT_EQ(menu.PendingPage, MenuNavigationPage::Default);
     EXPECT_TRUE(Find("UINavigationController/Battle/Button")) << "the arena page is focused, locked or not";
     EXPECT_FALSE(Find("BattlePage/PlayButton"));
-    // The features those stages unlock are announced first, one after another; the hero that stage 4 earned
-    // waits behind them, and the rating comes last.
+    // The features those stages unlock are announced first, one after another, each tutorial right after
+    // its announcement (skipped here); the hero that stage 4 earned waits behind them, and the rating comes
+    // last.
     EXPECT_TRUE(Find("UIFeaturesUnlockPopup/Content/Title"));
     EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
-    for (int second = 0; second < 20 && !Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"); ++second)
+    int skipped = 0;
+    for (int second = 0; second < 120 && !Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"); ++second) {
+        EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
+        for (const char* skip : {"UIStageChestMenuTutorial/SkipButton",
+                                 "UIEndlessModeMenuTutorial/SkipButton", "UIPvpArenaMenuTutorial/SkipButton"})
+            if (Find(skip)) {
+                Tap(skip);
+                ++skipped;
+            }
         Wait(1);
+    }
+    EXPECT_EQ(skipped, 1) << "the endless mode is guided once, and nothing else unlocked has a tutorial yet";
     EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
     ASSERT_TRUE(Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"));
     Tap("UIHeroUnlockPopup/Frame/Body/ContinueButton");
