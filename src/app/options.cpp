@@ -96,7 +96,7 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 14> scenes = {"EconomySimulationScene",
+    static constexpr std::array<std::string_view, 15> scenes = {"EconomySimulationScene",
                                                                 "UpgradesSimulationScene",
                                                                 "BattleSimulationScene",
                                                                 "CardPackPreviewScene",
@@ -107,6 +107,7 @@ bool IsDeveloperScene(const std::string& scene) {
                                                                 "CardScreensScene",
                                                                 "ArenaScreensScene",
                                                                 "ShopScene",
+                                                                "ShortOfCoinsScene",
                                                                 "WaveFightScene",
                                                                 "BoardScene",
                                                                 "RunViewsScene"};

@@ -11,6 +11,7 @@
 #include "app/scenes/player_progress_scene.h"
 #include "app/scenes/run_views_scene.h"
 #include "app/scenes/shop_scene.h"
+#include "app/scenes/short_of_coins_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -29,6 +30,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
     scenes.Register("ShopScene", &BuildShopScene);
+    scenes.Register("ShortOfCoinsScene", &BuildShortOfCoinsScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("BoardScene", &BuildBoardScene);

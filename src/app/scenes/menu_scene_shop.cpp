@@ -47,8 +47,7 @@ std::vector<const PurchaseData*> Purchases(di::Container& container,
 
 }  // namespace
 
-MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& container,
-                                  UIMenuSceneNavigation& navigation) {
+MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuSceneNavigation& navigation) {
     const Theme& theme = container.Resolve<Theme>();
     const UIPurchaseButton::Systems purchases{
         container.Resolve<PurchaseSystem>(), container.Resolve<PurchaseCountsTracker>(),
@@ -96,7 +95,8 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
     navigation.SetShopPage([shopPage](RectTransform* target, bool isScrollToPosition, bool isAlignToTop) {
         shopPage->Open(target, isScrollToPosition, isAlignToTop);
     });
-    return presenter;
+    // The daily deals sell the coins.
+    return {presenter, shop.dailyDealsSection};
 }
 
 }  // namespace quorvane
