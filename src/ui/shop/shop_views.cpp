@@ -138,18 +138,9 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
     RectTransform& view = AddRectChild(page, "UIShopPage");
     view.Stretch(0, kPageBottom, 0, kPageTop);
     view.GetNode().AddComponent<Image>().SetColor(Color::Clear());
-    ScrollView& scroll = view.GetNode().AddComponent<ScrollView>();
-    scroll.SetAxes(false, true);
-    RectTransform& content = AddRectChild(view.GetNode(), "Content");
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
-    content.GetNode()
-        .AddComponent<Column>()
-        .SetSpacing(30)
-        .SetPadding({20, 20, 10, 60})
-        .ControlChildSize(true, true)
-        .ExpandChildren(true, false);
-    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    scroll.SetContent(&content);
+    const kit::ScrollColumnParts column = kit::AddScrollColumn(view.GetNode(), 30, {20, 20, 10, 60});
+    ScrollView& scroll = column.scroll;
+    RectTransform& content = column.content;
 
     RectTransform& deals = AddSection(content.GetNode(), "DailyDeals", theme, "Daily Deals", 690);
     RectTransform& timer = kit::AddPill(deals.GetNode(), "Timer", theme, "", TextRole::Label);
