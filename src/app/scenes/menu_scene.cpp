@@ -478,4 +478,11 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(shop.offers);
 }
 
+Node& MenuSceneRoot(Scene& scene, const char* what) {
+    Node* root = scene.Find("UIMenuScene");
+    if (root == nullptr)
+        throw di::Error(fmt::format("{} builds on the menu scene's root, which it lacks", what));
+    return *root;
+}
+
 }  // namespace quorvane

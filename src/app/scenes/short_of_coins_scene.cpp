@@ -47,10 +47,7 @@ class ShortOfCoinsSetUp : public Component {
 
 void BuildShortOfCoinsScene(Scene& scene, di::Container& container) {
     BuildMenuScene(scene, container);
-    Node* root = scene.Find("UIMenuScene");
-    if (root == nullptr)
-        throw di::Error("the short-of-coins scene builds on the menu scene's root, which it lacks");
-    di::AddComponent<ShortOfCoinsSetUp>(*root, container);
+    di::AddComponent<ShortOfCoinsSetUp>(MenuSceneRoot(scene, "the short-of-coins scene"), container);
 }
 
 }  // namespace quorvane

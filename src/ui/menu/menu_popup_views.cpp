@@ -183,13 +183,7 @@ MenuNotEnoughCoinsParts BuildNotEnoughCoinsPopup(Node& parent, const Theme& them
     RectOf(glow).Place({0.5f, 1}, {0, 10}, {360, 360});
     glow.SetAlpha(0.4f);
     RectOf(kit::AddPicture(body, "Icon", "icons/coin")).Place({0.5f, 1}, {0, -50}, {220, 220});
-    TextStyle sentence = theme.Style(TextRole::Sentence);
-    sentence.color = theme.cream;
-    Text& description = AddRectChild(body, "Description")
-                            .Place({0.5f, 1}, {0, -310}, {800, 100})
-                            .GetNode()
-                            .AddComponent<Text>("", sentence);
-    description.SetRaycastTarget(false);
+    Text& description = AddPopupSentence(body, "Description", theme, {0, -310}, {800, 100});
 
     // Buying: the gems' price on a gold button, from which the coins fly to the counter that asked.
     kit::ButtonParts purchase = kit::AddButton(body, "PurchaseButton", theme, Ramp::Gold, {420, 150});
