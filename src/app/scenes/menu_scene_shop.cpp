@@ -26,6 +26,9 @@
 #include "ui/shop/shop_views.h"
 #include "ui/shop/ui_shop_page.h"
 
+#include <set>
+#include <string_view>
+
 namespace quorvane {
 
 namespace {
@@ -55,11 +58,14 @@ MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuS
         &container.Resolve<UIRewardFloating>()};
     MenuOfferPresenter& presenter = container.Resolve<MenuOfferPresenter>();
     OfferPopupRegistry& popups = container.Resolve<OfferPopupRegistry>();
-    std::vector<const OfferData*> offers;
+    // The offers the page sells itself while their time lasts; every other offer has a slot that opens
+    // its popup.
+    const std::set<std::string_view> timed = {"offer.key_bundle"};
+    std::vector<const OfferData*> offers, timedOffers;
     for (const Ref<OfferData>& offer : container.Resolve<OffersConfig>().Items())
         if (offer.Get() != nullptr && offer.Get()->PurchaseData() != nullptr) {
             BuildOfferPopup(safe, theme, *offer.Get(), purchases, &presenter, popups);
-            offers.push_back(offer.Get());
+            (timed.contains(offer.Get()->Guid()) ? timedOffers : offers).push_back(offer.Get());
         }
 
     const ShopPageSetup setup{container.Resolve<DailyDealsSystem>(),
@@ -71,7 +77,9 @@ MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuS
                               container.Resolve<VantorAnalyticsEvents>(),
                               navigation.MenuHeader(),
                               offers,
-                              Purchases(container, {"purchase.skip_it_pack", "purchase.key_for_gems"})};
+                              Purchases(container, {"purchase.skip_it_pack", "purchase.key_for_gems"}),
+                              timedOffers,
+                              &presenter};
     ShopPageParts shop = BuildShopPage(page, theme, setup);
     // The first offer's button stands on the home page under the free gift.
     if (Node* home = safe.Find("Pages/BattlePage"); home != nullptr && !offers.empty()) {

@@ -132,6 +132,35 @@ UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& th
         UIShopOfferSlot::Systems{setup.offers, setup.offerPopups});
 }
 
+// An offer sold in the page itself: its picture, name and first reward, the time it has left and its
+// purchase button.
+UIShopTimedOfferSlot& BuildTimedOfferSlot(Node& row, int index, int count, const Theme& theme,
+                                          const OfferData& offer, const ShopPageSetup& setup) {
+    const float width = 480, height = 470;
+    Image& card = kit::AddPanel(row, fmt::format("UIShopTimedOfferSlot{}", index), "ui/panel-paper");
+    RectOf(card).Place({0.5f, 1}, {(index - (count - 1) / 2.0f) * (width + 24), -86}, {width, height});
+    card.SetRaycastTarget(false);
+    Node& node = card.GetNode();
+    Image& glow = kit::AddPicture(node, "Glow", "fx/chest-glow");
+    RectOf(glow).Place({0.5f, 1}, {0, -56}, {200, 200});
+    glow.SetAlpha(0.35f);
+    Image& icon = kit::AddPicture(node, "Icon", "");
+    RectOf(icon).Place({0.5f, 1}, {0, -84}, {110, 110});
+    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -28}, {440, 60});
+    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -196}, {400, 52});
+    RectTransform& timeLeftPill = kit::AddPill(node, "TimeLeft", theme, "", TextRole::Label);
+    timeLeftPill.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({300, 56}).SetAnchoredPosition(
+        {0, -256});
+    UIOfferTimeLeftView& timeLeft = timeLeftPill.GetNode().AddComponent<UIOfferTimeLeftView>(
+        *timeLeftPill.GetNode().Find("Text")->GetComponent<Text>(), setup.offerPresenter);
+    UIPurchaseButton& button = AddPurchaseButton(node, "UIPurchaseButton", theme, Ramp::Gold, {300, 110},
+                                                 static_cast<const PurchaseData*>(nullptr), setup.purchases);
+    RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 30});
+    return node.AddComponent<UIShopTimedOfferSlot>(UIBaseShopSlot::Parts{&title, &amount, &icon}, offer,
+                                                   button, &timeLeft, setup.offers,
+                                                   setup.purchases.purchases);
+}
+
 }  // namespace
 
 ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup& setup) {
@@ -165,6 +194,17 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
             treasurySlots.push_back(&BuildPurchaseSlot(
                 row, i, purchases, theme, *setup.shopPurchases[static_cast<std::size_t>(i)], setup));
         treasury.GetNode().AddComponent<UIShopSlotsLayout>(std::move(treasurySlots));
+    }
+
+    if (!setup.timedOffers.empty()) {
+        RectTransform& limited = AddSection(content.GetNode(), "LimitedOffers", theme, "Limited Time", 580);
+        Node& row = AddRectChild(limited.GetNode(), "Slots").Stretch().GetNode();
+        std::vector<UIBaseShopSlot*> limitedSlots;
+        const int timed = static_cast<int>(setup.timedOffers.size());
+        for (int i = 0; i < timed; ++i)
+            limitedSlots.push_back(&BuildTimedOfferSlot(
+                row, i, timed, theme, *setup.timedOffers[static_cast<std::size_t>(i)], setup));
+        limited.GetNode().AddComponent<UIShopSlotsLayout>(std::move(limitedSlots));
     }
 
     RectTransform& offers = AddSection(content.GetNode(), "Offers", theme, "Special Offers", 400);

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/features/feature_item.h"
 #include "meta/offers/offer_system.h"
 #include "ui/ads/offer_popup.h"
@@ -13,6 +14,8 @@
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
 #include "ui/offers/ui_offer_rewards_popup.h"
+#include "ui/offers/ui_offer_time_left_view.h"
+#include "ui/rewards/ui_purchase_button.h"
 #include "ui/shop/ui_navigate_shop_button.h"
 #include "ui/shop/ui_shop_page.h"
 #include "ui/shop/ui_shop_slots.h"
@@ -168,6 +171,55 @@ TEST_F(OfferQueueTest, AnOpenedPopupIsCountedAndClosesWhenItsOfferIsBought) {
     Buy("purchase.free");
     EXPECT_FALSE(popup->IsOpen()) << "closed by the offer's status, not by the purchase's callback";
     EXPECT_EQ(completed, 1);
+}
+
+// An offer the shop's page sells itself: bought from its slot while its window lasts.
+class TimedOfferSlotTest : public OffersTest {
+  protected:
+    UIShopTimedOfferSlot& MakeSlot() {
+        Node& root = AddRectChild(Canvas(), "UIShopTimedOfferSlot").Stretch().GetNode();
+        root.SetActive(false);
+        const auto text = [&root](const char* name) -> Text& {
+            return AddRectChild(root, name).GetNode().AddComponent<Text>();
+        };
+        amount = &text("Amount");
+        timeLeft = &text("TimeLeft");
+        Node& buy = AddImage(root, "Buy", {540, 300}, {300, 120}).GetNode();
+        UIPurchaseButton& button = buy.AddComponent<UIPurchaseButton>(
+            UIPurchaseButton::Parts{buy.AddComponent<UIButtonClick>(buy.AddComponent<Button>()),
+                                    text("Price")},
+            UIPurchaseButton::Systems{purchases, counts, skipIt, vantor});
+        UIOfferTimeLeftView& left = timeLeft->GetNode().AddComponent<UIOfferTimeLeftView>(*timeLeft, nullptr);
+        UIShopTimedOfferSlot& slot =
+            root.AddComponent<UIShopTimedOfferSlot>(UIBaseShopSlot::Parts{nullptr, amount, nullptr},
+                                                    Data("offer.stage3"), button, &left, offers, purchases);
+        root.SetActive(true);
+        return slot;
+    }
+    Text* amount = nullptr;
+    Text* timeLeft = nullptr;
+};
+
+TEST_F(TimedOfferSlotTest, AQualifyingOfferIsSoldWithItsTimeLeftUntilItIsBought) {
+    progress.stageIndex = 2;
+    progress.levelIndex = 1;
+    UIShopTimedOfferSlot& slot = MakeSlot();
+    Step();
+    ASSERT_TRUE(slot.GetNode().IsActiveSelf());
+    EXPECT_EQ(amount->GetText(), "5");
+    EXPECT_TRUE(Get("offer.stage3").IsAvailabilityWindowStarted());
+    EXPECT_EQ(timeLeft->GetText(), "Left: 2d 0h");
+    Tap({540, 300});
+    EXPECT_EQ(counts.GetPurchaseCount(content.Purchase("purchase.free")), 1);
+    EXPECT_FALSE(slot.GetNode().IsActiveSelf()) << "bought: the offer went inactive";
+}
+
+TEST_F(TimedOfferSlotTest, AnOfferThatDoesNotQualifyLeavesTheRowAndStartsNoWindow) {
+    progress.stageIndex = 1;
+    progress.levelIndex = 1;
+    UIShopTimedOfferSlot& slot = MakeSlot();
+    EXPECT_FALSE(slot.GetNode().IsActiveSelf());
+    EXPECT_FALSE(Get("offer.stage3").IsAvailabilityWindowStarted());
 }
 
 TEST(OfferRewardsFrameResizer, TheSmallestHeightThatHoldsTheCountElseTheFallback) {
