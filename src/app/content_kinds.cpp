@@ -38,6 +38,7 @@
 #include "meta/equipment/equipment_kinds.h"
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
+#include "meta/offers/offer_feature_offers.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
@@ -93,6 +94,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckUnitsRules,
             &CheckPlayerRules,
             &CheckFeatureRules,
+            &CheckOfferFeatureRules,
             &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,
             &CheckEquipmentRules,

@@ -1,13 +1,25 @@
 #include "core/ads/ads_config.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/time/time_service.h"
+#include "defs/debug/debugger_config.h"
+#include "defs/debug/debugger_system.h"
 #include "defs/features/feature_item_data.h"
+#include "defs/features/feature_unlock_config.h"
+#include "defs/features/features_kinds.h"
 #include "engine/base/clock.h"
+#include "engine/content/content_database.h"
+#include "engine/content/content_error.h"
+#include "engine/content/kind_registry.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/features/feature_item.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/features/offer_feature_unlock_processor.h"
+#include "meta/offers/offer_data.h"
+#include "meta/offers/offer_feature_offers.h"
 #include "meta/offers/offer_system.h"
 #include "ui/ads/offer_popup.h"
 #include "ui/kit/ui_button_click.h"
@@ -220,6 +232,88 @@ TEST_F(TimedOfferSlotTest, AnOfferThatDoesNotQualifyLeavesTheRowAndStartsNoWindo
     UIShopTimedOfferSlot& slot = MakeSlot();
     EXPECT_FALSE(slot.GetNode().IsActiveSelf());
     EXPECT_FALSE(Get("offer.stage3").IsAvailabilityWindowStarted());
+}
+
+class NoTutorials final : public PendingTutorials {
+  public:
+    void AddPendingTutorial(const std::string&) override {}
+};
+
+// A feature that an offer enables, judged over the running offer system: "feature.vault" names
+// "offer.stage3", "feature.broken" an offer nobody authored.
+class OfferFeatureTest : public OffersTest {
+  protected:
+    OfferFeatureTest() : database(kinds) {
+        RegisterFeaturesKinds(kinds);
+        folder.Write("features/vault.json", R"({"guid": "feature.vault", "featureUnlockType": "OFFER_ENABLED",
+            "offerData": "offer.stage3"})");
+        folder.Write("features/broken.json",
+                     R"({"guid": "feature.broken", "featureUnlockType": "OFFER_ENABLED",
+            "offerData": "offer.nobody"})");
+        folder.Write("feature_configs/c.json",
+                     R"({"guid": "features.c", "collection": ["feature.vault", "feature.broken"]})");
+        EXPECT_TRUE(database.Load(folder.Path()));
+        features = std::make_unique<FeatureUnlockSystem>(*database.Find<FeatureUnlockConfig>("features.c"),
+                                                         debugger, tutorials);
+        features->Initialize();
+        processor = std::make_unique<OfferFeatureUnlockProcessor>(*features, featureOffers);
+    }
+    bool Pending(const char* guid) const {
+        for (const FeatureItem* item : features->GetPendingUnlockFeatures())
+            if (item->Data().Guid() == guid)
+                return true;
+        return false;
+    }
+
+    TempFolder folder;
+    KindRegistry kinds;
+    ContentDatabase database;
+    DebuggerConfig debuggerConfig;
+    DebuggerSystem debugger{debuggerConfig, false};
+    NoTutorials tutorials;
+    std::unique_ptr<FeatureUnlockSystem> features;
+    OfferSystemFeatureOffers featureOffers{offers, *content.database.Find<OffersConfig>("offers_config.test"),
+                                           purchases};
+    std::unique_ptr<OfferFeatureUnlockProcessor> processor;
+};
+
+TEST_F(OfferFeatureTest, TheFeatureIsPendingOnceItsOfferQualifiesAndItsWindowStartsThen) {
+    processor->Initialize();
+    EXPECT_FALSE(Pending("feature.vault")) << "the offer wants the third stage";
+    EXPECT_FALSE(Get("offer.stage3").IsAvailabilityWindowStarted());
+    progress.stageIndex = 2;
+    progress.levelIndex = 1;
+    Offer& offer = Get("offer.stage3");
+    offer.SetActive(false);
+    offer.SetActive(offers.AreConditionsMet(offer, purchases));
+    EXPECT_TRUE(Pending("feature.vault"));
+    EXPECT_TRUE(offer.IsAvailabilityWindowStarted());
+    EXPECT_FALSE(Pending("feature.broken")) << "an offer nobody authored enables nothing";
+}
+
+TEST_F(OfferFeatureTest, AnOfferThatQualifiesAtTheMenuStartMakesItsFeaturePendingAtOnce) {
+    progress.stageIndex = 2;
+    progress.levelIndex = 1;
+    processor->Initialize();
+    EXPECT_TRUE(Pending("feature.vault"));
+}
+
+TEST(OfferFeatureRules, AnOfferEnabledFeatureMustNameAnAuthoredOffer) {
+    KindRegistry kinds;
+    RegisterFeaturesKinds(kinds);
+    RegisterOffersKinds(kinds);
+    TempFolder folder;
+    folder.Write("features/none.json", R"({"guid": "feature.none", "featureUnlockType": "OFFER_ENABLED"})");
+    folder.Write(
+        "features/lost.json",
+        R"({"guid": "feature.lost", "featureUnlockType": "OFFER_ENABLED", "offerData": "offer.lost"})");
+    ContentDatabase database(kinds);
+    ASSERT_TRUE(database.Load(folder.Path()));
+    const std::vector<ContentError> errors = CheckOfferFeatureRules(database);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].ToString(), "features/lost.json: offerData: offer.lost is not an authored offer");
+    EXPECT_EQ(errors[1].ToString(),
+              "features/none.json: offerData: an offer-enabled feature names the offer that enables it");
 }
 
 TEST(OfferRewardsFrameResizer, TheSmallestHeightThatHoldsTheCountElseTheFallback) {
