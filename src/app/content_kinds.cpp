@@ -39,6 +39,7 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
 #include "meta/offers/offer_feature_offers.h"
+#include "meta/quests/meta_quest_data.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
@@ -76,6 +77,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterEndlessKinds(kinds);
+    RegisterQuestsKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
@@ -105,7 +107,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckBuildingTemplateRules,
             &CheckBoardRules,
             &CheckCardPackAnimationRules,
-            &CheckArenaRules};
+            &CheckArenaRules,
+            &CheckQuestsRules};
 }
 
 }  // namespace quorvane
