@@ -1,10 +1,7 @@
 #include "core/ads/ads_config.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/time/time_service.h"
-#include "defs/debug/debugger_config.h"
-#include "defs/debug/debugger_system.h"
 #include "defs/features/feature_item_data.h"
-#include "defs/features/feature_unlock_config.h"
 #include "defs/features/features_kinds.h"
 #include "engine/base/clock.h"
 #include "engine/content/content_database.h"
@@ -16,7 +13,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/features/feature_item.h"
-#include "meta/features/feature_unlock_system.h"
+#include "meta/features/feature_world.h"
 #include "meta/features/offer_feature_unlock_processor.h"
 #include "meta/offers/offer_data.h"
 #include "meta/offers/offer_feature_offers.h"
@@ -234,17 +231,11 @@ TEST_F(TimedOfferSlotTest, AnOfferThatDoesNotQualifyLeavesTheRowAndStartsNoWindo
     EXPECT_FALSE(Get("offer.stage3").IsAvailabilityWindowStarted());
 }
 
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
-
 // A feature that an offer enables, judged over the running offer system: "feature.vault" names
 // "offer.stage3", "feature.broken" an offer nobody authored.
-class OfferFeatureTest : public OffersTest {
+class OfferFeatureTest : public OffersTest, protected FeatureWorld {
   protected:
-    OfferFeatureTest() : database(kinds) {
-        RegisterFeaturesKinds(kinds);
+    OfferFeatureTest() {
         folder.Write("features/vault.json", R"({"guid": "feature.vault", "featureUnlockType": "OFFER_ENABLED",
             "offerData": "offer.stage3"})");
         folder.Write("features/broken.json",
@@ -252,10 +243,7 @@ class OfferFeatureTest : public OffersTest {
             "offerData": "offer.nobody"})");
         folder.Write("feature_configs/c.json",
                      R"({"guid": "features.c", "collection": ["feature.vault", "feature.broken"]})");
-        EXPECT_TRUE(database.Load(folder.Path()));
-        features = std::make_unique<FeatureUnlockSystem>(*database.Find<FeatureUnlockConfig>("features.c"),
-                                                         debugger, tutorials);
-        features->Initialize();
+        StartFeatures("features.c");
         processor = std::make_unique<OfferFeatureUnlockProcessor>(*features, featureOffers);
     }
     bool Pending(const char* guid) const {
@@ -265,13 +253,6 @@ class OfferFeatureTest : public OffersTest {
         return false;
     }
 
-    TempFolder folder;
-    KindRegistry kinds;
-    ContentDatabase database;
-    DebuggerConfig debuggerConfig;
-    DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
-    std::unique_ptr<FeatureUnlockSystem> features;
     OfferSystemFeatureOffers featureOffers{offers, *content.database.Find<OffersConfig>("offers_config.test"),
                                            purchases};
     std::unique_ptr<OfferFeatureUnlockProcessor> processor;
