@@ -32,12 +32,14 @@
 #include "defs/units/units_kinds.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
+#include "meta/daily_rewards/daily_rewards_config.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
 #include "meta/endless/endless_mode_config.h"
 #include "meta/equipment/equipment_kinds.h"
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
+#include "meta/patrol/patrol_rewards_config.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
@@ -75,6 +77,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterEndlessKinds(kinds);
+    RegisterDailyRewardsKinds(kinds);
+    RegisterPatrolKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);

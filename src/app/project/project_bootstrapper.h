@@ -58,6 +58,9 @@ class UnitCardSystem;
 class UnitCardUpgradeAlertSystem;
 class ChestAvailableUnitCardProvider;
 class DailyDealsSystem;
+class DailyRewardsSystem;
+class PatrolRewardsSystem;
+class QuickPatrolSystem;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -95,6 +98,9 @@ class ProjectBootstrapper : public Component {
         EquipmentUpgradeAlertSystem& equipmentUpgradeAlertSystem;
         EquipmentMergeSystem& equipmentMergeSystem;
         LocalNotificationService& localNotificationService;
+        DailyRewardsSystem& dailyRewardsSystem;
+        PatrolRewardsSystem& patrolRewardsSystem;
+        QuickPatrolSystem& quickPatrolSystem;
         ABTestService& abTestService;
         ABTestCohortReporter& abTestCohortReporter;
         CardPackVariantProvider& cardPackVariantProvider;
