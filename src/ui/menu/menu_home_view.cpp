@@ -71,11 +71,19 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     UIButtonClick& back = arrow("BackButton", "<", -240);
     UIButtonClick& next = arrow("NextButton", ">", 240);
 
-    // The free gift stands at the island's right, where a player looks for presents; the castle's own
-    // upgrades at its left.
-    Node& gift = AddRectChild(page, "Gift").Place({1, 1}, {-110, -560}, {170, 200}).GetNode();
-    Node& upgrades = AddRectChild(page, "Upgrades").Place({0, 1}, {110, -560}, {170, 200}).GetNode();
-    Node& chestsButton = AddRectChild(page, "ChestsButton").Place({0, 1}, {110, -780}, {170, 200}).GetNode();
+    // Two columns of floating buttons beside the island, between the stage's ribbon and its chests: the
+    // daily rewards, the castle's own upgrades and the stage chests at the left; the free gift, where a
+    // player looks for presents, the patrol and the offers at the right.
+    const auto column = [&page](const char* name, float x, int row) -> Node& {
+        return AddRectChild(page, name)
+            .Place({x < 0 ? 1.0f : 0.0f, 1}, {x, -470 - 170.0f * row}, {170, 200})
+            .GetNode();
+    };
+    Node& dailyRewards = column("DailyRewards", 110, 0);
+    Node& upgrades = column("Upgrades", 110, 1);
+    Node& chestsButton = column("ChestsButton", 110, 2);
+    Node& gift = column("Gift", -110, 0);
+    Node& patrol = column("Patrol", -110, 1);
     // The selected stage's chests, between the island and Play.
     Node& chests = AddRectChild(page, "StageChests").Place({0.5f, 0}, {0, 640}, {900, 300}).GetNode();
 
@@ -89,8 +97,8 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     kit::AddRefusalBubble(click, theme, "");
-    return {stageNumber, stageName,  back, next,     lock.GetNode(), click,
-            price,       energyIcon, gift, upgrades, chestsButton,   chests};
+    return {stageNumber, stageName, back,     next,         lock.GetNode(), click,        price,
+            energyIcon,  gift,      upgrades, chestsButton, chests,         dailyRewards, patrol};
 }
 
 }  // namespace quorvane

@@ -74,6 +74,8 @@ struct HomePageParts {
     Node& upgradesSlot;      // the upgrade track's button
     Node& chestsButtonSlot;  // the stage chest panel's button
     Node& chestsSlot;        // the selected stage's chests
+    Node& dailyRewardsSlot;  // the daily rewards' button
+    Node& patrolSlot;        // the patrol's button; the offers' button stands below it
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 
