@@ -82,7 +82,10 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     Node& dailyRewards = column("DailyRewards", 110, 0);
     Node& upgrades = column("Upgrades", 110, 1);
     Node& chestsButton = column("ChestsButton", 110, 2);
+    // The gift's button is the tallest: it stands a little higher, clear of the patrol's.
     Node& gift = column("Gift", -110, 0);
+    RectTransform& giftRect = *gift.GetComponent<RectTransform>();
+    giftRect.SetAnchoredPosition(giftRect.AnchoredPosition() + glm::vec2(0, 36));
     Node& patrol = column("Patrol", -110, 1);
     // The selected stage's chests, between the island and Play.
     Node& chests = AddRectChild(page, "StageChests").Place({0.5f, 0}, {0, 640}, {900, 300}).GetNode();

@@ -184,6 +184,9 @@ void UIPatrolRewardsPopup::RefreshResults() {
     for (const std::shared_ptr<Reward>& reward : _systems.patrol.GetRewards()) {
         RectTransform& element = _systems.rewardsFactory.CreateElement(
             ToShownReward(*reward), _parts.rewardsResultContainer.GetNode());
+        // On the panel's paper, as the calendar's days show theirs.
+        if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
+            generic->HideBackground();
         _rewardElements.push_back(&element.GetNode());
         elements.push_back(&element);
     }
