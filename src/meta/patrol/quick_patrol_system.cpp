@@ -34,6 +34,11 @@ void QuickPatrolSystem::Initialize() {
         _connections += listener->OnStatusChanged.Connect([this](bool) { RefreshAvailability(); });
         _connections += listener->OnTimeChanged.Connect([this](TimeSpan) { OnSlotTimeChanged(); });
         _c.cooldowns.AddListener(*listener);
+        // A wait saved before the device clock was turned back would outlast a slot's own cooldown by as
+        // much; no slot waits longer than that.
+        const double limit = _c.config.QuickPatrolCooldown().TotalSeconds();
+        if (_c.cooldowns.GetSeconds(listener->GetCooldownGuid()) > limit + 1)
+            _c.cooldowns.SetCooldown(listener->GetCooldownGuid(), limit);
         _cooldownSlots.push_back(std::move(listener));
     }
     if (const InventoryItemData* unlimited = _c.config.UnlimitedQuickPatrolItemData())

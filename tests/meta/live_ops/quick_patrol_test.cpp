@@ -149,5 +149,21 @@ TEST_F(QuickPatrolTest, BusySlotsSurviveARestartAndTheSystemLetsGoOfItsListeners
     EXPECT_EQ(again.AvailableSlotsCount(), 2);
 }
 
+TEST_F(QuickPatrolTest, AClockTurnedBackNeverMakesASlotWaitLongerThanItsCooldown) {
+    Start();
+    inventory.AddAmount("item.skip_it", 1);
+    Buy();
+    const OrderedMap<std::string, DateTime> ends = cooldowns.CooldownToRecoveryTime();
+    quick.reset();
+    clock.Advance(-TimeSpan(3, 0, 0, 0));
+    cooldowns.RecoveryTimeToCooldown(ends);
+    QuickPatrolSystem& again = Start();
+    EXPECT_EQ(again.AvailableSlotsCount(), 2);
+    EXPECT_NEAR(cooldowns.GetSeconds(QuickPatrolSystem::SlotName(0)), 5 * 3600, 1);
+    // Years forward free it at once.
+    Pass(TimeSpan::FromDays(3 * 365));
+    EXPECT_EQ(again.AvailableSlotsCount(), 3);
+}
+
 }  // namespace
 }  // namespace quorvane::test
