@@ -87,7 +87,9 @@ UIDailyRewardsPopup& BuildDailyRewardsPopup(Node& parent, const Theme& theme,
         BuildSlot(body, "FirstWeekSpecialDay", theme, DailyRewardsSystem::LAST_DAY_INDEX, kWideSlotSize,
                   {0, wideY}, "ui/panel?4a5cc0=ffcb30&2f3a86=f0931c&7d8fe8=fff09a", systems);
     Image& star = kit::AddPicture(special.GetNode(), "Star", "icons/star");
-    RectOf(star).Place({0, 1}, {60, -50}, {90, 90});
+    RectOf(star).Place({0, 0.5f}, {70, 30}, {110, 110});
+    Text& prize = kit::AddText(special.GetNode(), "GrandPrize", theme, "Grand\nprize", TextRole::Label);
+    RectOf(prize).Place({0, 0.5f}, {40, -70}, {170, 90});
     UIDailyRewardSlot& regular = BuildSlot(body, "RegularDay7Slot", theme, DailyRewardsSystem::LAST_DAY_INDEX,
                                            kWideSlotSize, {0, wideY}, "ui/panel-paper", systems);
 
