@@ -40,6 +40,7 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
 #include "meta/patrol/patrol_rewards_config.h"
+#include "meta/quests/meta_quest_data.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
@@ -79,6 +80,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEndlessKinds(kinds);
     RegisterDailyRewardsKinds(kinds);
     RegisterPatrolKinds(kinds);
+    RegisterQuestsKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
@@ -107,7 +109,9 @@ std::vector<ContentRule> ContentRules() {
             &CheckBuildingTemplateRules,
             &CheckBoardRules,
             &CheckCardPackAnimationRules,
-            &CheckArenaRules};
+            &CheckArenaRules,
+            &CheckDebugToolsRules,
+            &CheckQuestsRules};
 }
 
 }  // namespace quorvane

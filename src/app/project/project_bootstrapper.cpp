@@ -5,6 +5,7 @@
 #include "app/states/loading_state.h"
 #include "app/states/scene_controller.h"
 #include "app/states/scene_states.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/app_analytics_events.h"
 #include "core/lifecycle/application_lifecycle_service.h"
@@ -44,6 +45,8 @@
 #include "meta/patrol/quick_patrol_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/meta_quest_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -89,6 +92,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<AppAnalyticsEvents>(),
         container.Resolve<SaveIntegrityReporter>(),
         container.Resolve<PlayerPowerSystem>(),
+        container.Resolve<MetaQuestSystem>(),
+        container.Resolve<DailyStreakQuestSystem>(),
         container.Resolve<HeroSystem>(),
         container.Resolve<HeroUpgradeAlertSystem>(),
         container.Resolve<HeroNewAlertSystem>(),
@@ -101,6 +106,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ArenaPassSystem>(),
         container.Resolve<ArenaTicketSystem>(),
         container.Resolve<DailyDealsSystem>(),
+        container.Resolve<EndlessRunRestoreResolver>(),
     };
 }
 
@@ -160,7 +166,8 @@ void ProjectBootstrapper::Initialize() {
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();
-    // Quests start here as they land, before the arena.
+    _c.metaQuestSystem.Initialize();
+    _c.dailyStreakQuestSystem.Initialize();
     _c.arenaPassSystem.Initialize();
     _c.arenaTicketSystem.Initialize();
     _c.endlessModeSystem.Initialize();
@@ -176,7 +183,8 @@ void ProjectBootstrapper::EnterInitialState() {
     } else if (scene == MenuState::kScene) {
         _c.gameStateMachine.Enter<MenuState>();
     } else if (scene == GameplayState::kScene) {
-        // A saved endless run is restored here before the battle starts, once the endless mode lands.
+        // An interrupted endless run is taken back before the battle reads which run it is.
+        _c.endlessRunRestoreResolver.ResolveSavedRun();
         _c.gameStateMachine.Enter<GameplayState>();
     } else if (scene == ArenaState::kScene) {
         _c.gameStateMachine.Enter<ArenaState>();

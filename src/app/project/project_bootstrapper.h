@@ -29,6 +29,7 @@ class EquipmentEquipAlertSystem;
 class EquipmentMergeSystem;
 class EquipmentUpgradeAlertSystem;
 class EndlessModeSystem;
+class EndlessRunRestoreResolver;
 class EndlessTicketSystem;
 class FeatureUnlockSystem;
 class GameStateMachine;
@@ -41,6 +42,8 @@ class ISaveLoadDataService;
 class LoadingProgressController;
 class LocalNotificationService;
 class PlayerPowerSystem;
+class MetaQuestSystem;
+class DailyStreakQuestSystem;
 class PlayerInstallTracker;
 class PlayerUpgradesSystem;
 class ProjectSettings;
@@ -108,6 +111,8 @@ class ProjectBootstrapper : public Component {
         AppAnalyticsEvents& appAnalyticsEvents;
         SaveIntegrityReporter& saveIntegrityReporter;
         PlayerPowerSystem& playerPowerSystem;
+        MetaQuestSystem& metaQuestSystem;
+        DailyStreakQuestSystem& dailyStreakQuestSystem;
         HeroSystem& heroSystem;
         HeroUpgradeAlertSystem& heroUpgradeAlertSystem;
         HeroNewAlertSystem& heroNewAlertSystem;
@@ -120,6 +125,7 @@ class ProjectBootstrapper : public Component {
         ArenaPassSystem& arenaPassSystem;
         ArenaTicketSystem& arenaTicketSystem;
         DailyDealsSystem& dailyDealsSystem;
+        EndlessRunRestoreResolver& endlessRunRestoreResolver;
 
         static Collaborators Resolve(di::Container& container);
     };

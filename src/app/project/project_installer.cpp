@@ -15,11 +15,14 @@
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/project_record_parts.h"
+#include "app/saves/quest_record_parts.h"
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_runtime_data.h"
 #include "battle/run/hints/enemy_hint_system.h"
+#include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/speed_up/speed_up_config.h"
 #include "battle/run/speed_up/speed_up_purchase_system.h"
@@ -105,6 +108,8 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
+#include "meta/endless/endless_run_reward_provider.h"
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_config.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
@@ -127,6 +132,11 @@
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/daily_streak_rewarded_ads_tracker.h"
+#include "meta/quests/enemy_kill_tracker.h"
+#include "meta/quests/meta_quest_processor_factory.h"
+#include "meta/quests/meta_quest_system.h"
 #include "meta/shop/chest_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
@@ -316,7 +326,6 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
     container.Lazy<IStageProgress, StageProgress>();
     container.Lazy<IPlayerInstall, PlayerInstall>();
     container.Lazy<IPlayerLevel, PlayerLevel>();
-    container.Lazy<IEndlessRunProgress, NoEndlessRun>();
     container.Lazy<IInventoryEvents, InventoryAnalyticsEvents>();
     container.Lazy<AnalyticsUILocationTracker>();
     container.Lazy<VantorAnalyticsEvents>();
@@ -335,10 +344,11 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         const FeatureUnlockConfig& config = c.Resolve<FeatureUnlockConfig>();
         auto features = std::make_unique<FeatureUnlockSystem>(config, c.Resolve<DebuggerSystem>(),
                                                               c.Resolve<PendingTutorials>());
-        // In linking order: daily rewards, patrol rewards and the daily streak quest link before the
-        // heroes, the arena and the endless mode after them, each as it lands.
+        // In linking order: daily rewards, patrol rewards and the daily streak quest before the heroes,
+        // the arena and the endless mode.
         features->AddLinkedSystem(config.DailyRewardsFeature(), c.Resolve<DailyRewardsSystem>());
         features->AddLinkedSystem(config.PatrolRewardsFeature(), c.Resolve<PatrolRewardsSystem>());
+        features->AddLinkedSystem(config.DailyStreakQuestFeature(), c.Resolve<DailyStreakQuestSystem>());
         features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
         features->AddLinkedSystem(config.PvpArenaFeature(), c.Resolve<ArenaSystem>());
         features->AddLinkedSystem(config.EndlessModeFeature(), c.Resolve<EndlessModeSystem>());
@@ -379,6 +389,9 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<StageChestSystem>();
     container.Lazy<EndlessCohortRewards, EndlessCardPackCohort>();
     container.Single<EndlessModeSystem>().WithInterfaces();
+    container.Single<EndlessRunContext>().WithInterfaces<IEndlessRunProgress, IEndlessRunEnd>();
+    container.Lazy<EndlessRunRewardProvider>();
+    container.Lazy<EndlessRunRestoreResolver>();
     container.Single<EndlessTicketSystem>()
         .FromMethod([](di::Container& c) {
             const EndlessModeConfig& config = c.Resolve<EndlessModeConfig>();
@@ -434,6 +447,10 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<PlayerUpgradesSystem>();
     container.Lazy<PurchaseCountsTracker>();
+    container.Single<MetaQuestSystem>();
+    container.Single<DailyStreakQuestSystem>();
+    container.Single<DailyStreakRewardedAdsTracker>();
+    container.Lazy<EnemyKillTracker>();
     container.Single<AppReviewSystem>();
     container.Single<RerollRuntimeData>();
     container.Single<MysteryCardShopRuntimeData>();
@@ -579,6 +596,7 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<EnemyHintRuntimeData>()});
     });
     container.Single<ArenaRecordParts>();
+    container.Single<QuestRecordParts>();
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {
@@ -589,6 +607,7 @@ void ProjectInstaller::BindFactories(di::Container& container) {
         return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
                                                   c.Resolve<IShownCards>());
     });
+    container.Lazy<MetaQuestProcessorFactory>();
 }
 
 }  // namespace quorvane

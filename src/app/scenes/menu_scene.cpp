@@ -3,6 +3,7 @@
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_chests.h"
+#include "app/scenes/menu_scene_endless.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/menu_scene_live_ops.h"
 #include "app/scenes/menu_scene_shop.h"
@@ -54,6 +55,8 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/meta_quest_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -96,6 +99,8 @@
 #include "ui/player/player_views.h"
 #include "ui/player/ui_player_level_up_popup.h"
 #include "ui/player/ui_player_upgrades_panel.h"
+#include "ui/quests/quest_views.h"
+#include "ui/quests/ui_daily_streak_quest_popup.h"
 #include "ui/review/ui_app_review_popup.h"
 #include "ui/rewards/ui_not_enough_coins_popup.h"
 #include "ui/rewards/ui_reward_element.h"
@@ -328,6 +333,16 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
 }
 
 // The arena tab's page and its popups: the rating pass, the leaderboard and the scrolls for sale.
+// A reward's element as the menu's popups list it: the factory's, without its background.
+std::function<RectTransform&(Node&, const Reward&)> BareRewardElement(const UIRewardsFactory& rewards) {
+    return [&rewards](Node& parent, const Reward& reward) -> RectTransform& {
+        RectTransform& element = rewards.CreateElement(ToShownReward(reward), parent);
+        if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
+            generic->HideBackground();
+        return element;
+    };
+}
+
 void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, MenuSceneModels& models,
                      UIMenuSceneNavigation& navigation, const UIPurchaseButton::Systems& purchases,
                      di::Container& container) {
@@ -346,16 +361,8 @@ void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, Menu
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     const UIRewardOverlay* overlay = &container.Resolve<UIRewardOverlay>();
     navigation.SetPopup(MenuPopup::ArenaPass,
-                        BuildArenaPassPopup(
-                            safe, theme, pass, arena,
-                            [rewards](Node& parent, const Reward& reward) -> RectTransform& {
-                                RectTransform& element =
-                                    rewards->CreateElement(ToShownReward(reward), parent);
-                                if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
-                                    generic->HideBackground();
-                                return element;
-                            },
-                            [overlay] { return overlay->GetNode().IsActiveInHierarchy(); }));
+                        BuildArenaPassPopup(safe, theme, pass, arena, BareRewardElement(*rewards),
+                                            [overlay] { return overlay->GetNode().IsActiveInHierarchy(); }));
     navigation.SetPopup(
         MenuPopup::ArenaLeaderboard,
         BuildArenaLeaderboardPopup(safe, theme, container.Resolve<ArenaLeaderboardProvider>()));
@@ -366,6 +373,21 @@ void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, Menu
                                        {&Purchase(content, "purchase.arena_tickets_for_gems"), Ramp::Gold},
                                        {&Purchase(content, "purchase.arena_ticket_video"), Ramp::Green}},
                                       purchases, container.Resolve<VantorAnalyticsEvents>()));
+}
+
+// The quest chain's strip and the daily streak event's button on the home page, and the event's popup.
+void BuildQuestViews(Node& safe, const MenuHeaderParts& header, const HomePageParts& home,
+                     UIMenuSceneNavigation& navigation, di::Container& container) {
+    const Theme& theme = container.Resolve<Theme>();
+    UIRewardFloating& floating = container.Resolve<UIRewardFloating>();
+    DailyStreakQuestSystem& streak = container.Resolve<DailyStreakQuestSystem>();
+    BuildMetaQuestStrip(home.questSlot, theme, container.Resolve<MetaQuestSystem>(), floating);
+    BuildDailyStreakQuestButton(home.streakSlot, theme, container.Resolve<FeatureUnlockSystem>(), streak,
+                                navigation);
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    navigation.SetPopup(MenuPopup::DailyStreakQuest,
+                        BuildDailyStreakQuestPopup(safe, theme, streak, &header.header,
+                                                   BareRewardElement(*rewards), floating));
 }
 
 }  // namespace
@@ -447,6 +469,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
+    BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
     RewardedVideoServices* rewarded = models.rewardedVideos.get();
@@ -457,7 +480,11 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
-    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(offers);
+    MenuEndlessPresenter& endless =
+        BuildMenuEndless(*tabs.pages[kHomeTab], safe, container, navigation, purchases);
+    auto& bootstrapper = di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
+    bootstrapper.SetOfferPresenter(offers);
+    bootstrapper.SetEndlessPresenter(endless);
 }
 
 }  // namespace quorvane

@@ -73,7 +73,7 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
 
     // Two columns of floating buttons beside the island, between the stage's ribbon and its chests: the
     // daily rewards, the castle's own upgrades and the stage chests at the left; the free gift, where a
-    // player looks for presents, the patrol and the offers at the right.
+    // player looks for presents, the patrol and the daily streak at the right, with the offers' button.
     const auto column = [&page](const char* name, float x, int row) -> Node& {
         return AddRectChild(page, name)
             .Place({x < 0 ? 1.0f : 0.0f, 1}, {x, -470 - 170.0f * row}, {170, 200})
@@ -87,7 +87,9 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     RectTransform& giftRect = *gift.GetComponent<RectTransform>();
     giftRect.SetAnchoredPosition(giftRect.AnchoredPosition() + glm::vec2(0, 36));
     Node& patrol = column("Patrol", -110, 1);
-    // The selected stage's chests, between the island and Play.
+    Node& streak = column("Streak", -110, 2);
+    // The quest chain's strip, between the stage's chests and Play.
+    Node& quest = AddRectChild(page, "Quest").Place({0.5f, 0}, {0, 484}, {840, 100}).GetNode();
     Node& chests = AddRectChild(page, "StageChests").Place({0.5f, 0}, {0, 640}, {900, 300}).GetNode();
 
     kit::ButtonParts play = kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {520, 216});
@@ -100,8 +102,8 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     kit::AddRefusalBubble(click, theme, "");
-    return {stageNumber, stageName, back,     next,         lock.GetNode(), click,        price,
-            energyIcon,  gift,      upgrades, chestsButton, chests,         dailyRewards, patrol};
+    return {stageNumber, stageName, back,         next,   lock.GetNode(), click,  price,        energyIcon,
+            gift,        upgrades,  chestsButton, chests, quest,          streak, dailyRewards, patrol};
 }
 
 }  // namespace quorvane
