@@ -32,6 +32,7 @@
 #include "defs/units/units_kinds.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
+#include "meta/daily_rewards/daily_rewards_config.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
 #include "meta/endless/endless_mode_config.h"
@@ -39,6 +40,7 @@
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
 #include "meta/offers/offer_feature_offers.h"
+#include "meta/patrol/patrol_rewards_config.h"
 #include "meta/quests/meta_quest_data.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
@@ -77,6 +79,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterEndlessKinds(kinds);
+    RegisterDailyRewardsKinds(kinds);
+    RegisterPatrolKinds(kinds);
     RegisterQuestsKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);

@@ -5,6 +5,7 @@
 #include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_endless.h"
 #include "app/scenes/menu_scene_installer.h"
+#include "app/scenes/menu_scene_live_ops.h"
 #include "app/scenes/menu_scene_shop.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
@@ -487,6 +488,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
+    RewardedVideoServices* rewarded = models.rewardedVideos.get();
+    BuildMenuLiveOps(home, safe, container, navigation, rewarded, rewarded, rewarded);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());

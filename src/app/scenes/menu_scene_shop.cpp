@@ -83,7 +83,7 @@ MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuS
     ShopPageParts shop = BuildShopPage(page, theme, setup);
     // The first offer's button stands on the home page under the free gift.
     if (Node* home = safe.Find("Pages/BattlePage"); home != nullptr && !offers.empty()) {
-        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 1}, {-110, -780}, {170, 200}).GetNode();
+        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 1}, {-110, -810}, {170, 200}).GetNode();
         UIOfferFloatingButton& button =
             BuildOfferFloatingButton(slot, theme, *offers.front(), container.Resolve<OfferSystem>(), popups);
         slot.AddComponent<OfferFloatingButtonController>(std::vector<UIOfferFloatingButton*>{&button},

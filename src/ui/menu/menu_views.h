@@ -87,6 +87,8 @@ struct HomePageParts {
     Node& chestsSlot;        // the selected stage's chests
     Node& questSlot;         // the quest chain's strip, under the island
     Node& streakSlot;        // the daily streak event's button
+    Node& dailyRewardsSlot;  // the daily rewards' button
+    Node& patrolSlot;        // the patrol's button; the offers' button stands below it
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 
