@@ -50,6 +50,7 @@
 #include "meta/economy/skip_it_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
+#include "ui/battle/unit_health_bar_layer.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
 #include "ui/board/camera_aspect_ratio_adapter.h"
@@ -130,6 +131,7 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
     Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
+    AddUnitHealthBarLayer(root, theme, camera);
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
