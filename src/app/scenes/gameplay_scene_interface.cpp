@@ -225,8 +225,9 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
         if (auto* point = slot->GetNode().GetComponentInChildren<SlotGridSpawnPoint>())
             spawnPoints.push_back(point);
     world.UnitSpawner().SetSpawnerSlots(std::move(spawnPoints));
-    BuildGameplayTutorials(c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews,
-                               _views->upgrades.panel});
+    BuildGameplayTutorials(
+        c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews, _views->upgrades.panel,
+            [&navigation] { return navigation.RockPaperScissorsButton(); }});
     _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
     WireFortuneWheelPopup(c, _views->fortuneWheel);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
