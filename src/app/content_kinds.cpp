@@ -106,6 +106,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckBoardRules,
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
+            &CheckDebugToolsRules,
             &CheckQuestsRules};
 }
 
