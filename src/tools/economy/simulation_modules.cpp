@@ -252,8 +252,8 @@ std::unique_ptr<ISimulationModule> OpenEpicChestSimulationModuleHolder::GetModul
     for (const Ref<ChestData>& chest : _chests)
         if (chest.Get() != nullptr)
             chests.push_back(chest.Get());
-    return std::make_unique<OpenChestSimulationModule>(
-        std::move(chests), true,
+    return std::make_unique<OpenEpicChestSimulationModule>(
+        std::move(chests),
         OpenChestSimulationModule::Services{
             container.Resolve<ChestSystem>(), container.Resolve<InventorySystem>(),
             container.Resolve<UnitCardSystem>(), container.Resolve<UnitCardConfig>(),

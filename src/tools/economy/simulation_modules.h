@@ -148,14 +148,23 @@ class OpenChestSimulationModule : public ISimulationModule {
                               SimulationModuleAvailableSystem& simulationModuleAvailableSystem,
                               SimulationRewardSystem& simulationRewardSystem,
                               SimulationChestVariantResolver& simulationChestVariantResolver);
-    OpenChestSimulationModule(std::vector<const ChestData*> chests, bool useSecondaryPrice, Services services);
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
     void ChestCheck(SimulationSnapshot& simulationSnapshot, const ChestData& chestData);
+
+  protected:
+    OpenChestSimulationModule(std::vector<const ChestData*> chests, bool useSecondaryPrice, Services services);
 
   private:
     std::vector<const ChestData*> _chests;
     bool _useSecondaryPrice = false;
     Services _services;
+};
+
+// The same with a list of its own, each chest paid with its secondary price.
+class OpenEpicChestSimulationModule final : public OpenChestSimulationModule {
+  public:
+    OpenEpicChestSimulationModule(std::vector<const ChestData*> chests, Services services)
+        : OpenChestSimulationModule(std::move(chests), true, services) {}
 };
 
 class PlayerUpgradeSimulationModule final : public ISimulationModule {
