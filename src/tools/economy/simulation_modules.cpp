@@ -283,14 +283,14 @@ void PlayerStatsSimulationModule::Iterate(SimulationSnapshot& snapshot) {
 SimulationHeroStatsModule::SimulationHeroStatsModule(HeroSystem& heroSystem, const UnitCardStatSource& unitCardStats,
                                                      const PlayerStatConfig& playerStatConfig,
                                                      PlayerPowerSystem& playerPowerSystem,
-                                                     PlayerUpgradesSystem& playerUpgradesSystem,
+                                                     const IStatUpgradeTrack& playerUpgrades,
                                                      TalentCollectionSystem& talentCollectionSystem,
                                                      const HeroModifierResolver& heroModifierResolver)
     : _heroSystem(heroSystem),
       _unitCardStats(unitCardStats),
       _playerStatConfig(playerStatConfig),
       _playerPowerSystem(playerPowerSystem),
-      _playerUpgradesSystem(playerUpgradesSystem),
+      _playerUpgrades(playerUpgrades),
       _talentCollectionSystem(talentCollectionSystem),
       _heroModifierResolver(heroModifierResolver) {}
 
@@ -367,7 +367,7 @@ void SimulationHeroStatsModule::Iterate(SimulationSnapshot& snapshot) {
     for (const HeroItem* hero : strongest)
         AddModifiers(hp, dmg, HeroMultiplierSources::HERO_MODIFIERS,
                      _heroModifierResolver.GetUnlockedModifiers(hero->Data(), hero->Level()));
-    (void)_playerUpgradesSystem;
+    AddModifiers(hp, dmg, HeroMultiplierSources::PLAYER_UPGRADE, _playerUpgrades.GetBoughtModifiers());
     AddModifiers(hp, dmg, HeroMultiplierSources::TALENT_COLLECTION, _talentCollectionSystem.GetUnlockedModifiers());
     snapshot.HeroHpMultipliersBySource = std::move(hp);
     snapshot.HeroDmgMultipliersBySource = std::move(dmg);

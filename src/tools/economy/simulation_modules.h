@@ -29,6 +29,7 @@ class HeroItem;
 class HeroModifierResolver;
 class HeroSystem;
 class InventorySystem;
+class IStatUpgradeTrack;
 class MetaQuestSystem;
 class OpenChestModuleConfig;
 class ChestSystem;
@@ -205,7 +206,7 @@ class SimulationHeroStatsModule final : public ISimulationModule {
 
     SimulationHeroStatsModule(HeroSystem& heroSystem, const UnitCardStatSource& unitCardStats,
                               const PlayerStatConfig& playerStatConfig, PlayerPowerSystem& playerPowerSystem,
-                              PlayerUpgradesSystem& playerUpgradesSystem,
+                              const IStatUpgradeTrack& playerUpgrades,
                               TalentCollectionSystem& talentCollectionSystem,
                               const HeroModifierResolver& heroModifierResolver);
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
@@ -216,7 +217,7 @@ class SimulationHeroStatsModule final : public ISimulationModule {
     const UnitCardStatSource& _unitCardStats;
     const PlayerStatConfig& _playerStatConfig;
     PlayerPowerSystem& _playerPowerSystem;
-    PlayerUpgradesSystem& _playerUpgradesSystem;
+    const IStatUpgradeTrack& _playerUpgrades;
     TalentCollectionSystem& _talentCollectionSystem;
     const HeroModifierResolver& _heroModifierResolver;
 };
