@@ -108,6 +108,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckBoardRules,
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
+            &CheckDebugToolsRules,
             &CheckQuestsRules};
 }
 

@@ -7,6 +7,7 @@
 #include "battle/run/speed_up/speed_up_kinds.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "battle/waves/waves_kinds.h"
+#include "defs/arena/arena_kinds.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/features/features_kinds.h"
 #include "defs/items/items_kinds.h"
@@ -17,6 +18,7 @@
 #include "engine/loop/scene_services.h"
 #include "engine/physics/agent_crowd.h"
 #include "engine/physics/physics_world.h"
+#include "meta/endless/endless_mode_config.h"
 
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,8 @@ const ContentDatabase& GameContent() {
             RegisterAbilityObjectTemplates(kinds);
             RegisterFeaturesKinds(kinds);
             RegisterSpeedUpKinds(kinds);
+            RegisterEndlessKinds(kinds);
+            RegisterArenaKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

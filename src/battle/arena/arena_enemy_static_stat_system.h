@@ -28,7 +28,12 @@ class ArenaEnemyStaticStatSystem {
         : _arenaConfig(arenaConfig), _draw(std::move(draw)) {}
 
     void OverrideTier(const ArenaTierData* tier) { _tierOverride = tier; }
-    void DisableMultipliers() { _multipliersDisabled = true; }
+    // The multipliers stay at 1 for the match; the castle's health is still drawn.
+    void DisableMultipliers() {
+        _multipliersDisabled = true;
+        _hpMultiplier = DEFAULT_HP_MULTIPLIER;
+        _damageMultiplier = DEFAULT_DAMAGE_MULTIPLIER;
+    }
     // The match's rating and, without a tier override, the tier it falls in.
     void Initialize(int rating);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quorvane {
 
@@ -63,6 +64,11 @@ int ArenaConfig::GetCardsForRound(int roundIndex) const {
 
 namespace {
 
+bool IsDestroyExpand(const AddBuildingUpgrade& card) {
+    return card.BaseBuildingData() != nullptr &&
+           card.BaseBuildingData()->BuildingType() == BuildingType::DESTROY_EXPAND;
+}
+
 void Add(std::vector<ContentError>& errors, std::string_view guid, std::string path, std::string message) {
     errors.push_back({ContentErrorKind::OutOfRange, std::string(guid), std::move(path), std::move(message)});
 }
@@ -81,6 +87,14 @@ void CheckConfig(const ContentDatabase& database, const ArenaConfig& config,
     if (config.MaxTickets() <= 0)
         Add(errors, guid, "maxTickets",
             fmt::format("{}, the arena needs at least one ticket", config.MaxTickets()));
+    if (config.RecentStrategiesToSkip() < 0)
+        Add(errors, guid, "recentStrategiesToSkip",
+            fmt::format("{}, the strategies to avoid are never fewer than 0",
+                        config.RecentStrategiesToSkip()));
+    for (std::size_t i = 0; i < config.FirstFightStrategies().size(); ++i)
+        if (!config.FirstFightStrategies()[i])
+            Add(errors, guid, fmt::format("firstFightStrategies[{}]", i),
+                "the first matches' strategies name a strategy each");
     if (config.TicketRecoverMinutes() <= 0)
         Add(errors, guid, "ticketRecoverMinutes",
             fmt::format("{}, a ticket needs a recovery of more than 0 minutes",
@@ -98,6 +112,19 @@ void CheckTier(const ContentDatabase& database, const ArenaTierData& tier,
         Add(errors, guid, "winRating", "a tier's win and lose ratings are never negative");
     if (tier.EnemyCastleHpMin() > tier.EnemyCastleHpMax())
         Add(errors, guid, "enemyCastleHpMin", "the castle's lowest health is above its highest");
+    if (tier.StrategyPool() == nullptr)
+        Add(errors, guid, "strategyPool", "a tier needs a strategy pool, or its opponents play no card");
+    for (std::size_t i = 0; i < tier.EnemyWeakCards().size(); ++i) {
+        const AddBuildingUpgrade* card = tier.EnemyWeakCards()[i].Get();
+        if (card == nullptr)
+            Add(errors, guid, fmt::format("enemyWeakCards[{}]", i), "a weak card names a building card");
+        else if (IsDestroyExpand(*card))
+            Add(errors, guid, fmt::format("enemyWeakCards[{}]", i),
+                fmt::format("{} opens slots by destroying, which the opponent does not play", card->Guid()));
+    }
+    if (tier.EnemyWeakCardChance() < 0 || tier.EnemyWeakCardChance() > 1)
+        Add(errors, guid, "enemyWeakCardChance",
+            fmt::format("{}, a chance is from 0 to 1", tier.EnemyWeakCardChance()));
 }
 
 void CheckStrategy(const ContentDatabase& database, const ArenaEnemyStrategyData& strategy,
@@ -107,11 +134,32 @@ void CheckStrategy(const ContentDatabase& database, const ArenaEnemyStrategyData
         Add(errors, guid, "availableCards", "an opponent strategy needs cards to draw from");
     for (std::size_t i = 0; i < strategy.AvailableCards().size(); ++i) {
         const AddBuildingUpgrade* card = strategy.AvailableCards()[i].Get();
-        if (card != nullptr && card->BaseBuildingData() != nullptr &&
-            card->BaseBuildingData()->BuildingType() == BuildingType::DESTROY_EXPAND)
+        if (card == nullptr)
+            Add(errors, guid, fmt::format("availableCards[{}]", i),
+                "a strategy's card names a building card");
+        else if (IsDestroyExpand(*card))
             Add(errors, guid, fmt::format("availableCards[{}]", i),
                 fmt::format("{} opens slots by destroying, which the opponent does not play", card->Guid()));
     }
+    for (const auto& [list, field] : {std::pair{&strategy.UpgradesForced(), "upgradesForced"},
+                                      std::pair{&strategy.UpgradesPriority(), "upgradesPriority"}})
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (const auto* card = dynamic_cast<const AddBuildingUpgrade*>((*list)[i].Get());
+                card != nullptr && IsDestroyExpand(*card))
+                Add(errors, guid, fmt::format("{}[{}]", field, i),
+                    fmt::format("{} opens slots by destroying, which the opponent does not play",
+                                card->Guid()));
+    if (strategy.PriorityChance() < 0 || strategy.PriorityChance() > 1)
+        Add(errors, guid, "priorityChance",
+            fmt::format("{}, a chance is from 0 to 1", strategy.PriorityChance()));
+    if (strategy.AdaptiveRounds() < 0)
+        Add(errors, guid, "adaptiveRounds",
+            fmt::format("{}, the rounds of the castle-health answer are never fewer than 0",
+                        strategy.AdaptiveRounds()));
+    if (strategy.AdaptiveHpGap() < 0 || strategy.AdaptiveHpGap() > 1)
+        Add(errors, guid, "adaptiveHpGap",
+            fmt::format("{}, the castle-health gap is a share of the castle's health, from 0 to 1",
+                        strategy.AdaptiveHpGap()));
 }
 
 void CheckStrategyPool(const ContentDatabase& database, const ArenaStrategyPoolData& pool,

@@ -10,10 +10,13 @@
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/platform/uniform_random.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +106,47 @@ TEST_F(ArenaMatchContent, APoolAvoidsTheStrategiesMetLatelyUntilEveryOneOfThemWa
         EXPECT_EQ(pool->GetRandomStrategy(true, recent, random)->Guid(), kept);
     recent.push_back(kept);
     EXPECT_EQ(pool->GetCandidates(true, recent).size(), pool->AfterWinStrategies().size());
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(ArenaOpponentRules, EachBrokenOpponentSettingIsNamedWithItsField) {
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* field;
+    };
+    const std::vector<Case> cases{
+        {"arena/strategies/s.json", R"({"guid": "s"})", "availableCards"},
+        {"arena/strategies/s.json", R"({"guid": "s", "priorityChance": 1.5})", "priorityChance"},
+        {"arena/strategies/s.json", R"({"guid": "s", "adaptiveRounds": -1})", "adaptiveRounds"},
+        {"arena/strategies/s.json", R"({"guid": "s", "adaptiveHpGap": -0.1})", "adaptiveHpGap"},
+        {"arena/tiers/bare.json", R"({"guid": "bare", "name": "Bare", "icon": "arena/tier-bronze"})",
+         "strategyPool"},
+        {"arena/tiers/bare.json", R"({"guid": "bare", "enemyWeakCardChance": 2})", "enemyWeakCardChance"},
+        {"arena/config/arena.json", R"({"guid": "arena", "recentStrategiesToSkip": -1})",
+         "recentStrategiesToSkip"},
+        {"arena/strategy_pools/p.json", R"({"guid": "p", "afterWinStrategies": []})", "afterWinStrategies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::string(" ") + c.json);
+        KindRegistry kinds;
+        RegisterArenaKinds(kinds);
+        TempFolder folder;
+        const std::filesystem::path file = std::filesystem::path(folder.Path()) / c.file;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << c.json;
+        ContentDatabase database(kinds);
+        database.Load(folder.Path());
+        bool named = false;
+        for (const ContentError& error : CheckArenaRules(database))
+            named = named || error.path == c.field;
+        EXPECT_TRUE(named) << ToString(CheckArenaRules(database));
+    }
 }
 
 }  // namespace
