@@ -8,23 +8,23 @@
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
 #include "defs/debug/debugger_system.h"
-#include "meta/cards/hero_system.h"
-#include "meta/cards/unit_card_system.h"
-#include "meta/economy/cooldown_system.h"
-#include "meta/economy/energy_system.h"
-#include "meta/economy/purchase_counts_tracker.h"
-#include "meta/economy/reward_system.h"
-#include "meta/features/feature_unlock_system.h"
-#include "meta/player/player_level_system.h"
-#include "meta/stages/stage_system.h"
-#include "meta/talents/talent_collection_config.h"
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_system.h"
+#include "meta/economy/cooldown_system.h"
+#include "meta/economy/energy_system.h"
+#include "meta/economy/purchase_counts_tracker.h"
+#include "meta/economy/reward_system.h"
 #include "meta/economy/stage_run_reward_provider.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_level_system.h"
+#include "meta/stages/stage_system.h"
+#include "meta/talents/talent_collection_config.h"
 #include "tools/economy/game_simulation_system.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_csv_export.h"
@@ -53,16 +53,17 @@ void InstallSimulation(di::Container& container, SimulationConfig& config) {
     di::Container* scene = &container;
     container.Single<GameSimulationSystem>().FromMethod([scene](di::Container& c) {
         return std::make_unique<GameSimulationSystem>(
-            *scene, c.Resolve<SimulationConfig>(), c.Resolve<SimulationTimeSystem>(), c.Resolve<SimulationSnapshot>(),
-            c.Resolve<DebuggerSystem>(), c.Resolve<FeatureUnlockSystem>(), c.Resolve<SimulationPurchaseSystem>());
+            *scene, c.Resolve<SimulationConfig>(), c.Resolve<SimulationTimeSystem>(),
+            c.Resolve<SimulationSnapshot>(), c.Resolve<DebuggerSystem>(), c.Resolve<FeatureUnlockSystem>(),
+            c.Resolve<SimulationPurchaseSystem>());
     });
     container.Single<SimulationCsvExportSystem>();
     container.Single<SimulationProgressCsvExportSystem>();
     container.Single<SimulationStageBreakdownCsvExportSystem>();
     container.Lazy<SimulationTimeSystem>().FromMethod([](di::Container& c) {
         const std::uint64_t seed = c.Resolve<Platform>().Random().NextBits();
-        return std::make_unique<SimulationTimeSystem>(c.Resolve<SimulationConfig>(), c.Resolve<CooldownSystem>(),
-                                                      c.Resolve<EnergySystem>(), seed);
+        return std::make_unique<SimulationTimeSystem>(
+            c.Resolve<SimulationConfig>(), c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(), seed);
     });
     container.Lazy<SimulationRewardSystem>();
     container.Lazy<SimulationPurchaseSystem>();

@@ -42,10 +42,15 @@ enum class EconomyDerivedValueSource {
     MANUAL = 7,
     HERO_MATERIAL = 8,
 };
-BOOST_DESCRIBE_ENUM(EconomyDerivedValueSource, UNIT_CARD_MATERIAL, TALENT_DRAW, EXPERIENCE, CHEST_KEY, COPY_ITEM,
-                    QUICK_PATROL_PER_DAY, GAMEPLAY_SPEED_UP, MANUAL, HERO_MATERIAL)
+BOOST_DESCRIBE_ENUM(EconomyDerivedValueSource, UNIT_CARD_MATERIAL, TALENT_DRAW, EXPERIENCE, CHEST_KEY,
+                    COPY_ITEM, QUICK_PATROL_PER_DAY, GAMEPLAY_SPEED_UP, MANUAL, HERO_MATERIAL)
 
-enum class EconomyRvValueSource { REWARDS = 0, QUICK_PATROL_HOURS = 1, STAGE_END_AVERAGE = 2, DAILY_REWARD = 3 };
+enum class EconomyRvValueSource {
+    REWARDS = 0,
+    QUICK_PATROL_HOURS = 1,
+    STAGE_END_AVERAGE = 2,
+    DAILY_REWARD = 3
+};
 BOOST_DESCRIBE_ENUM(EconomyRvValueSource, REWARDS, QUICK_PATROL_HOURS, STAGE_END_AVERAGE, DAILY_REWARD)
 
 enum class EconomyValueGroup { CURRENCY = 0, MATERIAL = 1, OTHER = 2 };
@@ -70,7 +75,8 @@ class EconomyDerivedItemValue {
 
     bool IsSampledSource() const {
         return _source == EconomyDerivedValueSource::UNIT_CARD_MATERIAL ||
-               _source == EconomyDerivedValueSource::TALENT_DRAW || _source == EconomyDerivedValueSource::EXPERIENCE ||
+               _source == EconomyDerivedValueSource::TALENT_DRAW ||
+               _source == EconomyDerivedValueSource::EXPERIENCE ||
                _source == EconomyDerivedValueSource::HERO_MATERIAL;
     }
     bool IsCollectibleMaterialSource() const {
@@ -89,8 +95,8 @@ class EconomyDerivedItemValue {
     float _manualDollarValue = 0;
     std::string _note;
     BOOST_DESCRIBE_CLASS(EconomyDerivedItemValue, (),
-                         (_item, _source, _sampleCount, _rarity, _chestData, _materialItem, _sourceItem, _dailyUses,
-                          _manualDollarValue, _note),
+                         (_item, _source, _sampleCount, _rarity, _chestData, _materialItem, _sourceItem,
+                          _dailyUses, _manualDollarValue, _note),
                          (), ())
 };
 
@@ -119,8 +125,8 @@ class EconomyRvEntry {
     std::string _placement;
     std::string _capCooldownOverride;
     EconomyRvValueSource _valueSource = EconomyRvValueSource::REWARDS;
-    BOOST_DESCRIBE_CLASS(EconomyRvEntry, (), (_purchaseData, _rewards, _placement, _capCooldownOverride, _valueSource),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(EconomyRvEntry, (),
+                         (_purchaseData, _rewards, _placement, _capCooldownOverride, _valueSource), (), ())
 };
 
 // One item column of the export.
@@ -152,7 +158,8 @@ class EconomyExportData {
     int OtherItemCount() const { return static_cast<int>(_otherItems.size() + HARDCODED_OTHER_ITEMS.size()); }
     const CollectibleLevelUpCollection* UnitCardLevelUpCollection() const;
     std::vector<EconomyItemColumn> GetOrderedItems() const;
-    static void AddItemColumns(std::vector<EconomyItemColumn>& columns, const std::vector<Ref<InventoryItemData>>& items);
+    static void AddItemColumns(std::vector<EconomyItemColumn>& columns,
+                               const std::vector<Ref<InventoryItemData>>& items);
     // The note of the first derived value for the item; empty when none.
     std::string GetItemNote(const InventoryItemData* item) const;
     quorvane::CardPackVariant CardPackVariant() const { return _cardPackVariant; }
@@ -213,13 +220,14 @@ class EconomyExportData {
 
   public:
     BOOST_DESCRIBE_CLASS(EconomyExportData, (),
-                         (_guid, _currencyItems, _materialItems, _otherItems, _dayValueItems, _minuteCostDollars,
-                          _baseCurrencyItem, _cardPackVariants, _unitCardCohortConfig, _derivedItemValues,
-                          _unitCardLevelUpCollection, _talentCollectionConfig, _playerLevelUpConfig, _speedUpConfig,
-                          _dailyGameplayMinutes, _packCategories, _rvPlacements, _rvValueUsd, _stagesCollection,
-                          _dailyStreakQuestConfig, _metaQuestConfig, _metaQuestsPerDay, _stageEntryItem,
-                          _stageEntryAmount, _heroLevelUpCollection, _unitCardMaterialItem, _heroMaterialItem,
-                          _upgradeRarity, _unitCardUpgradeCap, _heroUpgradeCap, _talentUpgradeCap, _offersConfig,
+                         (_guid, _currencyItems, _materialItems, _otherItems, _dayValueItems,
+                          _minuteCostDollars, _baseCurrencyItem, _cardPackVariants, _unitCardCohortConfig,
+                          _derivedItemValues, _unitCardLevelUpCollection, _talentCollectionConfig,
+                          _playerLevelUpConfig, _speedUpConfig, _dailyGameplayMinutes, _packCategories,
+                          _rvPlacements, _rvValueUsd, _stagesCollection, _dailyStreakQuestConfig,
+                          _metaQuestConfig, _metaQuestsPerDay, _stageEntryItem, _stageEntryAmount,
+                          _heroLevelUpCollection, _unitCardMaterialItem, _heroMaterialItem, _upgradeRarity,
+                          _unitCardUpgradeCap, _heroUpgradeCap, _talentUpgradeCap, _offersConfig,
                           _runSimulationBeforeExport, _simulationConfig, _exportFolderPath, _fileName),
                          (), ())
 };

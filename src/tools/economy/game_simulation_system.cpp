@@ -8,9 +8,11 @@
 
 namespace quorvane {
 
-GameSimulationSystem::GameSimulationSystem(di::Container& diContainer, const SimulationConfig& simulationConfig,
+GameSimulationSystem::GameSimulationSystem(di::Container& diContainer,
+                                           const SimulationConfig& simulationConfig,
                                            SimulationTimeSystem& simulationTimeSystem,
-                                           SimulationSnapshot& simulationSnapshot, DebuggerSystem& debuggerSystem,
+                                           SimulationSnapshot& simulationSnapshot,
+                                           DebuggerSystem& debuggerSystem,
                                            FeatureUnlockSystem& featureUnlockSystem,
                                            SimulationPurchaseSystem& simulationPurchaseSystem)
     : _diContainer(diContainer),

@@ -24,7 +24,8 @@ TimeSpan DailySessionConfig::GetSessionDuration(int resolvedSessionCount) const 
 const StageCompletionAttempt* StageCompletionPattern::GetAttempt(int index) const {
     if (_attemptPattern.empty())
         return nullptr;
-    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, index)), _attemptPattern.size() - 1);
+    const std::size_t at =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, index)), _attemptPattern.size() - 1);
     return &_attemptPattern[at];
 }
 

@@ -144,7 +144,9 @@ class SimulationConfig {
     const OpenChestModuleConfig* OpenChestModule() const { return _openChestModuleConfig.Get(); }
     const SimulationCsvExportConfig& CsvExportConfig() const { return _csvExportConfig; }
     SimulationCsvExportConfig& CsvExportConfig() { return _csvExportConfig; }
-    const SimulationProgressCsvExportConfig& ProgressCsvExportConfig() const { return _progressCsvExportConfig; }
+    const SimulationProgressCsvExportConfig& ProgressCsvExportConfig() const {
+        return _progressCsvExportConfig;
+    }
     SimulationProgressCsvExportConfig& ProgressCsvExportConfig() { return _progressCsvExportConfig; }
 
     // The day's entry, or the last one past the end; none for an empty plan.
@@ -179,7 +181,8 @@ class SimulationConfig {
                           _delayBetweenSessions, _dailySessionConfigs, _initialStageCompletionPattern,
                           _loopStageCompletionPattern, _simulationItemBundles, _experienceItemData,
                           _preSimulationPurchases, _simulationModuleHolders, _endOfDaySimulationModuleHolders,
-                          _cardPackVariant, _openChestModuleConfig, _csvExportConfig, _progressCsvExportConfig),
+                          _cardPackVariant, _openChestModuleConfig, _csvExportConfig,
+                          _progressCsvExportConfig),
                          (), ())
 };
 

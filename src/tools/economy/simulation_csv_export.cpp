@@ -73,8 +73,8 @@ std::string FormatPercentage(float value, float total) {
 }
 
 std::string TimeStamp(DateTime localNow) {
-    return fmt::format("_{:04}{:02}{:02}_{:02}{:02}{:02}.csv", localNow.Year(), localNow.Month(), localNow.Day(),
-                       localNow.Hour(), localNow.Minute(), localNow.Second());
+    return fmt::format("_{:04}{:02}{:02}_{:02}{:02}{:02}.csv", localNow.Year(), localNow.Month(),
+                       localNow.Day(), localNow.Hour(), localNow.Minute(), localNow.Second());
 }
 
 std::string WriteFile(const std::string& folder, const std::string& fileName, const std::string& text) {
@@ -172,7 +172,9 @@ std::vector<std::string> SortedKeys(std::set<std::string> keys) {
 
 SimulationCsvExportSystem::SimulationCsvExportSystem(GameSimulationSystem& gameSimulationSystem,
                                                      const SimulationConfig& simulationConfig)
-    : _gameSimulationSystem(gameSimulationSystem), _simulationConfig(simulationConfig), _clock(&DeviceLocalNow) {}
+    : _gameSimulationSystem(gameSimulationSystem),
+      _simulationConfig(simulationConfig),
+      _clock(&DeviceLocalNow) {}
 
 void SimulationCsvExportSystem::Initialize() {
     _gameSimulationSystem.OnSimulationFinished.Connect([this] { OnSimulationFinished(); }).Release();
@@ -191,8 +193,9 @@ std::map<int, const SimulationSnapshot*> SimulationCsvExportSystem::GetSnapshots
     return byDay;
 }
 
-std::string SimulationCsvExportSystem::BuildCsvContent(const std::vector<const InventoryItemData*>& inventoryItems,
-                                                       const std::map<int, const SimulationSnapshot*>& byDay) {
+std::string SimulationCsvExportSystem::BuildCsvContent(
+    const std::vector<const InventoryItemData*>& inventoryItems,
+    const std::map<int, const SimulationSnapshot*>& byDay) {
     std::vector<int> days;
     for (const auto& [day, snapshot] : byDay)
         if (static_cast<int>(days.size()) < MAX_DAY_COUNT)
@@ -201,7 +204,8 @@ std::string SimulationCsvExportSystem::BuildCsvContent(const std::vector<const I
     for (int day : days)
         text += fmt::format(",Day {}", day + 1);
     text += ",Total\n";
-    auto line = [&](const std::string& label, const std::vector<std::string>& cells, const std::string& total) {
+    auto line = [&](const std::string& label, const std::vector<std::string>& cells,
+                    const std::string& total) {
         text += EscapeCsvField(label);
         for (const std::string& cell : cells)
             text += "," + cell;
@@ -231,10 +235,10 @@ std::string SimulationCsvExportSystem::BuildCsvContent(const std::vector<const I
             for (const std::string& key : keys) {
                 std::vector<std::string> cells;
                 for (std::size_t column = 0; column < days.size(); ++column)
-                    cells.push_back(FormatPercentage(
-                        static_cast<float>(SourceAmount(entry(column), key, sources) -
-                                           SourceAmount(previous(column), key, sources)),
-                        static_cast<float>(total(entry(column)) - total(previous(column)))));
+                    cells.push_back(
+                        FormatPercentage(static_cast<float>(SourceAmount(entry(column), key, sources) -
+                                                            SourceAmount(previous(column), key, sources)),
+                                         static_cast<float>(total(entry(column)) - total(previous(column)))));
                 line(item->Title() + (sources ? " Source - " : " Sink - ") + key, cells,
                      FormatPercentage(static_cast<float>(SourceAmount(lastEntry, key, sources)),
                                       static_cast<float>(total(lastEntry))));
@@ -258,7 +262,8 @@ std::string SimulationCsvExportSystem::Export(const SimulationCsvExportConfig& c
         log::Warn("No simulation snapshots found. Skipping CSV export.");
         return {};
     }
-    const std::string text = BuildCsvContent(items, GetSnapshotsByDay(_gameSimulationSystem.SnapshotRecords()));
+    const std::string text =
+        BuildCsvContent(items, GetSnapshotsByDay(_gameSimulationSystem.SnapshotRecords()));
     const std::string path = SimulationCsv::WriteFile(
         config.ExportFolderPath(),
         SimulationExportNaming::BuildFileName("EconomySimulation", _simulationConfig.CardPackVariant()) +
@@ -343,10 +348,11 @@ void BuildHeroLevelRows(const std::vector<Column>& columns, std::vector<CsvRow>&
                 values.push_back(hero->Level());
         return values;
     };
-    rows.push_back(MakeRow("Hero Levels - Maximum", columns, false, [&](const SimulationSnapshot& s, std::size_t) {
-        const std::vector<int> values = levels(s);
-        return std::to_string(values.empty() ? 0 : *std::max_element(values.begin(), values.end()) + 1);
-    }));
+    rows.push_back(
+        MakeRow("Hero Levels - Maximum", columns, false, [&](const SimulationSnapshot& s, std::size_t) {
+            const std::vector<int> values = levels(s);
+            return std::to_string(values.empty() ? 0 : *std::max_element(values.begin(), values.end()) + 1);
+        }));
     rows.push_back(MakeRow("Hero Levels - Average", columns, false,
                            [&](const SimulationSnapshot& s, std::size_t) { return MeanLevel(levels(s)); }));
 }
@@ -362,18 +368,21 @@ void BuildUnitCardRarityRows(const SimulationUnitCardStats& stats, const std::ve
         auto cards = [rarity](const SimulationSnapshot& s) {
             std::vector<const UnitCardItem*> found;
             for (const auto& card : s.UnitCardItems)
-                if (card->IsUnlocked() && card->Data().Rarity() == rarity && SimulationUnitCardStats::IsTracked(card->Data()))
+                if (card->IsUnlocked() && card->Data().Rarity() == rarity &&
+                    SimulationUnitCardStats::IsTracked(card->Data()))
                     found.push_back(card.get());
             return found;
         };
-        rows.push_back(MakeRow("Unit Card Rarity Unlocked - " + name, columns, false,
-                               [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(cards(s).size()); }));
-        rows.push_back(MakeRow("Unit Card Rarity Level - " + name, columns, false, [&](const SimulationSnapshot& s, std::size_t) {
-            std::vector<int> levels;
-            for (const UnitCardItem* card : cards(s))
-                levels.push_back(card->Level());
-            return MeanLevel(levels);
-        }));
+        rows.push_back(MakeRow(
+            "Unit Card Rarity Unlocked - " + name, columns, false,
+            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(cards(s).size()); }));
+        rows.push_back(MakeRow("Unit Card Rarity Level - " + name, columns, false,
+                               [&](const SimulationSnapshot& s, std::size_t) {
+                                   std::vector<int> levels;
+                                   for (const UnitCardItem* card : cards(s))
+                                       levels.push_back(card->Level());
+                                   return MeanLevel(levels);
+                               }));
         rows.push_back(MakeRow("Unit Card Rarity Stat Bonus - " + name, columns, false,
                                [&](const SimulationSnapshot& s, std::size_t) {
                                    float sum = 0;
@@ -383,7 +392,8 @@ void BuildUnitCardRarityRows(const SimulationUnitCardStats& stats, const std::ve
                                            sum += stats.GetStatBonus(*card);
                                            ++count;
                                        }
-                                   return SimulationUnitCardStats::FormatStatBonus(count == 0 ? 0 : sum / count);
+                                   return SimulationUnitCardStats::FormatStatBonus(count == 0 ? 0
+                                                                                              : sum / count);
                                }));
     }
 }
@@ -395,7 +405,8 @@ void BuildUnitCardItemRows(const SimulationUnitCardStats& stats, const std::vect
         CsvRow level{"Unit Card Level - " + name, std::vector<std::string>(columns.size())};
         CsvRow bonus{"Unit Card Stat Bonus - " + name, std::vector<std::string>(columns.size())};
         for (std::size_t index = 0; index < columns.size(); ++index) {
-            const UnitCardItem* card = columns[index].snapshot ? CopyOf(*columns[index].snapshot, *data) : nullptr;
+            const UnitCardItem* card =
+                columns[index].snapshot ? CopyOf(*columns[index].snapshot, *data) : nullptr;
             if (card == nullptr)
                 continue;
             level.Values[index] = std::to_string(card->IsUnlocked() ? card->Level() + 1 : 0);
@@ -421,8 +432,9 @@ int CoinCost(const InventoryItemData* coin, const Price& price) {
 // The progress report.
 
 SimulationProgressCsvExportSystem::SimulationProgressCsvExportSystem(
-    GameSimulationSystem& gameSimulationSystem, const SimulationConfig& simulationConfig, const HeroSystem& heroSystem,
-    const UnitCardSystem& unitCardSystem, const TalentCollectionConfig& talentCollectionConfig)
+    GameSimulationSystem& gameSimulationSystem, const SimulationConfig& simulationConfig,
+    const HeroSystem& heroSystem, const UnitCardSystem& unitCardSystem,
+    const TalentCollectionConfig& talentCollectionConfig)
     : _gameSimulationSystem(gameSimulationSystem),
       _simulationConfig(simulationConfig),
       _heroSystem(heroSystem),
@@ -461,7 +473,8 @@ const SimulationSnapshot* SimulationProgressCsvExportSystem::GetClosestSnapshot(
 }
 
 std::string SimulationProgressCsvExportSystem::BuildCsvContent(
-    const SimulationProgressCsvExportConfig& config, const std::map<int, const SimulationSnapshot*>& byDay) const {
+    const SimulationProgressCsvExportConfig& config,
+    const std::map<int, const SimulationSnapshot*>& byDay) const {
     std::vector<Column> columns;
     for (int index : GetAvailableCumulativeDayIndices(byDay))
         columns.push_back(Column{fmt::format("D{}", index + 1), GetClosestSnapshot(byDay, index)});
@@ -488,16 +501,19 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
 
     // 1, 2: earned, spent and sources per item.
     for (const InventoryItemData* item : items) {
-        rows.push_back(MakeRow(item->Title() + " - Earned", columns, true,
-                               [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, item)); }));
-        rows.push_back(MakeRow(item->Title() + " - Spent", columns, true,
-                               [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(spent(s, item)); }));
+        rows.push_back(MakeRow(
+            item->Title() + " - Earned", columns, true,
+            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, item)); }));
+        rows.push_back(MakeRow(
+            item->Title() + " - Spent", columns, true,
+            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(spent(s, item)); }));
     }
     for (const InventoryItemData* item : items)
         for (const std::string& key : collect({item}, true))
-            rows.push_back(MakeRow(item->Title() + " Source - " + key, columns, true, [&](const SimulationSnapshot& s, std::size_t) {
-                return std::to_string(SourceAmount(ItemOf(&s, item), key, true));
-            }));
+            rows.push_back(MakeRow(item->Title() + " Source - " + key, columns, true,
+                                   [&](const SimulationSnapshot& s, std::size_t) {
+                                       return std::to_string(SourceAmount(ItemOf(&s, item), key, true));
+                                   }));
     // 3: coin sinks.
     if (coin != nullptr)
         for (const std::string& key : collect({coin}, false)) {
@@ -531,16 +547,17 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
             return SourceAmount(ItemOf(&s, item), key, true);
         };
         rows.push_back(MakeRow(cm + " Source - " + key, columns, true, sumOver(materials, amount)));
-        rows.push_back(MakeRow(cm + " Source Share - " + key, columns, true, [&](const SimulationSnapshot& s, std::size_t) {
-            int part = 0, all = 0;
-            for (const InventoryItemData* item : materials) {
-                part += amount(s, item);
-                if (const InventoryItemSnapshot* e = ItemOf(&s, item))
-                    for (const auto& [k, v] : e->SourceByType)
-                        all += v;
-            }
-            return FormatPercentage(static_cast<float>(part), static_cast<float>(all));
-        }));
+        rows.push_back(MakeRow(cm + " Source Share - " + key, columns, true,
+                               [&](const SimulationSnapshot& s, std::size_t) {
+                                   int part = 0, all = 0;
+                                   for (const InventoryItemData* item : materials) {
+                                       part += amount(s, item);
+                                       if (const InventoryItemSnapshot* e = ItemOf(&s, item))
+                                           for (const auto& [k, v] : e->SourceByType)
+                                               all += v;
+                                   }
+                                   return FormatPercentage(static_cast<float>(part), static_cast<float>(all));
+                               }));
     }
     std::map<std::string, std::vector<const InventoryItemData*>> groups;
     for (const InventoryItemData* material : materials) {
@@ -548,7 +565,8 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
         for (const UnitCardItemData* card : tracked)
             if (_unitCardSystem.ProgressionResolver().GetMaterial(*card) == material)
                 rarities.insert(card->Rarity());
-        const std::string label = rarities.size() == 1 ? std::string(ToString(*rarities.begin())) : SHARED_MATERIAL_RARITY;
+        const std::string label =
+            rarities.size() == 1 ? std::string(ToString(*rarities.begin())) : SHARED_MATERIAL_RARITY;
         groups[label].push_back(material);
     }
     for (const auto& [label, group] : groups)
@@ -556,12 +574,14 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
             auto amount = [key](const SimulationSnapshot& s, const InventoryItemData* item) {
                 return SourceAmount(ItemOf(&s, item), key, true);
             };
-            rows.push_back(MakeRow(cm + " Source - " + label + " - " + key, columns, true, sumOver(group, amount)));
+            rows.push_back(
+                MakeRow(cm + " Source - " + label + " - " + key, columns, true, sumOver(group, amount)));
         }
     // 7: keys.
     for (const InventoryItemData* key : Items(config.KeyItems()))
-        rows.push_back(MakeRow(key->Title() + " - Rewarded", columns, true,
-                               [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, key)); }));
+        rows.push_back(MakeRow(
+            key->Title() + " - Rewarded", columns, true,
+            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, key)); }));
     // 8, 9: upgrades performed and open.
     auto cardMax = [&](const UnitCardItem& card) { return _unitCardSystem.GetMaxLevel(card); };
     auto heroMax = [&](const HeroItem& hero) { return _heroSystem.GetMaxLevel(hero); };
@@ -584,10 +604,16 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
         rows.push_back(MakeRow(title + " - Available", columns, false, cell(1)));
         rows.push_back(MakeRow(title + " - Max Level Count", columns, false, cell(2)));
     };
-    auto cardsOf = [](const SimulationSnapshot& s) -> const auto& { return s.UnitCardItems; };
-    auto heroesOf = [](const SimulationSnapshot& s) -> const auto& { return s.HeroItems; };
-    upgradeRows("Unit Card Upgrades", [](const UnitCardItem& c) { return IsCountedCard(c); }, cardMax, cardsOf);
-    upgradeRows("Hero Upgrades", [](const HeroItem& h) { return IsCountedHero(h); }, heroMax, heroesOf);
+    auto cardsOf = [](const SimulationSnapshot& s) -> const auto& {
+        return s.UnitCardItems;
+    };
+    auto heroesOf = [](const SimulationSnapshot& s) -> const auto& {
+        return s.HeroItems;
+    };
+    upgradeRows(
+        "Unit Card Upgrades", [](const UnitCardItem& c) { return IsCountedCard(c); }, cardMax, cardsOf);
+    upgradeRows(
+        "Hero Upgrades", [](const HeroItem& h) { return IsCountedHero(h); }, heroMax, heroesOf);
     // 10: coin costs of every upgrade, spent and open.
     struct Costs {
         long long unitOpen = 0, unitSpent = 0, heroOpen = 0, heroSpent = 0, talentOpen = 0, talentSpent = 0;
@@ -600,7 +626,8 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
             UnitCardItem probe(card->Data());
             for (int level = 0; level < cardMax(*card); ++level) {
                 probe.SetLevel(level);
-                (level < card->Level() ? c.unitSpent : c.unitOpen) += CoinCost(coin, _unitCardSystem.GetLevelUpPriceList(probe));
+                (level < card->Level() ? c.unitSpent : c.unitOpen) +=
+                    CoinCost(coin, _unitCardSystem.GetLevelUpPriceList(probe));
             }
         }
         for (const auto& hero : s.HeroItems) {
@@ -609,7 +636,8 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
             HeroItem probe(hero->Data());
             for (int level = 0; level < heroMax(*hero); ++level) {
                 probe.SetLevel(level);
-                (level < hero->Level() ? c.heroSpent : c.heroOpen) += CoinCost(coin, _heroSystem.GetLevelUpPriceList(probe));
+                (level < hero->Level() ? c.heroSpent : c.heroOpen) +=
+                    CoinCost(coin, _heroSystem.GetLevelUpPriceList(probe));
             }
         }
         const TalentPriceSettings& prices = _talentCollectionConfig.PriceSettings();
@@ -626,27 +654,31 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
         return c;
     };
     auto costRow = [&](const std::string& label, long long (*value)(const Costs&)) {
-        rows.push_back(MakeRow(label, columns, false,
-                               [&, value](const SimulationSnapshot& s, std::size_t) { return std::to_string(value(costs(s))); }));
+        rows.push_back(MakeRow(label, columns, false, [&, value](const SimulationSnapshot& s, std::size_t) {
+            return std::to_string(value(costs(s)));
+        }));
     };
     costRow("Unit Card Available Upgrades - Total Coin Cost", [](const Costs& c) { return c.unitOpen; });
-    costRow("Unit Card All Upgrades - Total Coin Cost", [](const Costs& c) { return c.unitOpen + c.unitSpent; });
+    costRow("Unit Card All Upgrades - Total Coin Cost",
+            [](const Costs& c) { return c.unitOpen + c.unitSpent; });
     costRow("Hero Available Upgrades - Total Coin Cost", [](const Costs& c) { return c.heroOpen; });
     costRow("Hero All Upgrades - Total Coin Cost", [](const Costs& c) { return c.heroOpen + c.heroSpent; });
     costRow("Talent Available Upgrades - Total Coin Cost", [](const Costs& c) { return c.talentOpen; });
-    costRow("Talent All Upgrades - Total Coin Cost", [](const Costs& c) { return c.talentOpen + c.talentSpent; });
+    costRow("Talent All Upgrades - Total Coin Cost",
+            [](const Costs& c) { return c.talentOpen + c.talentSpent; });
     costRow("All Available Upgrades - Total Coin Cost",
             [](const Costs& c) { return c.unitOpen + c.heroOpen + c.talentOpen; });
     costRow("All Upgrades - Total Coin Cost", [](const Costs& c) {
         return c.unitOpen + c.unitSpent + c.heroOpen + c.heroSpent + c.talentOpen + c.talentSpent;
     });
     // 11: talents.
-    rows.push_back(MakeRow("Talents - Purchased", columns, false, [](const SimulationSnapshot& s, std::size_t) {
-        int sum = 0;
-        for (const TalentItemSnapshot& talent : s.Talents)
-            sum += talent.LevelIndex;
-        return std::to_string(sum);
-    }));
+    rows.push_back(
+        MakeRow("Talents - Purchased", columns, false, [](const SimulationSnapshot& s, std::size_t) {
+            int sum = 0;
+            for (const TalentItemSnapshot& talent : s.Talents)
+                sum += talent.LevelIndex;
+            return std::to_string(sum);
+        }));
     // 12, 13: hero and card levels.
     BuildHeroLevelRows(columns, rows);
     auto cardLevels = [](const SimulationSnapshot& s) {
@@ -656,37 +688,41 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
                 values.push_back(card->Level());
         return values;
     };
-    rows.push_back(MakeRow("Unit Card Levels - Maximum", columns, false, [&](const SimulationSnapshot& s, std::size_t) {
-        const std::vector<int> values = cardLevels(s);
-        return std::to_string(values.empty() ? 0 : *std::max_element(values.begin(), values.end()) + 1);
-    }));
-    rows.push_back(MakeRow("Unit Card Levels - Average", columns, false,
-                           [&](const SimulationSnapshot& s, std::size_t) { return MeanLevel(cardLevels(s)); }));
+    rows.push_back(
+        MakeRow("Unit Card Levels - Maximum", columns, false, [&](const SimulationSnapshot& s, std::size_t) {
+            const std::vector<int> values = cardLevels(s);
+            return std::to_string(values.empty() ? 0 : *std::max_element(values.begin(), values.end()) + 1);
+        }));
+    rows.push_back(
+        MakeRow("Unit Card Levels - Average", columns, false,
+                [&](const SimulationSnapshot& s, std::size_t) { return MeanLevel(cardLevels(s)); }));
     // 14: the top cards.
     auto topCards = [](const SimulationSnapshot& s) {
         std::vector<const UnitCardItem*> cards;
         for (const auto& card : s.UnitCardItems)
             if (card->IsUnlocked() && !card->Data().IsFake())
                 cards.push_back(card.get());
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const UnitCardItem* a, const UnitCardItem* b) { return a->Level() > b->Level(); });
+        std::stable_sort(cards.begin(), cards.end(), [](const UnitCardItem* a, const UnitCardItem* b) {
+            return a->Level() > b->Level();
+        });
         if (cards.size() > static_cast<std::size_t>(TOP_UNIT_CARD_COUNT))
             cards.resize(TOP_UNIT_CARD_COUNT);
         return cards;
     };
-    rows.push_back(MakeRow(fmt::format("Unit Card Top {} - Total Levels", TOP_UNIT_CARD_COUNT), columns, false,
-                           [&](const SimulationSnapshot& s, std::size_t) {
+    rows.push_back(MakeRow(fmt::format("Unit Card Top {} - Total Levels", TOP_UNIT_CARD_COUNT), columns,
+                           false, [&](const SimulationSnapshot& s, std::size_t) {
                                int sum = 0;
                                for (const UnitCardItem* card : topCards(s))
                                    sum += card->Level();
                                return std::to_string(sum);
                            }));
-    rows.push_back(MakeRow(fmt::format("Power Increase - Unit Card Top {}", TOP_UNIT_CARD_COUNT), columns, false,
-                           [&](const SimulationSnapshot& s, std::size_t) {
+    rows.push_back(MakeRow(fmt::format("Power Increase - Unit Card Top {}", TOP_UNIT_CARD_COUNT), columns,
+                           false, [&](const SimulationSnapshot& s, std::size_t) {
                                float hp = 0, dmg = 0;
                                for (const UnitCardItem* card : topCards(s)) {
-                                   const UnitStatValues m = _unitCardSystem.ProgressionResolver().GetUnitMultipliers(
-                                       card->Data(), card->Level());
+                                   const UnitStatValues m =
+                                       _unitCardSystem.ProgressionResolver().GetUnitMultipliers(
+                                           card->Data(), card->Level());
                                    if (auto f = m.find(UnitStatType::HP); f != m.end())
                                        hp += f->second;
                                    if (auto f = m.find(UnitStatType::DAMAGE); f != m.end())
@@ -696,8 +732,9 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
                                return FormatFixed(((hp * w + 1) * (dmg * w + 1) - 1) * 100.0f, 1) + "%";
                            }));
     // 15: power by source.
-    rows.push_back(MakeRow("Total Power", columns, false,
-                           [](const SimulationSnapshot& s, std::size_t) { return std::to_string(s.TotalPower); }));
+    rows.push_back(MakeRow("Total Power", columns, false, [](const SimulationSnapshot& s, std::size_t) {
+        return std::to_string(s.TotalPower);
+    }));
     std::set<std::string> powerKeys;
     for (const Column& column : columns)
         if (column.snapshot != nullptr) {
@@ -707,23 +744,27 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
                 powerKeys.insert(key);
         }
     for (const std::string& key : powerKeys)
-        rows.push_back(MakeRow("Power Increase - " + key, columns, false, [key](const SimulationSnapshot& s, std::size_t) {
-            auto value = [&key](const OrderedMap<std::string, float>& map) {
-                auto found = map.find(key);
-                return found == map.end() ? 0.0f : found->second;
-            };
-            const float hp = value(s.HeroHpMultipliersBySource), dmg = value(s.HeroDmgMultipliersBySource);
-            return FormatFixed(((hp + 1) * (dmg + 1) - 1) * 100.0f, 1) + "%";
-        }));
+        rows.push_back(MakeRow("Power Increase - " + key, columns, false,
+                               [key](const SimulationSnapshot& s, std::size_t) {
+                                   auto value = [&key](const OrderedMap<std::string, float>& map) {
+                                       auto found = map.find(key);
+                                       return found == map.end() ? 0.0f : found->second;
+                                   };
+                                   const float hp = value(s.HeroHpMultipliersBySource),
+                                               dmg = value(s.HeroDmgMultipliersBySource);
+                                   return FormatFixed(((hp + 1) * (dmg + 1) - 1) * 100.0f, 1) + "%";
+                               }));
     // 16, 17: rarities and cards.
     BuildUnitCardRarityRows(_unitCardStats, columns, rows);
     BuildUnitCardItemRows(_unitCardStats, columns, rows);
     // 18: every card material.
     for (const InventoryItemData* material : materials) {
-        rows.push_back(MakeRow("Card Material Earned - " + material->Title(), columns, true,
-                               [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, material)); }));
-        rows.push_back(MakeRow("Card Material Spent - " + material->Title(), columns, true,
-                               [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(spent(s, material)); }));
+        rows.push_back(MakeRow(
+            "Card Material Earned - " + material->Title(), columns, true,
+            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, material)); }));
+        rows.push_back(MakeRow(
+            "Card Material Spent - " + material->Title(), columns, true,
+            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(spent(s, material)); }));
     }
     return JoinRows(columns, rows);
 }
@@ -737,8 +778,8 @@ std::string SimulationProgressCsvExportSystem::Export(const SimulationProgressCs
         log::Warn("No simulation snapshots found. Skipping progress CSV export.");
         return {};
     }
-    const std::string text =
-        BuildCsvContent(config, SimulationCsvExportSystem::GetSnapshotsByDay(_gameSimulationSystem.SnapshotRecords()));
+    const std::string text = BuildCsvContent(
+        config, SimulationCsvExportSystem::GetSnapshotsByDay(_gameSimulationSystem.SnapshotRecords()));
     const std::string path = SimulationCsv::WriteFile(
         config.ExportFolderPath(),
         SimulationExportNaming::BuildFileName("ProgressSimulation", _simulationConfig.CardPackVariant()) +
@@ -780,8 +821,8 @@ std::vector<int> SimulationStageBreakdownCsvExportSystem::GetStageIndices(int st
     return indices;
 }
 
-std::string SimulationStageBreakdownCsvExportSystem::BuildCsvContent(const SimulationProgressCsvExportConfig& config,
-                                                                     const std::vector<int>& stageIndices) const {
+std::string SimulationStageBreakdownCsvExportSystem::BuildCsvContent(
+    const SimulationProgressCsvExportConfig& config, const std::vector<int>& stageIndices) const {
     std::map<int, const SimulationSnapshot*> lastPerStage;
     std::map<int, int> attempts;
     for (const SimulationSnapshot& snapshot : _gameSimulationSystem.SnapshotRecords()) {
@@ -814,9 +855,10 @@ std::string SimulationStageBreakdownCsvExportSystem::BuildCsvContent(const Simul
     };
     std::vector<CsvRow> rows;
     auto add = [&](const std::string& label, auto value) {
-        rows.push_back(MakeRow(label, columns, false, [&, value](const SimulationSnapshot& s, std::size_t index) {
-            return std::to_string(value(s, index));
-        }));
+        rows.push_back(
+            MakeRow(label, columns, false, [&, value](const SimulationSnapshot& s, std::size_t index) {
+                return std::to_string(value(s, index));
+            }));
     };
     auto gained = [&](auto total) {
         return [&, total](const SimulationSnapshot& s, std::size_t index) {
@@ -825,13 +867,15 @@ std::string SimulationStageBreakdownCsvExportSystem::BuildCsvContent(const Simul
         };
     };
     add("Day Reached", [](const SimulationSnapshot& s, std::size_t) { return s.Day + 1; });
-    add("Stage Attempts", [&](const SimulationSnapshot&, std::size_t index) { return attempts[stageIndices[index]]; });
+    add("Stage Attempts",
+        [&](const SimulationSnapshot&, std::size_t index) { return attempts[stageIndices[index]]; });
     add("Total Power", [](const SimulationSnapshot& s, std::size_t) { return s.TotalPower; });
     add("Coins - Spent", [coin](const SimulationSnapshot& s, std::size_t) {
         const InventoryItemSnapshot* e = ItemOf(&s, coin);
         return e ? e->TotalSpend : 0;
     });
-    add("Unit Card Upgrades - Total", [&](const SimulationSnapshot& s, std::size_t) { return unitUpgrades(s); });
+    add("Unit Card Upgrades - Total",
+        [&](const SimulationSnapshot& s, std::size_t) { return unitUpgrades(s); });
     add("Unit Card Upgrades - Gained On Stage", gained(unitUpgrades));
     add("Hero Upgrades - Total", [&](const SimulationSnapshot& s, std::size_t) { return heroUpgrades(s); });
     add("Hero Upgrades - Gained On Stage", gained(heroUpgrades));

@@ -58,14 +58,16 @@ class SimulationCsvExportSystem {
   public:
     static constexpr int MAX_DAY_COUNT = 7;
 
-    SimulationCsvExportSystem(GameSimulationSystem& gameSimulationSystem, const SimulationConfig& simulationConfig);
+    SimulationCsvExportSystem(GameSimulationSystem& gameSimulationSystem,
+                              const SimulationConfig& simulationConfig);
 
     void Initialize();
     void OnSimulationFinished();
     // The full path written; empty when skipped.
     std::string Export(const SimulationCsvExportConfig& csvExportConfig);
 
-    static std::map<int, const SimulationSnapshot*> GetSnapshotsByDay(const std::vector<SimulationSnapshot>& records);
+    static std::map<int, const SimulationSnapshot*> GetSnapshotsByDay(
+        const std::vector<SimulationSnapshot>& records);
     static std::string BuildCsvContent(const std::vector<const InventoryItemData*>& inventoryItems,
                                        const std::map<int, const SimulationSnapshot*>& snapshotsByDay);
     void SetClock(SimulationExportClock clock) { _clock = std::move(clock); }
@@ -79,7 +81,8 @@ class SimulationCsvExportSystem {
 // Queries over the unit cards shared by the progress and stage reports.
 class SimulationUnitCardStats {
   public:
-    explicit SimulationUnitCardStats(const UnitCardSystem& unitCardSystem) : _unitCardSystem(unitCardSystem) {}
+    explicit SimulationUnitCardStats(const UnitCardSystem& unitCardSystem)
+        : _unitCardSystem(unitCardSystem) {}
 
     // Tracked cards by rarity, then title.
     std::vector<const UnitCardItemData*> GetTrackedUnitCards() const;
@@ -108,7 +111,8 @@ class SimulationProgressCsvExportSystem {
     void OnSimulationFinished();
     std::string Export(const SimulationProgressCsvExportConfig& config);
 
-    static std::vector<int> GetAvailableCumulativeDayIndices(const std::map<int, const SimulationSnapshot*>& byDay);
+    static std::vector<int> GetAvailableCumulativeDayIndices(
+        const std::map<int, const SimulationSnapshot*>& byDay);
     static const SimulationSnapshot* GetClosestSnapshot(const std::map<int, const SimulationSnapshot*>& byDay,
                                                         int targetDayIndex);
     std::string BuildCsvContent(const SimulationProgressCsvExportConfig& config,

@@ -61,10 +61,9 @@ const ChestData& SimulationChestVariantResolver::GetChest(const ChestData& contr
     return controlChest;
 }
 
-StageCompletionSimulationModule::StageCompletionSimulationModule(const SimulationConfig& simulationConfig,
-                                                                 StageSystem& stageSystem, EnergySystem& energySystem,
-                                                                 SimulationRewardSystem& simulationRewardSystem,
-                                                                 const StageRunRewardProvider& stageRunRewardProvider)
+StageCompletionSimulationModule::StageCompletionSimulationModule(
+    const SimulationConfig& simulationConfig, StageSystem& stageSystem, EnergySystem& energySystem,
+    SimulationRewardSystem& simulationRewardSystem, const StageRunRewardProvider& stageRunRewardProvider)
     : _simulationConfig(simulationConfig),
       _stageSystem(stageSystem),
       _energySystem(energySystem),
@@ -72,15 +71,18 @@ StageCompletionSimulationModule::StageCompletionSimulationModule(const Simulatio
       _stageRunRewardProvider(stageRunRewardProvider) {}
 
 double StageCompletionSimulationModule::CalculateStageDuration() const {
-    return static_cast<double>(_simulationConfig.WaveDuration()) * _stageSystem.GetSelectedStageData().GetWavesCount();
+    return static_cast<double>(_simulationConfig.WaveDuration()) *
+           _stageSystem.GetSelectedStageData().GetWavesCount();
 }
 
 void StageCompletionSimulationModule::Iterate(SimulationSnapshot& snapshot) {
     const StageCompletionPattern* pattern = _simulationConfig.GetPattern(_stageSystem.LastAvailableIndex());
-    const StageCompletionAttempt* attempt = pattern != nullptr ? pattern->GetAttempt(_stageSystem.AttemptIndex()) : nullptr;
+    const StageCompletionAttempt* attempt =
+        pattern != nullptr ? pattern->GetAttempt(_stageSystem.AttemptIndex()) : nullptr;
     if (attempt == nullptr) {
         // Past the initial patterns with no loop pattern: nothing is played, and the main loop stops.
-        log::Error("[Simulation] No stage completion pattern for stage {}", _stageSystem.LastAvailableIndex() + 1);
+        log::Error("[Simulation] No stage completion pattern for stage {}",
+                   _stageSystem.LastAvailableIndex() + 1);
         return;
     }
     _completionPercent = attempt->CompletionPercent();
@@ -117,7 +119,8 @@ void StageCompletionChestSimulationModule::Iterate(SimulationSnapshot&) {
         });
         if (!anyUnlocked)
             continue;
-        const Rewards rewards = _stageChestSystem.ClaimAllRewards(StageModeType::NORMAL, index, RewardDisplayMode::NONE);
+        const Rewards rewards =
+            _stageChestSystem.ClaimAllRewards(StageModeType::NORMAL, index, RewardDisplayMode::NONE);
         _simulationRewardSystem.HandleSimulationReward(SimulationLedger::STAGE_COMPLETION_CHEST, rewards);
     }
 }
@@ -159,16 +162,18 @@ std::vector<const ChestData*> ConfiguredChests(const SimulationConfig& config) {
 
 OpenChestSimulationModule::OpenChestSimulationModule(
     const SimulationConfig& simulationConfig, ChestSystem& chestSystem, InventorySystem& inventorySystem,
-    UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig, const FeatureUnlockConfig& featureUnlockConfig,
-    SimulationModuleAvailableSystem& simulationModuleAvailableSystem, SimulationRewardSystem& simulationRewardSystem,
+    UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig,
+    const FeatureUnlockConfig& featureUnlockConfig,
+    SimulationModuleAvailableSystem& simulationModuleAvailableSystem,
+    SimulationRewardSystem& simulationRewardSystem,
     SimulationChestVariantResolver& simulationChestVariantResolver)
     : OpenChestSimulationModule(ConfiguredChests(simulationConfig), false,
                                 Services{chestSystem, inventorySystem, unitCardSystem, unitCardConfig,
-                                         featureUnlockConfig, simulationModuleAvailableSystem, simulationRewardSystem,
-                                         simulationChestVariantResolver}) {}
+                                         featureUnlockConfig, simulationModuleAvailableSystem,
+                                         simulationRewardSystem, simulationChestVariantResolver}) {}
 
-OpenChestSimulationModule::OpenChestSimulationModule(std::vector<const ChestData*> chests, bool useSecondaryPrice,
-                                                     Services services)
+OpenChestSimulationModule::OpenChestSimulationModule(std::vector<const ChestData*> chests,
+                                                     bool useSecondaryPrice, Services services)
     : _chests(std::move(chests)), _useSecondaryPrice(useSecondaryPrice), _services(services) {}
 
 void OpenChestSimulationModule::Iterate(SimulationSnapshot& snapshot) {
@@ -179,7 +184,8 @@ void OpenChestSimulationModule::Iterate(SimulationSnapshot& snapshot) {
 }
 
 void OpenChestSimulationModule::ChestCheck(SimulationSnapshot& snapshot, const ChestData& chestData) {
-    const PurchaseData* purchase = _useSecondaryPrice ? chestData.SecondaryPurchase() : chestData.PrimaryOnePurchase();
+    const PurchaseData* purchase =
+        _useSecondaryPrice ? chestData.SecondaryPurchase() : chestData.PrimaryOnePurchase();
     if (purchase == nullptr || purchase->PriceItemData() == nullptr || purchase->PriceItemAmount() <= 0)
         return;
     const PriceData price(purchase->PriceItemData(), purchase->PriceItemAmount());
@@ -191,63 +197,77 @@ void OpenChestSimulationModule::ChestCheck(SimulationSnapshot& snapshot, const C
             continue;
         _services.unitCardSystem.UnlockItem(drawn.unitCard->Guid());
         UnitCardItem* card = _services.unitCardSystem.GetItemByGuid(drawn.unitCard->Guid());
-        const InventoryItemData* material = card != nullptr ? _services.unitCardSystem.GetMaterial(*card) : nullptr;
+        const InventoryItemData* material =
+            card != nullptr ? _services.unitCardSystem.GetMaterial(*card) : nullptr;
         if (material != nullptr)
             _services.rewards.HandleSimulationReward(SimulationLedger::OPEN_CHEST,
                                                      {std::make_shared<Reward>(material, drawn.amount)});
         const RewardData& unlockReward = _services.unitCardConfig.UnlockReward();
         if (card != nullptr && unlockReward.InventoryItemData() != nullptr && card->IsRewardAvailable()) {
-            _services.rewards.ClaimReward(SimulationLedger::COLLECTIBLE_UNLOCK_REWARD, {ToReward(unlockReward)});
+            _services.rewards.ClaimReward(SimulationLedger::COLLECTIBLE_UNLOCK_REWARD,
+                                          {ToReward(unlockReward)});
             card->SetIsRewardCollected(true);
         }
     }
 }
 
-std::unique_ptr<ISimulationModule> StageCompletionChestSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> StageCompletionChestSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<StageCompletionChestSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> MetaQuestSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> MetaQuestSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<MetaQuestSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> OpenChestSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> OpenChestSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<OpenChestSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> PlayerUpgradeSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> PlayerUpgradeSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<PlayerUpgradeSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> PlayerStatsSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> PlayerStatsSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<PlayerStatsSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> SimulationUnitStatsModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> SimulationUnitStatsModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<SimulationUnitStatsModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> SimulationHeroStatsModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> SimulationHeroStatsModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<SimulationHeroStatsModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> EquipmentCheckSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> EquipmentCheckSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<EquipmentCheckSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> EquipmentUpgradeSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> EquipmentUpgradeSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<EquipmentUpgradeSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> DailyStreakQuestSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> DailyStreakQuestSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<DailyStreakQuestSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> StageCompletionSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> StageCompletionSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     return MakeSimulationModule<StageCompletionSimulationModule>(container);
 }
 
-std::unique_ptr<ISimulationModule> OpenEpicChestSimulationModuleHolder::GetModule(di::Container& container) const {
+std::unique_ptr<ISimulationModule> OpenEpicChestSimulationModuleHolder::GetModule(
+    di::Container& container) const {
     std::vector<const ChestData*> chests;
     for (const Ref<ChestData>& chest : _chests)
         if (chest.Get() != nullptr)
@@ -258,15 +278,16 @@ std::unique_ptr<ISimulationModule> OpenEpicChestSimulationModuleHolder::GetModul
             container.Resolve<ChestSystem>(), container.Resolve<InventorySystem>(),
             container.Resolve<UnitCardSystem>(), container.Resolve<UnitCardConfig>(),
             container.Resolve<FeatureUnlockConfig>(), container.Resolve<SimulationModuleAvailableSystem>(),
-            container.Resolve<SimulationRewardSystem>(), container.Resolve<SimulationChestVariantResolver>()});
+            container.Resolve<SimulationRewardSystem>(),
+            container.Resolve<SimulationChestVariantResolver>()});
 }
 
 void PlayerUpgradeSimulationModule::Iterate(SimulationSnapshot& snapshot) {
     if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.PlayerUpgradesFeature()))
         return;
     while (_playerUpgradesSystem.CanUpgrade()) {
-        SimulationSnapshotExtensions::RemoveInventoryItem(snapshot, SimulationLedger::PLAYER_UPGRADE,
-                                                          _playerUpgradesSystem.AvailableUpgradeData().Price());
+        SimulationSnapshotExtensions::RemoveInventoryItem(
+            snapshot, SimulationLedger::PLAYER_UPGRADE, _playerUpgradesSystem.AvailableUpgradeData().Price());
         const int before = _playerUpgradesSystem.AvailableUpgradeIndex();
         _playerUpgradesSystem.Upgrade();
         if (_playerUpgradesSystem.AvailableUpgradeIndex() == before)
@@ -277,15 +298,14 @@ void PlayerUpgradeSimulationModule::Iterate(SimulationSnapshot& snapshot) {
 }
 
 void PlayerStatsSimulationModule::Iterate(SimulationSnapshot& snapshot) {
-    snapshot.PlayerStats[PlayerStatType::HEALTH_POINT] = _playerStaticStatsRepository.Get(PlayerStatType::HEALTH_POINT);
+    snapshot.PlayerStats[PlayerStatType::HEALTH_POINT] =
+        _playerStaticStatsRepository.Get(PlayerStatType::HEALTH_POINT);
 }
 
-SimulationHeroStatsModule::SimulationHeroStatsModule(HeroSystem& heroSystem, const UnitCardStatSource& unitCardStats,
-                                                     const PlayerStatConfig& playerStatConfig,
-                                                     PlayerPowerSystem& playerPowerSystem,
-                                                     const IStatUpgradeTrack& playerUpgrades,
-                                                     TalentCollectionSystem& talentCollectionSystem,
-                                                     const HeroModifierResolver& heroModifierResolver)
+SimulationHeroStatsModule::SimulationHeroStatsModule(
+    HeroSystem& heroSystem, const UnitCardStatSource& unitCardStats, const PlayerStatConfig& playerStatConfig,
+    PlayerPowerSystem& playerPowerSystem, const IStatUpgradeTrack& playerUpgrades,
+    TalentCollectionSystem& talentCollectionSystem, const HeroModifierResolver& heroModifierResolver)
     : _heroSystem(heroSystem),
       _unitCardStats(unitCardStats),
       _playerStatConfig(playerStatConfig),
@@ -294,8 +314,8 @@ SimulationHeroStatsModule::SimulationHeroStatsModule(HeroSystem& heroSystem, con
       _talentCollectionSystem(talentCollectionSystem),
       _heroModifierResolver(heroModifierResolver) {}
 
-int SimulationHeroPower(const HeroItem& hero, const UnitCardStatSource& cards, const PlayerStatConfig& playerStatConfig,
-                        const HeroModifierResolver& resolver) {
+int SimulationHeroPower(const HeroItem& hero, const UnitCardStatSource& cards,
+                        const PlayerStatConfig& playerStatConfig, const HeroModifierResolver& resolver) {
     HeroStats stats;
     stats.unitStatMultipliers = hero.Data().GetUnitStatMultipliers(hero.Level());
     stats.modifiers = resolver.GetUnlockedModifiers(hero.Data(), hero.Level());
@@ -313,7 +333,8 @@ std::vector<HeroItem*> SimulationHeroStatsModule::GetStrongestHeroes(int count) 
         std::size_t best = 0;
         int bestPower = 0;
         for (std::size_t index = 0; index < working.size(); ++index) {
-            const int power = SimulationHeroPower(*working[index], _unitCardStats, _playerStatConfig, _heroModifierResolver);
+            const int power = SimulationHeroPower(*working[index], _unitCardStats, _playerStatConfig,
+                                                  _heroModifierResolver);
             if (index == 0 || power > bestPower) {
                 best = index;
                 bestPower = power;
@@ -368,7 +389,8 @@ void SimulationHeroStatsModule::Iterate(SimulationSnapshot& snapshot) {
         AddModifiers(hp, dmg, HeroMultiplierSources::HERO_MODIFIERS,
                      _heroModifierResolver.GetUnlockedModifiers(hero->Data(), hero->Level()));
     AddModifiers(hp, dmg, HeroMultiplierSources::PLAYER_UPGRADE, _playerUpgrades.GetBoughtModifiers());
-    AddModifiers(hp, dmg, HeroMultiplierSources::TALENT_COLLECTION, _talentCollectionSystem.GetUnlockedModifiers());
+    AddModifiers(hp, dmg, HeroMultiplierSources::TALENT_COLLECTION,
+                 _talentCollectionSystem.GetUnlockedModifiers());
     snapshot.HeroHpMultipliersBySource = std::move(hp);
     snapshot.HeroDmgMultipliersBySource = std::move(dmg);
     _playerPowerSystem.Recalculate();
@@ -458,7 +480,8 @@ void DailyStreakQuestSimulationModule::ClaimQuestsForDay(int day) {
     for (const auto& quest : days[static_cast<std::size_t>(day)].Quests()) {
         if (quest == nullptr || _claimedQuestGuids.count(quest->Guid()) > 0)
             continue;
-        _simulationRewardSystem.ClaimReward(SimulationLedger::DAILY_STREAK_QUEST, ToRewards(quest->Rewards()));
+        _simulationRewardSystem.ClaimReward(SimulationLedger::DAILY_STREAK_QUEST,
+                                            ToRewards(quest->Rewards()));
         _claimedQuestGuids.insert(quest->Guid());
         _totalPoints += _config.PointsPerQuest();
     }
@@ -470,7 +493,8 @@ void DailyStreakQuestSimulationModule::TryClaimMilestones() {
         const int at = static_cast<int>(index);
         if (_claimedMilestoneIndices.count(at) > 0 || milestones[index].RequiredPoints() > _totalPoints)
             continue;
-        _simulationRewardSystem.ClaimReward(SimulationLedger::DAILY_STREAK_QUEST, ToRewards(milestones[index].Rewards()));
+        _simulationRewardSystem.ClaimReward(SimulationLedger::DAILY_STREAK_QUEST,
+                                            ToRewards(milestones[index].Rewards()));
         _claimedMilestoneIndices.insert(at);
     }
 }

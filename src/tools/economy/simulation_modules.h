@@ -51,8 +51,8 @@ class CardPackVariantProvider;
 class FeatureItemData;
 
 // One hero's meta power, from its definition at its level and its attached cards.
-int SimulationHeroPower(const HeroItem& hero, const UnitCardStatSource& cards, const PlayerStatConfig& playerStatConfig,
-                        const HeroModifierResolver& resolver);
+int SimulationHeroPower(const HeroItem& hero, const UnitCardStatSource& cards,
+                        const PlayerStatConfig& playerStatConfig, const HeroModifierResolver& resolver);
 
 // Whether a feature is open to the simulated player.
 class SimulationModuleAvailableSystem {
@@ -88,7 +88,8 @@ class StageCompletionSimulationModule final : public ISimulationModule {
     static constexpr float VICTORY_COMPLETION_RATE = 1;
 
     StageCompletionSimulationModule(const SimulationConfig& simulationConfig, StageSystem& stageSystem,
-                                    EnergySystem& energySystem, SimulationRewardSystem& simulationRewardSystem,
+                                    EnergySystem& energySystem,
+                                    SimulationRewardSystem& simulationRewardSystem,
                                     const StageRunRewardProvider& stageRunRewardProvider);
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
     // The played seconds of one full stage: the wave duration times the selected stage's waves.
@@ -120,7 +121,8 @@ class StageCompletionChestSimulationModule final : public ISimulationModule {
 // Claims every finished quest of the chain; quests about logins, videos and enemies count as done.
 class MetaQuestSimulationModule final : public ISimulationModule {
   public:
-    MetaQuestSimulationModule(MetaQuestSystem& metaQuestSystem, SimulationRewardSystem& simulationRewardSystem)
+    MetaQuestSimulationModule(MetaQuestSystem& metaQuestSystem,
+                              SimulationRewardSystem& simulationRewardSystem)
         : _metaQuestSystem(metaQuestSystem), _simulationRewardSystem(simulationRewardSystem) {}
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
 
@@ -145,7 +147,8 @@ class OpenChestSimulationModule : public ISimulationModule {
 
     OpenChestSimulationModule(const SimulationConfig& simulationConfig, ChestSystem& chestSystem,
                               InventorySystem& inventorySystem, UnitCardSystem& unitCardSystem,
-                              const UnitCardConfig& unitCardConfig, const FeatureUnlockConfig& featureUnlockConfig,
+                              const UnitCardConfig& unitCardConfig,
+                              const FeatureUnlockConfig& featureUnlockConfig,
                               SimulationModuleAvailableSystem& simulationModuleAvailableSystem,
                               SimulationRewardSystem& simulationRewardSystem,
                               SimulationChestVariantResolver& simulationChestVariantResolver);
@@ -153,7 +156,8 @@ class OpenChestSimulationModule : public ISimulationModule {
     void ChestCheck(SimulationSnapshot& simulationSnapshot, const ChestData& chestData);
 
   protected:
-    OpenChestSimulationModule(std::vector<const ChestData*> chests, bool useSecondaryPrice, Services services);
+    OpenChestSimulationModule(std::vector<const ChestData*> chests, bool useSecondaryPrice,
+                              Services services);
 
   private:
     std::vector<const ChestData*> _chests;
@@ -225,7 +229,8 @@ class SimulationHeroStatsModule final : public ISimulationModule {
 // Merges three equal items while it can, equips the rarest item of each slot and records the equipped.
 class EquipmentCheckSimulationModule final : public ISimulationModule {
   public:
-    EquipmentCheckSimulationModule(EquipmentSystem& equipmentSystem, const FeatureUnlockConfig& featureUnlockConfig,
+    EquipmentCheckSimulationModule(EquipmentSystem& equipmentSystem,
+                                   const FeatureUnlockConfig& featureUnlockConfig,
                                    EquipmentMergeSystem& equipmentMergeSystem,
                                    SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
         : _equipmentSystem(equipmentSystem),
@@ -244,7 +249,8 @@ class EquipmentCheckSimulationModule final : public ISimulationModule {
 // At most one level per equipped item per iteration.
 class EquipmentUpgradeSimulationModule final : public ISimulationModule {
   public:
-    EquipmentUpgradeSimulationModule(EquipmentSystem& equipmentSystem, const FeatureUnlockConfig& featureUnlockConfig,
+    EquipmentUpgradeSimulationModule(EquipmentSystem& equipmentSystem,
+                                     const FeatureUnlockConfig& featureUnlockConfig,
                                      SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
         : _equipmentSystem(equipmentSystem),
           _featureUnlockConfig(featureUnlockConfig),
@@ -289,11 +295,11 @@ class DailyStreakQuestSimulationModule final : public ISimulationModule {
     int _cycleIndex = 0;
 };
 
-#define QUORVANE_SIMULATION_HOLDER(Holder, Module)                                          \
-    class Holder final : public BaseSimulationModuleHolder {                                \
-      public:                                                                               \
+#define QUORVANE_SIMULATION_HOLDER(Holder, Module)                                             \
+    class Holder final : public BaseSimulationModuleHolder {                                   \
+      public:                                                                                  \
         std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override; \
-        BOOST_DESCRIBE_CLASS(Holder, (BaseSimulationModuleHolder), (), (), ())              \
+        BOOST_DESCRIBE_CLASS(Holder, (BaseSimulationModuleHolder), (), (), ())                 \
     };
 
 QUORVANE_SIMULATION_HOLDER(StageCompletionChestSimulationModuleHolder, StageCompletionChestSimulationModule)

@@ -88,7 +88,8 @@ void AddReward(SimulationSnapshot& snapshot, const std::string& type, const Rewa
         return;
     auto found = snapshot.InventoryItems.find(reward.InventoryItemData()->Guid());
     if (found == snapshot.InventoryItems.end())
-        found = snapshot.InventoryItems.emplace(reward.InventoryItemData()->Guid(), InventoryItemSnapshot{}).first;
+        found = snapshot.InventoryItems.emplace(reward.InventoryItemData()->Guid(), InventoryItemSnapshot{})
+                    .first;
     AddItem(&found.value(), type, reward.Amount());
 }
 

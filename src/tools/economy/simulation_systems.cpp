@@ -20,9 +20,13 @@
 
 namespace quorvane {
 
-SimulationTimeSystem::SimulationTimeSystem(const SimulationConfig& simulationConfig, CooldownSystem& cooldownSystem,
-                                           EnergySystem& energySystem, std::uint64_t seed)
-    : _simulationConfig(simulationConfig), _cooldownSystem(cooldownSystem), _energySystem(energySystem), _random(seed) {}
+SimulationTimeSystem::SimulationTimeSystem(const SimulationConfig& simulationConfig,
+                                           CooldownSystem& cooldownSystem, EnergySystem& energySystem,
+                                           std::uint64_t seed)
+    : _simulationConfig(simulationConfig),
+      _cooldownSystem(cooldownSystem),
+      _energySystem(energySystem),
+      _random(seed) {}
 
 void SimulationTimeSystem::Iterate(SimulationSnapshot& snapshot) {
     _dayEndedThisIteration = false;
@@ -89,11 +93,10 @@ TimeSpan SimulationTimeSystem::CalculateNightDuration(int dayIndex) const {
     return TimeSpan(std::max<std::int64_t>(0, night));
 }
 
-SimulationRewardSystem::SimulationRewardSystem(RewardSystem& rewardSystem, SimulationSnapshot& simulationSnapshot,
-                                               PlayerLevelSystem& playerLevelSystem,
-                                               FeatureUnlockSystem& featureUnlockSystem, HeroSystem& heroSystem,
-                                               const HeroConfig& heroConfig, UnitCardSystem& unitCardSystem,
-                                               const UnitCardConfig& unitCardConfig)
+SimulationRewardSystem::SimulationRewardSystem(
+    RewardSystem& rewardSystem, SimulationSnapshot& simulationSnapshot, PlayerLevelSystem& playerLevelSystem,
+    FeatureUnlockSystem& featureUnlockSystem, HeroSystem& heroSystem, const HeroConfig& heroConfig,
+    UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig)
     : _rewardSystem(rewardSystem),
       _simulationSnapshot(simulationSnapshot),
       _playerLevelSystem(playerLevelSystem),

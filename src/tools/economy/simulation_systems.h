@@ -70,8 +70,8 @@ class SimulationRewardSystem {
   public:
     SimulationRewardSystem(RewardSystem& rewardSystem, SimulationSnapshot& simulationSnapshot,
                            PlayerLevelSystem& playerLevelSystem, FeatureUnlockSystem& featureUnlockSystem,
-                           HeroSystem& heroSystem, const HeroConfig& heroConfig, UnitCardSystem& unitCardSystem,
-                           const UnitCardConfig& unitCardConfig);
+                           HeroSystem& heroSystem, const HeroConfig& heroConfig,
+                           UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig);
 
     Rewards ClaimReward(const std::string& rewardType, const Rewards& rewards);
     // For a list that a driven system has already granted.

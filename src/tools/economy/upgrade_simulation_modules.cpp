@@ -1,5 +1,6 @@
 #include "tools/economy/upgrade_simulation_modules.h"
 
+#include "defs/stats/player_stat_config.h"
 #include "engine/base/log.h"
 #include "meta/cards/hero_item.h"
 #include "meta/cards/hero_modifier_resolver.h"
@@ -11,7 +12,6 @@
 #include "meta/economy/inventory_system.h"
 #include "meta/talents/talent_collection_system.h"
 #include "meta/talents/talent_runtime.h"
-#include "defs/stats/player_stat_config.h"
 #include "tools/economy/simulation_modules.h"
 #include "tools/economy/simulation_snapshot.h"
 
@@ -42,10 +42,12 @@ UpgradeCandidate UpgradeSimulationModule::CreateUnitCardUpgrade(UnitCardItem& ca
     if (!system.CanUpgrade(card))
         return UpgradeCandidate::None();
     const Price price = system.GetLevelUpPriceList(card);
-    return UpgradeCandidate(UpgradeType::UNIT_CARD, GetCoinPrice(price), [&system, &card, price](SimulationSnapshot& s) {
-        SimulationSnapshotExtensions::RemoveInventoryItems(s, SimulationLedger::UNIT_CARD_LEVEL_UP, price);
-        system.LevelUp(card);
-    });
+    return UpgradeCandidate(UpgradeType::UNIT_CARD, GetCoinPrice(price),
+                            [&system, &card, price](SimulationSnapshot& s) {
+                                SimulationSnapshotExtensions::RemoveInventoryItems(
+                                    s, SimulationLedger::UNIT_CARD_LEVEL_UP, price);
+                                system.LevelUp(card);
+                            });
 }
 
 UpgradeCandidate UpgradeSimulationModule::CreateHeroUpgrade(HeroItem& hero) const {
@@ -53,15 +55,17 @@ UpgradeCandidate UpgradeSimulationModule::CreateHeroUpgrade(HeroItem& hero) cons
     if (!system.CanUpgrade(hero))
         return UpgradeCandidate::None();
     const Price price = system.GetLevelUpPriceList(hero);
-    return UpgradeCandidate(UpgradeType::HERO, GetCoinPrice(price), [&system, &hero, price](SimulationSnapshot& s) {
-        SimulationSnapshotExtensions::RemoveInventoryItems(s, SimulationLedger::HERO_LEVEL_UP, price);
-        system.LevelUp(hero);
-    });
+    return UpgradeCandidate(
+        UpgradeType::HERO, GetCoinPrice(price), [&system, &hero, price](SimulationSnapshot& s) {
+            SimulationSnapshotExtensions::RemoveInventoryItems(s, SimulationLedger::HERO_LEVEL_UP, price);
+            system.LevelUp(hero);
+        });
 }
 
 bool UpgradeSimulationModule::CanDrawTalent() const {
     const TalentCollectionSystem& talents = _services.talentCollectionSystem;
-    return talents.HasAvailableTalent() && _services.inventorySystem.HasEnoughItems(talents.GetCurrentPrices());
+    return talents.HasAvailableTalent() &&
+           _services.inventorySystem.HasEnoughItems(talents.GetCurrentPrices());
 }
 
 UpgradeCandidate UpgradeSimulationModule::GetTalentUpgrade() const {
@@ -69,21 +73,24 @@ UpgradeCandidate UpgradeSimulationModule::GetTalentUpgrade() const {
         return UpgradeCandidate::None();
     TalentCollectionSystem& talents = _services.talentCollectionSystem;
     const Price price = talents.GetCurrentPrices();
-    return UpgradeCandidate(UpgradeType::TALENT, GetCoinPrice(price), [&talents, price](SimulationSnapshot& s) {
-        SimulationSnapshotExtensions::RemoveInventoryItems(s, SimulationLedger::TALENT_DRAW, price);
-        talents.Draw();
-    });
+    return UpgradeCandidate(
+        UpgradeType::TALENT, GetCoinPrice(price), [&talents, price](SimulationSnapshot& s) {
+            SimulationSnapshotExtensions::RemoveInventoryItems(s, SimulationLedger::TALENT_DRAW, price);
+            talents.Draw();
+        });
 }
 
 int UpgradeSimulationModule::GetCoinPrice(const Price& prices) const {
     int sum = 0;
     for (const PriceData& line : prices)
-        if (_coinItemData != nullptr && line.Item() != nullptr && line.Item()->Guid() == _coinItemData->Guid())
+        if (_coinItemData != nullptr && line.Item() != nullptr &&
+            line.Item()->Guid() == _coinItemData->Guid())
             sum += line.amount;
     return sum;
 }
 
-UpgradeCandidate UpgradeSimulationModule::SelectCheaper(UpgradeCandidate current, UpgradeCandidate candidate) {
+UpgradeCandidate UpgradeSimulationModule::SelectCheaper(UpgradeCandidate current,
+                                                        UpgradeCandidate candidate) {
     if (!candidate.IsValid())
         return current;
     if (!current.IsValid() || candidate.CoinPrice < current.CoinPrice)
@@ -91,7 +98,8 @@ UpgradeCandidate UpgradeSimulationModule::SelectCheaper(UpgradeCandidate current
     return current;
 }
 
-UpgradeCandidate UpgradeSimulationModule::GetCheapestUnitCardUpgrade(const std::vector<UnitCardItem*>& cards) const {
+UpgradeCandidate UpgradeSimulationModule::GetCheapestUnitCardUpgrade(
+    const std::vector<UnitCardItem*>& cards) const {
     UpgradeCandidate best;
     for (UnitCardItem* card : cards)
         best = SelectCheaper(std::move(best), CreateUnitCardUpgrade(*card));
@@ -135,7 +143,8 @@ std::vector<UnitCardItem*> UpgradeSimulationModule::GetFocusedUnitCardsPerMateri
             continue;
         const InventoryItemData* material = _services.unitCardSystem.GetMaterial(*card);
         const std::string guid = material != nullptr ? material->Guid() : std::string();
-        auto found = std::find_if(perMaterial.begin(), perMaterial.end(), [&](const auto& e) { return e.first == guid; });
+        auto found = std::find_if(perMaterial.begin(), perMaterial.end(),
+                                  [&](const auto& e) { return e.first == guid; });
         if (found == perMaterial.end())
             perMaterial.emplace_back(guid, card);
         else if (card->Level() > found->second->Level())
@@ -151,10 +160,11 @@ UpgradeCandidate UpgradeSimulationModule::GetFocusedUnitCardUpgrade() const {
     return GetCheapestUnitCardUpgrade(GetFocusedUnitCardsPerMaterial());
 }
 
-bool UpgradeSimulationModule::HasEnoughNonCoinItems(const Price& prices,
-                                                    const std::map<const InventoryItemData*, int>& reserved) const {
+bool UpgradeSimulationModule::HasEnoughNonCoinItems(
+    const Price& prices, const std::map<const InventoryItemData*, int>& reserved) const {
     for (const PriceData& line : prices) {
-        if (line.Item() == nullptr || (_coinItemData != nullptr && line.Item()->Guid() == _coinItemData->Guid()))
+        if (line.Item() == nullptr ||
+            (_coinItemData != nullptr && line.Item()->Guid() == _coinItemData->Guid()))
             continue;
         auto extra = reserved.find(line.Item());
         const PriceData needed(line.Item(), line.amount + (extra == reserved.end() ? 0 : extra->second));
@@ -213,7 +223,8 @@ void UpgradeSimulationModule::AddUnitCardsToSnapshot(SimulationSnapshot& snapsho
 void UpgradeSimulationModule::AddTalentsToSnapshot(SimulationSnapshot& snapshot) const {
     snapshot.Talents.clear();
     for (const TalentRuntime& talent : _services.talentCollectionSystem.Talents())
-        snapshot.Talents.push_back(TalentItemSnapshot{&talent.Data(), talent.LevelIndex(), talent.IsUnlocked()});
+        snapshot.Talents.push_back(
+            TalentItemSnapshot{&talent.Data(), talent.LevelIndex(), talent.IsUnlocked()});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -246,7 +257,8 @@ bool UpgradeTargetSelector::IsAttachedToTargetHero(const UnitCardItem& card) con
 
 void UpgradeTargetSelector::TryAddTargetUnitCard(UnitCardItem& card) {
     if (static_cast<int>(_targetUnitCards.size()) >= TARGET_UNIT_CARD_COUNT || card.Data().IsMaxLevel() ||
-        card.Data().IsFake() || std::find(_targetUnitCards.begin(), _targetUnitCards.end(), &card) != _targetUnitCards.end())
+        card.Data().IsFake() ||
+        std::find(_targetUnitCards.begin(), _targetUnitCards.end(), &card) != _targetUnitCards.end())
         return;
     _targetUnitCards.push_back(&card);
 }
@@ -257,8 +269,8 @@ UpgradeCandidate CheapestUpgradeSimulationModule::SelectNextUpgrade() {
     return SelectCheaper(std::move(best), GetTalentUpgrade());
 }
 
-CheapestTargetedUpgradeSimulationModule::CheapestTargetedUpgradeSimulationModule(UpgradeServices services,
-                                                                                 const InventoryItemData* coinItemData)
+CheapestTargetedUpgradeSimulationModule::CheapestTargetedUpgradeSimulationModule(
+    UpgradeServices services, const InventoryItemData* coinItemData)
     : UpgradeSimulationModule(services, coinItemData),
       _upgradeTargetSelector(services.heroSystem, services.unitCardSystem) {}
 
@@ -271,8 +283,8 @@ UpgradeCandidate CheapestTargetedUpgradeSimulationModule::SelectNextUpgrade() {
 
 // ---------------------------------------------------------------------------------------------------
 
-EvenGoldSplitUpgradeSimulationModule::EvenGoldSplitUpgradeSimulationModule(UpgradeServices services,
-                                                                           const InventoryItemData* coinItemData)
+EvenGoldSplitUpgradeSimulationModule::EvenGoldSplitUpgradeSimulationModule(
+    UpgradeServices services, const InventoryItemData* coinItemData)
     : UpgradeSimulationModule(services, coinItemData),
       _upgradeTargetSelector(services.heroSystem, services.unitCardSystem) {}
 
@@ -280,7 +292,8 @@ bool EvenGoldSplitUpgradeSimulationModule::HasUpgradableHero() const {
     if (!_services.heroSystem.IsUpgradeUnlocked())
         return false;
     const auto& heroes = _upgradeTargetSelector.TargetHeroes();
-    return std::any_of(heroes.begin(), heroes.end(), [this](const HeroItem* hero) { return !IsMaxLevel(*hero); });
+    return std::any_of(heroes.begin(), heroes.end(),
+                       [this](const HeroItem* hero) { return !IsMaxLevel(*hero); });
 }
 
 int EvenGoldSplitUpgradeSimulationModule::GetCategoryBudget() const {
@@ -310,7 +323,8 @@ bool EvenGoldSplitUpgradeSimulationModule::FitsBudget(const UpgradeCandidate& ca
     return candidate.IsValid() && spentCoins + candidate.CoinPrice <= categoryBudget;
 }
 
-UpgradeCandidate EvenGoldSplitUpgradeSimulationModule::TrackUnitCardCoins(UnitCardItem* card, UpgradeCandidate candidate) {
+UpgradeCandidate EvenGoldSplitUpgradeSimulationModule::TrackUnitCardCoins(UnitCardItem* card,
+                                                                          UpgradeCandidate candidate) {
     const UpgradeType type = candidate.Type;
     const int price = candidate.CoinPrice;
     return UpgradeCandidate(type, price, [this, card, price, candidate](SimulationSnapshot& s) {
@@ -384,8 +398,9 @@ bool UnitCardPriorityUpgradeSimulationModule::IsTracked(const UnitCardItem& card
 }
 
 int UnitCardPriorityUpgradeSimulationModule::CountPriorityUnitCards(RarityType rarity) const {
-    return static_cast<int>(std::count_if(_priorityUnitCards.begin(), _priorityUnitCards.end(),
-                                          [rarity](const UnitCardItem* card) { return card->Data().Rarity() == rarity; }));
+    return static_cast<int>(
+        std::count_if(_priorityUnitCards.begin(), _priorityUnitCards.end(),
+                      [rarity](const UnitCardItem* card) { return card->Data().Rarity() == rarity; }));
 }
 
 void UnitCardPriorityUpgradeSimulationModule::RefreshPriorityUnitCards() {
@@ -395,10 +410,12 @@ void UnitCardPriorityUpgradeSimulationModule::RefreshPriorityUnitCards() {
             if (chosen >= target.Count())
                 break;
             if (card->Data().Rarity() != target.Rarity() || !IsTracked(*card) ||
-                std::find(_priorityUnitCards.begin(), _priorityUnitCards.end(), card) != _priorityUnitCards.end())
+                std::find(_priorityUnitCards.begin(), _priorityUnitCards.end(), card) !=
+                    _priorityUnitCards.end())
                 continue;
             _priorityUnitCards.push_back(card);
-            log::Info("[Simulation] Priority unit card: {} - {}", ToString(target.Rarity()), card->Data().Title());
+            log::Info("[Simulation] Priority unit card: {} - {}", ToString(target.Rarity()),
+                      card->Data().Title());
             ++chosen;
         }
     }
@@ -430,14 +447,16 @@ int UnitCardPriorityUpgradeSimulationModule::GetInvestedCoins(const UnitCardItem
 
 bool UnitCardPriorityUpgradeSimulationModule::IsMaterialReady(
     const UnitCardItem& card, const std::map<const InventoryItemData*, int>& reserved) const {
-    return !IsMaxLevel(card) && HasEnoughNonCoinItems(_services.unitCardSystem.GetLevelUpPriceList(card), reserved);
+    return !IsMaxLevel(card) &&
+           HasEnoughNonCoinItems(_services.unitCardSystem.GetLevelUpPriceList(card), reserved);
 }
 
 UnitCardItem* UnitCardPriorityUpgradeSimulationModule::GetLeastInvestedMaterialReadyCard(
     const std::vector<UnitCardItem*>& cards, const std::map<const InventoryItemData*, int>& reserved) const {
     UnitCardItem* chosen = nullptr;
     for (UnitCardItem* card : cards)
-        if (IsMaterialReady(*card, reserved) && (chosen == nullptr || GetInvestedCoins(card) < GetInvestedCoins(chosen)))
+        if (IsMaterialReady(*card, reserved) &&
+            (chosen == nullptr || GetInvestedCoins(card) < GetInvestedCoins(chosen)))
             chosen = card;
     return chosen;
 }
@@ -467,9 +486,12 @@ UpgradeCandidate UnitCardPriorityUpgradeSimulationModule::SelectNextUpgrade() {
 }
 
 UpgradeServices UpgradeSimulationModuleHolder::Services(di::Container& container) {
-    return UpgradeServices{container.Resolve<HeroSystem>(),           container.Resolve<UnitCardSystem>(),
-                           container.Resolve<TalentCollectionSystem>(), container.Resolve<InventorySystem>(),
-                           container.Resolve<PlayerStatConfig>(),     container.Resolve<HeroModifierResolver>(),
+    return UpgradeServices{container.Resolve<HeroSystem>(),
+                           container.Resolve<UnitCardSystem>(),
+                           container.Resolve<TalentCollectionSystem>(),
+                           container.Resolve<InventorySystem>(),
+                           container.Resolve<PlayerStatConfig>(),
+                           container.Resolve<HeroModifierResolver>(),
                            container.Resolve<UnitCardStatSource>()};
 }
 

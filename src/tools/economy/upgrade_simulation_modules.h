@@ -90,7 +90,8 @@ class UpgradeSimulationModule : public ISimulationModule {
     UpgradeCandidate GetFocusedHeroUpgrade() const;
     std::vector<UnitCardItem*> GetFocusedUnitCardsPerMaterial() const;
     UpgradeCandidate GetFocusedUnitCardUpgrade() const;
-    bool HasEnoughNonCoinItems(const Price& prices, const std::map<const InventoryItemData*, int>& reserved) const;
+    bool HasEnoughNonCoinItems(const Price& prices,
+                               const std::map<const InventoryItemData*, int>& reserved) const;
     bool IsMaxLevel(const UnitCardItem& item) const;
     bool IsMaxLevel(const HeroItem& item) const;
     bool TryApplyNextUpgrade(SimulationSnapshot& simulationSnapshot);
@@ -211,9 +212,11 @@ class UnitCardPriorityUpgradeSimulationModule final : public UpgradeSimulationMo
     void RefreshPriorityUnitCards();
     void RefreshOtherUnitCards();
     void RefreshPriorityReservedAmounts();
-    UnitCardItem* GetLeastInvestedMaterialReadyCard(const std::vector<UnitCardItem*>& cards,
-                                                    const std::map<const InventoryItemData*, int>& reserved) const;
-    bool IsMaterialReady(const UnitCardItem& card, const std::map<const InventoryItemData*, int>& reserved) const;
+    UnitCardItem* GetLeastInvestedMaterialReadyCard(
+        const std::vector<UnitCardItem*>& cards,
+        const std::map<const InventoryItemData*, int>& reserved) const;
+    bool IsMaterialReady(const UnitCardItem& card,
+                         const std::map<const InventoryItemData*, int>& reserved) const;
     int GetInvestedCoins(const UnitCardItem* card) const;
     UpgradeCandidate CreateTrackedUpgrade(UnitCardItem& card);
 
@@ -236,17 +239,18 @@ class UpgradeSimulationModuleHolder : public BaseSimulationModuleHolder {
     static UpgradeServices Services(di::Container& container);
 };
 
-#define QUORVANE_UPGRADE_HOLDER(Holder, Module)                                                      \
-    class Holder final : public UpgradeSimulationModuleHolder {                                      \
-      public:                                                                                        \
-        std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override {      \
-            return std::make_unique<Module>(Services(container), CoinItemData());                    \
-        }                                                                                            \
-        BOOST_DESCRIBE_CLASS(Holder, (UpgradeSimulationModuleHolder), (), (), ())                    \
+#define QUORVANE_UPGRADE_HOLDER(Holder, Module)                                                 \
+    class Holder final : public UpgradeSimulationModuleHolder {                                 \
+      public:                                                                                   \
+        std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override { \
+            return std::make_unique<Module>(Services(container), CoinItemData());               \
+        }                                                                                       \
+        BOOST_DESCRIBE_CLASS(Holder, (UpgradeSimulationModuleHolder), (), (), ())               \
     };
 
 QUORVANE_UPGRADE_HOLDER(CheapestUpgradeSimulationModuleHolder, CheapestUpgradeSimulationModule)
-QUORVANE_UPGRADE_HOLDER(CheapestTargetedUpgradeSimulationModuleHolder, CheapestTargetedUpgradeSimulationModule)
+QUORVANE_UPGRADE_HOLDER(CheapestTargetedUpgradeSimulationModuleHolder,
+                        CheapestTargetedUpgradeSimulationModule)
 QUORVANE_UPGRADE_HOLDER(EvenGoldSplitUpgradeSimulationModuleHolder, EvenGoldSplitUpgradeSimulationModule)
 QUORVANE_UPGRADE_HOLDER(HeroesOnlyUpgradeSimulationModuleHolder, HeroesOnlyUpgradeSimulationModule)
 QUORVANE_UPGRADE_HOLDER(UnitCardOnlyUpgradeSimulationModuleHolder, UnitCardOnlyUpgradeSimulationModule)
