@@ -76,6 +76,16 @@ double StageCompletionSimulationModule::CalculateStageDuration() const {
 }
 
 void StageCompletionSimulationModule::Iterate(SimulationSnapshot& snapshot) {
+    if (!CalculateResult())
+        return;
+    CalculateDuration(snapshot);
+    _energySystem.SpendBySession();
+    CollectReward();
+    SetupSnapshot(snapshot);
+    NotifyStageSystem();
+}
+
+bool StageCompletionSimulationModule::CalculateResult() {
     const StageCompletionPattern* pattern = _simulationConfig.GetPattern(_stageSystem.LastAvailableIndex());
     const StageCompletionAttempt* attempt =
         pattern != nullptr ? pattern->GetAttempt(_stageSystem.AttemptIndex()) : nullptr;
@@ -83,28 +93,37 @@ void StageCompletionSimulationModule::Iterate(SimulationSnapshot& snapshot) {
         // Past the initial patterns with no loop pattern: nothing is played, and the main loop stops.
         log::Error("[Simulation] No stage completion pattern for stage {}",
                    _stageSystem.LastAvailableIndex() + 1);
-        return;
+        return false;
     }
     _completionPercent = attempt->CompletionPercent();
     _isVictory = attempt->IsVictory();
+    return true;
+}
 
+void StageCompletionSimulationModule::CalculateDuration(SimulationSnapshot& snapshot) const {
     const double played = (CalculateStageDuration() * _completionPercent +
                            (_isVictory ? _simulationConfig.MenuTimeAfterStage() : 0.0f)) *
                           _simulationConfig.RealTimeMultiplier();
     const TimeSpan time = TimeSpan::FromSeconds(played);
     snapshot.Duration = snapshot.Duration + time;
     snapshot.SessionDuration = snapshot.SessionDuration + time;
+}
 
-    _energySystem.SpendBySession();
+void StageCompletionSimulationModule::CollectReward() {
     const Rewards rewards =
         _isVictory ? _stageRunRewardProvider.GetVictoryRewards() : _stageRunRewardProvider.GetDefeatRewards();
     _simulationRewardSystem.ClaimReward(SimulationLedger::STAGE_REWARD, rewards);
+}
 
+void StageCompletionSimulationModule::SetupSnapshot(SimulationSnapshot& snapshot) const {
     snapshot.Attempt = _stageSystem.AttemptIndex();
     snapshot.StageIndex = _stageSystem.LastAvailableIndex();
     snapshot.IsVictory = _isVictory;
     snapshot.Energy = _energySystem.EnergyAmount();
+}
 
+// The stage system keeps the best rate and health, counts the attempt and opens the next stage on a win.
+void StageCompletionSimulationModule::NotifyStageSystem() {
     const float completionRate = _isVictory ? VICTORY_COMPLETION_RATE : _completionPercent;
     _stageSystem.StageStarted();
     _stageSystem.StageFinished(completionRate, _completionPercent);
@@ -285,6 +304,11 @@ std::unique_ptr<ISimulationModule> OpenEpicChestSimulationModuleHolder::GetModul
 void PlayerUpgradeSimulationModule::Iterate(SimulationSnapshot& snapshot) {
     if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.PlayerUpgradesFeature()))
         return;
+    UpdatePlayerUpgrades(snapshot);
+    UpdatePlayerUpgradeInfo(snapshot);
+}
+
+void PlayerUpgradeSimulationModule::UpdatePlayerUpgrades(SimulationSnapshot& snapshot) {
     while (_playerUpgradesSystem.CanUpgrade()) {
         SimulationSnapshotExtensions::RemoveInventoryItem(
             snapshot, SimulationLedger::PLAYER_UPGRADE, _playerUpgradesSystem.AvailableUpgradeData().Price());
@@ -293,6 +317,9 @@ void PlayerUpgradeSimulationModule::Iterate(SimulationSnapshot& snapshot) {
         if (_playerUpgradesSystem.AvailableUpgradeIndex() == before)
             break;
     }
+}
+
+void PlayerUpgradeSimulationModule::UpdatePlayerUpgradeInfo(SimulationSnapshot& snapshot) const {
     snapshot.PlayerUnlockedUpgradeIndex = _playerUpgradesSystem.UnlockedUpgradeIndex();
     snapshot.PlayerPurchasedUpgradeIndex = static_cast<int>(_playerUpgradesSystem.UnlockedModifiers().size());
 }

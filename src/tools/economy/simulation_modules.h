@@ -96,6 +96,13 @@ class StageCompletionSimulationModule final : public ISimulationModule {
     double CalculateStageDuration() const;
 
   private:
+    // False when the stage has no pattern to play it by.
+    bool CalculateResult();
+    void CalculateDuration(SimulationSnapshot& simulationSnapshot) const;
+    void CollectReward();
+    void SetupSnapshot(SimulationSnapshot& simulationSnapshot) const;
+    void NotifyStageSystem();
+
     const SimulationConfig& _simulationConfig;
     StageSystem& _stageSystem;
     EnergySystem& _energySystem;
@@ -183,6 +190,9 @@ class PlayerUpgradeSimulationModule final : public ISimulationModule {
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
 
   private:
+    void UpdatePlayerUpgrades(SimulationSnapshot& simulationSnapshot);
+    void UpdatePlayerUpgradeInfo(SimulationSnapshot& simulationSnapshot) const;
+
     PlayerUpgradesSystem& _playerUpgradesSystem;
     const FeatureUnlockConfig& _featureUnlockConfig;
     SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
