@@ -85,7 +85,6 @@ class SimulationSceneBootstrapper final : public Component {
     SimulationConfig* Config() const { return _config.get(); }
 
     void Start() override {
-        Platform& platform = _container.Resolve<Platform>();
         _headless = _container.Resolve<EconomySimulationLaunch>().headless;
         if (_config == nullptr) {
             log::Error("[Simulation] The content has no run settings named {}", kSettings);
@@ -100,15 +99,21 @@ class SimulationSceneBootstrapper final : public Component {
         _container.Resolve<SimulationCsvExportSystem>().Initialize();
         _container.Resolve<SimulationProgressCsvExportSystem>().Initialize();
         _container.Resolve<SimulationStageBreakdownCsvExportSystem>().Initialize();
-        GameSimulationSystem& simulation = _container.Resolve<GameSimulationSystem>();
-        simulation.Initialize();
-        _failed = !simulation.IsSimulationFinished();
-        if (!_failed)
-            log::Info("[Simulation] {} attempts over {} days played in the {} cohort",
-                      simulation.SnapshotRecords().size(),
-                      simulation.SnapshotRecords().empty() ? 0 : simulation.SnapshotRecords().back().Day + 1,
-                      SimulationExportNaming::BuildLabel(_config->CardPackVariant()));
-        (void)platform;
+        // A run that a module or a driven system breaks stops there with its reason, as a bad setting does.
+        try {
+            GameSimulationSystem& simulation = _container.Resolve<GameSimulationSystem>();
+            simulation.Initialize();
+            _failed = !simulation.IsSimulationFinished();
+            if (!_failed)
+                log::Info(
+                    "[Simulation] {} attempts over {} days played in the {} cohort",
+                    simulation.SnapshotRecords().size(),
+                    simulation.SnapshotRecords().empty() ? 0 : simulation.SnapshotRecords().back().Day + 1,
+                    SimulationExportNaming::BuildLabel(_config->CardPackVariant()));
+        } catch (const std::exception& error) {
+            log::Error("[Simulation] The run stopped: {}", error.what());
+            _failed = true;
+        }
     }
 
     void Update(float) override {

@@ -821,38 +821,65 @@ std::vector<int> SimulationStageBreakdownCsvExportSystem::GetStageIndices(int st
     return indices;
 }
 
+namespace {
+
+// The state after each stage's last attempt, and how many attempts each stage took.
+std::map<int, const SimulationSnapshot*> GetLastSnapshotPerStage(
+    const std::vector<SimulationSnapshot>& records) {
+    std::map<int, const SimulationSnapshot*> last;
+    for (const SimulationSnapshot& snapshot : records)
+        last[snapshot.StageIndex] = &snapshot;
+    return last;
+}
+
+std::map<int, int> GetAttemptsPerStage(const std::vector<SimulationSnapshot>& records) {
+    std::map<int, int> attempts;
+    for (const SimulationSnapshot& snapshot : records)
+        attempts[snapshot.StageIndex] += 1;
+    return attempts;
+}
+
+int GetUnitCardUpgradeCount(const SimulationSnapshot& snapshot) {
+    int sum = 0;
+    for (const auto& card : snapshot.UnitCardItems)
+        if (IsCountedCard(*card))
+            sum += card->Level();
+    return sum;
+}
+
+int GetHeroUpgradeCount(const SimulationSnapshot& snapshot) {
+    int sum = 0;
+    for (const auto& hero : snapshot.HeroItems)
+        if (IsCountedHero(*hero))
+            sum += hero->Level();
+    return sum;
+}
+
+int GetTalentCount(const SimulationSnapshot& snapshot) {
+    int sum = 0;
+    for (const TalentItemSnapshot& talent : snapshot.Talents)
+        sum += talent.LevelIndex;
+    return sum;
+}
+
+int GetCoinsSpent(const SimulationProgressCsvExportConfig& config, const SimulationSnapshot& snapshot) {
+    const InventoryItemSnapshot* coins = ItemOf(&snapshot, config.CoinItemData());
+    return coins != nullptr ? coins->TotalSpend : 0;
+}
+
+}  // namespace
+
 std::string SimulationStageBreakdownCsvExportSystem::BuildCsvContent(
     const SimulationProgressCsvExportConfig& config, const std::vector<int>& stageIndices) const {
-    std::map<int, const SimulationSnapshot*> lastPerStage;
-    std::map<int, int> attempts;
-    for (const SimulationSnapshot& snapshot : _gameSimulationSystem.SnapshotRecords()) {
-        lastPerStage[snapshot.StageIndex] = &snapshot;
-        attempts[snapshot.StageIndex] += 1;
-    }
+    const std::vector<SimulationSnapshot>& records = _gameSimulationSystem.SnapshotRecords();
+    std::map<int, const SimulationSnapshot*> lastPerStage = GetLastSnapshotPerStage(records);
+    std::map<int, int> attempts = GetAttemptsPerStage(records);
     std::vector<Column> columns;
     for (int index : stageIndices)
         columns.push_back(Column{fmt::format("S{}", index + 1), lastPerStage[index]});
-    const InventoryItemData* coin = config.CoinItemData();
-    auto unitUpgrades = [](const SimulationSnapshot& s) {
-        int sum = 0;
-        for (const auto& card : s.UnitCardItems)
-            if (IsCountedCard(*card))
-                sum += card->Level();
-        return sum;
-    };
-    auto heroUpgrades = [](const SimulationSnapshot& s) {
-        int sum = 0;
-        for (const auto& hero : s.HeroItems)
-            if (IsCountedHero(*hero))
-                sum += hero->Level();
-        return sum;
-    };
-    auto talents = [](const SimulationSnapshot& s) {
-        int sum = 0;
-        for (const TalentItemSnapshot& talent : s.Talents)
-            sum += talent.LevelIndex;
-        return sum;
-    };
+    auto unitUpgrades = &GetUnitCardUpgradeCount;
+    auto heroUpgrades = &GetHeroUpgradeCount;
+    auto talents = &GetTalentCount;
     std::vector<CsvRow> rows;
     auto add = [&](const std::string& label, auto value) {
         rows.push_back(
@@ -870,10 +897,8 @@ std::string SimulationStageBreakdownCsvExportSystem::BuildCsvContent(
     add("Stage Attempts",
         [&](const SimulationSnapshot&, std::size_t index) { return attempts[stageIndices[index]]; });
     add("Total Power", [](const SimulationSnapshot& s, std::size_t) { return s.TotalPower; });
-    add("Coins - Spent", [coin](const SimulationSnapshot& s, std::size_t) {
-        const InventoryItemSnapshot* e = ItemOf(&s, coin);
-        return e ? e->TotalSpend : 0;
-    });
+    add("Coins - Spent",
+        [&config](const SimulationSnapshot& s, std::size_t) { return GetCoinsSpent(config, s); });
     add("Unit Card Upgrades - Total",
         [&](const SimulationSnapshot& s, std::size_t) { return unitUpgrades(s); });
     add("Unit Card Upgrades - Gained On Stage", gained(unitUpgrades));
