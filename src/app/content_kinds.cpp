@@ -46,6 +46,7 @@
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
+#include "tools/economy/economy_simulation_kinds.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -90,6 +91,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterOffersKinds(kinds);
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
+    RegisterEconomySimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }

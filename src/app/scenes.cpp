@@ -4,6 +4,7 @@
 #include "app/scenes/board_scene.h"
 #include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
+#include "app/scenes/economy_simulation_scene.h"
 #include "app/scenes/endless_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
@@ -38,6 +39,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("BoardScene", &BuildBoardScene);
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
     scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
+    scenes.Register("EconomySimulationScene", &BuildEconomySimulationScene);
 }
 
 }  // namespace quorvane
