@@ -493,6 +493,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     tutorialTargets.tabBar = &tabs.controller.GetNode();
     tutorialTargets.arenaPage = tabs.pages[kArenaTab];
     tutorialTargets.homePage = tabs.pages[kHomeTab];
+    tutorialTargets.dailyRewardsSlot = &home.dailyRewardsSlot;
+    tutorialTargets.patrolSlot = &home.patrolSlot;
     tutorialTargets.navigation = &navigation;
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, tutorialTargets, container);
     BuildQuestViews(safe, header, home, navigation, container);

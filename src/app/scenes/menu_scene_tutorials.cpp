@@ -14,9 +14,12 @@
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_project_holder.h"
+#include "ui/popups/ui_base_popup.h"
 #include "ui/project/ui_tutorial_tap.h"
 #include "ui/tutorials/menu_tutorial_controller.h"
+#include "ui/tutorials/ui_daily_rewards_menu_tutorial.h"
 #include "ui/tutorials/ui_endless_mode_menu_tutorial.h"
+#include "ui/tutorials/ui_patrol_rewards_menu_tutorial.h"
 #include "ui/tutorials/ui_pvp_arena_menu_tutorial.h"
 #include "ui/tutorials/ui_stage_chest_menu_tutorial.h"
 
@@ -67,6 +70,16 @@ RectTransform* RectAt(Node* root, std::string_view path) {
 UIButtonClick* ClickAt(Node* root, std::string_view path) {
     Node* node = root != nullptr ? root->Find(path) : nullptr;
     return node != nullptr ? node->GetComponent<UIButtonClick>() : nullptr;
+}
+
+// The first node of that name at any depth below the root.
+Node* FindNamed(Node& root, std::string_view name) {
+    Node* found = nullptr;
+    root.ForEachChild([&](Node& child) {
+        if (found == nullptr)
+            found = child.Name() == name ? &child : FindNamed(child, name);
+    });
+    return found;
 }
 
 template <class T>
@@ -123,6 +136,36 @@ MenuTutorialController& BuildMenuTutorials(Node& root, Node& safe, const MenuTut
                 GuidOf(config.EndlessModeFeature(), "endless mode"), &view.skipButton,
                 UIEndlessModeMenuTutorial::Parts{*targets.homePage, *homeTab, *homeTabClick, *floating,
                                                  *floatingClick, *endlessPopup, fight, view.dimmer}),
+            container));
+    }
+
+    RectTransform* dailyButton = RectAt(targets.dailyRewardsSlot, "UIDailyRewardsButton");
+    UIButtonClick* dailyClick = ClickAt(targets.dailyRewardsSlot, "UIDailyRewardsButton");
+    UIBasePopup* dailyPopup =
+        targets.navigation != nullptr ? targets.navigation->ResolvePopup(MenuPopup::DailyRewards) : nullptr;
+    if (homeTab && homeTabClick && dailyButton && dailyClick && dailyPopup) {
+        TutorialView view = AddTutorialView(holder, "UIDailyRewardsMenuTutorial", theme);
+        tutorials.push_back(
+            &Injected(view.node.AddComponent<UIDailyRewardsMenuTutorial>(
+                          GuidOf(config.DailyRewardsFeature(), "daily rewards"), &view.skipButton,
+                          UIDailyRewardsMenuTutorial::Parts{*targets.homePage, *homeTab, *homeTabClick,
+                                                            *dailyButton, *dailyClick, *dailyPopup}),
+                      container));
+    }
+
+    RectTransform* patrolButton = RectAt(targets.patrolSlot, "UIPatrolRewardsButton");
+    UIBasePopup* patrolPopup =
+        targets.navigation != nullptr ? targets.navigation->ResolvePopup(MenuPopup::PatrolRewards) : nullptr;
+    Node* claim = patrolPopup != nullptr ? FindNamed(patrolPopup->GetNode(), "ClaimButton") : nullptr;
+    RectTransform* claimRect = claim != nullptr ? claim->GetComponent<RectTransform>() : nullptr;
+    UIButtonClick* claimClick = claim != nullptr ? claim->GetComponent<UIButtonClick>() : nullptr;
+    if (homeTab && homeTabClick && patrolButton && patrolPopup && claimRect && claimClick) {
+        TutorialView view = AddTutorialView(holder, "UIPatrolRewardsMenuTutorial", theme);
+        tutorials.push_back(&Injected(
+            view.node.AddComponent<UIPatrolRewardsMenuTutorial>(
+                GuidOf(config.PatrolRewardsFeature(), "patrol"), &view.skipButton,
+                UIPatrolRewardsMenuTutorial::Parts{*targets.homePage, *homeTab, *homeTabClick, *patrolButton,
+                                                   *patrolPopup, *claimRect, *claimClick, view.dimmer}),
             container));
     }
 

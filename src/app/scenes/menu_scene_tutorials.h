@@ -20,6 +20,8 @@ struct MenuTutorialTargets {
     Node* tabBar = nullptr;  // its tabs by page name ("Arena"), each with its "Button"
     Node* arenaPage = nullptr;
     Node* homePage = nullptr;
+    Node* dailyRewardsSlot = nullptr;  // the home page's daily rewards button goes here
+    Node* patrolSlot = nullptr;
     UIMenuSceneNavigation* navigation = nullptr;  // whose popups some tutorials lead into
 };
 

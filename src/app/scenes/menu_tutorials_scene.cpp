@@ -41,7 +41,8 @@ class MenuTutorialsSetUp : public Component {
         const bool added = _preferences.GetInt(kTutorialsAddedKey) == 1;
         _preferences.SetInt(kTutorialsAddedKey, 1);
         for (const Ref<FeatureItemData>* feature :
-             {&_config.StageChestFeature(), &_config.PvpArenaFeature(), &_config.EndlessModeFeature()})
+             {&_config.StageChestFeature(), &_config.PvpArenaFeature(), &_config.EndlessModeFeature(),
+              &_config.PatrolRewardsFeature(), &_config.DailyRewardsFeature()})
             Unlock(*feature, added);
     }
 
