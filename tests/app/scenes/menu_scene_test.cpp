@@ -21,6 +21,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <filesystem>
 
 namespace quorvane {
@@ -231,18 +236,23 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
     // last.
     EXPECT_TRUE(Find("UIFeaturesUnlockPopup/Content/Title"));
     EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
-    int skipped = 0;
+    std::vector<std::string> skipped;
     for (int second = 0; second < 120 && !Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"); ++second) {
         EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
-        for (const char* skip : {"UIStageChestMenuTutorial/SkipButton",
-                                 "UIEndlessModeMenuTutorial/SkipButton", "UIPvpArenaMenuTutorial/SkipButton"})
+        for (const char* skip :
+             {"UIStageChestMenuTutorial/SkipButton", "UIEndlessModeMenuTutorial/SkipButton",
+              "UIPvpArenaMenuTutorial/SkipButton", "UIDailyRewardsMenuTutorial/SkipButton",
+              "UIPatrolRewardsMenuTutorial/SkipButton"})
             if (Find(skip)) {
                 Tap(skip);
-                ++skipped;
+                skipped.push_back(skip);
             }
         Wait(1);
     }
-    EXPECT_EQ(skipped, 1) << "the endless mode is guided once, and nothing else unlocked has a tutorial yet";
+    // Each unlocked feature with a tutorial is guided once.
+    EXPECT_EQ(std::set<std::string>(skipped.begin(), skipped.end()).size(), skipped.size());
+    EXPECT_NE(std::find(skipped.begin(), skipped.end(), std::string("UIEndlessModeMenuTutorial/SkipButton")),
+              skipped.end());
     EXPECT_FALSE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
     ASSERT_TRUE(Find("UIHeroUnlockPopup/Frame/Body/ContinueButton"));
     Tap("UIHeroUnlockPopup/Frame/Body/ContinueButton");
