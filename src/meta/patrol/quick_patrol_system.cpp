@@ -41,14 +41,14 @@ void QuickPatrolSystem::Initialize() {
             _c.cooldowns.SetCooldown(listener->GetCooldownGuid(), limit);
         _cooldownSlots.push_back(std::move(listener));
     }
-    if (const InventoryItemData* unlimited = _c.config.UnlimitedQuickPatrolItemData())
-        _unlimitedItem = _c.inventory.GetItem(unlimited->Guid());
     _connections += _c.energy.OnAmountChanged.Connect([this](int) { RefreshAvailability(); });
     _connections += _c.ads.OnRewardedStatusChanged.Connect([this] { RefreshAvailability(); });
     _connections += _c.skipIts.OnAmountChanged.Connect([this] { RefreshAvailability(); });
-    if (_unlimitedItem != nullptr)
-        _connections +=
-            _unlimitedItem->OnAmountChanged.Connect([this](InventoryItem&) { RefreshAvailability(); });
+    // The item is looked up by its data each time: a load of the inventory makes its items anew.
+    _connections += _c.inventory.OnItemAmountChanged.Connect([this](const InventoryItemData& item, int) {
+        if (&item == _c.config.UnlimitedQuickPatrolItemData())
+            RefreshAvailability();
+    });
     _isAvailable = EvaluateAvailability();
 }
 
@@ -76,7 +76,9 @@ std::string QuickPatrolSystem::EnergyIcon() const {
 }
 
 bool QuickPatrolSystem::IsUnlimited() const {
-    return _unlimitedItem != nullptr && _unlimitedItem->Amount() > 0;
+    const InventoryItemData* unlimited = _c.config.UnlimitedQuickPatrolItemData();
+    const InventoryItem* item = unlimited != nullptr ? _c.inventory.GetItem(unlimited->Guid()) : nullptr;
+    return item != nullptr && item->Amount() > 0;
 }
 
 bool QuickPatrolSystem::HasEnoughEnergy() const {

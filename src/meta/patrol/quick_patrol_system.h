@@ -94,7 +94,6 @@ class QuickPatrolSystem final : public di::IDisposable {
 
     Collaborators _c;
     std::vector<std::unique_ptr<CooldownListener>> _cooldownSlots;
-    InventoryItem* _unlimitedItem = nullptr;
     bool _isAvailable = false;
     bool _isPurchaseInProgress = false;
     bool _isPaidWithSkipIt = false;
