@@ -148,6 +148,12 @@ std::unique_ptr<UnitFactory> Battle::MakeUnitFactory(UnitType side, Scene& scene
                                               stateMachines, *_abilityFactory, *_clock, setup.damageNumbers);
 }
 
+BaseSharedUnitFactory& Battle::ArenaEnemyUnitFactory() const {
+    if (_arenaEnemySharedUnitFactory)
+        return *_arenaEnemySharedUnitFactory;
+    return *_enemySharedUnitFactory;
+}
+
 UnitPoolManager& Battle::UnitPools(UnitType side) const {
     return side == UnitType::ENEMY && _enemyUnitPools ? *_enemyUnitPools : *_unitPools;
 }

@@ -131,6 +131,11 @@ class Battle {
     GameplayEnemySharedUnitFactory& EnemyUnitFactory() const { return *_enemySharedUnitFactory; }
     // What the board's towers and ability-cast buildings make their main abilities with.
     PlayerSharedAbilityFactory& PlayerAbilityFactory() const { return *_playerSharedAbilityFactory; }
+    // The opponent's in the arena: ability data without the player's stat modifiers.
+    EnemySharedAbilityFactory& EnemyAbilityFactory() const { return *_enemySharedAbilityFactory; }
+    // The arena opponent's shared units, grown by the tier's multipliers; the stage enemies' factory when
+    // the battle was set up without the arena's multipliers.
+    BaseSharedUnitFactory& ArenaEnemyUnitFactory() const;
 
   private:
     std::unique_ptr<UnitFactory> MakeUnitFactory(UnitType side, Scene& scene, Node* parent,

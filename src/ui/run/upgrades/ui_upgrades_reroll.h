@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-class GameplayUpgradesPresenter;
+class IUpgradePicks;
 class StageSystem;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
@@ -18,9 +18,9 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
   public:
     using BaseUIUpgradesReroll::BaseUIUpgradesReroll;
 
-    void Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter,
+    void Inject(IUpgradePicks& gameplayUpgradesPresenter,
                 UIGameplaySceneNavigation& uiGameplaySceneNavigation, StageSystem& stageSystem);
-    void Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
+    void Inject(IUpgradePicks& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
                 StageSystem& stageSystem);
 
     bool IsRerollHiddenForStage() const;
@@ -36,7 +36,7 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
   private:
     void OnUpgradesSpawned();
 
-    GameplayUpgradesPresenter* _gameplayUpgradesPresenter = nullptr;
+    IUpgradePicks* _gameplayUpgradesPresenter = nullptr;
     UIUpgradesPanel* _uiUpgradesPanel = nullptr;
     StageSystem* _stageSystem = nullptr;
     Connections _panelConnections;
