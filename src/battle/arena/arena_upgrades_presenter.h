@@ -3,7 +3,7 @@
 // offer after each pick while picks remain, and the round's state called back once when the panel has
 // closed. A count of none calls back at once and opens nothing.
 
-#include "battle/run/upgrades/upgrade_picks.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "engine/base/event.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace quorvane {
 class GameplayUpgradesSystem;
 class IUpgradesPanelNavigation;
 
-class ArenaUpgradesPresenter final : public IUpgradePicks {
+class ArenaUpgradesPresenter final : public IUpgradePickSequence {
   public:
     ArenaUpgradesPresenter(GameplayUpgradesSystem& gameplayUpgradesSystem,
                            IUpgradesPanelNavigation& uiArenaSceneNavigation)

@@ -5,7 +5,7 @@
 // sequence is open waits for the next one.
 
 #include "battle/run/level_up_offers.h"
-#include "battle/run/upgrades/upgrade_picks.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "engine/base/event.h"
 #include "engine/di/hooks.h"
 
@@ -18,7 +18,9 @@ class GameplayLevelSystem;
 class GameplayUpgradesSystem;
 class IUpgradesPanelNavigation;
 
-class GameplayUpgradesPresenter final : public ILevelUpOffers, public IUpgradePicks, public di::IDisposable {
+class GameplayUpgradesPresenter final : public ILevelUpOffers,
+                                        public IUpgradePickSequence,
+                                        public di::IDisposable {
   public:
     GameplayUpgradesPresenter(GameplayUpgradesSystem& upgradesSystem, GameplayLevelSystem& levelSystem,
                               IUpgradesPanelNavigation& navigation)

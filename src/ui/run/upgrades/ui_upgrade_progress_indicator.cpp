@@ -1,6 +1,6 @@
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 
-#include "battle/run/upgrades/upgrade_picks.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 

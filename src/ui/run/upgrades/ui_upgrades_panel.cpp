@@ -2,7 +2,7 @@
 
 #include "battle/run/upgrades/gameplay_upgrade_selection.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
-#include "battle/run/upgrades/upgrade_picks.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "core/sound/audio_service.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/base/log.h"
@@ -20,7 +20,7 @@
 namespace quorvane {
 
 void UIUpgradesPanel::Inject(GameplayUpgradesSystem& gameplayUpgradesSystem,
-                             IUpgradePicks& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
+                             IUpgradePickSequence& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
                              const RarityConfig* rarityConfig) {
     _gameplayUpgradesSystem = &gameplayUpgradesSystem;
     _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;

@@ -18,7 +18,7 @@ namespace quorvane {
 
 class BaseGameplayUpgrade;
 class CanvasGroup;
-class IUpgradePicks;
+class IUpgradePickSequence;
 class GameplayUpgradesSystem;
 class LayoutGroup;
 class Node;
@@ -59,8 +59,9 @@ class UIUpgradesPanel : public Component {
     Event<> OnUpgradeSelected;
 
     // The unit card system and the rarity looks may be absent (a card then has no unit card behind it).
-    void Inject(GameplayUpgradesSystem& gameplayUpgradesSystem, IUpgradePicks& gameplayUpgradesPresenter,
-                UnitCardSystem* unitCardSystem, const RarityConfig* rarityConfig);
+    void Inject(GameplayUpgradesSystem& gameplayUpgradesSystem,
+                IUpgradePickSequence& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
+                const RarityConfig* rarityConfig);
 
     void Open(std::function<void()> onClosed);
     void RerollUpgrades();
@@ -86,7 +87,7 @@ class UIUpgradesPanel : public Component {
     Parts _parts;
     Settings _settings;
     GameplayUpgradesSystem* _gameplayUpgradesSystem = nullptr;
-    IUpgradePicks* _gameplayUpgradesPresenter = nullptr;
+    IUpgradePickSequence* _gameplayUpgradesPresenter = nullptr;
     UnitCardSystem* _unitCardSystem = nullptr;
     const RarityConfig* _rarityConfig = nullptr;
     std::function<void()> _onClosedCallback;

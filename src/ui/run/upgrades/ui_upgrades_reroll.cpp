@@ -1,20 +1,20 @@
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
 
-#include "battle/run/upgrades/upgrade_picks.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "meta/stages/stage_system.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 
 namespace quorvane {
 
-void UIUpgradesReroll::Inject(IUpgradePicks& gameplayUpgradesPresenter,
+void UIUpgradesReroll::Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
                               UIGameplaySceneNavigation& uiGameplaySceneNavigation,
                               StageSystem& stageSystem) {
     Inject(gameplayUpgradesPresenter, uiGameplaySceneNavigation.UpgradesPanel(), stageSystem);
 }
 
-void UIUpgradesReroll::Inject(IUpgradePicks& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
-                              StageSystem& stageSystem) {
+void UIUpgradesReroll::Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
+                              UIUpgradesPanel* uiUpgradesPanel, StageSystem& stageSystem) {
     _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;
     _uiUpgradesPanel = uiUpgradesPanel;
     _stageSystem = &stageSystem;

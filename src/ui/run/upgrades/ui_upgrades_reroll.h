@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-class IUpgradePicks;
+class IUpgradePickSequence;
 class StageSystem;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
@@ -18,9 +18,9 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
   public:
     using BaseUIUpgradesReroll::BaseUIUpgradesReroll;
 
-    void Inject(IUpgradePicks& gameplayUpgradesPresenter,
+    void Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
                 UIGameplaySceneNavigation& uiGameplaySceneNavigation, StageSystem& stageSystem);
-    void Inject(IUpgradePicks& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
+    void Inject(IUpgradePickSequence& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
                 StageSystem& stageSystem);
 
     bool IsRerollHiddenForStage() const;
@@ -36,7 +36,7 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
   private:
     void OnUpgradesSpawned();
 
-    IUpgradePicks* _gameplayUpgradesPresenter = nullptr;
+    IUpgradePickSequence* _gameplayUpgradesPresenter = nullptr;
     UIUpgradesPanel* _uiUpgradesPanel = nullptr;
     StageSystem* _stageSystem = nullptr;
     Connections _panelConnections;

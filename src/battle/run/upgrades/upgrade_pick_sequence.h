@@ -9,9 +9,9 @@
 
 namespace quorvane {
 
-class IUpgradePicks {
+class IUpgradePickSequence {
   public:
-    virtual ~IUpgradePicks() = default;
+    virtual ~IUpgradePickSequence() = default;
     // The panel applied one pick.
     virtual void OnUpgradeApplied() = 0;
     virtual bool HasMorePendingUpgrades() const = 0;

@@ -1,0 +1,243 @@
+#include "ui/arena/arena_match_views.h"
+
+#include "battle/arena/arena_states.h"
+#include "battle/arena/arena_wave_system.h"
+#include "battle/buildings/castle.h"
+#include "battle/run/gameplay_state_machine.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/run/settings/ui_gameplay_settings_popup.h"
+#include "ui/run/upgrades/ui_upgrades_panel.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace quorvane {
+
+void UIArenaCastleHealthBar::Initialize(Castle& castle) {
+    _castle = &castle;
+    _connection = castle.HealthPoints().OnHealthPointsChanged.Connect([this](float) { Refresh(); });
+    Refresh();
+}
+
+void UIArenaCastleHealthBar::Refresh() {
+    if (_castle == nullptr)
+        return;
+    const float current = std::max(0.0f, _castle->HealthPoints().CurrentHealthPoints());
+    const float max = _castle->HealthPoints().MaxHealthPoints();
+    const float share = max > 0 ? std::min(1.0f, current / max) : 0.0f;
+    _fill.SetAnchors({0, 0}, {share, 1});
+    _hpText.SetText(fmt::format("{}/{}", static_cast<int>(std::ceil(current)), static_cast<int>(max)));
+}
+
+void UIArenaWaveText::Inject(ArenaWaveSystem& arenaWaveSystem) {
+    _arenaWaveSystem = &arenaWaveSystem;
+    _connection = arenaWaveSystem.OnRoundAdvanced.Connect([this] { Refresh(); });
+    Refresh();
+}
+
+void UIArenaWaveText::Refresh() {
+    if (_arenaWaveSystem == nullptr)
+        return;
+    _waveText.SetText(
+        fmt::format("Round: {}/{}", _arenaWaveSystem->CurrentRound() + 1, _arenaWaveSystem->MaxRounds()));
+}
+
+UIArenaEndPanel::UIArenaEndPanel(Parts parts) : _parts(parts) {
+    _connection = _parts.continueButton.OnClick().Connect([this] {
+        // Once: the callback leaves the scene.
+        std::function<void()> onContinue = std::move(_onContinue);
+        _onContinue = nullptr;
+        if (onContinue)
+            onContinue();
+    });
+}
+
+std::string UIArenaEndPanel::RatingDeltaText(int delta) {
+    return fmt::format("{}{}", delta >= 0 ? "+" : "", delta);
+}
+
+std::string UIArenaEndPanel::WinStreakText(int winStreak, float streakMultiplier) {
+    if (winStreak <= 0)
+        return {};
+    if (streakMultiplier > 1) {
+        std::string multiplier = fmt::format("{:.2f}", streakMultiplier);
+        while (multiplier.back() == '0')
+            multiplier.pop_back();
+        if (multiplier.back() == '.')
+            multiplier.pop_back();
+        return fmt::format("Win Streak: {}  (Rating x{})", winStreak, multiplier);
+    }
+    return fmt::format("Win Streak: {}", winStreak);
+}
+
+void UIArenaEndPanel::Open(ArenaMatchOutcome outcome, const ArenaMatchResult& result,
+                           std::function<void()> onContinue) {
+    _outcome = outcome;
+    _onContinue = std::move(onContinue);
+    _parts.header.SetText(outcome == ArenaMatchOutcome::Victory  ? "Victory!"
+                          : outcome == ArenaMatchOutcome::Defeat ? "Defeat"
+                                                                 : "Draw");
+    _parts.scoreTitle.SetText("Score Results:");
+    _parts.totalRankText.SetText(fmt::format("Rating: {}", result.TotalRating));
+    _parts.rankDeltaText.SetText(RatingDeltaText(result.RatingDelta));
+    const std::string streak = WinStreakText(result.WinStreak, result.StreakMultiplier);
+    _isWinStreakVisible = !streak.empty();
+    _parts.winStreakText.SetText(streak);
+    _parts.winStreakText.GetNode().SetActive(_isWinStreakVisible);
+    GetNode().SetActive(true);
+}
+
+void ArenaSurrenderHandler::Surrender() {
+    _stateMachine.Enter<ArenaSurrenderState>();
+}
+
+void UIArenaSceneNavigation::SetBoardViews(Node* handNode, ICardHandHolder* hand, Node* placementNode,
+                                           IBuildingPlacementPanel* placementPanel) {
+    _handNode = handNode;
+    _hand = hand;
+    _placementNode = placementNode;
+    _placementPanel = placementPanel;
+}
+
+void UIArenaSceneNavigation::ShowCardHandHolder(bool visible) {
+    if (_handNode != nullptr)
+        _handNode->SetActive(visible);
+}
+
+void UIArenaSceneNavigation::ShowBuildingPlacementPanel(bool visible) {
+    if (_placementNode != nullptr)
+        _placementNode->SetActive(visible);
+}
+
+ICardHandHolder& UIArenaSceneNavigation::CardHandHolder() {
+    return _hand != nullptr ? *_hand : static_cast<ICardHandHolder&>(_noBoard);
+}
+
+IBuildingPlacementPanel& UIArenaSceneNavigation::PlacementPanel() {
+    return _placementPanel != nullptr ? *_placementPanel : static_cast<IBuildingPlacementPanel&>(_noBoard);
+}
+
+void UIArenaSceneNavigation::ShowConfettiOverlay() {
+    _parts.confettiOverlay.SetActive(true);
+}
+
+void UIArenaSceneNavigation::OpenArenaEndPanel(ArenaMatchOutcome outcome, const ArenaMatchResult& matchResult,
+                                               std::function<void()> onContinue) {
+    _parts.uiArenaEndPanel.Open(outcome, matchResult, std::move(onContinue));
+}
+
+void UIArenaSceneNavigation::OpenUpgradesPanel(std::function<void()> onClosed) {
+    _parts.uiArenaUpgradesPanel.Open(std::move(onClosed));
+}
+
+void UIArenaSceneNavigation::RerollUpgrades() {
+    _parts.uiArenaUpgradesPanel.RerollUpgrades();
+}
+
+Event<>& UIArenaSceneNavigation::OnUpgradesSpawned() {
+    return _parts.uiArenaUpgradesPanel.OnUpgradesSpawned;
+}
+
+void UIArenaSceneNavigation::OpenSettingsPopup() {
+    _parts.uiGameplaySettingsPopup.Open();
+}
+
+namespace {
+
+// A health bar across half the header: a dark trough, the side's colour over its share, the numbers on it.
+UIArenaCastleHealthBar& AddCastleBar(Node& safe, const Theme& theme, const char* name, const char* who,
+                                     Color color, float anchorX) {
+    RectTransform& rect = AddRectChild(safe, name).Place({anchorX, 1}, {0, -250}, {440, 64});
+    Image& trough = rect.GetNode().AddComponent<Image>();
+    trough.SetColor(theme.ink.WithAlpha(0.75f));
+    RectTransform& fill = AddRectChild(rect.GetNode(), "Fill").Stretch(4);
+    Image& fillImage = fill.GetNode().AddComponent<Image>();
+    fillImage.SetColor(color);
+    fillImage.SetRaycastTarget(false);
+    Text& hp = kit::AddText(rect.GetNode(), "HpText", theme, "", TextRole::Number);
+    RectOf(hp).Stretch();
+    Text& label = kit::AddText(rect.GetNode(), "Side", theme, who, TextRole::Label);
+    RectOf(label)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({0, 48})
+        .SetAnchoredPosition({0, 4});
+    return rect.GetNode().AddComponent<UIArenaCastleHealthBar>(fill, hp);
+}
+
+Node& AddConfetti(Node& safe) {
+    RectTransform& root = AddRectChild(safe, "ConfettiOverlay").Stretch();
+    root.SetDrawOrder(3500);
+    const char* colors[] = {"#f7c531", "#e0473f", "#3fa9f5", "#5fcf4a", "#b05ce0"};
+    for (int i = 0; i < 36; ++i) {
+        const float x = static_cast<float>((i * 151) % 1000) / 1000.0f;
+        const float y = 0.45f + static_cast<float>((i * 97) % 500) / 1000.0f;
+        RectTransform& piece =
+            AddRectChild(root.GetNode(), "Piece" + std::to_string(i)).Place({x, y}, {0, 0}, {22, 40});
+        Image& image = piece.GetNode().AddComponent<Image>();
+        image.SetColor(Color::Hex(colors[i % 5]));
+        image.SetRaycastTarget(false);
+    }
+    root.GetNode().SetActive(false);
+    return root.GetNode();
+}
+
+}  // namespace
+
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
+    Text& round = kit::AddText(safe, "UIArenaWaveText", theme, "Round: 1/20", TextRole::Heading);
+    RectOf(round).Place({0.5f, 1}, {0, -110}, {520, 80});
+    UIArenaWaveText& waveText = round.GetNode().AddComponent<UIArenaWaveText>(round);
+    UIArenaCastleHealthBar& player =
+        AddCastleBar(safe, theme, "PlayerCastleHealthBar", "You", Color::Hex("#3fa9f5"), 0.27f);
+    UIArenaCastleHealthBar& enemy =
+        AddCastleBar(safe, theme, "EnemyCastleHealthBar", "Opponent", Color::Hex("#e0473f"), 0.73f);
+
+    kit::ButtonParts settings = kit::AddButton(safe, "UIArenaSettingsButton", theme, Ramp::Blue, {120, 120});
+    settings.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({90, -90});
+    for (float x : {-18.0f, 18.0f}) {
+        Image& bar = AddRectChild(settings.face.GetNode(), "Bar")
+                         .Place({0.5f, 0.55f}, {x, 0}, {20, 56})
+                         .GetNode()
+                         .AddComponent<Image>();
+        bar.SetColor(theme.cream);
+        bar.SetRaycastTarget(false);
+    }
+    UIButtonClick& settingsClick = settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
+
+    Node& confetti = AddConfetti(safe);
+
+    RectTransform& endRoot = AddRectChild(safe, "UIArenaEndPanel").Stretch();
+    endRoot.SetDrawOrder(3000);
+    Image& dim = endRoot.GetNode().AddComponent<Image>();
+    dim.SetColor(theme.ink.WithAlpha(0.7f));
+    Image& card = kit::AddPanel(endRoot.GetNode(), "Card");
+    RectOf(card).Place({0.5f, 0.5f}, {0, 0}, {860, 900});
+    Text& header = kit::AddText(card.GetNode(), "Header", theme, "", TextRole::Title);
+    RectOf(header).Place({0.5f, 1}, {0, -110}, {780, 120});
+    Text& score = kit::AddText(card.GetNode(), "ScoreTitle", theme, "Score Results:", TextRole::Heading);
+    RectOf(score).Place({0.5f, 1}, {0, -260}, {780, 80});
+    Text& total = kit::AddText(card.GetNode(), "TotalRankText", theme, "", TextRole::Number);
+    RectOf(total).Place({0.5f, 1}, {0, -360}, {780, 70});
+    Text& delta = kit::AddText(card.GetNode(), "RankDeltaText", theme, "", TextRole::Number);
+    RectOf(delta).Place({0.5f, 1}, {0, -440}, {780, 70});
+    Text& streak = kit::AddText(card.GetNode(), "WinStreakText", theme, "", TextRole::Label);
+    RectOf(streak).Place({0.5f, 1}, {0, -530}, {780, 70});
+    kit::ButtonParts next = kit::AddButton(card.GetNode(), "ContinueButton", theme, Ramp::Green, {420, 140},
+                                           "Continue", TextRole::MainButton);
+    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 130});
+    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
+    UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(
+        UIArenaEndPanel::Parts{header, score, total, delta, streak, nextClick});
+    endRoot.GetNode().SetActive(false);
+    return {waveText, player, enemy, settingsClick, end, confetti};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,156 @@
+#pragma once
+// The arena match's interface: the header with the round counter and both castles' health bars (the
+// player's blue at the left, the opponent's red at the right), the victory confetti, the end panel and the
+// navigation through which the match's states show them, the stage's upgrades panel, card hand, placement
+// panel and settings popup (whose Quit surrenders the match).
+
+#include "battle/arena/arena_scene_navigation.h"
+#include "battle/run/upgrades/upgrades_panel_navigation.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "ui/run/settings/surrender_handler.h"
+
+#include <functional>
+
+namespace quorvane {
+
+class ArenaWaveSystem;
+class Castle;
+class GameplayStateMachine;
+class Node;
+class RectTransform;
+class Text;
+class UIButtonClick;
+class UIGameplaySettingsPopup;
+class UIUpgradesPanel;
+struct Theme;
+
+// A castle's health as "current/maximum" over a bar of its share.
+class UIArenaCastleHealthBar : public Component {
+  public:
+    UIArenaCastleHealthBar(RectTransform& fill, Text& hpText) : _fill(fill), _hpText(hpText) {}
+    void Initialize(Castle& castle);
+    void OnDestroyed() override { _connection.Disconnect(); }
+
+  private:
+    void Refresh();
+
+    RectTransform& _fill;
+    Text& _hpText;
+    Castle* _castle = nullptr;
+    Connection _connection;
+};
+
+// "Round: {0}/{1}", moving on as soon as a round is decided.
+class UIArenaWaveText : public Component {
+  public:
+    explicit UIArenaWaveText(Text& waveText) : _waveText(waveText) {}
+    void Inject(ArenaWaveSystem& arenaWaveSystem);
+    void OnEnabled() override { Refresh(); }
+    void OnDestroyed() override { _connection.Disconnect(); }
+
+  private:
+    void Refresh();
+
+    Text& _waveText;
+    ArenaWaveSystem* _arenaWaveSystem = nullptr;
+    Connection _connection;
+};
+
+// The end of the match: the outcome, the rating it left, its change, the win streak and the way back.
+class UIArenaEndPanel : public Component {
+  public:
+    struct Parts {
+        Text& header;
+        Text& scoreTitle;
+        Text& totalRankText;
+        Text& rankDeltaText;
+        Text& winStreakText;
+        UIButtonClick& continueButton;
+    };
+    explicit UIArenaEndPanel(Parts parts);
+    void Open(ArenaMatchOutcome outcome, const ArenaMatchResult& result, std::function<void()> onContinue);
+    void OnDestroyed() override { _connection.Disconnect(); }
+
+    // "+12" or "-20"; a change of 0 shows its plus sign.
+    static std::string RatingDeltaText(int delta);
+    // Empty when there is no streak.
+    static std::string WinStreakText(int winStreak, float streakMultiplier);
+
+  private:
+    Parts _parts;
+    std::function<void()> _onContinue;
+    ArenaMatchOutcome _outcome = ArenaMatchOutcome::Defeat;
+    bool _isWinStreakVisible = false;
+    Connection _connection;
+};
+
+// The match's surrender, which the settings popup's Quit asks for.
+class ArenaSurrenderHandler final : public ISurrenderHandler {
+  public:
+    explicit ArenaSurrenderHandler(GameplayStateMachine& stateMachine) : _stateMachine(stateMachine) {}
+    void Surrender() override;
+
+  private:
+    GameplayStateMachine& _stateMachine;
+};
+
+class UIArenaSceneNavigation : public Component,
+                               public IArenaSceneNavigation,
+                               public IUpgradesPanelNavigation {
+  public:
+    struct Parts {
+        UIUpgradesPanel& uiArenaUpgradesPanel;
+        UIArenaEndPanel& uiArenaEndPanel;
+        UIGameplaySettingsPopup& uiGameplaySettingsPopup;
+        Node& confettiOverlay;
+    };
+    explicit UIArenaSceneNavigation(Parts parts) : _parts(parts) {}
+
+    void SetBoardViews(Node* handNode, ICardHandHolder* hand, Node* placementNode,
+                       IBuildingPlacementPanel* placementPanel);
+
+    void ShowCardHandHolder(bool visible) override;
+    void ShowBuildingPlacementPanel(bool visible) override;
+    ICardHandHolder& CardHandHolder() override;
+    IBuildingPlacementPanel& PlacementPanel() override;
+    void ShowConfettiOverlay() override;
+    void OpenArenaEndPanel(ArenaMatchOutcome outcome, const ArenaMatchResult& matchResult,
+                           std::function<void()> onContinue) override;
+    void OpenUpgradesPanel(std::function<void()> onClosed) override;
+    void RerollUpgrades() override;
+    Event<>& OnUpgradesSpawned() override;
+    void OpenSettingsPopup();
+
+  private:
+    // Stands in for a board view that is missing: nothing to show, no events.
+    class NoBoard final : public ICardHandHolder, public IBuildingPlacementPanel {
+      public:
+        void SetInteractable(bool) override {}
+        Event<>& OnLastCardSelling() override { return _none; }
+        Event<>& OnFightButtonClicked() override { return _none; }
+
+      private:
+        Event<> _none;
+    };
+
+    Parts _parts;
+    Node* _handNode = nullptr;
+    ICardHandHolder* _hand = nullptr;
+    Node* _placementNode = nullptr;
+    IBuildingPlacementPanel* _placementPanel = nullptr;
+    NoBoard _noBoard;
+};
+
+struct ArenaMatchViews {
+    UIArenaWaveText& waveText;
+    UIArenaCastleHealthBar& playerCastleHealthBar;
+    UIArenaCastleHealthBar& enemyCastleHealthBar;
+    UIButtonClick& settingsButton;
+    UIArenaEndPanel& endPanel;
+    Node& confettiOverlay;
+};
+
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme);
+
+}  // namespace quorvane
