@@ -13,6 +13,7 @@
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "defs/arena/arena_config.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
@@ -49,7 +50,12 @@ class ArenaAutoPlayInterface : public Component {
                               world.Castle().HealthPoints().CurrentHealthPoints());
         });
     }
-    void StartPlayer(di::Container& c, AutoPlaySession& session) {
+    void StartPlayer(di::Container& c, AutoPlaySession& session, ArenaSceneWorld& world) {
+        world.Hits().watcher = [&session](const Damage& damage) { session.Checksum().AddHit(damage); };
+        picks = c.Resolve<GameplayUpgradesSystem>().OnUpgradeAppliedObserved.Connect(
+            [&session](const BaseGameplayUpgrade& upgrade, UpgradeSource source) {
+                session.Checksum().AddPick(upgrade.Guid(), static_cast<int>(source));
+            });
         player = std::make_unique<ArenaAutoPlayer>(ArenaAutoPlayer::Collaborators{
             navigation, c.Resolve<GameplayUpgradesSystem>(), c.Resolve<ArenaUpgradesPresenter>(),
             c.Resolve<GameplayStateMachine>(), c.Resolve<BuildingPlacementSystem>(),
@@ -60,12 +66,14 @@ class ArenaAutoPlayInterface : public Component {
     }
     void OnDestroyed() override {
         connection.Disconnect();
+        picks.Disconnect();
         player.reset();
     }
 
     ArenaAutoPlayNavigation navigation;
     std::unique_ptr<ArenaAutoPlayer> player;
     Connection connection;
+    Connection picks;
 };
 
 }  // namespace
@@ -91,7 +99,7 @@ void BuildArenaScene(Scene& scene, di::Container& container) {
         ArenaSceneInstaller installer(
             {scene, world, navigation, navigation, navigation, navigation, services.Tweens()});
         container.Install(installer);
-        autoPlay.StartPlayer(container, *session);
+        autoPlay.StartPlayer(container, *session, world);
         match.AddComponent<ArenaSceneBootstrapper>(container, world, [](GridPosition position) {
             return ArenaSceneWorld::PlayerSlotPosition(position);
         });

@@ -57,7 +57,7 @@ namespace {
 
 // The player's board from above while building, and the whole field, both boards and castles, in a fight.
 const CameraStateSettings kBuildingView({0, 10, 0.5f}, 10.6f);
-const CameraStateSettings kFightView({0, 10, 8.0f}, 17.5f);
+const CameraStateSettings kFightView({0, 10, 10.5f}, 18.5f);
 
 }  // namespace
 

@@ -153,8 +153,9 @@ namespace {
 
 // A health bar across half the header: a dark trough, the side's colour over its share, the numbers on it.
 UIArenaCastleHealthBar& AddCastleBar(Node& safe, const Theme& theme, const char* name, const char* who,
-                                     Color color, float anchorX) {
-    RectTransform& rect = AddRectChild(safe, name).Place({anchorX, 1}, {0, -250}, {440, 64});
+                                     Color color, float left, float right) {
+    RectTransform& rect = AddRectChild(safe, name).SetAnchors({left, 1}, {right, 1}).SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0, 64}).SetAnchoredPosition({0, -250});
     Image& trough = rect.GetNode().AddComponent<Image>();
     trough.SetColor(theme.ink.WithAlpha(0.75f));
     RectTransform& fill = AddRectChild(rect.GetNode(), "Fill").Stretch(4);
@@ -196,9 +197,9 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
     RectOf(round).Place({0.5f, 1}, {0, -110}, {520, 80});
     UIArenaWaveText& waveText = round.GetNode().AddComponent<UIArenaWaveText>(round);
     UIArenaCastleHealthBar& player =
-        AddCastleBar(safe, theme, "PlayerCastleHealthBar", "You", Color::Hex("#3fa9f5"), 0.27f);
+        AddCastleBar(safe, theme, "PlayerCastleHealthBar", "You", Color::Hex("#3fa9f5"), 0.05f, 0.48f);
     UIArenaCastleHealthBar& enemy =
-        AddCastleBar(safe, theme, "EnemyCastleHealthBar", "Opponent", Color::Hex("#e0473f"), 0.73f);
+        AddCastleBar(safe, theme, "EnemyCastleHealthBar", "Opponent", Color::Hex("#e0473f"), 0.52f, 0.95f);
 
     kit::ButtonParts settings = kit::AddButton(safe, "UIArenaSettingsButton", theme, Ramp::Blue, {120, 120});
     settings.rect.SetAnchor({0, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({90, -90});
