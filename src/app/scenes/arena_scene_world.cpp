@@ -2,6 +2,7 @@
 
 #include "battle/arena/arena_enemy_controller.h"
 #include "battle/arena/arena_enemy_static_stat_system.h"
+#include "battle/arena/arena_layer_helper.h"
 #include "battle/arena/arena_opponent_board.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/arena/arena_wave_system.h"
@@ -74,7 +75,7 @@ ArenaSceneWorld::~ArenaSceneWorld() {
     Release();
 }
 
-Castle& ArenaSceneWorld::MakeCastle(const glm::vec3& position) {
+Castle& ArenaSceneWorld::MakeCastle(const glm::vec3& position, UnitType side) {
     const auto* castleData = dynamic_cast<const CastleBuildingData*>(
         &Require<BaseBuildingData>(_setup.content, "building.castle"));
     if (castleData == nullptr)
@@ -91,6 +92,8 @@ Castle& ArenaSceneWorld::MakeCastle(const glm::vec3& position) {
     }
     castle->SetCastleData(*castleData);
     castle->Inject(&_hits, _cameraShake.get());
+    // Each castle on its side's layer, so the other side's area hits find it and its own side's never do.
+    ArenaLayerHelper::SetUnitLayer(castleNode, _layers, side);
     return *castle;
 }
 
@@ -102,8 +105,8 @@ void ArenaSceneWorld::OnCreated() {
     _tracked = std::make_unique<TrackedBuildingRepository>(*_buildings);
     _bonusTrackers = std::make_unique<BuildingBonusTrackers>();
     _cameraShake = std::make_unique<ShakeOffset>();
-    _castle = &MakeCastle(PLAYER_CASTLE_POSITION);
-    _enemyCastle = &MakeCastle(ENEMY_CASTLE_POSITION);
+    _castle = &MakeCastle(PLAYER_CASTLE_POSITION, UnitType::PLAYER);
+    _enemyCastle = &MakeCastle(ENEMY_CASTLE_POSITION, UnitType::ENEMY);
     _enemyCastle->GetNode().SetName("EnemyCastle");
 
     _waves = std::make_unique<ArenaWaveSystem>(_setup.config);

@@ -9,6 +9,7 @@
 #include "battle/arena/arena_match_boards.h"
 #include "battle/board/grid_position.h"
 #include "battle/environment/world_bounds.h"
+#include "defs/units/unit_types.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 
@@ -79,7 +80,7 @@ class ArenaSceneWorld : public Component {
 
   private:
     void Release();
-    quorvane::Castle& MakeCastle(const glm::vec3& position);
+    quorvane::Castle& MakeCastle(const glm::vec3& position, UnitType side);
 
     Setup _setup;
     PhysicsLayers _layers;
