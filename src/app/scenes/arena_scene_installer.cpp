@@ -196,8 +196,9 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
     container.Lazy<IArenaExit, ArenaMenuExit>();
     container.Single<ArenaEndState::Services>().FromMethod([](di::Container& c) {
         return std::make_unique<ArenaEndState::Services>(ArenaEndState::Services{
-            c.Resolve<ArenaMatchFlow>(), c.Resolve<GameplayRewardSystem>(), c.Resolve<IArenaExit>(),
-            c.TryResolve<InterstitialAdTracker>(), c.TryResolve<ISaveLoadDataService>(), nullptr});
+            c.Resolve<ArenaMatchFlow>(), c.Resolve<ArenaSystem>(), c.Resolve<GameplayRewardSystem>(),
+            c.Resolve<IArenaExit>(), c.TryResolve<InterstitialAdTracker>(),
+            c.TryResolve<ISaveLoadDataService>(), nullptr});
     });
     container.Single<ArenaMatchBoards>().FromMethod([&world](di::Container& c) {
         world.SetPlayerBoard(c.Resolve<BuildingSlotGrid>(), c.Resolve<BuildingPlacementHand>(),

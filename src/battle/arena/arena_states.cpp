@@ -31,6 +31,7 @@
 #include "core/time/time_service.h"
 #include "engine/base/log.h"
 #include "meta/arena/arena_match_flow.h"
+#include "meta/arena/arena_system.h"
 
 #include <map>
 #include <vector>
@@ -373,8 +374,9 @@ void ArenaEndState::Enter() {
     if (Outcome == ArenaMatchOutcome::Victory && _services.interstitials != nullptr)
         _services.interstitials->RegisterArenaMatchVictory();
     if (_services.rewardsSkip == nullptr || !_services.rewardsSkip->IsMatchRewardsSkipped()) {
-        if (end.rewards.empty())
-            log::Info("[ArenaEndState] The tier of rating {} pays nothing for this outcome",
+        // Without a tier for the rating the result reached, nothing is granted.
+        if (_services.arenaSystem.CurrentTier() == nullptr)
+            log::Warn("[ArenaEndState] No arena tier for rating {}: the match grants nothing",
                       _result.TotalRating);
         _services.rewards.AddReward(end.rewards);
     }

@@ -14,6 +14,7 @@ namespace quorvane {
 
 class ArenaEnemyController;
 class ArenaMatchFlow;
+class ArenaSystem;
 class ArenaStakeTokenDropSystem;
 class ArenaUpgradesPresenter;
 class ArenaWaveSystem;
@@ -192,6 +193,7 @@ class ArenaEndState final : public BaseArenaState {
   public:
     struct Services {
         ArenaMatchFlow& matchFlow;
+        const ArenaSystem& arenaSystem;
         GameplayRewardSystem& rewards;
         IArenaExit& exit;
         InterstitialAdTracker* interstitials = nullptr;

@@ -13,8 +13,10 @@
 #include "battle/buildings/castle.h"
 #include "battle/combat/damage.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "battle/spawning/building_unit_spawner.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/states/base_unit_state_machine.h"
+#include "battle/units/states/common_unit_states.h"
 #include "battle/units/targeting/unit_target_holders.h"
 #include "battle/units/unit_health_points.h"
 #include "battle/units/unit_movement.h"
@@ -299,6 +301,26 @@ TEST_F(ArenaSceneTest, VictoryDefeatAndDrawEachLeaveTheirStandingInTheSave) {
                               : result == "defeat" ? Standing{980, 0, 2, 1, false}
                                                    : Standing{1000, 0, 2, 1, false};
     EXPECT_EQ(Saved(), expected) << result;
+}
+
+// A side wiped out while the fight is still being prepared ends the fight at once; the other side's
+// units, which were never started, start then, march on and end the round.
+TEST_F(ArenaSceneTest, ASideWipedOutInThePreparationLetsTheSurvivorsMarchAndTheRoundEnds) {
+    auto application = Start();
+    GameplayStateMachine& machine = *Machine(*application);
+    di::Container& scene = *application->ActiveSceneContainer();
+    ASSERT_TRUE(PlayUntil(*application, [&] { return machine.IsState<ArenaFightState>(); }));
+    UnitRepositoryFactory& units = scene.Resolve<UnitRepositoryFactory>();
+    const std::vector<BaseUnit*> players = units.GetRepository(UnitType::PLAYER)->Units();
+    ASSERT_FALSE(players.empty());
+    ASSERT_FALSE(units.GetRepository(UnitType::ENEMY)->Units().empty());
+    BuildingUnitSpawner::DespawnAliveUnits(players);
+    EXPECT_TRUE(machine.IsState<ArenaPostFightState>());
+    for (BaseUnit* survivor : units.GetRepository(UnitType::ENEMY)->Units())
+        EXPECT_EQ(dynamic_cast<UnitSpawningWaitState*>(survivor->GetStateMachine()->CurrentState()), nullptr);
+    ASSERT_TRUE(PlayUntil(*application, [&] {
+        return session->HasEnded() || scene.Resolve<ArenaWaveSystem>().CurrentRound() > 0;
+    })) << "the round never ended";
 }
 
 // A surrender goes back to the menu with no result, and a game killed mid-match saves nothing more: both
