@@ -12,6 +12,10 @@
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/run/upgrades/reroll_payment.h"
+#include "battle/run/upgrades/reroll_system.h"
+#include "core/ads/ads_service.h"
+#include "core/analytics/vantor_analytics_events.h"
 #include "core/settings/setting_service.h"
 #include "defs/items/rarity.h"
 #include "engine/content/content_database.h"
@@ -22,6 +26,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/economy/economy_event.h"
+#include "meta/economy/skip_it_system.h"
 #include "ui/arena/arena_match_views.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -37,6 +43,7 @@
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
+#include "ui/run/upgrades/ui_upgrades_reroll.h"
 #include "ui/run/upgrades/upgrades_panel_views.h"
 
 namespace quorvane {
@@ -138,6 +145,17 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
                                   c.TryResolve<UnitCardSystem>(),
                                   c.Resolve<ContentDatabase>().Find<RarityConfig>("rarity_config.main"));
     _views->upgrades.progress.Inject(presenter);
+    // The reroll pays by skip-it token or video, so it is shown only where both services exist.
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
+    EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
+    if (ads != nullptr && skipIt != nullptr && analytics != nullptr && economy != nullptr) {
+        UIUpgradesReroll& reroll = _views->upgrades.reroll;
+        reroll.SetAdsPlacementName(RerollPlacements::Arena);
+        reroll.InjectBase(*ads, c.Resolve<RerollSystem>(), *analytics, *skipIt, *economy);
+        reroll.Inject(presenter, &_views->upgrades.panel, nullptr);
+    }
 
     _surrender = std::make_unique<ArenaSurrenderHandler>(c.Resolve<GameplayStateMachine>());
     UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
@@ -149,6 +167,7 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
     _views->match.playerCastleHealthBar.Initialize(world.Castle());
     _views->match.enemyCastleHealthBar.Initialize(world.EnemyCastle());
     _views->match.waveText.Inject(world.Waves());
+    _views->match.roundAnnouncer.Inject(world.Waves(), c.Resolve<GameplayStateMachine>());
 }
 
 std::vector<IStatChangeDisplay*> ArenaSceneInterface::DisplaysWithQueuedChanges() {

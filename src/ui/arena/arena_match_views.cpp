@@ -8,6 +8,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/battle/battle_views.h"
+#include "ui/battle/ui_round_announcer.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -47,6 +49,15 @@ void UIArenaWaveText::Refresh() {
         return;
     _waveText.SetText(
         fmt::format("Round: {}/{}", _arenaWaveSystem->CurrentRound() + 1, _arenaWaveSystem->MaxRounds()));
+}
+
+void UIArenaRoundAnnouncer::Inject(ArenaWaveSystem& arenaWaveSystem,
+                                   GameplayStateMachine& arenaStateMachine) {
+    _arenaWaveSystem = &arenaWaveSystem;
+    _connection = arenaStateMachine.OnStateEntered.Connect([this](BaseGameplayState& state) {
+        if (dynamic_cast<ArenaFightState*>(&state) != nullptr)
+            _announcer.ShowRoundAnnouncement(_arenaWaveSystem->CurrentRound() + 1);
+    });
 }
 
 UIArenaEndPanel::UIArenaEndPanel(Parts parts) : _parts(parts) {
@@ -214,6 +225,10 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
     UIButtonClick& settingsClick = settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
 
     Node& confetti = AddConfetti(safe);
+    UIRoundAnnouncer& banner = BuildRoundAnnouncer(safe, theme);
+    banner.SetLabel("Round");
+    RectOf(banner).SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 120});
+    UIArenaRoundAnnouncer& announcer = banner.GetNode().AddComponent<UIArenaRoundAnnouncer>(banner);
 
     RectTransform& endRoot = AddRectChild(safe, "UIArenaEndPanel").Stretch();
     endRoot.SetDrawOrder(3000);
@@ -238,7 +253,7 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
     UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(
         UIArenaEndPanel::Parts{header, score, total, delta, streak, nextClick});
     endRoot.GetNode().SetActive(false);
-    return {waveText, player, enemy, settingsClick, end, confetti};
+    return {waveText, announcer, player, enemy, settingsClick, end, confetti};
 }
 
 }  // namespace quorvane

@@ -22,6 +22,7 @@ class RectTransform;
 class Text;
 class UIButtonClick;
 class UIGameplaySettingsPopup;
+class UIRoundAnnouncer;
 class UIUpgradesPanel;
 struct Theme;
 
@@ -53,6 +54,19 @@ class UIArenaWaveText : public Component {
     void Refresh();
 
     Text& _waveText;
+    ArenaWaveSystem* _arenaWaveSystem = nullptr;
+    Connection _connection;
+};
+
+// "Round {0}" popping in at every fight's start, through the battle's round banner.
+class UIArenaRoundAnnouncer : public Component {
+  public:
+    explicit UIArenaRoundAnnouncer(UIRoundAnnouncer& announcer) : _announcer(announcer) {}
+    void Inject(ArenaWaveSystem& arenaWaveSystem, GameplayStateMachine& arenaStateMachine);
+    void OnDestroyed() override { _connection.Disconnect(); }
+
+  private:
+    UIRoundAnnouncer& _announcer;
     ArenaWaveSystem* _arenaWaveSystem = nullptr;
     Connection _connection;
 };
@@ -144,6 +158,7 @@ class UIArenaSceneNavigation : public Component,
 
 struct ArenaMatchViews {
     UIArenaWaveText& waveText;
+    UIArenaRoundAnnouncer& roundAnnouncer;
     UIArenaCastleHealthBar& playerCastleHealthBar;
     UIArenaCastleHealthBar& enemyCastleHealthBar;
     UIButtonClick& settingsButton;

@@ -10,14 +10,14 @@ namespace quorvane {
 void UIUpgradesReroll::Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
                               UIGameplaySceneNavigation& uiGameplaySceneNavigation,
                               StageSystem& stageSystem) {
-    Inject(gameplayUpgradesPresenter, uiGameplaySceneNavigation.UpgradesPanel(), stageSystem);
+    Inject(gameplayUpgradesPresenter, uiGameplaySceneNavigation.UpgradesPanel(), &stageSystem);
 }
 
 void UIUpgradesReroll::Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
-                              UIUpgradesPanel* uiUpgradesPanel, StageSystem& stageSystem) {
+                              UIUpgradesPanel* uiUpgradesPanel, StageSystem* stageSystem) {
     _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;
     _uiUpgradesPanel = uiUpgradesPanel;
-    _stageSystem = &stageSystem;
+    _stageSystem = stageSystem;
 }
 
 bool UIUpgradesReroll::IsRerollHiddenForStage() const {

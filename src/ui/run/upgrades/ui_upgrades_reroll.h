@@ -20,8 +20,11 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
 
     void Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
                 UIGameplaySceneNavigation& uiGameplaySceneNavigation, StageSystem& stageSystem);
+    // Without a stage system (the arena) the button is never held back for a first stage.
     void Inject(IUpgradePickSequence& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
-                StageSystem& stageSystem);
+                StageSystem* stageSystem);
+    // The rewarded video's placement; the level-up offer's by default.
+    void SetAdsPlacementName(std::string_view placement) { _adsPlacementName = placement; }
 
     bool IsRerollHiddenForStage() const;
 
@@ -29,7 +32,7 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
     void OnDisabled() override;
 
   protected:
-    std::string_view AdsPlacementName() const override { return RerollPlacements::Upgrades; }
+    std::string_view AdsPlacementName() const override { return _adsPlacementName; }
     bool IsButtonInteractable() const override;
     void PerformReroll() override;
 
@@ -40,6 +43,7 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
     UIUpgradesPanel* _uiUpgradesPanel = nullptr;
     StageSystem* _stageSystem = nullptr;
     Connections _panelConnections;
+    std::string_view _adsPlacementName = RerollPlacements::Upgrades;
 };
 
 }  // namespace quorvane
