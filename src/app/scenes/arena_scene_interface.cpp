@@ -8,6 +8,7 @@
 #include "battle/board/building_placement_system.h"
 #include "battle/board/grid_expand_system.h"
 #include "battle/buildings/building_repository.h"
+#include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/upgrades/gameplay_config.h"
@@ -39,6 +40,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_project_holder.h"
+#include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_popups_views.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
@@ -90,7 +92,11 @@ ArenaSceneInterface::ArenaSceneInterface(Scene& scene, Node& cameraNode, di::Con
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
-    ArenaMatchViews match = BuildArenaMatchViews(safe, theme);
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    ArenaMatchViews match = BuildArenaMatchViews(
+        safe, theme, [rewards](Node& parent, const ShownReward& reward) -> RectTransform& {
+            return rewards->CreateElement(reward, parent);
+        });
     UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
     UIGameplaySettingsPopup& settings = BuildGameplaySettingsPopup(safe, theme);
     UIArenaSceneNavigation& navigation = root.AddComponent<UIArenaSceneNavigation>(
@@ -167,6 +173,7 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
     _views->match.playerCastleHealthBar.Initialize(world.Castle());
     _views->match.enemyCastleHealthBar.Initialize(world.EnemyCastle());
     _views->match.waveText.Inject(world.Waves());
+    _views->match.endPanel.Inject(c.Resolve<GameplayRewardSystem>());
     _views->match.roundAnnouncer.Inject(world.Waves(), c.Resolve<GameplayStateMachine>());
 }
 

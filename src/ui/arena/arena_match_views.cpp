@@ -3,9 +3,11 @@
 #include "battle/arena/arena_states.h"
 #include "battle/arena/arena_wave_system.h"
 #include "battle/buildings/castle.h"
+#include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/battle/battle_views.h"
@@ -13,6 +15,8 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/rewards/ui_reward_presenter.h"
+#include "ui/rewards/ui_rewards_view.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 
@@ -102,7 +106,13 @@ void UIArenaEndPanel::Open(ArenaMatchOutcome outcome, const ArenaMatchResult& re
     _isWinStreakVisible = !streak.empty();
     _parts.winStreakText.SetText(streak);
     _parts.winStreakText.GetNode().SetActive(_isWinStreakVisible);
+    _parts.rewardTitle.SetText("Rewards");
+    const bool hasRewards = _rewards != nullptr && !_rewards->FinalRewards().empty();
+    _parts.rewardTitle.GetNode().SetActive(hasRewards);
+    _parts.totalRewardsView.GetNode().SetActive(hasRewards);
     GetNode().SetActive(true);
+    if (hasRewards)
+        _parts.totalRewardsView.Construct(ToShownRewards(_rewards->FinalRewards()));
 }
 
 void ArenaSurrenderHandler::Surrender() {
@@ -186,7 +196,7 @@ UIArenaCastleHealthBar& AddCastleBar(Node& safe, const Theme& theme, const char*
 
 Node& AddConfetti(Node& safe) {
     RectTransform& root = AddRectChild(safe, "ConfettiOverlay").Stretch();
-    root.SetDrawOrder(3500);
+    root.SetDrawOrder(2900);
     const char* colors[] = {"#f7c531", "#e0473f", "#3fa9f5", "#5fcf4a", "#b05ce0"};
     for (int i = 0; i < 36; ++i) {
         const float x = static_cast<float>((i * 151) % 1000) / 1000.0f;
@@ -203,7 +213,8 @@ Node& AddConfetti(Node& safe) {
 
 }  // namespace
 
-ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
+                                     ArenaRewardElementFactory rewardElement) {
     Text& round = kit::AddText(safe, "UIArenaWaveText", theme, "Round: 1/20", TextRole::Heading);
     RectOf(round).Place({0.5f, 1}, {0, -110}, {520, 80});
     UIArenaWaveText& waveText = round.GetNode().AddComponent<UIArenaWaveText>(round);
@@ -235,7 +246,7 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
     Image& dim = endRoot.GetNode().AddComponent<Image>();
     dim.SetColor(theme.ink.WithAlpha(0.7f));
     Image& card = kit::AddPanel(endRoot.GetNode(), "Card");
-    RectOf(card).Place({0.5f, 0.5f}, {0, 0}, {860, 900});
+    RectOf(card).Place({0.5f, 0.5f}, {0, 0}, {860, 1160});
     Text& header = kit::AddText(card.GetNode(), "Header", theme, "", TextRole::Title);
     RectOf(header).Place({0.5f, 1}, {0, -110}, {780, 120});
     Text& score = kit::AddText(card.GetNode(), "ScoreTitle", theme, "Score Results:", TextRole::Heading);
@@ -246,12 +257,23 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme) {
     RectOf(delta).Place({0.5f, 1}, {0, -440}, {780, 70});
     Text& streak = kit::AddText(card.GetNode(), "WinStreakText", theme, "", TextRole::Label);
     RectOf(streak).Place({0.5f, 1}, {0, -530}, {780, 70});
+    Text& rewardTitle = kit::AddText(card.GetNode(), "RewardTitle", theme, "Rewards", TextRole::Heading);
+    RectOf(rewardTitle).Place({0.5f, 1}, {0, -615}, {780, 70});
+    RectTransform& list = AddRectChild(card.GetNode(), "Rewards").Place({0.5f, 1}, {0, -695}, {800, 240});
+    list.GetNode()
+        .AddComponent<Grid>()
+        .SetCellSize({180, 220})
+        .SetSpacing({16, 16})
+        .SetColumns(4)
+        .SetAlignment(Align::Center, Align::Center);
+    UIRewardsView& rewards =
+        list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
     kit::ButtonParts next = kit::AddButton(card.GetNode(), "ContinueButton", theme, Ramp::Green, {420, 140},
                                            "Continue", TextRole::MainButton);
-    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 130});
+    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 110});
     UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
     UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(
-        UIArenaEndPanel::Parts{header, score, total, delta, streak, nextClick});
+        UIArenaEndPanel::Parts{header, score, total, delta, streak, rewardTitle, rewards, nextClick});
     endRoot.GetNode().SetActive(false);
     return {waveText, announcer, player, enemy, settingsClick, end, confetti};
 }

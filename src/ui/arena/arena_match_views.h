@@ -16,13 +16,16 @@ namespace quorvane {
 
 class ArenaWaveSystem;
 class Castle;
+class GameplayRewardSystem;
 class GameplayStateMachine;
 class Node;
 class RectTransform;
 class Text;
 class UIButtonClick;
 class UIGameplaySettingsPopup;
+class UIRewardsView;
 class UIRoundAnnouncer;
+struct ShownReward;
 class UIUpgradesPanel;
 struct Theme;
 
@@ -80,9 +83,13 @@ class UIArenaEndPanel : public Component {
         Text& totalRankText;
         Text& rankDeltaText;
         Text& winStreakText;
+        Text& rewardTitle;
+        UIRewardsView& totalRewardsView;
         UIButtonClick& continueButton;
     };
     explicit UIArenaEndPanel(Parts parts);
+    // The match's rewards, shown as granted; none: the panel shows no rewards.
+    void Inject(GameplayRewardSystem& gameplayRewardSystem) { _rewards = &gameplayRewardSystem; }
     void Open(ArenaMatchOutcome outcome, const ArenaMatchResult& result, std::function<void()> onContinue);
     void OnDestroyed() override { _connection.Disconnect(); }
 
@@ -93,6 +100,7 @@ class UIArenaEndPanel : public Component {
 
   private:
     Parts _parts;
+    GameplayRewardSystem* _rewards = nullptr;
     std::function<void()> _onContinue;
     ArenaMatchOutcome _outcome = ArenaMatchOutcome::Defeat;
     bool _isWinStreakVisible = false;
@@ -166,6 +174,9 @@ struct ArenaMatchViews {
     Node& confettiOverlay;
 };
 
-ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme);
+// Makes one reward's element under the parent.
+using ArenaRewardElementFactory = std::function<RectTransform&(Node& parent, const ShownReward& reward)>;
+
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, ArenaRewardElementFactory rewardElement);
 
 }  // namespace quorvane
