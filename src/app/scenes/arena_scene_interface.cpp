@@ -100,7 +100,7 @@ ArenaSceneInterface::ArenaSceneInterface(Scene& scene, Node& cameraNode, di::Con
     UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
     UIGameplaySettingsPopup& settings = BuildGameplaySettingsPopup(safe, theme);
     UIArenaSceneNavigation& navigation = root.AddComponent<UIArenaSceneNavigation>(
-        UIArenaSceneNavigation::Parts{upgrades.panel, match.endPanel, settings, match.confettiOverlay});
+        UIArenaSceneNavigation::Parts{match.gameplayPanel, upgrades.panel, match.endPanel, settings});
     _views = std::unique_ptr<ArenaSceneViews>(new ArenaSceneViews{theme, camera, cameraStates, overlays, safe,
                                                                   upgrades, settings, match, navigation});
 }
@@ -170,11 +170,11 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
                                 project != nullptr ? project->ConfirmationPopup() : nullptr);
     _settingsClick =
         _views->match.settingsButton.OnClick().Connect([&navigation] { navigation.OpenSettingsPopup(); });
-    _views->match.playerCastleHealthBar.Initialize(world.Castle());
-    _views->match.enemyCastleHealthBar.Initialize(world.EnemyCastle());
-    _views->match.waveText.Inject(world.Waves());
+    UIArenaGameplayPanel& header = _views->match.gameplayPanel;
+    header.Inject(_views->cameraStates.OnStateTransition, world.Castle(), world.EnemyCastle());
+    header.GetParts().arenaWaveText.Inject(world.Waves());
     _views->match.endPanel.Inject(c.Resolve<GameplayRewardSystem>());
-    _views->match.roundAnnouncer.Inject(world.Waves(), c.Resolve<GameplayStateMachine>());
+    header.GetParts().arenaRoundAnnouncer.Inject(world.Waves(), c.Resolve<GameplayStateMachine>());
 }
 
 std::vector<IStatChangeDisplay*> ArenaSceneInterface::DisplaysWithQueuedChanges() {

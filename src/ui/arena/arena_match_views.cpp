@@ -6,6 +6,9 @@
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
@@ -17,6 +20,7 @@
 #include "ui/kit/ui_button_click.h"
 #include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_view.h"
+#include "ui/run/gameplay_hud_views.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 
@@ -62,6 +66,47 @@ void UIArenaRoundAnnouncer::Inject(ArenaWaveSystem& arenaWaveSystem,
         if (dynamic_cast<ArenaFightState*>(&state) != nullptr)
             _announcer.ShowRoundAnnouncement(_arenaWaveSystem->CurrentRound() + 1);
     });
+}
+
+UIArenaGameplayPanel::UIArenaGameplayPanel(Parts parts)
+    : _parts(parts), _headerGradientInitialColor(parts.headerGradient.GetColor()) {}
+
+void UIArenaGameplayPanel::Inject(Event<CameraStateType, float>& cameraStateTransitions, Castle& playerCastle,
+                                  Castle& enemyCastle) {
+    _parts.playerCastleHealthBar.Initialize(playerCastle);
+    _parts.enemyCastleHealthBar.Initialize(enemyCastle);
+    _connection = cameraStateTransitions.Connect(
+        [this](CameraStateType state, float duration) { OnCameraStateTransition(state, duration); });
+}
+
+void UIArenaGameplayPanel::ShowConfettiOverlay() {
+    _parts.confettiOverlay.SetActive(true);
+}
+
+void UIArenaGameplayPanel::OnCameraStateTransition(CameraStateType state, float duration) {
+    _headerGradientTween.Kill();
+    Image& gradient = _parts.headerGradient;
+    CanvasGroup* bands = gradient.GetNode().GetComponent<CanvasGroup>();
+    if (state == CameraStateType::BUILDING) {
+        gradient.SetColor(_headerGradientInitialColor);
+        if (bands != nullptr)
+            bands->SetAlpha(1);
+        gradient.GetNode().SetActive(true);
+        return;
+    }
+    TweenRunner* tweens = GetScene().Service<TweenRunner>();
+    if (duration <= 0 || tweens == nullptr) {
+        gradient.GetNode().SetActive(false);
+        return;
+    }
+    _headerGradientTween = tweens
+                               ->Value(1.0f, 0.0f, duration,
+                                       [bands](const float& share) {
+                                           if (bands != nullptr)
+                                               bands->SetAlpha(share);
+                                       })
+                               .SetUnscaled(true)
+                               .OnComplete([&gradient] { gradient.GetNode().SetActive(false); });
 }
 
 UIArenaEndPanel::UIArenaEndPanel(Parts parts) : _parts(parts) {
@@ -146,7 +191,7 @@ IBuildingPlacementPanel& UIArenaSceneNavigation::PlacementPanel() {
 }
 
 void UIArenaSceneNavigation::ShowConfettiOverlay() {
-    _parts.confettiOverlay.SetActive(true);
+    _parts.uiArenaGameplayPanel.ShowConfettiOverlay();
 }
 
 void UIArenaSceneNavigation::OpenArenaEndPanel(ArenaMatchOutcome outcome, const ArenaMatchResult& matchResult,
@@ -215,6 +260,7 @@ Node& AddConfetti(Node& safe) {
 
 ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
                                      ArenaRewardElementFactory rewardElement) {
+    Image& gradient = BuildHeaderGradient(safe, theme);
     Text& round = kit::AddText(safe, "UIArenaWaveText", theme, "Round: 1/20", TextRole::Heading);
     RectOf(round).Place({0.5f, 1}, {0, -110}, {520, 80});
     UIArenaWaveText& waveText = round.GetNode().AddComponent<UIArenaWaveText>(round);
@@ -275,7 +321,9 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
     UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(
         UIArenaEndPanel::Parts{header, score, total, delta, streak, rewardTitle, rewards, nextClick});
     endRoot.GetNode().SetActive(false);
-    return {waveText, announcer, player, enemy, settingsClick, end, confetti};
+    auto& panel = safe.AddComponent<UIArenaGameplayPanel>(
+        UIArenaGameplayPanel::Parts{waveText, announcer, gradient, confetti, player, enemy});
+    return {panel, settingsClick, end};
 }
 
 }  // namespace quorvane

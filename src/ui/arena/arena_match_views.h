@@ -5,9 +5,12 @@
 // panel and settings popup (whose Quit surrenders the match).
 
 #include "battle/arena/arena_scene_navigation.h"
+#include "battle/run/camera_state_controller.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
 #include "engine/base/event.h"
+#include "engine/gfx/color.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween_handle.h"
 #include "ui/run/settings/surrender_handler.h"
 
 #include <functional>
@@ -17,6 +20,7 @@ namespace quorvane {
 class ArenaWaveSystem;
 class Castle;
 class GameplayRewardSystem;
+class Image;
 class GameplayStateMachine;
 class Node;
 class RectTransform;
@@ -74,6 +78,34 @@ class UIArenaRoundAnnouncer : public Component {
     Connection _connection;
 };
 
+// The header of the match: the round counter, the round banner and both castles' bars, its shade while
+// the camera shows the player's board (fading out as it moves to the fight), and the victory confetti.
+class UIArenaGameplayPanel : public Component {
+  public:
+    struct Parts {
+        UIArenaWaveText& arenaWaveText;
+        UIArenaRoundAnnouncer& arenaRoundAnnouncer;
+        Image& headerGradient;
+        Node& confettiOverlay;
+        UIArenaCastleHealthBar& playerCastleHealthBar;
+        UIArenaCastleHealthBar& enemyCastleHealthBar;
+    };
+    explicit UIArenaGameplayPanel(Parts parts);
+    void Inject(Event<CameraStateType, float>& cameraStateTransitions, Castle& playerCastle,
+                Castle& enemyCastle);
+    void ShowConfettiOverlay();
+    void OnDestroyed() override { _connection.Disconnect(); }
+    const Parts& GetParts() const { return _parts; }
+
+  private:
+    void OnCameraStateTransition(CameraStateType state, float duration);
+
+    Parts _parts;
+    Color _headerGradientInitialColor;
+    TweenHandle _headerGradientTween;
+    Connection _connection;
+};
+
 // The end of the match: the outcome, the rating it left, its change, the win streak and the way back.
 class UIArenaEndPanel : public Component {
   public:
@@ -122,10 +154,10 @@ class UIArenaSceneNavigation : public Component,
                                public IUpgradesPanelNavigation {
   public:
     struct Parts {
+        UIArenaGameplayPanel& uiArenaGameplayPanel;
         UIUpgradesPanel& uiArenaUpgradesPanel;
         UIArenaEndPanel& uiArenaEndPanel;
         UIGameplaySettingsPopup& uiGameplaySettingsPopup;
-        Node& confettiOverlay;
     };
     explicit UIArenaSceneNavigation(Parts parts) : _parts(parts) {}
 
@@ -165,13 +197,9 @@ class UIArenaSceneNavigation : public Component,
 };
 
 struct ArenaMatchViews {
-    UIArenaWaveText& waveText;
-    UIArenaRoundAnnouncer& roundAnnouncer;
-    UIArenaCastleHealthBar& playerCastleHealthBar;
-    UIArenaCastleHealthBar& enemyCastleHealthBar;
+    UIArenaGameplayPanel& gameplayPanel;
     UIButtonClick& settingsButton;
     UIArenaEndPanel& endPanel;
-    Node& confettiOverlay;
 };
 
 // Makes one reward's element under the parent.
