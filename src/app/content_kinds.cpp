@@ -38,6 +38,7 @@
 #include "meta/equipment/equipment_kinds.h"
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
+#include "meta/quests/meta_quest_data.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
@@ -75,6 +76,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterEndlessKinds(kinds);
+    RegisterQuestsKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
@@ -103,7 +105,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckBuildingTemplateRules,
             &CheckBoardRules,
             &CheckCardPackAnimationRules,
-            &CheckArenaRules};
+            &CheckArenaRules,
+            &CheckQuestsRules};
 }
 
 }  // namespace quorvane

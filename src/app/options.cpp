@@ -96,20 +96,15 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 14> scenes = {"EconomySimulationScene",
-                                                                "UpgradesSimulationScene",
-                                                                "BattleSimulationScene",
-                                                                "CardPackPreviewScene",
-                                                                "KitShowcaseScene",
-                                                                "MenuShellScene",
-                                                                "GearScreensScene",
-                                                                "PlayerProgressScene",
-                                                                "CardScreensScene",
-                                                                "ArenaScreensScene",
-                                                                "ShopScene",
-                                                                "WaveFightScene",
-                                                                "BoardScene",
-                                                                "RunViewsScene"};
+    static constexpr std::array<std::string_view, 15> scenes = {
+        "EconomySimulationScene", "UpgradesSimulationScene",
+        "BattleSimulationScene",  "CardPackPreviewScene",
+        "KitShowcaseScene",       "MenuShellScene",
+        "GearScreensScene",       "PlayerProgressScene",
+        "CardScreensScene",       "ArenaScreensScene",
+        "EndlessScreensScene",    "ShopScene",
+        "WaveFightScene",         "BoardScene",
+        "RunViewsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

@@ -5,6 +5,7 @@
 #include "app/scenes/board_scene.h"
 #include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
+#include "app/scenes/endless_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
 #include "app/scenes/menu_scene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
+    scenes.Register("EndlessScreensScene", &BuildEndlessScreensScene);
     scenes.Register("ShopScene", &BuildShopScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);

@@ -41,6 +41,8 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/meta_quest_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -83,6 +85,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<AppAnalyticsEvents>(),
         container.Resolve<SaveIntegrityReporter>(),
         container.Resolve<PlayerPowerSystem>(),
+        container.Resolve<MetaQuestSystem>(),
+        container.Resolve<DailyStreakQuestSystem>(),
         container.Resolve<HeroSystem>(),
         container.Resolve<HeroUpgradeAlertSystem>(),
         container.Resolve<HeroNewAlertSystem>(),
@@ -152,7 +156,8 @@ void ProjectBootstrapper::Initialize() {
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();
-    // Quests start here as they land, before the arena.
+    _c.metaQuestSystem.Initialize();
+    _c.dailyStreakQuestSystem.Initialize();
     _c.arenaPassSystem.Initialize();
     _c.arenaTicketSystem.Initialize();
     _c.endlessModeSystem.Initialize();

@@ -41,6 +41,8 @@ class ISaveLoadDataService;
 class LoadingProgressController;
 class LocalNotificationService;
 class PlayerPowerSystem;
+class MetaQuestSystem;
+class DailyStreakQuestSystem;
 class PlayerInstallTracker;
 class PlayerUpgradesSystem;
 class ProjectSettings;
@@ -102,6 +104,8 @@ class ProjectBootstrapper : public Component {
         AppAnalyticsEvents& appAnalyticsEvents;
         SaveIntegrityReporter& saveIntegrityReporter;
         PlayerPowerSystem& playerPowerSystem;
+        MetaQuestSystem& metaQuestSystem;
+        DailyStreakQuestSystem& dailyStreakQuestSystem;
         HeroSystem& heroSystem;
         HeroUpgradeAlertSystem& heroUpgradeAlertSystem;
         HeroNewAlertSystem& heroNewAlertSystem;

@@ -26,6 +26,8 @@
 #include "meta/talents/talent_collection_config.h"
 
 #include "meta/offers/offer_data.h"
+#include "meta/quests/daily_streak_quest_config.h"
+#include "meta/quests/meta_quest_data.h"
 #include "meta/shop/daily_deals_config.h"
 
 #include <fmt/format.h>
@@ -57,6 +59,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<PlayerLevelUpConfig>(container, "PlayerLevelUpConfig");
     BindOne<PlayerUpgradesConfig>(container, "PlayerUpgradesConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
+    BindOne<MetaQuestConfig>(container, "MetaQuestConfig");
+    BindOne<DailyStreakQuestConfig>(container, "DailyStreakQuestConfig");
     BindOne<EndlessModeConfig>(container, "EndlessModeConfig");
     BindOne<SpeedUpConfig>(container, "SpeedUpConfig");
     BindOne<AppReviewConfig>(container, "AppReviewConfig");

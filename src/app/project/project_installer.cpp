@@ -15,6 +15,7 @@
 #include "app/saves/game_data_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "app/saves/project_record_parts.h"
+#include "app/saves/quest_record_parts.h"
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
@@ -120,6 +121,11 @@
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/daily_streak_rewarded_ads_tracker.h"
+#include "meta/quests/enemy_kill_tracker.h"
+#include "meta/quests/meta_quest_processor_factory.h"
+#include "meta/quests/meta_quest_system.h"
 #include "meta/shop/chest_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
@@ -330,6 +336,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
                                                               c.Resolve<PendingTutorials>());
         // In linking order: daily rewards, patrol rewards and the daily streak quest link before the
         // heroes, the arena and the endless mode after them, each as it lands.
+        features->AddLinkedSystem(config.DailyStreakQuestFeature(), c.Resolve<DailyStreakQuestSystem>());
         features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
         features->AddLinkedSystem(config.PvpArenaFeature(), c.Resolve<ArenaSystem>());
         features->AddLinkedSystem(config.EndlessModeFeature(), c.Resolve<EndlessModeSystem>());
@@ -424,6 +431,10 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<PlayerUpgradesSystem>();
     container.Lazy<PurchaseCountsTracker>();
+    container.Single<MetaQuestSystem>();
+    container.Single<DailyStreakQuestSystem>();
+    container.Single<DailyStreakRewardedAdsTracker>();
+    container.Lazy<EnemyKillTracker>();
     container.Single<AppReviewSystem>();
     container.Single<RerollRuntimeData>();
     container.Single<MysteryCardShopRuntimeData>();
@@ -530,6 +541,7 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
                 c.Resolve<EnemyHintRuntimeData>()});
     });
     container.Single<ArenaRecordParts>();
+    container.Single<QuestRecordParts>();
 }
 
 void ProjectInstaller::BindFactories(di::Container& container) {
@@ -540,6 +552,7 @@ void ProjectInstaller::BindFactories(di::Container& container) {
         return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
                                                   c.Resolve<IShownCards>());
     });
+    container.Lazy<MetaQuestProcessorFactory>();
 }
 
 }  // namespace quorvane

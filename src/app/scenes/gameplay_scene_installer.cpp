@@ -72,6 +72,7 @@
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/building_damage_tracker.h"
+#include "battle/trackers/enemy_kill_tracker_listener.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/shared_unit_factory.h"
@@ -252,6 +253,10 @@ void GameplaySceneInstaller::BindUnits(di::Container& container) {
     container.Instance(world.UnitCounts());
     container.Lazy<ExperienceSpawningListener>();
     container.Single<InitializeAndDispose<ExperienceSpawningListener>>().WithInterfaces();
+    container.Lazy<EnemyKillTrackerListener>().FromMethod([&battle](di::Container& c) {
+        return std::make_unique<EnemyKillTrackerListener>(battle.EnemyUnits(), c.Resolve<EnemyKillTracker>());
+    });
+    container.Single<InitializeAndDispose<EnemyKillTrackerListener>>().WithInterfaces();
     container.Instance(world.UnitSpawner());
 }
 

@@ -215,8 +215,9 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             c.TryResolve<UnitCardSystem>(),
             BOARD_LAYOUT});
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
-    BuildGameplayTutorials(c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews,
-                               _views->upgrades.panel});
+    BuildGameplayTutorials(
+        c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews, _views->upgrades.panel,
+            [&navigation] { return navigation.RockPaperScissorsButton(); }});
     _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
     WireFortuneWheelPopup(c, _views->fortuneWheel);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),

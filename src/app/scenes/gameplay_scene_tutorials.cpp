@@ -2,6 +2,8 @@
 
 #include "app/scenes/scene_hooks.h"
 #include "battle/board/building_slot_grid.h"
+#include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
+#include "battle/run/gameplay_state_machine.h"
 #include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "battle/waves/wave_system.h"
 #include "engine/base/log.h"
@@ -11,6 +13,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "tools/debug/gameplay_debug_system.h"
 #include "ui/board/building_slot_view.h"
@@ -18,6 +21,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_project_holder.h"
+#include "ui/minigames/rock_paper_scissors/rock_paper_scissors_views.h"
 #include "ui/project/ui_tutorial_tap.h"
 #include "ui/run/tutorials/building_upgrade_tutorial.h"
 #include "ui/run/tutorials/first_placement_tutorial.h"
@@ -171,9 +175,19 @@ void BuildGameplayTutorials(di::Container& c, const GameplayTutorialViewsSetup& 
         &root.AddComponent<FirstPlacementGameplayTutorialPresenter>(
             SettingsOf(config->FirstPlacement()), firstPlacementView, targets.hand, stages, waves),
         &root.AddComponent<BuildingUpgradeGameplayTutorialPresenter>(
-            SettingsOf(config->BuildingUpgrade()), buildingUpgradeView, setup.upgradesPanel, stages, waves),
-        &root.AddComponent<UnitSelectionGameplayTutorialPresenter>(
-            SettingsOf(config->UnitSelection()), unitSelectionView, setup.upgradesPanel, stages)};
+            SettingsOf(config->BuildingUpgrade()), buildingUpgradeView, setup.upgradesPanel, stages, waves)};
+    // The hand game's lesson waits for the player's first run coins, which only a player profile records.
+    if (auto* progress = c.TryResolve<PlayerGameplayProgressService>()) {
+        // The battle shows the run's gold on the hand game's button itself: there is no other counter to hint
+        // at.
+        UIRockPaperScissorsGameplayTutorialView& rpsView =
+            BuildRockPaperScissorsTutorial(root, setup.theme, setup.rpsButton, nullptr, targets.Tap());
+        presenters.push_back(&root.AddComponent<RockPaperScissorsGameplayTutorialPresenter>(
+            SettingsOf(config->RockPaperScissors()), rpsView, *progress, c.Resolve<GameplayStateMachine>(),
+            c.Resolve<RockPaperScissorsSystem>()));
+    }
+    presenters.push_back(&root.AddComponent<UnitSelectionGameplayTutorialPresenter>(
+        SettingsOf(config->UnitSelection()), unitSelectionView, setup.upgradesPanel, stages));
     for (BaseGameplayTutorialPresenter* presenter : presenters)
         presenter->Inject([&debug] { return debug.IsDebugMode(); });
     c.Instance(root.AddComponent<UIGameplayTutorialsNavigation>(std::move(presenters), pointer));

@@ -1,11 +1,13 @@
 #pragma once
 // The battle's tutorials in the player's scene: the views on the battle interface with the drag pointer
 // they share, their presenters in the order they are offered, and the tutorial system the scene's
-// container makes and starts with the scene. The first placement, the merging lesson and the first
-// offer's lesson come from content/gameplay_tutorials/; the tap mark is the application's.
+// container makes and starts with the scene. The first placement, the merging lesson, the hand game's
+// lesson and the first offer's lesson come from content/gameplay_tutorials/; the tap mark is the
+// application's.
 //
 // In a scene without these views (auto-play) the system starts nothing.
 
+#include <functional>
 #include <vector>
 
 namespace quorvane {
@@ -14,6 +16,7 @@ class BuildingSlotView;
 class Camera;
 class Node;
 class UICardHandHolder;
+class UIRockPaperScissorsButton;
 class UIUpgradesPanel;
 struct Theme;
 
@@ -32,6 +35,8 @@ struct GameplayTutorialViewsSetup {
     UICardHandHolder& cardHandHolder;
     const std::vector<BuildingSlotView*>& slotViews;
     UIUpgradesPanel& upgradesPanel;
+    // The hand game's button, asked for when its lesson shows: the button is built after the tutorials.
+    std::function<UIRockPaperScissorsButton*()> rpsButton;
 };
 
 // Builds the views once the board's views exist, and binds their navigation into the container.

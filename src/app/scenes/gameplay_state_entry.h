@@ -1,6 +1,7 @@
 #pragma once
-// The menu's way into a stage run: the application's battle state.
+// The menu's ways into a run: the application's battle state for a stage, and the endless popup's Play.
 
+#include "ui/menu/endless_mode_entry.h"
 #include "ui/menu/gameplay_entry.h"
 
 namespace quorvane {
@@ -14,6 +15,13 @@ class GameplayStateEntry final : public IGameplayEntry {
 
   private:
     GameStateMachine& _machine;
+};
+
+// The endless run's state does not yet take the run's ticket, counters and stage, so Play is refused with
+// a warning in the log and the menu stays as it was, ticket and all.
+class EndlessModeStateEntry final : public IEndlessModeEntry {
+  public:
+    void EnterEndlessMode() override;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include "app/scenes/menu_cards.h"
 #include "app/scenes/menu_scene_bootstrapper.h"
 #include "app/scenes/menu_scene_chests.h"
+#include "app/scenes/menu_scene_endless.h"
 #include "app/scenes/menu_scene_installer.h"
 #include "app/scenes/menu_scene_shop.h"
 #include "app/scenes/rewarded_video_services.h"
@@ -53,6 +54,8 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/meta_quest_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
@@ -95,6 +98,8 @@
 #include "ui/player/player_views.h"
 #include "ui/player/ui_player_level_up_popup.h"
 #include "ui/player/ui_player_upgrades_panel.h"
+#include "ui/quests/quest_views.h"
+#include "ui/quests/ui_daily_streak_quest_popup.h"
 #include "ui/review/ui_app_review_popup.h"
 #include "ui/rewards/ui_not_enough_coins_popup.h"
 #include "ui/rewards/ui_reward_element.h"
@@ -367,6 +372,29 @@ void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, Menu
                                       purchases, container.Resolve<VantorAnalyticsEvents>()));
 }
 
+// The quest chain's strip and the daily streak event's button on the home page, and the event's popup.
+void BuildQuestViews(Node& safe, const MenuHeaderParts& header, const HomePageParts& home,
+                     UIMenuSceneNavigation& navigation, di::Container& container) {
+    const Theme& theme = container.Resolve<Theme>();
+    UIRewardFloating& floating = container.Resolve<UIRewardFloating>();
+    DailyStreakQuestSystem& streak = container.Resolve<DailyStreakQuestSystem>();
+    BuildMetaQuestStrip(home.questSlot, theme, container.Resolve<MetaQuestSystem>(), floating);
+    BuildDailyStreakQuestButton(home.streakSlot, theme, container.Resolve<FeatureUnlockSystem>(), streak,
+                                navigation);
+    const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
+    navigation.SetPopup(MenuPopup::DailyStreakQuest,
+                        BuildDailyStreakQuestPopup(
+                            safe, theme, streak, &header.header,
+                            [rewards](Node& parent, const Reward& reward) -> RectTransform& {
+                                RectTransform& element =
+                                    rewards->CreateElement(ToShownReward(reward), parent);
+                                if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
+                                    generic->HideBackground();
+                                return element;
+                            },
+                            floating));
+}
+
 }  // namespace
 
 void BuildMenuScene(Scene& scene, di::Container& container) {
@@ -446,6 +474,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
 
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, container);
+    BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
 
@@ -454,7 +483,11 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
-    di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage).SetOfferPresenter(offers);
+    MenuEndlessPresenter& endless =
+        BuildMenuEndless(*tabs.pages[kHomeTab], safe, container, navigation, purchases);
+    auto& bootstrapper = di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
+    bootstrapper.SetOfferPresenter(offers);
+    bootstrapper.SetEndlessPresenter(endless);
 }
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
+#include "ui/endless/menu_endless_presenter.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
@@ -31,7 +32,8 @@ Routine MenuSceneBootstrapper::StartMenu() {
     _unitCardUnlockPresenter.Initialize();
     if (_offerPresenter != nullptr)
         _offerPresenter->Initialize();
-    // The endless presenter starts here as it lands.
+    if (_endlessPresenter != nullptr)
+        _endlessPresenter->Initialize();
     // The platform's own review prompt is never immediate in this game: a due request opens the popup.
     if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())
         _navigation.OpenAppReviewPopup();

@@ -5,7 +5,7 @@
 //
 // The presenters run in this order: the interstitial presenter, the player level-up controller, the
 // feature unlock presenter, the hero unlock presenter, the menu tutorial, the unit-card unlock presenter,
-// the offer presenter and the endless presenter. Those still to come take their places in it.
+// the offer presenter and the endless presenter. The menu tutorial, still to come, takes its place in it.
 
 #include "app/states/scene_states.h"
 #include "engine/loop/routine.h"
@@ -14,6 +14,7 @@
 namespace quorvane {
 
 class AppReviewSystem;
+class MenuEndlessPresenter;
 class MenuFeatureUnlockPresenter;
 class MenuHeroUnlockPresenter;
 class MenuInterstitialPresenter;
@@ -43,6 +44,7 @@ class MenuSceneBootstrapper : public Component {
 
     // Started after the card unlocks, so that an interstitial queued first has been counted.
     void SetOfferPresenter(MenuOfferPresenter& presenter) { _offerPresenter = &presenter; }
+    void SetEndlessPresenter(MenuEndlessPresenter& presenter) { _endlessPresenter = &presenter; }
     void Start() override;
 
   private:
@@ -58,6 +60,7 @@ class MenuSceneBootstrapper : public Component {
     MenuUnitCardUnlockPresenter& _unitCardUnlockPresenter;
     AppReviewSystem& _appReviewSystem;
     MenuOfferPresenter* _offerPresenter = nullptr;
+    MenuEndlessPresenter* _endlessPresenter = nullptr;
 };
 
 }  // namespace quorvane

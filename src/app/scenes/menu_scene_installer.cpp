@@ -21,6 +21,7 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/rewarded_video.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/endless/endless_mode_system.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/offers/offer_condition_trackers.h"
@@ -31,6 +32,7 @@
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
+#include "ui/endless/menu_endless_presenter.h"
 #include "ui/equipment/ui_equipment_inventory_view.h"
 #include "ui/equipment/ui_equipment_slot.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
@@ -45,6 +47,11 @@ namespace quorvane {
 
 void GameplayStateEntry::EnterGameplay() {
     _machine.Enter<GameplayState>();
+}
+
+void EndlessModeStateEntry::EnterEndlessMode() {
+    log::Warn(
+        "[EndlessModeState] The endless run cannot be entered yet: the menu stays, and no ticket is spent");
 }
 
 void MenuSceneInstaller::InstallBindings(di::Container& container) {
@@ -104,8 +111,8 @@ void MenuSceneInstaller::BindPresenters(di::Container& container) {
                                         c.Resolve<PlayerLevelSystem>().OnLevelChanged});
     });
     container.Instance(_objects.interstitialChoicePopup);
-    // The interstitial presenter is a component of the scene, made once these are bound; the endless
-    // presenter comes with the endless mode.
+    container.Single<MenuEndlessPresenter>();
+    // The interstitial presenter is a component of the scene, made once these are bound.
 }
 
 void MenuSceneInstaller::BindMenuSeams(di::Container& container) {
@@ -114,6 +121,7 @@ void MenuSceneInstaller::BindMenuSeams(di::Container& container) {
     container.Instance(_objects.cardPackCohort).WithInterfaces<ICardPackCohort>();
     container.Instance(_objects.navigationFeatures).WithInterfaces<INavigationFeatures>();
     container.Lazy<IGameplayEntry, GameplayStateEntry>();
+    container.Lazy<IEndlessModeEntry, EndlessModeStateEntry>();
 }
 
 }  // namespace quorvane

@@ -3,17 +3,11 @@
 // after dying, whatever killed them, their own blast on the castle included.
 
 #include "engine/base/event.h"
+#include "meta/quests/enemy_kill_tracker.h"
 
 namespace quorvane {
 
 class UnitRepository;
-
-// Every enemy kill of the game, for the quests that count them; it lives as long as the application.
-class EnemyKillTracker {
-  public:
-    Event<> OnEnemyKilled;
-    void ReportKill() { OnEnemyKilled(); }
-};
 
 class EnemyKillTrackerListener {
   public:

@@ -70,20 +70,29 @@ void UnitRig::SetClothColor(std::optional<std::string> hex) {
     BuildParts();
 }
 
-void UnitRig::BuildParts() {
+std::vector<std::string> RigPartSprites(const RigRecord& record, const std::optional<std::string>& cloth) {
     std::string swaps;
-    const std::string cloth = Hex6(_clothOverride         ? *_clothOverride
-                                   : _record.colors.cloth ? _record.colors.cloth->ToHex()
-                                                          : "");
-    const std::string skin = Hex6(_record.colors.skin ? _record.colors.skin->ToHex() : "");
-    if (!cloth.empty() && cloth != "3d9bff")
-        swaps += "3d9bff=" + cloth;
+    const std::string clothHex = Hex6(cloth                 ? *cloth
+                                      : record.colors.cloth ? record.colors.cloth->ToHex()
+                                                            : "");
+    const std::string skin = Hex6(record.colors.skin ? record.colors.skin->ToHex() : "");
+    if (!clothHex.empty() && clothHex != "3d9bff")
+        swaps += "3d9bff=" + clothHex;
     if (!skin.empty() && skin != "ffcfa0")
         swaps += (swaps.empty() ? "" : "&") + std::string("ffcfa0=") + skin;
+    std::vector<std::string> sprites;
+    sprites.reserve(record.parts.size());
+    for (const std::string& name : record.parts)
+        sprites.push_back("parts/" + name + (swaps.empty() ? "" : "?" + swaps));
+    return sprites;
+}
 
+void UnitRig::BuildParts() {
+    const std::vector<std::string> sprites = RigPartSprites(_record, _clothOverride);
     _parts.clear();
     _parts.push_back({"props/shadow", Role::Shadow, {}, false});
-    for (const std::string& name : _record.parts) {
+    for (std::size_t i = 0; i < _record.parts.size(); ++i) {
+        const std::string& name = _record.parts[i];
         Role role = Role::Other;
         if (name == "foot-back")
             role = Role::BackFoot;
@@ -95,7 +104,7 @@ void UnitRig::BuildParts() {
             role = Role::Head;
         else if (Starts(name, "weapon-"))
             role = Role::Weapon;
-        _parts.push_back({"parts/" + name + (swaps.empty() ? "" : "?" + swaps), role, {}, false});
+        _parts.push_back({sprites[i], role, {}, false});
     }
 }
 

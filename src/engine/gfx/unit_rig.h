@@ -33,6 +33,11 @@ struct RigPose {
     float alpha = 1;
 };
 
+// The sprites of a rig's parts, back to front and recoloured as the record (or the given cloth colour) has
+// them; they share one box, so drawn over each other in one rectangle they make the unit's picture.
+std::vector<std::string> RigPartSprites(const RigRecord& record,
+                                        const std::optional<std::string>& cloth = std::nullopt);
+
 class UnitRig : public Drawable {
   public:
     explicit UnitRig(RigRecord record);

@@ -11,12 +11,16 @@
 
 namespace quorvane {
 
+UIBuildingStatChangeItem::UIBuildingStatChangeItem(Text& text, Node& home)
+    : _text(text), _home(home), _textPosition(text.GetNode().LocalPosition()) {}
+
 void UIBuildingStatChangeItem::SetStatChange(const std::string& text) {
     _text.SetText(text);
 }
 
 void UIBuildingStatChangeItem::RunAnimation(glm::vec3 localPosition, std::function<void()> onFinished) {
     _sequence.Kill();
+    ResetLift();
     Node& node = GetNode();
     node.SetLocalPosition(localPosition);
     node.SetLocalScale(0);
@@ -35,12 +39,34 @@ void UIBuildingStatChangeItem::RunAnimation(glm::vec3 localPosition, std::functi
     _sequence = sequence;
 }
 
+void UIBuildingStatChangeItem::Lift(float distance) {
+    _lift += distance;
+    Node& text = _text.GetNode();
+    const glm::vec3 target = _textPosition + glm::vec3(0, _lift, 0);
+    _liftTween.Kill();
+    auto* tweens = GetScene().Service<TweenRunner>();
+    if (tweens == nullptr) {
+        text.SetLocalPosition(target);
+        return;
+    }
+    auto& tween = tweens->Move(text, target, LIFT_DURATION).SetEase(Ease::OutQuad);
+    tween.SetTarget(text);
+    _liftTween = tween;
+}
+
+void UIBuildingStatChangeItem::ResetLift() {
+    _liftTween.Kill();
+    _lift = 0;
+    _text.GetNode().SetLocalPosition(_textPosition);
+}
+
 void UIBuildingStatChangeItem::OnPoolGet() {
     GetNode().SetActive(true);
 }
 
 void UIBuildingStatChangeItem::OnPoolRelease() {
     _sequence.Kill();
+    ResetLift();
     Node& node = GetNode();
     if (node.Parent() != &_home)
         node.SetParent(&_home);

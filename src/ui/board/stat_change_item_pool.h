@@ -1,7 +1,8 @@
 #pragma once
 // The floating stat texts over buildings ("ATK: +2", "LVL UP"): pooled, five made when the scene starts
-// and more on demand. A text taken out rises and fades in game time; a returned one is detached and
-// switched off.
+// and more on demand. A text taken out rises in game time, and is lifted a line higher each time a newer
+// text of its building appears under it, so that a slowing text never sinks into the next; a returned
+// one is detached and switched off.
 
 #include "core/pools/object_pool.h"
 #include "core/pools/pool_element.h"
@@ -24,22 +25,30 @@ class UIBuildingStatChangeItem : public Component, public IPoolElement {
   public:
     static constexpr float SCALE_DURATION = 0.2f;
     static constexpr float MOVE_DURATION = 1.2f;
+    static constexpr float LIFT_DURATION = 0.15f;
 
-    UIBuildingStatChangeItem(Text& text, Node& home) : _text(text), _home(home) {}
+    UIBuildingStatChangeItem(Text& text, Node& home);
 
     void SetStatChange(const std::string& text);
     // From the local position, up by the animation offset; the callback when the move ends.
     void RunAnimation(glm::vec3 localPosition, std::function<void()> onFinished);
+    // Raises the text by the distance, in canvas units, on top of its rise.
+    void Lift(float distance);
+    Text& StatText() const { return _text; }
 
     void OnPoolGet() override;
     void OnPoolRelease() override;
 
   private:
+    void ResetLift();
+
     Text& _text;
     Node& _home;
     // Canvas units: about one world unit at the building view.
     glm::vec3 _animationOffset{0, 150, 0};
-    TweenHandle _sequence;
+    glm::vec3 _textPosition;
+    float _lift = 0;
+    TweenHandle _sequence, _liftTween;
 };
 
 class StatChangeItemPool {

@@ -170,8 +170,14 @@ void UIBuildingStatChangeDisplay::Show(const std::string& text) {
     node.SetParent(_anchor);
     node.SetLocalRotation(glm::quat(1, 0, 0, 0));
     ++_activeAnimationsCount;
+    // Every text rises along the same slowing curve, so an older one would be caught up by the next:
+    // each new text pushes those above it a line higher.
+    for (UIBuildingStatChangeItem* shown : _shownItems)
+        shown->Lift(LINE_SPACING);
+    _shownItems.push_back(item);
     item->SetStatChange(text);
     item->RunAnimation(glm::vec3(0.0f), [this, item] {
+        std::erase(_shownItems, item);
         _itemPool->Release(item);
         _activeAnimationsCount = std::max(0, _activeAnimationsCount - 1);
         if (!HasQueuedChanges())
@@ -184,6 +190,7 @@ void UIBuildingStatChangeDisplay::OnBeforeDestroy() {
     _changeQueue.clear();
     _isProcessing = false;
     _activeAnimationsCount = 0;
+    _shownItems.clear();
     _connections.Clear();
 }
 

@@ -2,7 +2,8 @@
 // The floating texts over a building that announce its changes one after another: each stat change with
 // its amount, each new feature and fight-start buff by its title, "LVL UP" for a power-up that rose a
 // level, and what a resource building granted. Texts wait in a queue and appear a short pause apart in
-// game time; the round's processing waits until every building's display is idle again.
+// game time, each new one lifting those still rising above it; the round's processing waits until every
+// building's display is idle again.
 
 #include "battle/buildings/building_views.h"
 #include "battle/run/board_processing.h"
@@ -25,12 +26,15 @@ namespace quorvane {
 
 class BuildingRepository;
 class StatChangeItemPool;
+class UIBuildingStatChangeItem;
 
 class UIBuildingStatChangeDisplay : public Component,
                                     public IBuildingStatChangeDisplay,
                                     public IStatChangeDisplay {
   public:
     static constexpr const char* LEVEL_UP_TEXT = "LVL UP";
+    // How far each new text lifts the older ones still rising, in canvas units: a line of text.
+    static constexpr float LINE_SPACING = 44.0f;
 
     UIBuildingStatChangeDisplay() = default;
     UIBuildingStatChangeDisplay(glm::vec3 spawnOffset, float delayBetweenDisplays)
@@ -69,6 +73,8 @@ class UIBuildingStatChangeDisplay : public Component,
     Node* _anchor = nullptr;
     BaseBuilding* _building = nullptr;
     std::deque<std::string> _changeQueue;
+    // The texts on screen, oldest first.
+    std::vector<UIBuildingStatChangeItem*> _shownItems;
     TweenHandle _processRoutine;
     int _activeAnimationsCount = 0;
     bool _isProcessing = false;

@@ -76,7 +76,9 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     Node& gift = AddRectChild(page, "Gift").Place({1, 1}, {-110, -560}, {170, 200}).GetNode();
     Node& upgrades = AddRectChild(page, "Upgrades").Place({0, 1}, {110, -560}, {170, 200}).GetNode();
     Node& chestsButton = AddRectChild(page, "ChestsButton").Place({0, 1}, {110, -780}, {170, 200}).GetNode();
-    // The selected stage's chests, between the island and Play.
+    Node& streak = AddRectChild(page, "Streak").Place({1, 1}, {-110, -780}, {170, 200}).GetNode();
+    // The quest chain's strip, between the stage's chests and Play.
+    Node& quest = AddRectChild(page, "Quest").Place({0.5f, 0}, {0, 484}, {840, 100}).GetNode();
     Node& chests = AddRectChild(page, "StageChests").Place({0.5f, 0}, {0, 640}, {900, 300}).GetNode();
 
     kit::ButtonParts play = kit::AddButton(page, "PlayButton", theme, Ramp::Gold, {520, 216});
@@ -89,8 +91,8 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     kit::AddRefusalBubble(click, theme, "");
-    return {stageNumber, stageName,  back, next,     lock.GetNode(), click,
-            price,       energyIcon, gift, upgrades, chestsButton,   chests};
+    return {stageNumber, stageName, back,     next,         lock.GetNode(), click, price,
+            energyIcon,  gift,      upgrades, chestsButton, chests,         quest, streak};
 }
 
 }  // namespace quorvane

@@ -74,6 +74,8 @@ struct HomePageParts {
     Node& upgradesSlot;      // the upgrade track's button
     Node& chestsButtonSlot;  // the stage chest panel's button
     Node& chestsSlot;        // the selected stage's chests
+    Node& questSlot;         // the quest chain's strip, under the island
+    Node& streakSlot;        // the daily streak event's button
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 

@@ -26,8 +26,8 @@ void UIConfirmationPopup::Answer(const std::function<void()>& answer) {
         call();
 }
 
-void AskToQuitBattle(UIConfirmationPopup& popup, std::function<void()> quit) {
-    popup.Show(kQuitBattleTitle, kQuitBattleDescription, std::move(quit));
+void AskToQuitBattle(UIConfirmationPopup& popup, std::function<void()> quit, std::function<void()> stay) {
+    popup.Show(kQuitBattleTitle, kQuitBattleDescription, std::move(quit), std::move(stay));
 }
 
 }  // namespace quorvane

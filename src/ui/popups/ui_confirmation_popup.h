@@ -38,9 +38,10 @@ class UIConfirmationPopup : public Component {
     Connections _clicks;
 };
 
-// The question of the battle's quit button: confirming quits, cancelling only hides the popup.
+// The question of the battle's quit button: confirming quits, cancelling hides the popup and calls `stay`
+// when given.
 inline constexpr const char* kQuitBattleTitle = "Quit Battle";
 inline constexpr const char* kQuitBattleDescription = "Are you sure you want to quit the battle?";
-void AskToQuitBattle(UIConfirmationPopup& popup, std::function<void()> quit);
+void AskToQuitBattle(UIConfirmationPopup& popup, std::function<void()> quit, std::function<void()> stay = {});
 
 }  // namespace quorvane

@@ -194,7 +194,7 @@ UIGameplaySettingsPopup& BuildGameplaySettingsPopup(Node& safe, const Theme& the
     UIButtonClickSwitch& vibration = addSwitch("Vibration", -370);
     kit::ButtonParts quit = AddBodyButton(body, "QuitButton", theme, Ramp::Red, {420, 140}, "Quit", {0, 100});
     return frame.root.AddComponent<UIGameplaySettingsPopup>(UIGameplaySettingsPopup::Parts{
-        frame.close, AddClick(quit), &frame.background, sound, music, vibration});
+        frame.close, AddClick(quit), &frame.background, sound, music, vibration, &frame.frame.GetNode()});
 }
 
 UISpeedUpPurchasePopup& BuildSpeedUpPurchasePopup(Node& safe, const Theme& theme) {
@@ -218,12 +218,16 @@ UIEnemyHintPopup& BuildEnemyHintPopup(Node& safe, const Theme& theme) {
     RectOf(well).Place({0.5f, 1}, {0, -10}, {220, 220});
     Image& icon = kit::AddPicture(well.GetNode(), "UnitIcon", "icons/skull");
     RectOf(icon).Stretch(30);
+    // The rig's box has room round the unit for its swings: the portrait is larger than the well, and
+    // stands the unit's feet just above the well's rim.
+    Node& portrait = AddRectChild(well.GetNode(), "UnitPortrait").Stretch(-36, 20, -36, -44).GetNode();
+    portrait.SetActive(false);
     Text& title =
         AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {0, -250}, {720, 70}, theme.cream);
     Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {0, -330}, {720, 160},
                              theme.cream);
-    return frame.root.AddComponent<UIEnemyHintPopup>(frame.close, &frame.background, icon, title, hint,
-                                                     "icons/skull");
+    return frame.root.AddComponent<UIEnemyHintPopup>(frame.close, &frame.background, icon, portrait, title,
+                                                     hint, "icons/skull");
 }
 
 }  // namespace quorvane

@@ -61,7 +61,8 @@ void UIGameplayEndPopup::OpenEndlessRun(int waveReached, bool isNewRecord) {
 bool UIGameplayEndPopup::IsBestResult() const {
     if (_isEndless)
         return _isNewRecord;
-    return _services && _services->stages != nullptr && _services->stages->IsNewBestHP();
+    // A stage's first finish counts as a new best even when the castle fell; only a won stage shows it.
+    return _isVictory && _services && _services->stages != nullptr && _services->stages->IsNewBestHP();
 }
 
 TweenRunner* UIGameplayEndPopup::Tweens() const {

@@ -1,9 +1,9 @@
-#include "app/saves/daily_streak_quest_save_load_handler.h"
 #include "app/saves/player_data_save_load_handler.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "core/saves/application_background_save_service.h"
 #include "core/saves/save_load_handler.h"
 #include "engine/platform/temp_folder.h"
+#include "meta/quests/daily_streak_quest_system.h"
 #include "saves_run.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +78,7 @@ TEST(SavesInstallerTest, LocalDatesKeepTheirOffsetThroughAReadAndAWrite) {
     const FixedTimeZone zone(TimeSpan::FromHours(2));
     SavesRun run(data.Path(), &zone);
     run.LoadAll();
-    const DateTime start = run.Get<DailyStreakQuestSaveLoadHandler>().Held().EventStartDate;
+    const DateTime start = run.Get<DailyStreakQuestSystem>().EventStartDate();
     EXPECT_EQ(start.Kind(), DateTimeKind::Local);
     EXPECT_EQ(start, *DateTime::FromDate(2026, 3, 1, 21, 45, 0, 0, DateTimeKind::Local));
     run.SaveAll();

@@ -37,6 +37,8 @@
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_config.h"
 #include "meta/equipment/equipment_system.h"
+#include "meta/quests/daily_streak_quest_system.h"
+#include "meta/quests/meta_quest_processor_factory.h"
 #include "meta/stages/stage_system.h"
 #include "meta/talents/talent_collection_config.h"
 #include "meta/talents/talent_collection_system.h"
@@ -126,6 +128,14 @@ class SavesRun {
             return std::make_unique<EndlessModeSystem>(c.Resolve<EndlessModeConfig>(), *rewards, cooldowns,
                                                        endlessCohort);
         });
+        // The streak event over the content's config, granting through the endless mode's reward system.
+        project.Instance(const_cast<DailyStreakQuestConfig&>(*content.All<DailyStreakQuestConfig>().at(0)));
+        project.Single<DailyStreakQuestSystem>().FromMethod([this](di::Container& c) {
+            c.Resolve<EndlessModeSystem>();
+            return std::make_unique<DailyStreakQuestSystem>(c.Resolve<DailyStreakQuestConfig>(), questFactory,
+                                                            *rewards, cooldowns, *variants,
+                                                            *content.All<UnitCardCohortConfig>().at(0));
+        });
         SavesInstaller saves(*platform, zone);
         project.Install(saves);
         project.Start();
@@ -163,6 +173,7 @@ class SavesRun {
     std::unique_ptr<EnergySystem> energy;
     std::unique_ptr<RewardSystem> rewards;
     di::Container project;
+    MetaQuestProcessorFactory questFactory{project};
 };
 
 }  // namespace quorvane::test

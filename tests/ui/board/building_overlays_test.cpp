@@ -12,14 +12,20 @@
 #include "core/values/stat_value.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "ui/board/building_overlay_canvas.h"
+#include "ui/board/stat_change_item_pool.h"
 #include "ui/board/ui_building_ability_cooldown_indicator.h"
 #include "ui/board/ui_building_health_point_indicator.h"
 #include "ui/board/ui_building_level_indicator.h"
 #include "ui/board/ui_building_stat_change_display.h"
 #include "ui/kit/theme.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace quorvane::test {
 namespace {
@@ -94,6 +100,28 @@ TEST_F(BuildingOverlays, ThreeChangesAtOnceShowAPauseApartAndEndOnce) {
     StepSeconds(0.2f);
     EXPECT_FALSE(display.HasQueuedChanges());
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BuildingOverlays, TextsOfOneBuildingNeverSinkIntoEachOtherAsTheyRise) {
+    BaseBuilding& building = Build("tower", {2, 2});
+    for (int i = 0; i < 4; ++i)
+        building.Runtime().TowerStats().ChangeBaseStat(UnitStatType::DAMAGE, 1);
+    // Sampled until the first text is gone: the older texts slow down as the newer ones start.
+    for (int frame = 0; frame < 12; ++frame) {
+        StepSeconds(0.1f);
+        std::vector<UIBuildingStatChangeItem*> items;
+        canvas->GetNode().GetComponentsInChildren(items);
+        std::vector<float> heights;
+        for (UIBuildingStatChangeItem* item : items)
+            if (item->GetNode().IsActiveInHierarchy()) {
+                const RectTransform& text = RectOf(item->StatText());
+                heights.push_back(text.LocalToCanvas(text.LocalRect().Center()).y);
+            }
+        std::sort(heights.begin(), heights.end());
+        for (std::size_t i = 1; i < heights.size(); ++i)
+            EXPECT_GE(std::abs(heights[i] - heights[i - 1]), UIBuildingStatChangeDisplay::LINE_SPACING - 1)
+                << "at " << (frame + 1) * 0.1f << " s between texts " << i - 1 << " and " << i;
+    }
 }
 
 TEST_F(BuildingOverlays, ProcessingWaitsOnTheDisplaysStillShowingTexts) {

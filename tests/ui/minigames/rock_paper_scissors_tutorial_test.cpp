@@ -19,22 +19,34 @@
 #include "ui/minigames/rock_paper_scissors/rock_paper_scissors_views.h"
 #include "ui/minigames/rock_paper_scissors/ui_rock_paper_scissors_button.h"
 #include "ui/minigames/rock_paper_scissors_content.h"
+#include "ui/project/ui_tutorial_tap.h"
 #include "ui/run/run_views_fixture.h"
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quorvane::testing {
 namespace {
 
+// Lifts what it points at over its own dimmer and puts it back when hidden, as the application's mark does.
 struct RecordedTap final : ITutorialTap {
-    void Show(RectTransform& target, float) override { shownOn = &target; }
+    void Show(RectTransform& target, float) override {
+        shownOn = &target;
+        previousOrder = target.DrawOrder();
+        target.SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
+    }
     void SetDistanceOffset(float) override {}
-    void Hide() override { shownOn = nullptr; }
+    void Hide() override {
+        if (shownOn != nullptr)
+            shownOn->SetDrawOrder(previousOrder);
+        shownOn = nullptr;
+    }
     RectTransform* shownOn = nullptr;
+    std::optional<int> previousOrder;
 };
 
 class RockPaperScissorsTutorialTest : public UITest {

@@ -1,10 +1,14 @@
 // The battle's small popups over a loop whose time a pause stops: the revive countdown, the settings with
-// their Quit, and the navigation's answers when a view is missing.
+// their Quit, the new enemy's picture, and the navigation's answers when a view is missing.
 
+#include "battle/battle_scene.h"
+#include "battle/run/hints/enemy_hint_config.h"
 #include "core/settings/setting_service.h"
 #include "core/time/time_service.h"
+#include "defs/units/unit_data.h"
 #include "engine/base/clock.h"
 #include "engine/di/container.h"
+#include "engine/gfx/rig_record.h"
 #include "engine/loop/device_clock.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/node.h"
@@ -21,6 +25,7 @@
 #include "ui/run/gameplay_popups_views.h"
 #include "ui/run/settings/surrender_handler.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
+#include "ui/run/ui_enemy_hint_popup.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/ui_revive_popup.h"
 #include "ui/ui_fixture.h"
@@ -112,16 +117,51 @@ TEST_F(UIBattlePopupsTest, TheSettingsPauseTheBattleAndQuitSurrendersOnlyOnceCon
     EXPECT_FALSE(TimeService::IsPaused());
 
     popup.Open();
+    Node& frame = *popup.GetNode().Find("Frame");
     Click(popup.GetNode(), "Frame/Body/QuitButton").OnClick()();
     EXPECT_EQ(title.GetText(), "Quit Battle");
+    // The question takes the panel's place; the battle stays paused under it.
+    EXPECT_FALSE(frame.IsActiveSelf());
+    EXPECT_TRUE(TimeService::IsPaused());
     cancel.OnClick()();
     EXPECT_EQ(surrender.surrenders, 0);
     EXPECT_TRUE(popup.IsOpen());
+    EXPECT_TRUE(frame.IsActiveSelf());
     Click(popup.GetNode(), "Frame/Body/QuitButton").OnClick()();
     confirm.OnClick()();
     EXPECT_EQ(surrender.surrenders, 1);
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(TimeService::IsPaused());
+    popup.Open();
+    EXPECT_TRUE(frame.IsActiveSelf()) << "the next pause shows its panel again";
+}
+
+TEST_F(UIBattlePopupsTest, ANewEnemyWithoutAnIconIsDrawnByItsRigAndOneWithNeitherByTheSkull) {
+    UIEnemyHintPopup& popup = BuildEnemyHintPopup(Canvas(), theme);
+    const EnemyHintEntry* archer =
+        test::GameContent().Find<EnemyHintConfig>("enemy_hints.main")->TryGetEntry("enemy.goblin_archer");
+    ASSERT_NE(archer, nullptr);
+    ASSERT_TRUE(archer->UnitData()->Icon().name.empty());
+    const RigRecord& rig = *archer->UnitData()->Rig();
+    Node& icon = *popup.GetNode().Find("Frame/Body/IconWell/UnitIcon");
+    Node& portrait = *popup.GetNode().Find("Frame/Body/IconWell/UnitPortrait");
+
+    popup.Show(*archer);
+    EXPECT_FALSE(icon.IsActiveSelf());
+    ASSERT_TRUE(portrait.IsActiveSelf());
+    ASSERT_EQ(portrait.ChildCount(), rig.parts.size());
+    for (std::size_t i = 0; i < rig.parts.size(); ++i) {
+        const Image& part = *portrait.Child(i).GetComponent<Image>();
+        EXPECT_TRUE(part.GetNode().IsActiveSelf());
+        // Recoloured as the enemy wears it on the field.
+        EXPECT_TRUE(part.SpriteName().rfind("parts/" + rig.parts[i] + "?", 0) == 0) << part.SpriteName();
+    }
+    popup.ClosePopup();
+
+    popup.Show(EnemyHintEntry{});
+    EXPECT_TRUE(icon.IsActiveSelf());
+    EXPECT_EQ(icon.GetComponent<Image>()->SpriteName(), "icons/skull");
+    EXPECT_FALSE(portrait.IsActiveSelf());
 }
 
 TEST_F(UIBattlePopupsTest, TheNavigationAnswersForAViewTheBattleLacks) {

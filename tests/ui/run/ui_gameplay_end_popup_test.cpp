@@ -1,8 +1,10 @@
 #include "ui/run/ui_gameplay_end_popup.h"
 #include "battle/run/gameplay_reward_system.h"
+#include "defs/stages/stages_collection.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "meta/stages/stage_system.h"
 #include "run_views_fixture.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -22,7 +24,7 @@ class UIGameplayEndPopupTest : public UIEconomyTest {
                   return AddRectChild(parent, "Element");
               })) {
         popup.Inject(
-            {exit, gameplayRewards, &saves, nullptr, &castle, [] { return 3; }, [this] { ++endlessPages; }});
+            {exit, gameplayRewards, &saves, &stages, &castle, [] { return 3; }, [this] { ++endlessPages; }});
         Node& button = *popup.GetNode().Find("DoubleReward/DoubleRewardButton");
         button.GetComponent<UIRewardedVideoButton>()->Inject(ads, analyticsSink, skipIts);
         gameplayRewards.AddReward(Rewards{Make("item.coins", 40), Make("item.xp", 10)});
@@ -52,12 +54,15 @@ class UIGameplayEndPopupTest : public UIEconomyTest {
     SilentAnalytics analyticsSink;
     NoSkipIts skipIts;
     GameplayRewardSystem gameplayRewards{rewards};
+    StagesCollection noStages;
+    StageSystem stages{noStages};
     int endlessPages = 0;
     UIGameplayEndPopup& popup;
 };
 
 TEST_F(UIGameplayEndPopupTest, AVictoryIsGrantedAfterTheHeaderAndItsDoubleOnceWithoutExperience) {
     castle.percent = 0.375f;
+    stages.StageFinished(0.5f, 0.375f);
     timeScale = 0;  // the battle is paused behind the popup
     popup.Open(2, true);
     EXPECT_EQ(TextOf("Header/Ribbon/StageCompletedText"), "Stage 3 - Completed");
@@ -70,6 +75,7 @@ TEST_F(UIGameplayEndPopupTest, AVictoryIsGrantedAfterTheHeaderAndItsDoubleOnceWi
     StepSeconds(0.2f);
     EXPECT_EQ(TextOf("Summary/Title"), "Stage 3");
     EXPECT_EQ(TextOf("Summary/Subtitle"), "Remaining HP: 38%");
+    EXPECT_TRUE(Shown("Summary/BestResult"));
     EXPECT_FALSE(Shown("ContinueButton"));
     StepSeconds(2.0f);
     ASSERT_TRUE(Shown("ContinueButton"));
@@ -95,12 +101,16 @@ TEST_F(UIGameplayEndPopupTest, AVictoryIsGrantedAfterTheHeaderAndItsDoubleOnceWi
     EXPECT_FALSE(popup.GetNode().IsActiveSelf());
 }
 
-TEST_F(UIGameplayEndPopupTest, ADefeatClaimsNothingItselfAndAFailedVideoChangesNothing) {
+TEST_F(UIGameplayEndPopupTest, ADefeatClaimsNothingItselfShowsNoNewBestAndAFailedVideoChangesNothing) {
     castle.percent = 0.125f;
+    // The stage's first finish: a new best for the stage system, though the castle fell.
+    stages.StageFinished(0.4f, 0.0f);
+    ASSERT_TRUE(stages.IsNewBestHP());
     popup.Open(0, false);
     StepSeconds(4.0f);
     EXPECT_EQ(TextOf("Header/Ribbon/StageCompletedText"), "Stage 1 - Defeated");
     EXPECT_EQ(TextOf("Summary/Subtitle"), "Remaining HP: 12%");
+    EXPECT_FALSE(Shown("Summary/BestResult"));
     EXPECT_EQ(Held("item.coins"), 0);
     EXPECT_EQ(saves.saves, 0);
     WatchDoubleVideo(false);

@@ -2,6 +2,7 @@
 
 #include "core/settings/setting_service.h"
 #include "core/time/time_service.h"
+#include "engine/scene/node.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_button_companions.h"
 #include "ui/popups/ui_confirmation_popup.h"
@@ -11,6 +12,7 @@ namespace quorvane {
 
 void UIGameplaySettingsPopup::OnShow() {
     UIBasePopup::OnShow();
+    ShowFrame(true);
     _connections.Clear();
     if (_settingService == nullptr)
         return;
@@ -48,7 +50,13 @@ void UIGameplaySettingsPopup::OnQuit() {
         quit();
         return;
     }
-    AskToQuitBattle(*_confirmationPopup, quit);
+    ShowFrame(false);
+    AskToQuitBattle(*_confirmationPopup, quit, [this] { ShowFrame(true); });
+}
+
+void UIGameplaySettingsPopup::ShowFrame(bool visible) {
+    if (_parts.frame != nullptr)
+        _parts.frame->SetActive(visible);
 }
 
 }  // namespace quorvane

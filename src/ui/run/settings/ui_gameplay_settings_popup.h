@@ -1,7 +1,7 @@
 #pragma once
 // The battle's settings: sound, music and vibration switches, and Quit, which asks first and then gives
-// up the battle. The battle stands still while the popup is open; a tap on the dimmed background closes
-// it.
+// up the battle; the question takes the panel's place, and No brings the panel back. The battle stands
+// still while the popup is open; a tap on the dimmed background closes it.
 
 #include "ui/popups/ui_base_popup.h"
 
@@ -21,6 +21,8 @@ class UIGameplaySettingsPopup : public UIBasePopup {
         UIButtonClickSwitch& soundSwitcher;
         UIButtonClickSwitch& musicSwitcher;
         UIButtonClickSwitch& vibrationSwitcher;
+        // The popup's panel, which gives way to the quit question; the dimmed background and the pause stay.
+        Node* frame = nullptr;
     };
 
     explicit UIGameplaySettingsPopup(Parts parts)
@@ -42,6 +44,7 @@ class UIGameplaySettingsPopup : public UIBasePopup {
 
   private:
     void OnQuit();
+    void ShowFrame(bool visible);
 
     Parts _parts;
     SettingService* _settingService = nullptr;

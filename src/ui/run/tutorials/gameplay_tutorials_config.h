@@ -1,7 +1,8 @@
 #pragma once
 // The battle interface's tutorials as authored (content/gameplay_tutorials/): each one's guid, start delay
-// and whether it shows in debug battles, the building card the merging lesson teaches and the unit the
-// first offer's lesson points at.
+// and whether it shows in debug battles (the first placement, the merging lesson, the hand game's lesson and
+// the first offer's lesson), the building card the merging lesson teaches and the unit the first offer's
+// lesson points at.
 
 #include "engine/content/ref.h"
 
@@ -31,6 +32,7 @@ class GameplayTutorialsConfig {
   public:
     const GameplayTutorialSettings& FirstPlacement() const { return _firstPlacement; }
     const GameplayTutorialSettings& BuildingUpgrade() const { return _buildingUpgrade; }
+    const GameplayTutorialSettings& RockPaperScissors() const { return _rockPaperScissors; }
     const GameplayTutorialSettings& UnitSelection() const { return _unitSelection; }
     const BaseBuildingData* TargetBuildingData() const { return _targetBuildingData.Get(); }
     const UnitData* TargetUnitData() const { return _targetUnitData.Get(); }
@@ -39,12 +41,13 @@ class GameplayTutorialsConfig {
     std::string _guid;
     GameplayTutorialSettings _firstPlacement;
     GameplayTutorialSettings _buildingUpgrade;
+    GameplayTutorialSettings _rockPaperScissors;
     GameplayTutorialSettings _unitSelection;
     Ref<BaseBuildingData> _targetBuildingData;
     Ref<UnitData> _targetUnitData;
     BOOST_DESCRIBE_CLASS(GameplayTutorialsConfig, (), (), (),
-                         (_guid, _firstPlacement, _buildingUpgrade, _unitSelection, _targetBuildingData,
-                          _targetUnitData))
+                         (_guid, _firstPlacement, _buildingUpgrade, _rockPaperScissors, _unitSelection,
+                          _targetBuildingData, _targetUnitData))
 };
 
 class KindRegistry;

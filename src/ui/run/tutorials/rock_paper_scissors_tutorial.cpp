@@ -36,20 +36,19 @@ void UIRockPaperScissorsGameplayTutorialView::OnEnabled() {
         return;
     }
     RectTransform& button = RectOf(_rpsButton->ButtonClick());
-    Lift(button, _buttonOrder, _buttonLifted);
+    // The tap mark lifts what it points at only over its own dimmer, which is under this lesson's: the
+    // button goes higher after it, and comes down before it.
     if (_parts.tutorialTap != nullptr)
         _parts.tutorialTap->Show(button, kTapAngle);
+    Lift(button, _buttonOrder, _buttonLifted);
     ShowCurrencyHint();
     _buttonClick = _rpsButton->ButtonClick().OnClick().Connect([this] { OnRpsButtonClicked(); });
 }
 
 void UIRockPaperScissorsGameplayTutorialView::OnRpsButtonClicked() {
     _buttonClick.Disconnect();
-    if (_parts.tutorialTap != nullptr)
-        _parts.tutorialTap->Hide();
+    LowerButton();
     HideCurrencyHint();
-    if (_rpsButton != nullptr)
-        Lower(RectOf(_rpsButton->ButtonClick()), _buttonOrder, _buttonLifted);
     // Still in the way of taps while the panel opens, but no longer dimming it.
     _parts.transparentBlocker.SetColor(_parts.transparentBlocker.GetColor().WithAlpha(0));
     _showDelayTween.Kill();
@@ -100,6 +99,13 @@ void UIRockPaperScissorsGameplayTutorialView::Lower(RectTransform& rect, std::op
     lifted = false;
 }
 
+void UIRockPaperScissorsGameplayTutorialView::LowerButton() {
+    if (_rpsButton != nullptr)
+        Lower(RectOf(_rpsButton->ButtonClick()), _buttonOrder, _buttonLifted);
+    if (_parts.tutorialTap != nullptr)
+        _parts.tutorialTap->Hide();
+}
+
 void UIRockPaperScissorsGameplayTutorialView::ShowCurrencyHint() {
     if (_parts.currencyAmountElement == nullptr)
         return;
@@ -119,11 +125,8 @@ void UIRockPaperScissorsGameplayTutorialView::OnDisabled() {
     _showDelayTween.Kill();
     _buttonClick.Disconnect();
     _continueClick.Disconnect();
-    if (_parts.tutorialTap != nullptr)
-        _parts.tutorialTap->Hide();
+    LowerButton();
     HideCurrencyHint();
-    if (_rpsButton != nullptr)
-        Lower(RectOf(_rpsButton->ButtonClick()), _buttonOrder, _buttonLifted);
     _parts.transparentBlocker.SetColor(_parts.transparentBlocker.GetColor().WithAlpha(0));
 }
 

@@ -59,6 +59,8 @@ class UIRockPaperScissorsGameplayTutorialView : public UIBaseGameplayTutorialVie
     void OnRpsButtonClicked();
     void ShowStep(bool first);
     void OnContinue();
+    // Back under the dimming, and the tap mark gone.
+    void LowerButton();
     void ShowCurrencyHint();
     void HideCurrencyHint();
     void Lift(RectTransform& rect, std::optional<int>& previousOrder, bool& lifted);
