@@ -4,10 +4,10 @@
 #include "battle/arena/arena_layer_helper.h"
 #include "battle/arena/arena_side_marks.h"
 #include "battle/arena/arena_unit_factory.h"
-#include "battle/units/base_unit.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/tower_stats.h"
+#include "battle/units/base_unit.h"
 #include "battle/units/shared_unit.h"
 #include "engine/scene/node.h"
 

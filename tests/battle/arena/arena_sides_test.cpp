@@ -2,7 +2,6 @@
 
 #include "battle/arena/arena_layer_helper.h"
 #include "battle/arena/arena_side_marks.h"
-#include "engine/gfx/sprite_renderer.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/arena/arena_unit_state_machines.h"
 #include "battle/combat/damage.h"
@@ -11,6 +10,7 @@
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository.h"
 #include "defs/units/unit_data.h"
+#include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/node.h"
