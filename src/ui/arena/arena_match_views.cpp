@@ -5,6 +5,7 @@
 #include "battle/buildings/castle.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "core/sound/audio_service.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -141,9 +142,15 @@ void UIArenaEndPanel::Open(ArenaMatchOutcome outcome, const ArenaMatchResult& re
                            std::function<void()> onContinue) {
     _outcome = outcome;
     _onContinue = std::move(onContinue);
-    _parts.header.SetText(outcome == ArenaMatchOutcome::Victory  ? "Victory!"
-                          : outcome == ArenaMatchOutcome::Defeat ? "Defeat"
-                                                                 : "Draw");
+    const bool victory = outcome == ArenaMatchOutcome::Victory;
+    const bool defeat = outcome == ArenaMatchOutcome::Defeat;
+    _parts.header.SetText(victory ? "Victory!" : defeat ? "Defeat" : "Draw");
+    _parts.headerIcon.SetSprite(victory  ? _parts.victorySprite
+                                : defeat ? _parts.defeatSprite
+                                         : _parts.drawSprite);
+    AudioService::PlaySfx(victory  ? &_parts.victoryAppearSound
+                          : defeat ? &_parts.defeatAppearSound
+                                   : &_parts.drawAppearSound);
     _parts.scoreTitle.SetText("Score Results:");
     _parts.totalRankText.SetText(fmt::format("Rating: {}", result.TotalRating));
     _parts.rankDeltaText.SetText(RatingDeltaText(result.RatingDelta));
@@ -293,6 +300,8 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
     dim.SetColor(theme.ink.WithAlpha(0.7f));
     Image& card = kit::AddPanel(endRoot.GetNode(), "Card");
     RectOf(card).Place({0.5f, 0.5f}, {0, 0}, {860, 1160});
+    Image& headerIcon = kit::AddPicture(card.GetNode(), "HeaderIcon", "icons/trophy");
+    RectOf(headerIcon).Place({0.5f, 1}, {0, 120}, {200, 200});
     Text& header = kit::AddText(card.GetNode(), "Header", theme, "", TextRole::Title);
     RectOf(header).Place({0.5f, 1}, {0, -110}, {780, 120});
     Text& score = kit::AddText(card.GetNode(), "ScoreTitle", theme, "Score Results:", TextRole::Heading);
@@ -318,8 +327,8 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
                                            "Continue", TextRole::MainButton);
     next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 110});
     UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
-    UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(
-        UIArenaEndPanel::Parts{header, score, total, delta, streak, rewardTitle, rewards, nextClick});
+    UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(UIArenaEndPanel::Parts{
+        header, headerIcon, score, total, delta, streak, rewardTitle, rewards, nextClick});
     endRoot.GetNode().SetActive(false);
     auto& panel = safe.AddComponent<UIArenaGameplayPanel>(
         UIArenaGameplayPanel::Parts{waveText, announcer, gradient, confetti, player, enemy});

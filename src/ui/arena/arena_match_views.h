@@ -7,6 +7,7 @@
 #include "battle/arena/arena_scene_navigation.h"
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
+#include "core/sound/sound_data.h"
 #include "engine/base/event.h"
 #include "engine/gfx/color.h"
 #include "engine/scene/component.h"
@@ -14,6 +15,7 @@
 #include "ui/run/settings/surrender_handler.h"
 
 #include <functional>
+#include <string>
 
 namespace quorvane {
 
@@ -111,6 +113,7 @@ class UIArenaEndPanel : public Component {
   public:
     struct Parts {
         Text& header;
+        Image& headerIcon;
         Text& scoreTitle;
         Text& totalRankText;
         Text& rankDeltaText;
@@ -118,6 +121,12 @@ class UIArenaEndPanel : public Component {
         Text& rewardTitle;
         UIRewardsView& totalRewardsView;
         UIButtonClick& continueButton;
+        std::string victorySprite = "icons/trophy";
+        std::string defeatSprite = "icons/skull";
+        std::string drawSprite = "icons/swords";
+        SoundData victoryAppearSound{{"victory"}, 1};
+        SoundData defeatAppearSound{{"death"}, 1};
+        SoundData drawAppearSound{{"whoosh"}, 1};
     };
     explicit UIArenaEndPanel(Parts parts);
     // The match's rewards, shown as granted; none: the panel shows no rewards.
