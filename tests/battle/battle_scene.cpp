@@ -17,6 +17,7 @@
 #include "engine/loop/scene_services.h"
 #include "engine/physics/agent_crowd.h"
 #include "engine/physics/physics_world.h"
+#include "meta/endless/endless_mode_config.h"
 
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,7 @@ const ContentDatabase& GameContent() {
             RegisterAbilityObjectTemplates(kinds);
             RegisterFeaturesKinds(kinds);
             RegisterSpeedUpKinds(kinds);
+            RegisterEndlessKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

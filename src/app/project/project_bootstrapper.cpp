@@ -5,6 +5,7 @@
 #include "app/states/loading_state.h"
 #include "app/states/scene_controller.h"
 #include "app/states/scene_states.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/app_analytics_events.h"
 #include "core/lifecycle/application_lifecycle_service.h"
@@ -99,6 +100,7 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ArenaPassSystem>(),
         container.Resolve<ArenaTicketSystem>(),
         container.Resolve<DailyDealsSystem>(),
+        container.Resolve<EndlessRunRestoreResolver>(),
     };
 }
 
@@ -173,7 +175,8 @@ void ProjectBootstrapper::EnterInitialState() {
     } else if (scene == MenuState::kScene) {
         _c.gameStateMachine.Enter<MenuState>();
     } else if (scene == GameplayState::kScene) {
-        // A saved endless run is restored here before the battle starts, once the endless mode lands.
+        // An interrupted endless run is taken back before the battle reads which run it is.
+        _c.endlessRunRestoreResolver.ResolveSavedRun();
         _c.gameStateMachine.Enter<GameplayState>();
     } else if (scene == ArenaState::kScene) {
         _c.gameStateMachine.Enter<ArenaState>();

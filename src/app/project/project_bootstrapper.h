@@ -29,6 +29,7 @@ class EquipmentEquipAlertSystem;
 class EquipmentMergeSystem;
 class EquipmentUpgradeAlertSystem;
 class EndlessModeSystem;
+class EndlessRunRestoreResolver;
 class EndlessTicketSystem;
 class FeatureUnlockSystem;
 class GameStateMachine;
@@ -118,6 +119,7 @@ class ProjectBootstrapper : public Component {
         ArenaPassSystem& arenaPassSystem;
         ArenaTicketSystem& arenaTicketSystem;
         DailyDealsSystem& dailyDealsSystem;
+        EndlessRunRestoreResolver& endlessRunRestoreResolver;
 
         static Collaborators Resolve(di::Container& container);
     };

@@ -19,8 +19,10 @@
 #include "app/saves/saves_installer.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_controller.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_runtime_data.h"
 #include "battle/run/hints/enemy_hint_system.h"
+#include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "battle/run/speed_up/speed_up_alert_system.h"
 #include "battle/run/speed_up/speed_up_config.h"
 #include "battle/run/speed_up/speed_up_purchase_system.h"
@@ -103,6 +105,8 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
+#include "meta/endless/endless_run_reward_provider.h"
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/equipment/equipment_config.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
@@ -315,7 +319,6 @@ void ProjectInstaller::BindAnalytics(di::Container& container) {
     container.Lazy<IStageProgress, StageProgress>();
     container.Lazy<IPlayerInstall, PlayerInstall>();
     container.Lazy<IPlayerLevel, PlayerLevel>();
-    container.Lazy<IEndlessRunProgress, NoEndlessRun>();
     container.Lazy<IInventoryEvents, InventoryAnalyticsEvents>();
     container.Lazy<AnalyticsUILocationTracker>();
     container.Lazy<VantorAnalyticsEvents>();
@@ -376,6 +379,9 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<StageChestSystem>();
     container.Lazy<EndlessCohortRewards, EndlessCardPackCohort>();
     container.Single<EndlessModeSystem>().WithInterfaces();
+    container.Single<EndlessRunContext>().WithInterfaces<IEndlessRunProgress, IEndlessRunEnd>();
+    container.Lazy<EndlessRunRewardProvider>();
+    container.Lazy<EndlessRunRestoreResolver>();
     container.Single<EndlessTicketSystem>()
         .FromMethod([](di::Container& c) {
             const EndlessModeConfig& config = c.Resolve<EndlessModeConfig>();

@@ -18,6 +18,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/widgets/event_system.h"
+#include "meta/endless/endless_mode_config.h"
+#include "meta/endless/endless_run_context.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/ability_static_stats_repository.h"
 #include "meta/stats/unit_static_stats_repository.h"
@@ -59,11 +61,14 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     BuildBattleScenery(scene.CreateNode("Field"), GameplaySceneWorld::CASTLE_POSITION.z);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
+    const EndlessRunContext* endless = container.TryResolve<EndlessRunContext>();
+    const bool isEndlessRun = endless != nullptr && endless->IsEndlessRun();
     Node& run = scene.CreateNode("GameplayRun");
     GameplaySceneWorld& world = run.AddComponent<GameplaySceneWorld>(GameplaySceneWorld::Setup{
         container.Resolve<ContentDatabase>(), container.Resolve<StageSystem>(),
         container.Resolve<SoundsConfig>(), container.TryResolve<UnitStaticStatsRepository>(),
-        container.TryResolve<AbilityStaticStatsRepository>()});
+        container.TryResolve<AbilityStaticStatsRepository>(),
+        isEndlessRun ? &container.Resolve<EndlessModeConfig>() : nullptr});
     GameplaySceneBootstrapper::SlotPlacement slotPlacement;
     if (session != nullptr) {
         AutoPlayNavigation& navigation =

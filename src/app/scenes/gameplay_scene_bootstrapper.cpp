@@ -73,7 +73,7 @@ void GameplaySceneBootstrapper::StartSystems() {
     c.Resolve<GameplayUpgradesPresenter>().Initialize();
     c.Resolve<BossChestUpgradeSystem>().Initialize();
     _world.Waves().Initialize();
-    c.Resolve<StageGameOverListener>().Initialize();
+    c.Resolve<BaseGameOverListener>().Initialize();
     _world.Experience().Inject(c.Resolve<GameplayLevelSystem>(), nullptr);
     _world.Coins().Inject(c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(), nullptr);
     if (_session != nullptr)

@@ -29,6 +29,7 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
+#include "battle/endless/endless_run_trackers.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
@@ -38,6 +39,7 @@
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/coins/stake_token_drop_system.h"
+#include "battle/run/endless_gameplay_state_machine.h"
 #include "battle/run/field_loot_managers.h"
 #include "battle/run/game_over_listener.h"
 #include "battle/run/gameplay_debug_settings.h"
@@ -82,6 +84,7 @@
 #include "battle/waves/enemy_config.h"
 #include "battle/waves/slot_grid_spawn_patterns_settings.h"
 #include "battle/waves/wave_fight.h"
+#include "battle/waves/wave_mode_provider.h"
 #include "battle/waves/wave_system.h"
 #include "battle/waves/waves_config.h"
 #include "core/ads/ads_service.h"
@@ -102,6 +105,8 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/economy/stage_run_reward_provider.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
@@ -127,6 +132,8 @@ void BindRecord(di::Container& container, const char* guid) {
 }  // namespace
 
 void GameplaySceneInstaller::InstallBindings(di::Container& container) {
+    const EndlessRunContext* endless = container.TryResolve<EndlessRunContext>();
+    _isEndlessRun = endless != nullptr && endless->IsEndlessRun();
     BindSceneObjects(container);
     BindSystems(container);
     BindUnits(container);
@@ -148,6 +155,7 @@ void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {
     GameplaySceneWorld& world = _objects.world;
     container.Instance(world.Castle());
     container.Instance(world.Waves());
+    container.Instance(world.WaveMode());
     container.Instance(world.WaveFight());
     container.Instance(world.Battle());
     container.Instance(world.Battle().Clock());
@@ -202,11 +210,18 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     container.Lazy<IBoardProcessing, BoardProcessingPasses>();
     container.Lazy<GridExpandSystem>();
 
-    container.Single<StageGameplayStateMachine>()
-        .FromMethod([](di::Container& c) {
-            return std::make_unique<StageGameplayStateMachine>(c, c.Resolve<BattleClock>());
-        })
-        .WithInterfaces<GameplayStateMachine>();
+    if (_isEndlessRun)
+        container.Single<EndlessGameplayStateMachine>()
+            .FromMethod([](di::Container& c) {
+                return std::make_unique<EndlessGameplayStateMachine>(c, c.Resolve<BattleClock>());
+            })
+            .WithInterfaces<GameplayStateMachine>();
+    else
+        container.Single<StageGameplayStateMachine>()
+            .FromMethod([](di::Container& c) {
+                return std::make_unique<StageGameplayStateMachine>(c, c.Resolve<BattleClock>());
+            })
+            .WithInterfaces<GameplayStateMachine>();
     container.Single<GameplayRewardSystem>();
     container.Lazy<GameplayInventorySystem>();
     container.Single<GameplayPlayerStatsSystem>();
@@ -235,7 +250,8 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
             c.Resolve<GameplayUpgradeCollection>(), c.Resolve<SpeedUpPurchaseSystem>(),
             c.Resolve<SpeedUpGameplaySystem>(), c.Resolve<GameplayRewardSystem>(),
             c.Resolve<InventorySystem>(), &c.Resolve<GameplayUpgradesSystem>(),
-            &c.Resolve<BossChestUpgradeSystem>());
+            &c.Resolve<BossChestUpgradeSystem>(), c.TryResolve<EndlessRunContext>(),
+            c.TryResolve<EndlessModeSystem>());
     });
     container.Single<DisposeOnly<RestoreGameplayProgressSystem>>().WithInterfaces();
     container.Lazy<GameplayLevelSystem>();
@@ -316,8 +332,18 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
     });
     container.Single<InitializeAndDispose<ReviveSystem>>().WithInterfaces();
     container.Single<InitializeAndDispose<BuildingDamageTracker>>().WithInterfaces();
-    container.Lazy<StageGameOverListener>();
-    container.Single<DisposeOnly<StageGameOverListener>>().WithInterfaces();
+    // Both endless listeners in every run; they act only while an endless run is in progress.
+    if (container.TryResolve<EndlessRunContext>() != nullptr) {
+        container.Lazy<EndlessRunTracker>();
+        container.Single<InitializeAndDispose<EndlessRunTracker>>().WithInterfaces();
+        container.Lazy<EndlessGuaranteedUpgradeTracker>();
+        container.Single<InitializeAndDispose<EndlessGuaranteedUpgradeTracker>>().WithInterfaces();
+    }
+    if (_isEndlessRun)
+        container.Lazy<BaseGameOverListener, EndlessGameOverListener>();
+    else
+        container.Lazy<BaseGameOverListener, StageGameOverListener>();
+    container.Single<DisposeOnly<BaseGameOverListener>>().WithInterfaces();
 }
 
 void GameplaySceneInstaller::BindDebug(di::Container& container) {

@@ -1,13 +1,15 @@
 #pragma once
-// Fills the battle scene's container for a stage run, group by group in a fixed order that decides the
-// order of the initialise and dispose hooks: the scene's objects as instances, the board and the run's
-// systems, the gameplay components, the units and their spawns, the abilities and upgrades, the
+// Fills the battle scene's container for a stage or an endless run, group by group in a fixed order that
+// decides the order of the initialise and dispose hooks: the scene's objects as instances, the board and
+// the run's systems, the gameplay components, the units and their spawns, the abilities and upgrades, the
 // experience, the coins, the configurations, the collections, the listeners, the debug tools and the
 // tutorials. The scene builder makes the world and the interface first and hands them over.
 //
-// The mini-games bind their rules from files of their own (gameplay_scene_<game>.h). Left for later work:
-// the endless variants, the mystery shop, the fortune wheel, the rune aid and the debug actions' menu. The
-// state machine passes their states straight on.
+// Whether an endless run is in progress is read once, as the bindings begin: it picks the run machine and
+// the game-over listener of that run (the world has already made the wave rules of that run). The endless
+// run's two trackers are bound in every run and act only in an endless one. The mini-games bind their
+// rules from files of their own (gameplay_scene_<game>.h). Left for later work: the rune aid and the debug
+// actions' menu.
 
 #include "engine/base/event.h"
 #include "engine/di/hooks.h"
@@ -54,6 +56,7 @@ class GameplaySceneInstaller final : public di::Installer {
     void BindDebug(di::Container& container);
 
     SceneObjects _objects;
+    bool _isEndlessRun = false;
 };
 
 }  // namespace quorvane

@@ -7,6 +7,8 @@
 #include "app/scenes/gameplay_scene_tutorials.h"
 #include "app/scenes/gameplay_scene_world.h"
 #include "app/scenes/rewarded_video_services.h"
+#include "app/states/game_state_machine.h"
+#include "app/states/scene_states.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
@@ -48,6 +50,7 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/endless/endless_mode_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "ui/board/board_views.h"
@@ -243,13 +246,18 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
     }
     WireBossChestViews(c, _views->navigation.BossChestPanelView(), _views->camera);
     _views->hud.timeView.Inject(world.Waves());
-    _views->end.Inject({c.Resolve<IRunExit>(),
-                        c.Resolve<GameplayRewardSystem>(),
-                        c.TryResolve<ISaveLoadDataService>(),
-                        &c.Resolve<StageSystem>(),
+    // After an endless run the popup shows the player's place on the cycle's board, and its Continue
+    // opens the menu on the endless page.
+    EndlessModeSystem* endless = c.TryResolve<EndlessModeSystem>();
+    GameStateMachine* states = c.TryResolve<GameStateMachine>();
+    _views->end.Inject({c.Resolve<IRunExit>(), c.Resolve<GameplayRewardSystem>(),
+                        c.TryResolve<ISaveLoadDataService>(), &c.Resolve<StageSystem>(),
                         &c.Resolve<IRunCastle>(),
-                        [] { return 0; },
-                        {}});
+                        [endless] { return endless != nullptr ? endless->GetPlayerRank() : 0; },
+                        [states] {
+                            if (states != nullptr)
+                                states->GetState<MenuState>().PendingPage = MenuNavigationPage::EndlessMode;
+                        }});
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
     UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
     if (SettingService* settings = c.TryResolve<SettingService>())

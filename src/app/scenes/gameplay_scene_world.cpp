@@ -8,6 +8,7 @@
 #include "battle/buildings/castle.h"
 #include "battle/buildings/shake_offset.h"
 #include "battle/buildings/tracked_building_repository.h"
+#include "battle/endless/endless_wave_mode_provider.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/progress/experience_object_manager.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -75,7 +76,10 @@ void GameplaySceneWorld::OnCreated() {
     _castle->SetCastleData(*castleData);
     _castle->Inject(&_hits, _cameraShake.get());
 
-    _mode = std::make_unique<StageWaveModeProvider>(_setup.stageSystem);
+    if (_setup.endlessMode != nullptr)
+        _mode = std::make_unique<EndlessWaveModeProvider>(*_setup.endlessMode);
+    else
+        _mode = std::make_unique<StageWaveModeProvider>(_setup.stageSystem);
     _boss = std::make_unique<BossFightController>(&_setup.sounds, &_bossBar);
     Node& wavesNode = scene.CreateNode("Waves", &GetNode());
 

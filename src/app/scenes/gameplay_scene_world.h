@@ -28,12 +28,13 @@ class TrackedBuildingRepository;
 class BuildingUnitSpawner;
 class Castle;
 class ContentDatabase;
+class EndlessModeConfig;
 class ExperienceObjectManager;
 class GameplayCoinObjectManager;
 class ShakeOffset;
 class SlotGridUnitSpawnerEnemy;
 class StageSystem;
-class StageWaveModeProvider;
+class WaveModeProvider;
 class UnitCountTrackerFactory;
 class UnitStaticStatsRepository;
 class AbilityStaticStatsRepository;
@@ -91,6 +92,8 @@ class GameplaySceneWorld : public Component {
         const SoundsConfig& sounds;
         const UnitStaticStatsRepository* unitStats = nullptr;
         const AbilityStaticStatsRepository* abilityStats = nullptr;
+        // Given for an endless run: its waves loop on by the endless rules instead of the stage's.
+        const EndlessModeConfig* endlessMode = nullptr;
     };
 
     // Where the castle stands, behind the board.
@@ -104,6 +107,7 @@ class GameplaySceneWorld : public Component {
 
     quorvane::Battle& Battle() const { return *_battle; }
     WaveSystem& Waves() const { return *_waveSystem; }
+    WaveModeProvider& WaveMode() const { return *_mode; }
     quorvane::WaveFight& WaveFight() const { return *_waveFight; }
     quorvane::Castle& Castle() const { return *_castle; }
     BuildingUnitSpawner& UnitSpawner() const { return *_unitSpawner; }
@@ -131,7 +135,7 @@ class GameplaySceneWorld : public Component {
     std::unique_ptr<BuildingTargetRepository> _targets;
     std::unique_ptr<TrackedBuildingRepository> _tracked;
     std::unique_ptr<BuildingBonusTrackers> _bonusTrackers;
-    std::unique_ptr<StageWaveModeProvider> _mode;
+    std::unique_ptr<WaveModeProvider> _mode;
     std::unique_ptr<BossFightController> _boss;
     std::unique_ptr<ShakeOffset> _cameraShake;
     std::unique_ptr<quorvane::Battle> _battle;

@@ -17,11 +17,15 @@ class GameplayStateEntry final : public IGameplayEntry {
     GameStateMachine& _machine;
 };
 
-// The endless run's state does not yet take the run's ticket, counters and stage, so Play is refused with
-// a warning in the log and the menu stays as it was, ticket and all.
+// The endless run's state, which spends the ticket and starts the run; without a ticket it refuses with a
+// warning in the log and the menu stays as it was.
 class EndlessModeStateEntry final : public IEndlessModeEntry {
   public:
+    explicit EndlessModeStateEntry(GameStateMachine& machine) : _machine(machine) {}
     void EnterEndlessMode() override;
+
+  private:
+    GameStateMachine& _machine;
 };
 
 }  // namespace quorvane

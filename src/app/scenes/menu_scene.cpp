@@ -332,6 +332,16 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
 }
 
 // The arena tab's page and its popups: the rating pass, the leaderboard and the scrolls for sale.
+// A reward's element as the menu's popups list it: the factory's, without its background.
+std::function<RectTransform&(Node&, const Reward&)> BareRewardElement(const UIRewardsFactory& rewards) {
+    return [&rewards](Node& parent, const Reward& reward) -> RectTransform& {
+        RectTransform& element = rewards.CreateElement(ToShownReward(reward), parent);
+        if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
+            generic->HideBackground();
+        return element;
+    };
+}
+
 void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, MenuSceneModels& models,
                      UIMenuSceneNavigation& navigation, const UIPurchaseButton::Systems& purchases,
                      di::Container& container) {
@@ -350,16 +360,8 @@ void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, Menu
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     const UIRewardOverlay* overlay = &container.Resolve<UIRewardOverlay>();
     navigation.SetPopup(MenuPopup::ArenaPass,
-                        BuildArenaPassPopup(
-                            safe, theme, pass, arena,
-                            [rewards](Node& parent, const Reward& reward) -> RectTransform& {
-                                RectTransform& element =
-                                    rewards->CreateElement(ToShownReward(reward), parent);
-                                if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
-                                    generic->HideBackground();
-                                return element;
-                            },
-                            [overlay] { return overlay->GetNode().IsActiveInHierarchy(); }));
+                        BuildArenaPassPopup(safe, theme, pass, arena, BareRewardElement(*rewards),
+                                            [overlay] { return overlay->GetNode().IsActiveInHierarchy(); }));
     navigation.SetPopup(
         MenuPopup::ArenaLeaderboard,
         BuildArenaLeaderboardPopup(safe, theme, container.Resolve<ArenaLeaderboardProvider>()));
@@ -383,16 +385,8 @@ void BuildQuestViews(Node& safe, const MenuHeaderParts& header, const HomePagePa
                                 navigation);
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     navigation.SetPopup(MenuPopup::DailyStreakQuest,
-                        BuildDailyStreakQuestPopup(
-                            safe, theme, streak, &header.header,
-                            [rewards](Node& parent, const Reward& reward) -> RectTransform& {
-                                RectTransform& element =
-                                    rewards->CreateElement(ToShownReward(reward), parent);
-                                if (auto* generic = element.GetNode().GetComponent<UIRewardElement>())
-                                    generic->HideBackground();
-                                return element;
-                            },
-                            floating));
+                        BuildDailyStreakQuestPopup(safe, theme, streak, &header.header,
+                                                   BareRewardElement(*rewards), floating));
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ void GameplayStateEntry::EnterGameplay() {
 }
 
 void EndlessModeStateEntry::EnterEndlessMode() {
-    log::Warn(
-        "[EndlessModeState] The endless run cannot be entered yet: the menu stays, and no ticket is spent");
+    _machine.Enter<EndlessModeState>();
 }
 
 void MenuSceneInstaller::InstallBindings(di::Container& container) {

@@ -3,10 +3,12 @@
 #include "app/states/loading_state.h"
 #include "app/states/scene_controller.h"
 #include "app/states/scene_states.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
 #include "core/loading/loading_progress_controller.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/saves/save_load_data_service.h"
@@ -15,6 +17,10 @@
 #include "engine/di/container.h"
 #include "meta/arena/arena_match_flow.h"
 #include "meta/economy/energy_system.h"
+#include "meta/endless/endless_mode_config.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/stages/stage_system.h"
 
 namespace quorvane {

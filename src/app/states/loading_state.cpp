@@ -2,6 +2,7 @@
 
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/loading/loading_progress_controller.h"
@@ -13,18 +14,20 @@ namespace quorvane {
 
 LoadingState::LoadingState(ABTestService& abTestService, LoadingProgressController& progressController,
                            StageSystem& stageSystem, RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
-                           TutorialsGameplayRuntimeData& tutorialsGameplayRuntimeData)
+                           TutorialsGameplayRuntimeData& tutorialsGameplayRuntimeData,
+                           EndlessRunRestoreResolver& endlessRunRestoreResolver)
     : _abTestService(abTestService),
       _progressController(progressController),
       _stageSystem(stageSystem),
       _restoreGameplayRuntimeData(restoreGameplayRuntimeData),
-      _tutorialsGameplayRuntimeData(tutorialsGameplayRuntimeData) {}
+      _tutorialsGameplayRuntimeData(tutorialsGameplayRuntimeData),
+      _endlessRunRestoreResolver(endlessRunRestoreResolver) {}
 
 void LoadingState::Enter() {
     _remoteConfigReady = _abTestService.IsLoaded();
     _tutorialsGameplayRuntimeData.Activate();
     _restoreGameplayRuntimeData.ValidateRestoreAvailability();
-    // A saved endless run is resolved here once the endless mode lands.
+    _endlessRunRestoreResolver.ResolveSavedRun();
     _subscriptions += _abTestService.OnLoaded.Connect([this] {
         _remoteConfigReady = true;
         TryProceed();

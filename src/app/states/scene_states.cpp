@@ -4,6 +4,7 @@
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/sound/audio_service.h"
 #include "core/sound/sound_data.h"
@@ -11,6 +12,11 @@
 #include "engine/base/log.h"
 #include "meta/arena/arena_match_flow.h"
 #include "meta/economy/energy_system.h"
+#include "meta/endless/endless_mode_config.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
+#include "meta/endless/endless_ticket_system.h"
+#include "meta/stages/stage_system.h"
 
 namespace quorvane {
 
@@ -85,20 +91,46 @@ void ArenaState::Enter() {
     _sceneController.LoadFading(kScene);
 }
 
-EndlessModeState::EndlessModeState(SceneController& sceneController,
-                                   ISaveLoadDataService& saveLoadDataService,
-                                   AnalyticsUILocationTracker& locationTracker)
+EndlessModeState::EndlessModeState(
+    SceneController& sceneController, StageSystem& stageSystem, const EndlessModeConfig& endlessModeConfig,
+    EndlessModeSystem& endlessModeSystem, EndlessTicketSystem& endlessTicketSystem,
+    EndlessRunContext& endlessRunContext, ISaveLoadDataService& saveLoadDataService,
+    AnalyticsUILocationTracker& locationTracker, VantorAnalyticsEvents& vantorAnalyticsEvents)
     : _sceneController(sceneController),
+      _stageSystem(stageSystem),
+      _endlessModeConfig(endlessModeConfig),
+      _endlessModeSystem(endlessModeSystem),
+      _endlessTicketSystem(endlessTicketSystem),
+      _endlessRunContext(endlessRunContext),
       _saveLoadDataService(saveLoadDataService),
-      _locationTracker(locationTracker) {}
+      _locationTracker(locationTracker),
+      _vantorAnalyticsEvents(vantorAnalyticsEvents) {}
 
 bool EndlessModeState::CanEnter() const {
-    return _sceneController.HasScene(kScene);
+    if (!_sceneController.HasScene(kScene))
+        return false;
+    if (_endlessModeConfig.EndlessStageData().Get() == nullptr) {
+        log::Error("[EndlessModeState] The endless mode has no stage: no run is started");
+        return false;
+    }
+    if (!_endlessTicketSystem.HasTickets()) {
+        log::Warn("[EndlessModeState] No endless ticket left: the run is not started");
+        return false;
+    }
+    return true;
 }
 
 void EndlessModeState::Enter() {
     _locationTracker.SetLocation(UIInteractionLocation::EndlessMode);
+    _endlessTicketSystem.SpendTicket();
+    // Counted before the run begins, so the run's attempt includes it.
+    _endlessModeSystem.RegisterRunStarted();
+    _endlessRunContext.BeginRun(_endlessModeSystem.CycleIndex() + 1, _endlessModeSystem.RunsStartedInCycle(),
+                                _endlessModeSystem.BestWaveInCycle());
+    _stageSystem.OverrideStageData(_endlessModeConfig.EndlessStageData().Get());
     _saveLoadDataService.SaveAll();
+    _vantorAnalyticsEvents.TrackEndlessRunStarted(_endlessModeSystem.CycleIndex() + 1,
+                                                  _endlessModeSystem.RunsStartedInCycle());
     _sceneController.LoadFading(kScene);
 }
 

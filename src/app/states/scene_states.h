@@ -1,7 +1,7 @@
 #pragma once
 // The states that each show a scene of their own behind the curtain: the menu, a stage battle, an arena
-// battle and the start of an endless run. The battle scenes come with later work; until then entering
-// their states is refused (the machine logs it) and the game stays where it was.
+// battle and the start of an endless run. A state whose scene this build lacks is refused (the machine
+// logs it) and the game stays where it was.
 
 #include "app/states/base_game_state.h"
 
@@ -11,11 +11,17 @@ namespace quorvane {
 
 class AnalyticsUILocationTracker;
 class ArenaMatchFlow;
+class EndlessModeConfig;
+class EndlessModeSystem;
+class EndlessRunContext;
+class EndlessTicketSystem;
 class EnergySystem;
 class ISaveLoadDataService;
 class InterstitialAdTracker;
 class RestoreGameplayRuntimeData;
 class SceneController;
+class StageSystem;
+class VantorAnalyticsEvents;
 struct SoundsConfig;
 
 // Which menu page to open when the menu scene has loaded.
@@ -78,20 +84,32 @@ class ArenaState final : public BaseGameState {
     ArenaMatchFlow& _arenaMatchFlow;
 };
 
-// The endless run's tickets, counters and stage override join its Enter when the endless mode lands.
+// The start of an endless run: a ticket is spent and the run counted in the cycle before the battle scene
+// loads, the run context begins with the cycle's best wave so far, the endless stage replaces the selected
+// stage, and the game saves at once, so the ticket stays spent whatever becomes of the run. Without a
+// ticket the state is not entered.
 class EndlessModeState final : public BaseGameState {
   public:
     static constexpr const char* kScene = "GameplayScene";
 
-    EndlessModeState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
-                     AnalyticsUILocationTracker& locationTracker);
+    EndlessModeState(SceneController& sceneController, StageSystem& stageSystem,
+                     const EndlessModeConfig& endlessModeConfig, EndlessModeSystem& endlessModeSystem,
+                     EndlessTicketSystem& endlessTicketSystem, EndlessRunContext& endlessRunContext,
+                     ISaveLoadDataService& saveLoadDataService, AnalyticsUILocationTracker& locationTracker,
+                     VantorAnalyticsEvents& vantorAnalyticsEvents);
     bool CanEnter() const override;
     void Enter() override;
 
   private:
     SceneController& _sceneController;
+    StageSystem& _stageSystem;
+    const EndlessModeConfig& _endlessModeConfig;
+    EndlessModeSystem& _endlessModeSystem;
+    EndlessTicketSystem& _endlessTicketSystem;
+    EndlessRunContext& _endlessRunContext;
     ISaveLoadDataService& _saveLoadDataService;
     AnalyticsUILocationTracker& _locationTracker;
+    VantorAnalyticsEvents& _vantorAnalyticsEvents;
 };
 
 }  // namespace quorvane

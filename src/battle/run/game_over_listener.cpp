@@ -4,6 +4,7 @@
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/states/defeat_state.h"
+#include "battle/run/states/endless_run_end_state.h"
 
 namespace quorvane {
 
@@ -22,6 +23,10 @@ void BaseGameOverListener::OnCastleDied() {
 
 void StageGameOverListener::EnterGameOverState() {
     StateMachine().Enter<DefeatState>();
+}
+
+void EndlessGameOverListener::EnterGameOverState() {
+    StateMachine().Enter<EndlessRunEndState>();
 }
 
 }  // namespace quorvane

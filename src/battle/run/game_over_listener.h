@@ -44,4 +44,12 @@ class StageGameOverListener final : public BaseGameOverListener {
     void EnterGameOverState() override;
 };
 
+class EndlessGameOverListener final : public BaseGameOverListener {
+  public:
+    using BaseGameOverListener::BaseGameOverListener;
+
+  protected:
+    void EnterGameOverState() override;
+};
+
 }  // namespace quorvane

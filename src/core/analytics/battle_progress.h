@@ -42,7 +42,8 @@ class IMysteryCardShop {
     virtual std::vector<std::string> GeneratedCards() const = 0;
 };
 
-enum class EndlessRunEndReason { Defeat, Surrender };
+// Why an endless run ended: the castle fell, or the player gave up.
+enum class EndlessRunEndReason { DEFEAT = 0, SURRENDER = 1 };
 
 class IEndlessRunEnd {
   public:

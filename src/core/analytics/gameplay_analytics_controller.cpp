@@ -110,12 +110,12 @@ void GameplayAnalyticsController::OnEndlessRunEnded(EndlessRunEndReason reason) 
     const auto reachedScore = static_cast<float>(_sources.waves.GetCurrentHealthPercent());
     const float castleHealth = _sources.waves.CastleHealthFraction() * 100;
     switch (reason) {
-        case EndlessRunEndReason::Surrender:
+        case EndlessRunEndReason::SURRENDER:
             _vantor.TrackEndlessRunAbandoned(w.mission, w.attempt, wavesCompleted);
             _vantor.TrackWaveMissionAbandoned(w.mode, w.mission, w.wave, w.attempt, reachedScore,
                                               castleHealth);
             break;
-        case EndlessRunEndReason::Defeat:
+        case EndlessRunEndReason::DEFEAT:
             _vantor.TrackEndlessRunFailed(w.mission, w.attempt, wavesCompleted);
             _vantor.TrackWaveMissionFailed(w.mode, w.mission, w.wave, w.attempt, reachedScore, castleHealth);
             break;

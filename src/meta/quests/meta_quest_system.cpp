@@ -16,10 +16,13 @@ MetaQuestSystem::MetaQuestSystem(const MetaQuestConfig& config, MetaQuestProcess
       _processorFactory(processorFactory),
       _rewardSystem(rewards),
       _playerLevelSystem(playerLevel) {
-    _levelChanged = _playerLevelSystem.OnLevelChanged.Connect([this] {
-        if (_activeProcessor == nullptr)
-            TryActivateFirstQuest();
-    });
+    _levelChanged = _playerLevelSystem.OnLevelChanged.Connect([this] { OnPlayerLevelChanged(); });
+}
+
+// Starts the chain once the player reaches its level; an active quest goes on as it is.
+void MetaQuestSystem::OnPlayerLevelChanged() {
+    if (_activeProcessor == nullptr)
+        TryActivateFirstQuest();
 }
 
 MetaQuestSystem::~MetaQuestSystem() {

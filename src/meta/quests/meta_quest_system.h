@@ -41,6 +41,7 @@ class MetaQuestSystem {
     Event<BaseMetaQuestProcessor*> OnActiveProcessorChanged;  // null when the chain has no active quest
 
   private:
+    void OnPlayerLevelChanged();
     void TryActivateFirstQuest();
     void ActivateQuest(const BaseMetaQuestData& quest);
     void ClearActive();

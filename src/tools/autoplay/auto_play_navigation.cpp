@@ -17,6 +17,12 @@ void AutoPlayNavigation::OpenDefeatPopup(int) {
     _session.SetResult(AutoPlayResult::Defeat, _wavesReached(), _castleHealth());
 }
 
+void AutoPlayNavigation::OpenEndlessRunEndPopup(int waveReached, bool isNewRecord) {
+    log::Info("[AutoPlay] Endless run ended after {} waves{}", waveReached,
+              isNewRecord ? ", a new record" : "");
+    _session.SetResult(AutoPlayResult::Defeat, waveReached, _castleHealth());
+}
+
 void AutoPlayNavigation::OpenRevivePopup(Callback, Callback onDecline) {
     if (onDecline)
         onDecline();

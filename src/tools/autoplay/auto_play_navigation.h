@@ -32,7 +32,8 @@ class AutoPlayNavigation final : public IGameplaySceneNavigation,
 
     void OpenVictoryPopup(int stageIndex) override;
     void OpenDefeatPopup(int stageIndex) override;
-    void OpenEndlessRunEndPopup(int, bool) override {}
+    // An endless run only ends by its castle or a surrender: it counts as a defeat at the wave reached.
+    void OpenEndlessRunEndPopup(int waveReached, bool isNewRecord) override;
     void OpenRevivePopup(Callback onRevive, Callback onDecline) override;
     void OpenRestoreGameplayPopup(Callback onContinue, Callback onQuit) override;
     void OpenSettingsPopup() override {}

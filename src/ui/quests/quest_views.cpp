@@ -24,14 +24,13 @@
 namespace quorvane {
 namespace {
 
-TextStyle InkLabel(const Theme& theme, TextAlign align) {
-    TextStyle style = theme.Style(TextRole::Label);
-    style.color = theme.ink;
-    style.outline = 0;
-    style.dropShadow = 0;
-    style.align = align;
-    style.overflow = TextOverflow::ShrinkToFit;
-    return style;
+// A quest's text: ink on paper, from the left, shrunk to fit.
+Text& AddQuestText(Node& panel, const Theme& theme) {
+    Text& text = kit::AddCardText(panel, "Description", theme, TextRole::Label, theme.ink);
+    TextStyle style = text.Style();
+    style.align = TextAlign::Left;
+    text.SetStyle(style);
+    return text;
 }
 
 Node& AddState(Node& parent, const char* name, const char* sprite, float inset, bool raycast = false) {
@@ -72,11 +71,8 @@ UIDailyStreakQuestItem& AddQuestRow(Node& list, const Theme& theme, const QuestR
     RectOf(panel).Stretch(8, 8, 8, 8);
     panel.SetRaycastTarget(false);
     Node& claimable = AddState(panel.GetNode(), "Claimable", "ui/slot-highlight", -6);
-    Text& description = AddRectChild(panel.GetNode(), "Description")
-                            .Stretch(30, 20, 330, 20)
-                            .GetNode()
-                            .AddComponent<Text>("", InkLabel(theme, TextAlign::Left));
-    description.SetRaycastTarget(false);
+    Text& description = AddQuestText(panel.GetNode(), theme);
+    RectOf(description).Stretch(30, 20, 330, 20);
     RectTransform& rewards = AddRectChild(panel.GetNode(), "Rewards").Place({1, 0.5f}, {-250, 0}, {96, 96});
     kit::ButtonParts claim = kit::AddButton(panel.GetNode(), "ClaimButton", theme, Ramp::Green, {150, 84},
                                             "Claim", TextRole::Label);
@@ -109,11 +105,8 @@ UIMetaQuestProgressItem& BuildMetaQuestStrip(Node& slot, const Theme& theme, Met
     RectOf(panel).Stretch();
     panel.SetRaycastTarget(false);
     RectOf(kit::AddPicture(panel.GetNode(), "Scroll", "icons/scroll")).Place({0, 0.5f}, {60, 0}, {84, 84});
-    Text& description = AddRectChild(panel.GetNode(), "Description")
-                            .Stretch(116, 14, 320, 14)
-                            .GetNode()
-                            .AddComponent<Text>("", InkLabel(theme, TextAlign::Left));
-    description.SetRaycastTarget(false);
+    Text& description = AddQuestText(panel.GetNode(), theme);
+    RectOf(description).Stretch(116, 14, 320, 14);
     Image& reward = kit::AddPicture(panel.GetNode(), "RewardIcon", "icons/coin");
     RectOf(reward).Place({1, 0.5f}, {-240, 0}, {80, 80});
     kit::ButtonParts claim = kit::AddButton(panel.GetNode(), "ClaimButton", theme, Ramp::Green, {170, 84},

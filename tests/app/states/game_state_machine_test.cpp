@@ -2,11 +2,15 @@
 #include "app/states/loading_state.h"
 #include "app/states/scene_controller.h"
 #include "app/states/scene_states.h"
+#include "battle/endless/endless_run_restore_resolver.h"
 #include "battle/run/snapshot/restore_gameplay_runtime_data.h"
 #include "battle/run/tutorials_gameplay_runtime_data.h"
 #include "core/ads/ads_config.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/analytics_location.h"
+#include "core/analytics/vantor_analytics_events.h"
+#include "core/fakes/fake_progress.h"
+#include "core/fakes/recording_analytics.h"
 #include "core/loading/loading_progress_controller.h"
 #include "core/loading/scene_curtain.h"
 #include "core/remote_config/ab_test_service.h"
@@ -16,6 +20,7 @@
 #include "core/time/time_service.h"
 #include "defs/arena/arena_config.h"
 #include "engine/base/log.h"
+#include "engine/content/record.h"
 #include "engine/di/container.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
@@ -27,6 +32,11 @@
 #include "meta/arena/arena_system.h"
 #include "meta/arena/arena_ticket_system.h"
 #include "meta/economy/economy_fixture.h"
+#include "meta/endless/endless_mode_config.h"
+#include "meta/endless/endless_mode_save.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
+#include "meta/endless/endless_ticket_system.h"
 #include "meta/stages/stage_world.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +76,22 @@ class CountingSaves final : public ISaveLoadDataService {
     int saves = 0;
 };
 
+class NoCohort final : public EndlessCohortRewards {
+  public:
+    bool IsCohortA() const override { return false; }
+    Rewards GetMilestoneBonusRewards(int) const override { return {}; }
+    std::optional<Rewards> TryGetPlacementRewardOverride(int) const override { return std::nullopt; }
+};
+
+// The endless mode over the test stages' endless stage.
+EndlessModeConfig EndlessConfig(const ContentDatabase& stages) {
+    EndlessModeConfig config;
+    ReadContext context("endless/test.json");
+    EXPECT_TRUE(ReadRecord(R"({"guid": "endless.test", "endlessStageData": "stage.e"})", config, context));
+    stages.Resolve(context);
+    return config;
+}
+
 class GameStateMachineTest : public test::EconomyTest {
   protected:
     static constexpr int kEnergy = 20;
@@ -92,6 +118,13 @@ class GameStateMachineTest : public test::EconomyTest {
         project.Instance(energy);
         project.Instance(interstitials);
         project.Instance(arenaFlow);
+        project.Instance(endlessConfig);
+        project.Instance(endless);
+        project.Instance(endlessTickets);
+        project.Instance(endlessRun);
+        project.Instance(endlessResolver);
+        project.Instance(vantor);
+        endless.LoadData({});
         energy.SetAmount(kEnergy);
         arenaTickets.Initialize();
         abTests.Initialize();
@@ -128,6 +161,16 @@ class GameStateMachineTest : public test::EconomyTest {
     ArenaSystem arena{arenaConfig};
     ArenaTicketSystem arenaTickets{arenaConfig, clock};
     ArenaMatchFlow arenaFlow{arena, arenaTickets};
+    EndlessModeConfig endlessConfig = EndlessConfig(world.Database());
+    NoCohort cohort;
+    EndlessModeSystem endless{endlessConfig, rewards, cooldowns, cohort};
+    EndlessTicketSystem endlessTickets{endlessConfig};
+    EndlessRunContext endlessRun;
+    EndlessRunRestoreResolver endlessResolver{restore, endless, endlessRun, world.System(), endlessConfig};
+    testing::RecordingAnalytics sdk;
+    testing::FakeLevel level;
+    testing::FakeStages stageProgress;
+    VantorAnalyticsEvents vantor{sdk, location, level, stageProgress, endlessRun};
     FixedTimeZone zone;
     TimeService time;
     int gameplayLoads = 0;
@@ -214,6 +257,74 @@ TEST_F(GameStateMachineTest, TheArenaSpendsATicketAndStakesTheRatingThenSavesAnd
     EXPECT_TRUE(machine->IsState<MenuState>());
     EXPECT_EQ(arena.FightCount(), 1);
     EXPECT_TRUE(captured.Contains("No arena ticket left"));
+}
+
+TEST_F(GameStateMachineTest, AnEndlessRunSpendsATicketBeginsOnTheEndlessStageAndSavesBeforeTheBattle) {
+    auto machine = Machine();
+    machine->Enter<MenuState>();
+    Seconds(0.5f);
+    log::Capture captured;
+    machine->Enter<EndlessModeState>();
+    EXPECT_TRUE(machine->IsState<MenuState>());
+    EXPECT_TRUE(captured.Contains("No endless ticket left"));
+    EXPECT_FALSE(endlessRun.IsEndlessRun());
+
+    endlessTickets.SetAmount(2);
+    endless.SetBestWaveInCycle(7);
+    endless.RegisterRunStarted();
+    machine->Enter<EndlessModeState>();
+    ASSERT_TRUE(machine->IsState<EndlessModeState>());
+    EXPECT_EQ(endlessTickets.TicketAmount(), 1);
+    EXPECT_EQ(endless.RunsStartedInCycle(), 2);
+    EXPECT_TRUE(endlessRun.IsEndlessRun());
+    EXPECT_EQ(endlessRun.CycleNumber(), endless.CycleIndex() + 1);
+    EXPECT_EQ(endlessRun.RunAttempt(), 2) << "the run counts itself";
+    EXPECT_EQ(endlessRun.BestWaveBeforeRun(), 7);
+    EXPECT_EQ(world.System().StageDataOverride(), world.Stage("e"));
+    EXPECT_EQ(saves.saves, 2);  // leaving the menu, then the entry
+    EXPECT_EQ(sdk.Events().back(), "mission_started");
+    EXPECT_EQ(location.CurrentLocation(), UIInteractionLocation::EndlessMode);
+    Seconds(0.5f);
+    EXPECT_EQ(gameplayLoads, 1);
+    EXPECT_EQ(energy.EnergyAmount(), kEnergy) << "tickets pay for endless runs, not energy";
+}
+
+TEST_F(GameStateMachineTest, AnInterruptedEndlessRunResumesInItsCycleAndIsDroppedAfterIt) {
+    world.System().LoadData(2, {}, {}, {}, 0, {}, {}, {});
+    world.System().Initialize();
+    endless.RegisterRunStarted();
+    auto snapshot = [this](int cycle) {
+        restore.SetupData(StageModeType::NORMAL, 1, 8, 0, 0, {}, {}, 30.0f, 40.0f, {}, {}, {}, {}, {}, {}, {},
+                          false, false, EndlessRunSaveData{true, cycle, 5}, {});
+    };
+
+    snapshot(endless.CycleIndex());
+    auto machine = Machine();
+    remote.Answer();
+    machine->Enter<LoadingState>();
+    Seconds(3.2f);
+    ASSERT_TRUE(machine->IsState<GameplayState>());
+    EXPECT_TRUE(endlessRun.IsEndlessRun());
+    EXPECT_EQ(endlessRun.WaveReached(), 8);
+    EXPECT_EQ(endlessRun.BestWaveBeforeRun(), 5);
+    EXPECT_EQ(world.System().GetSelectedStageData().Guid(), "stage.e");
+    Seconds(0.3f);
+    EXPECT_EQ(energy.EnergyAmount(), kEnergy);
+}
+
+TEST_F(GameStateMachineTest, AnEndlessRunOfACycleThatHasEndedIsNotResumed) {
+    world.System().LoadData(2, {}, {}, {}, 0, {}, {}, {});
+    world.System().Initialize();
+    restore.SetupData(StageModeType::NORMAL, 1, 8, 0, 0, {}, {}, 30.0f, 40.0f, {}, {}, {}, {}, {}, {}, {},
+                      false, false, EndlessRunSaveData{true, endless.CycleIndex() - 1, 5}, {});
+    auto machine = Machine();
+    remote.Answer();
+    machine->Enter<LoadingState>();
+    Seconds(3.2f);
+    EXPECT_TRUE(machine->IsState<MenuState>());
+    EXPECT_FALSE(endlessRun.IsEndlessRun());
+    EXPECT_FALSE(restore.CanRestoreProgress());
+    EXPECT_EQ(world.System().StageDataOverride(), nullptr);
 }
 
 }  // namespace

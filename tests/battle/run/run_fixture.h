@@ -124,8 +124,8 @@ class FakeNavigation final : public IGameplaySceneNavigation,
     void OpenDefeatPopup(int stageIndex) override {
         opened.push_back("defeat " + std::to_string(stageIndex));
     }
-    void OpenEndlessRunEndPopup(int waveReached, bool) override {
-        opened.push_back("endless " + std::to_string(waveReached));
+    void OpenEndlessRunEndPopup(int waveReached, bool isNewRecord) override {
+        opened.push_back("endless " + std::to_string(waveReached) + (isNewRecord ? " record" : ""));
     }
     void OpenRevivePopup(Callback onRevive, Callback onDecline) override {
         opened.push_back("revive");

@@ -137,8 +137,8 @@ TEST_F(GameplayAnalyticsTest, AnEndlessRunReportsItsWavesByCycleAndHowItEnded) {
     waves.wave = 150;
     waves.started.Raise();
     EXPECT_EQ(Mission(sdk.Last()), "level_endless 151 3 2");
-    runEnd.ended.Raise(EndlessRunEndReason::Defeat);
-    runEnd.ended.Raise(EndlessRunEndReason::Surrender);
+    runEnd.ended.Raise(EndlessRunEndReason::DEFEAT);
+    runEnd.ended.Raise(EndlessRunEndReason::SURRENDER);
     ASSERT_EQ(sdk.calls.size(), 5u);
     EXPECT_EQ(sdk.calls[1]["event"], "mission_failed");
     EXPECT_EQ(Mission(sdk.calls[1]), "endless endless_3 3 2");
@@ -161,7 +161,7 @@ TEST_F(GameplayAnalyticsTest, NothingIsReportedOnceTheSceneIsDisposed) {
     bossChest.applied.Raise("Rune");
     mysteryShop.cards = {"Knight"};
     mysteryShop.claimed.Raise(0);
-    runEnd.ended.Raise(EndlessRunEndReason::Defeat);
+    runEnd.ended.Raise(EndlessRunEndReason::DEFEAT);
     EXPECT_TRUE(sdk.calls.empty());
 }
 

@@ -54,8 +54,16 @@ TEST_F(PlayerContent, TheTableAndTheTrackKeepTheirRulesAndTheTrackIsInLevelOrder
     EXPECT_LT(track.Upgrades().back().RequiredLevel(), static_cast<int>(levels.LevelUpDataByLevel().size()));
 }
 
+// The stages of the stage list; the endless stage pays by the endless mode's own rewards.
 TEST_F(PlayerContent, EveryStagePaysExperienceWonOrLost) {
-    for (const StageData* stage : database.All<StageData>()) {
+    const StagesCollection& collection = *database.Find<StagesCollection>("stages.all");
+    std::vector<const StageData*> stages;
+    for (const StageList* list : {&collection.Stages(), &collection.LoopedStages(), &collection.HardStages(),
+                                  &collection.HardLoopedStages()})
+        for (const Ref<StageData>& stage : *list)
+            stages.push_back(stage.Get());
+    EXPECT_EQ(stages.size() + 1, database.All<StageData>().size()) << "every stage but the endless one";
+    for (const StageData* stage : stages) {
         const auto experience = [](const Rewards& rewards) {
             int total = 0;
             for (const auto& reward : rewards)

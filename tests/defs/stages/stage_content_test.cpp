@@ -47,9 +47,17 @@ TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     EXPECT_FALSE(collection->HasHardLoopedStages());
     for (const StageData* stage : database.All<StageData>()) {
         ASSERT_NE(stage->WaveSpawnPatternsJson(), nullptr) << stage->Guid();
+        EXPECT_EQ(stage->WaveLevelProgressionData().WavesCount(), stage->GetWavesCount()) << stage->Guid();
+        // The endless stage is the one long stage, of ninety waves, with its multipliers and coins for each.
+        if (stage->Guid() == "stage.endless") {
+            EXPECT_EQ(stage->GetWavesCount(), 90);
+            ASSERT_TRUE(stage->EnemyStatMultiplierSettings());
+            EXPECT_EQ(stage->EnemyStatMultiplierSettings()->WaveMultipliers().size(), 90u);
+            EXPECT_EQ(stage->StakeTokenSettings().WaveDropModels().size(), 90u);
+            continue;
+        }
         EXPECT_GE(stage->GetWavesCount(), 5) << stage->Guid();
         EXPECT_LE(stage->GetWavesCount(), 20) << stage->Guid();
-        EXPECT_EQ(stage->WaveLevelProgressionData().WavesCount(), stage->GetWavesCount()) << stage->Guid();
     }
 }
 

@@ -57,6 +57,7 @@ class StageWorld {
     }
 
     StageSystem& System() { return *_system; }
+    const ContentDatabase& Database() const { return _database; }
     const StageData* Stage(const std::string& name) const {
         return _database.Find<StageData>("stage." + name);
     }

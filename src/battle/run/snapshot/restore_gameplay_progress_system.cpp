@@ -24,6 +24,8 @@
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/endless/endless_mode_system.h"
+#include "meta/endless/endless_run_context.h"
 #include "meta/stages/stage_system.h"
 
 #include <deque>
@@ -72,7 +74,8 @@ RestoreGameplayProgressSystem::RestoreGameplayProgressSystem(
     RestoreGameplayRuntimeData& snapshot, Board board, GameplayInventorySystem& inventory, IRunCastle& castle,
     const GameplayUpgradeCollection& upgradeCollection, SpeedUpPurchaseSystem& speedUpPurchase,
     SpeedUpGameplaySystem& speedUp, GameplayRewardSystem& rewards, InventorySystem& projectInventory,
-    GameplayUpgradesSystem* upgradesSystem, BossChestUpgradeSystem* bossChest)
+    GameplayUpgradesSystem* upgradesSystem, BossChestUpgradeSystem* bossChest,
+    const EndlessRunContext* endlessRun, const EndlessModeSystem* endlessMode)
     : _stageSystem(stageSystem),
       _waveSystem(waveSystem),
       _levelSystem(levelSystem),
@@ -86,7 +89,9 @@ RestoreGameplayProgressSystem::RestoreGameplayProgressSystem(
       _rewards(rewards),
       _projectInventory(projectInventory),
       _upgradesSystem(upgradesSystem),
-      _bossChest(bossChest) {}
+      _bossChest(bossChest),
+      _endlessRun(endlessRun),
+      _endlessMode(endlessMode) {}
 
 RestoreGameplayProgressSystem::~RestoreGameplayProgressSystem() {
     Dispose();
@@ -139,7 +144,13 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
             pendingRewards.push_back(
                 {reward->InventoryItemData()->Guid(), reward->Amount(), reward->EquipmentRarity()});
 
-    // The endless record has no source in this run yet; it stays empty.
+    EndlessRunSaveData endlessRun;
+    if (_endlessRun != nullptr) {
+        endlessRun.IsEndlessRun = _endlessRun->IsEndlessRun();
+        endlessRun.BestWaveBeforeRun = _endlessRun->BestWaveBeforeRun();
+    }
+    if (_endlessMode != nullptr)
+        endlessRun.CycleIndex = _endlessMode->CycleIndex();
     std::vector<std::string> runes;
     if (_bossChest != nullptr)
         runes = _bossChest->GetAppliedUpgradeGuids();
@@ -150,8 +161,8 @@ void RestoreGameplayProgressSystem::SaveCurrentProgress() {
                         _board.placement.GetPlacedBuildingsData(), std::move(expandedSlots),
                         _inventory.GetAllItemAmounts(), std::move(unitStats), std::move(abilityStats),
                         _board.damageTracker.CollectDamageStats(),
-                        _speedUpPurchase.IsUnlockedForCurrentStage(), _speedUp.IsSpeedUpEnabled(),
-                        std::nullopt, std::move(pendingRewards));
+                        _speedUpPurchase.IsUnlockedForCurrentStage(), _speedUp.IsSpeedUpEnabled(), endlessRun,
+                        std::move(pendingRewards));
 }
 
 void RestoreGameplayProgressSystem::RestoreProgress() {

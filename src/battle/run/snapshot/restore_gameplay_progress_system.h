@@ -11,6 +11,8 @@
 // upgrades: the snapshot holds only the buildings' main abilities' stat layers, so those are made again
 // before the buildings are restored, and the saved layers then replace what the replay put on them. The
 // boss chest's picks come back before the buildings too, so that its global runes reach each one again.
+// Every snapshot carries whether the run is an endless one, with its cycle and the cycle's best wave
+// before it, so that the start-up can tell an endless run of the cycle in progress from a stale one.
 
 #include "engine/base/event.h"
 
@@ -26,6 +28,8 @@ class BuildingPlacementSystem;
 class BuildingRepository;
 class BuildingSlotGrid;
 class BuildingTargetRepository;
+class EndlessModeSystem;
+class EndlessRunContext;
 class GameplayInventorySystem;
 class GameplayLevelSystem;
 class GameplayRewardSystem;
@@ -57,7 +61,9 @@ class RestoreGameplayProgressSystem {
                                   SpeedUpPurchaseSystem& speedUpPurchase, SpeedUpGameplaySystem& speedUp,
                                   GameplayRewardSystem& rewards, InventorySystem& projectInventory,
                                   GameplayUpgradesSystem* upgradesSystem = nullptr,
-                                  BossChestUpgradeSystem* bossChest = nullptr);
+                                  BossChestUpgradeSystem* bossChest = nullptr,
+                                  const EndlessRunContext* endlessRun = nullptr,
+                                  const EndlessModeSystem* endlessMode = nullptr);
     ~RestoreGameplayProgressSystem();
     RestoreGameplayProgressSystem(const RestoreGameplayProgressSystem&) = delete;
     RestoreGameplayProgressSystem& operator=(const RestoreGameplayProgressSystem&) = delete;
@@ -93,6 +99,8 @@ class RestoreGameplayProgressSystem {
     InventorySystem& _projectInventory;
     GameplayUpgradesSystem* _upgradesSystem;
     BossChestUpgradeSystem* _bossChest;
+    const EndlessRunContext* _endlessRun;
+    const EndlessModeSystem* _endlessMode;
     std::vector<std::string> _appliedUpgrades;
     Connections _connections;
     bool _isHeld = false;

@@ -82,6 +82,7 @@ class GameplayUpgradesSystem {
     // offered until the opening picks are made. Only the arena sets it.
     void SetOpeningUnitSpawnRule(std::int32_t openingPicksCount, std::int32_t openingUnitSpawnPicks);
     void SetGuaranteedUpgrade(const BaseGameplayUpgrade* upgrade) { _guaranteedUpgrade = upgrade; }
+    const BaseGameplayUpgrade* GuaranteedUpgrade() const { return _guaranteedUpgrade; }
     void OverrideFirstUpgrades(std::vector<const BaseGameplayUpgrade*> upgrades) {
         _firstUpgradesOverride = std::move(upgrades);
     }
