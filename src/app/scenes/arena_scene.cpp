@@ -85,7 +85,8 @@ void BuildArenaScene(Scene& scene, di::Container& container) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, 7.5f});
     cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
-    BuildBattleScenery(scene.CreateNode("Field"), ArenaSceneWorld::PLAYER_CASTLE_POSITION.z);
+    BuildBattleScenery(scene.CreateNode("Field"), ArenaSceneWorld::PLAYER_CASTLE_POSITION.z,
+                       SceneryCamp::Omitted);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
     Node& match = scene.CreateNode("ArenaMatch");
