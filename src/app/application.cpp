@@ -181,6 +181,9 @@ Application::Application(ApplicationSetup setup)
         _project.Install(data);
         ProjectDebugInstaller debug(*_database, options.dev);
         _project.Install(debug);
+        _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
+        _simulationLaunch.headless = options.headless;
+        _project.Instance(_simulationLaunch);
         if (_setup.bindMore)
             _setup.bindMore(_project);
         _project.Start();
@@ -307,7 +310,7 @@ int Application::Run(std::istream* script, std::ostream& output) {
     if (script == nullptr) {
         while (!_platform->IsQuitRequested())
             Step();
-        return 0;
+        return _platform->ExitStatus();
     }
     Host host(*this);
     ScriptRunner runner(host, output, ScriptSeed(_setup.options));

@@ -18,6 +18,7 @@
 #include "engine/scene/services.h"
 #include "engine/scene/window_screen.h"
 #include "engine/widgets/inspection.h"
+#include "tools/economy/simulation_launch.h"
 #include "ui/kit/theme.h"
 
 #include <glm/vec2.hpp>
@@ -142,6 +143,7 @@ class Application {
     std::unique_ptr<DeviceClock> _clock;
     FixedTimeZone _zone;
     std::unique_ptr<VendorServices> _vendors;
+    EconomySimulationLaunch _simulationLaunch;
     di::Container _project;  // before the loop, whose scenes reach into it to the end
     Loop _loop;
     std::unique_ptr<ProjectOverlays> _overlays;

@@ -32,17 +32,21 @@
 #include "defs/units/units_kinds.h"
 #include "engine/content/kind_registry.h"
 #include "engine/gfx/rig_record.h"
+#include "meta/daily_rewards/daily_rewards_config.h"
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/economy_rules.h"
 #include "meta/endless/endless_mode_config.h"
 #include "meta/equipment/equipment_kinds.h"
 #include "meta/equipment/equipment_rules.h"
 #include "meta/offers/offer_data.h"
+#include "meta/offers/offer_feature_offers.h"
+#include "meta/patrol/patrol_rewards_config.h"
 #include "meta/quests/meta_quest_data.h"
 #include "meta/shop/shop_kinds.h"
 #include "meta/stats/stats_kinds.h"
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
+#include "tools/economy/economy_simulation_kinds.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -76,6 +80,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterPlayerKinds(kinds);
     RegisterEconomyKinds(kinds);
     RegisterEndlessKinds(kinds);
+    RegisterDailyRewardsKinds(kinds);
+    RegisterPatrolKinds(kinds);
     RegisterQuestsKinds(kinds);
     RegisterFeaturesKinds(kinds);
     RegisterStatsKinds(kinds);
@@ -85,6 +91,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterOffersKinds(kinds);
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
+    RegisterEconomySimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
@@ -95,6 +102,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckUnitsRules,
             &CheckPlayerRules,
             &CheckFeatureRules,
+            &CheckOfferFeatureRules,
             &CheckUpgradeTrackModifiers,
             &CheckTalentsRules,
             &CheckEquipmentRules,

@@ -5,6 +5,7 @@
 #include "app/auto_play.h"
 #include "app/content_check.h"
 #include "app/options.h"
+#include "app/spawn_patterns_saving.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/platform/install_paths.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent)
         return RunContentCheck(content, std::cout) > 0 ? 1 : 0;
+    if (options.saveSpawnPatterns)
+        return RunSaveSpawnPatterns(content, kDefaultSpawnPatternsLayout, std::cout, std::cerr);
 
     ApplicationSetup setup;
     setup.options = options;

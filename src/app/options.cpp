@@ -36,6 +36,9 @@ std::string CheckTogether(const Options& options, bool stageGiven) {
         return "--stage counts from 1";
     if (options.checkContent && (!options.script.empty() || !options.autoplay.empty()))
         return "--check-content runs alone: not with --script or --autoplay";
+    if (options.saveSpawnPatterns &&
+        (options.checkContent || !options.script.empty() || !options.autoplay.empty()))
+        return "--save-spawn-patterns runs alone: not with --check-content, --script or --autoplay";
     return {};
 }
 
@@ -96,14 +99,12 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 15> scenes = {
-        "EconomySimulationScene", "UpgradesSimulationScene",
-        "BattleSimulationScene",  "CardPackPreviewScene",
-        "KitShowcaseScene",       "MenuShellScene",
-        "GearScreensScene",       "PlayerProgressScene",
-        "CardScreensScene",       "ArenaScreensScene",
-        "EndlessScreensScene",    "ShopScene",
-        "WaveFightScene",         "BoardScene",
+    static constexpr std::array<std::string_view, 16> scenes = {
+        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene",
+        "CardPackPreviewScene",   "KitShowcaseScene",        "MenuShellScene",
+        "GearScreensScene",       "PlayerProgressScene",     "CardScreensScene",
+        "ArenaScreensScene",      "EndlessScreensScene",     "ShopScene",
+        "ShortOfCoinsScene",      "WaveFightScene",          "BoardScene",
         "RunViewsScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
@@ -130,6 +131,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         ->type_name("FILE");
     app.add_flag("--strict", options.strict, "Exits with status 1 if an error was logged");
     app.add_flag("--check-content", options.checkContent, "Reports every content error and exits");
+    app.add_flag("--save-spawn-patterns", options.saveSpawnPatterns,
+                 "Saves the formations of the spawn pattern layout into the content's pattern settings");
     app.add_option("--autoplay", options.autoplay, "Auto-plays a stage headless with a strategy")
         ->type_name("STRATEGY");
     auto* stage = app.add_option("--stage", options.stage, "The stage to auto-play, from 1")->type_name("N");

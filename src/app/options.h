@@ -37,6 +37,7 @@ struct Options {
     std::string script;  // "-" for standard input
     bool strict = false;
     bool checkContent = false;
+    bool saveSpawnPatterns = false;
     std::string autoplay;  // a strategy name, or empty
     int stage = 0;         // from 1
     bool hard = false;

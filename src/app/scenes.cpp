@@ -5,6 +5,7 @@
 #include "app/scenes/board_scene.h"
 #include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
+#include "app/scenes/economy_simulation_scene.h"
 #include "app/scenes/endless_screens_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/gear_screens_scene.h"
@@ -13,6 +14,7 @@
 #include "app/scenes/player_progress_scene.h"
 #include "app/scenes/run_views_scene.h"
 #include "app/scenes/shop_scene.h"
+#include "app/scenes/short_of_coins_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -32,12 +34,14 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
     scenes.Register("EndlessScreensScene", &BuildEndlessScreensScene);
     scenes.Register("ShopScene", &BuildShopScene);
+    scenes.Register("ShortOfCoinsScene", &BuildShortOfCoinsScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);
     scenes.Register("ArenaScene", &BuildArenaScene);
     scenes.Register("BoardScene", &BuildBoardScene);
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
     scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
+    scenes.Register("EconomySimulationScene", &BuildEconomySimulationScene);
 }
 
 }  // namespace quorvane

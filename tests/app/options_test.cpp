@@ -63,6 +63,7 @@ TEST(Options, MistakesGiveOneClearMessage) {
         {{"--script", "/no/such/script.txt"}, "--script"},
         {{"--content", "/no/such/folder"}, "--content"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--save-spawn-patterns", "--check-content"}, "--save-spawn-patterns runs alone"},
     };
     for (const auto& [arguments, mention] : cases) {
         SCOPED_TRACE(arguments[0]);

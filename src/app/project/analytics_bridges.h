@@ -1,12 +1,13 @@
 #pragma once
-// Where the rules meet analytics. The economy, the inventory and the save integrity log report in their
-// own terms; these turn that into the analytics facades' records, with each catalogue item's analytics
-// fields looked up once and kept for the run.
+// Where the rules meet analytics. The economy, the inventory, the daily rewards and the save integrity log
+// report in their own terms; these turn that into the analytics facades' records, with each catalogue
+// item's analytics fields looked up once and kept for the run.
 
 #include "core/analytics/analytics_product.h"
 #include "core/analytics/player_progress.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/saves/save_integrity.h"
+#include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/economy_event.h"
 
 #include <map>
@@ -41,6 +42,23 @@ class EconomyAnalyticsBridge final : public EconomyAnalytics {
   private:
     EconomyEventData Data(const EconomyEvent& event);
 
+    VantorAnalyticsEvents& _analytics;
+    ItemAnalyticsInfos& _infos;
+};
+
+class DailyRewardsAnalyticsBridge final : public DailyRewardsAnalytics {
+  public:
+    DailyRewardsAnalyticsBridge(VantorAnalyticsEvents& analytics, ItemAnalyticsInfos& infos)
+        : _analytics(analytics), _infos(infos) {}
+    void TrackDailyRewardStarted(int day) override { _analytics.TrackDailyRewardStarted(day); }
+    void TrackDailyRewardStep(int day, const Rewards& rewards) override {
+        _analytics.TrackDailyRewardStep(day, _infos.List(rewards));
+    }
+    void TrackDailyRewardCompleted(int day, const Rewards& rewards) override {
+        _analytics.TrackDailyRewardCompleted(day, _infos.List(rewards));
+    }
+
+  private:
     VantorAnalyticsEvents& _analytics;
     ItemAnalyticsInfos& _infos;
 };

@@ -32,6 +32,7 @@
 #include "meta/cards/hero_system.h"
 #include "meta/cards/unit_card_alert_systems.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/reward_system.h"
 #include "meta/endless/endless_mode_system.h"
@@ -40,6 +41,8 @@
 #include "meta/equipment/equipment_merge_system.h"
 #include "meta/equipment/equipment_upgrade_alert_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
+#include "meta/patrol/quick_patrol_system.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/quests/daily_streak_quest_system.h"
@@ -79,6 +82,9 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<EquipmentUpgradeAlertSystem>(),
         container.Resolve<EquipmentMergeSystem>(),
         container.Resolve<LocalNotificationService>(),
+        container.Resolve<DailyRewardsSystem>(),
+        container.Resolve<PatrolRewardsSystem>(),
+        container.Resolve<QuickPatrolSystem>(),
         container.Resolve<ABTestService>(),
         container.Resolve<ABTestCohortReporter>(),
         container.Resolve<CardPackVariantProvider>(),
@@ -154,7 +160,9 @@ void ProjectBootstrapper::Initialize() {
     _c.playerUpgradesSystem.Initialize();
     _c.adsService.Initialize();
     _c.localNotificationService.Initialize();
-    // Daily rewards, patrol rewards and the quick patrol start here as they land.
+    _c.dailyRewardsSystem.Initialize();
+    _c.patrolRewardsSystem.Initialize();
+    _c.quickPatrolSystem.Initialize();
     _c.featureUnlockSystem.Initialize();
     _c.staticStatSystem.Initialize();
     _c.playerPowerSystem.Initialize();

@@ -61,6 +61,9 @@ class UnitCardSystem;
 class UnitCardUpgradeAlertSystem;
 class ChestAvailableUnitCardProvider;
 class DailyDealsSystem;
+class DailyRewardsSystem;
+class PatrolRewardsSystem;
+class QuickPatrolSystem;
 class StaticStatSystem;
 enum class LoadMode : std::uint8_t;
 namespace di {
@@ -98,6 +101,9 @@ class ProjectBootstrapper : public Component {
         EquipmentUpgradeAlertSystem& equipmentUpgradeAlertSystem;
         EquipmentMergeSystem& equipmentMergeSystem;
         LocalNotificationService& localNotificationService;
+        DailyRewardsSystem& dailyRewardsSystem;
+        PatrolRewardsSystem& patrolRewardsSystem;
+        QuickPatrolSystem& quickPatrolSystem;
         ABTestService& abTestService;
         ABTestCohortReporter& abTestCohortReporter;
         CardPackVariantProvider& cardPackVariantProvider;

@@ -20,9 +20,11 @@
 #include "defs/stats/player_stat_config.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "meta/daily_rewards/daily_rewards_config.h"
 #include "meta/economy/energy_config.h"
 #include "meta/endless/endless_mode_config.h"
 #include "meta/equipment/equipment_config.h"
+#include "meta/patrol/patrol_rewards_config.h"
 #include "meta/talents/talent_collection_config.h"
 
 #include "meta/offers/offer_data.h"
@@ -58,6 +60,8 @@ void ProjectDataInstaller::BindConfigs(di::Container& container) {
     BindOne<PurchaseButtonConfig>(container, "PurchaseButtonConfig");
     BindOne<PlayerLevelUpConfig>(container, "PlayerLevelUpConfig");
     BindOne<PlayerUpgradesConfig>(container, "PlayerUpgradesConfig");
+    BindOne<DailyRewardsConfig>(container, "DailyRewardsConfig");
+    BindOne<PatrolRewardsConfig>(container, "PatrolRewardsConfig");
     BindOne<FeatureUnlockConfig>(container, "FeatureUnlockConfig");
     BindOne<MetaQuestConfig>(container, "MetaQuestConfig");
     BindOne<DailyStreakQuestConfig>(container, "DailyStreakQuestConfig");

@@ -96,12 +96,15 @@
 #include "meta/cards/unit_card_stat_source.h"
 #include "meta/cards/unit_card_system.h"
 #include "meta/cards/unit_card_unlock_by_chest_processor.h"
+#include "meta/daily_rewards/daily_rewards_config.h"
+#include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/hero_reward_applier.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
+#include "meta/economy/reward_storage.h"
 #include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/endless/endless_mode_system.h"
@@ -121,6 +124,10 @@
 #include "meta/features/feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/offers/offer_system.h"
+#include "meta/patrol/patrol_reward_cohort_adjuster.h"
+#include "meta/patrol/patrol_rewards_config.h"
+#include "meta/patrol/patrol_rewards_system.h"
+#include "meta/patrol/quick_patrol_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
@@ -337,8 +344,10 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         const FeatureUnlockConfig& config = c.Resolve<FeatureUnlockConfig>();
         auto features = std::make_unique<FeatureUnlockSystem>(config, c.Resolve<DebuggerSystem>(),
                                                               c.Resolve<PendingTutorials>());
-        // In linking order: daily rewards, patrol rewards and the daily streak quest link before the
-        // heroes, the arena and the endless mode after them, each as it lands.
+        // In linking order: daily rewards, patrol rewards and the daily streak quest before the heroes,
+        // the arena and the endless mode.
+        features->AddLinkedSystem(config.DailyRewardsFeature(), c.Resolve<DailyRewardsSystem>());
+        features->AddLinkedSystem(config.PatrolRewardsFeature(), c.Resolve<PatrolRewardsSystem>());
         features->AddLinkedSystem(config.DailyStreakQuestFeature(), c.Resolve<DailyStreakQuestSystem>());
         features->AddLinkedSystem(config.HeroFeature(), c.Resolve<HeroSystem>());
         features->AddLinkedSystem(config.PvpArenaFeature(), c.Resolve<ArenaSystem>());
@@ -362,6 +371,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
     });
     container.Single<EconomyTicker>().WithInterfaces();
+    BindLiveOps(container);
     container.Single<ArenaSystem>();
     container.Single<ArenaPassSystem>();
     container.Single<ArenaTicketSystem>().FromMethod([](di::Container& c) {
@@ -463,6 +473,44 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<OfferSystem>();
 }
 
+// Daily rewards, the patrol and the quick patrol. The patrol ticks right after cooldowns and energy.
+void ProjectInstaller::BindLiveOps(di::Container& container) {
+    container.Lazy<DailyRewardsAnalytics, DailyRewardsAnalyticsBridge>();
+    container.Single<DailyRewardsSystem>().FromMethod([](di::Container& c) {
+        return std::make_unique<DailyRewardsSystem>(
+            c.Resolve<DailyRewardsConfig>(), c.Resolve<UnitCardCohortConfig>(),
+            c.Resolve<CardPackVariantProvider>(), c.Resolve<CooldownSystem>(), c.Resolve<RewardSystem>(),
+            c.Resolve<HeroSystem>(), c.Resolve<LocalNotificationService>(),
+            c.Resolve<DailyRewardsAnalytics>());
+    });
+    container.Lazy<PatrolRewardCohortAdjuster>();
+    container.Single<PatrolRewardsSystem>()
+        .FromMethod([](di::Container& c) {
+            const PatrolRewardsConfig& config = c.Resolve<PatrolRewardsConfig>();
+            StageSystem& stages = c.Resolve<StageSystem>();
+            // A patrol-hour item stands for an hour of the furthest stage's patrol rates.
+            c.Resolve<RewardSystem>().AddExpander<PatrolHourItemData>(
+                [&config, &stages](const Reward& reward, RewardStorage& into) {
+                    if (const PatrolRewardBundle* bundle =
+                            config.GetRewardsPerStage(stages.LastAvailableIndex()))
+                        into.Add(bundle->GetRewards(static_cast<float>(reward.Amount())));
+                });
+            return std::make_unique<PatrolRewardsSystem>(config, stages, c.Resolve<RewardSystem>(),
+                                                         c.Resolve<PatrolRewardCohortAdjuster>(),
+                                                         c.Resolve<GameClock>());
+        })
+        .WithInterfaces();
+    container.Single<QuickPatrolSystem>()
+        .FromMethod([](di::Container& c) {
+            return std::make_unique<QuickPatrolSystem>(QuickPatrolSystem::Collaborators{
+                c.Resolve<PatrolRewardsConfig>(), c.Resolve<EnergySystem>(), c.Resolve<InventorySystem>(),
+                c.Resolve<RewardedVideo>(), c.Resolve<CooldownSystem>(), c.Resolve<RewardSystem>(),
+                c.Resolve<StageSystem>(), c.Resolve<SkipItSystem>(),
+                c.Resolve<PatrolRewardCohortAdjuster>()});
+        })
+        .WithInterfaces();
+}
+
 void ProjectInstaller::BindCollectibles(di::Container& container) {
     // Cohort B levels heroes by the modifiers cohort's own table.
     container.Single<HeroSystem>().FromMethod([](di::Container& c) {
@@ -532,11 +580,12 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
     container.Single<ProjectRecordParts>().FromMethod([](di::Container& c) {
         return std::make_unique<ProjectRecordParts>(
             c.Resolve<GameDataSaveLoadHandler>(),
-            ProjectRecordParts::GameDataOwners{c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
-                                               c.Resolve<FeatureUnlockSystem>(), c.Resolve<AppReviewSystem>(),
-                                               c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>(),
-                                               c.Resolve<MysteryCardShopRuntimeData>(),
-                                               c.Resolve<OfferSystem>(), c.Resolve<DailyDealsSystem>()},
+            ProjectRecordParts::GameDataOwners{
+                c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(), c.Resolve<FeatureUnlockSystem>(),
+                c.Resolve<DailyRewardsSystem>(), c.Resolve<PatrolRewardsSystem>(),
+                c.Resolve<AppReviewSystem>(), c.Resolve<ABTestService>(), c.Resolve<RerollRuntimeData>(),
+                c.Resolve<MysteryCardShopRuntimeData>(), c.Resolve<OfferSystem>(),
+                c.Resolve<DailyDealsSystem>()},
             c.Resolve<PlayerDataSaveLoadHandler>(),
             ProjectRecordParts::PlayerDataOwners{
                 c.Resolve<PlayerLevelSystem>(), c.Resolve<EnergySystem>(), c.Resolve<CooldownSystem>(),

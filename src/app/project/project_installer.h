@@ -39,6 +39,7 @@ class ProjectInstaller final : public di::Installer {
     void BindAppReviewService(di::Container& container);
     void BindAnalytics(di::Container& container);
     void BindSystems(di::Container& container);
+    void BindLiveOps(di::Container& container);
     void BindCollectibles(di::Container& container);
     void BindFeatures(di::Container& container);
     void BindSaveLoad(di::Container& container);

@@ -10,6 +10,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/ordered_map.h"
 #include "meta/offers/offer_state.h"
+#include "meta/patrol/patrol_duration.h"
 
 #include <boost/describe/class.hpp>
 
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace quorvane {
-
-struct PatrolDuration {
-    std::int32_t StageIndex = 0;
-    float Seconds = 0;
-};
-BOOST_DESCRIBE_STRUCT(PatrolDuration, (), (StageIndex, Seconds))
 
 struct GameDataSave {
     // Normal mode, by stage index.

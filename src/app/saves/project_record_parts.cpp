@@ -9,11 +9,13 @@
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/review/app_review_system.h"
+#include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/offers/offer_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/player/player_install_tracker.h"
 #include "meta/player/player_level_system.h"
@@ -83,6 +85,26 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
             features.UnlockedFeatureGuids() = std::move(record.UnlockedFeatures);
         },
         [&features](GameDataSave& record) { record.UnlockedFeatures = features.UnlockedFeatureGuids(); });
+    DailyRewardsSystem& daily = owners.dailyRewards;
+    handler.Owners().Bind(
+        GameDataPart::DailyRewards,
+        [&daily](GameDataSave& record) { daily.LoadData(record.DailyRewardsWeek, record.DailyRewardsDay); },
+        [&daily](GameDataSave& record) {
+            record.DailyRewardsWeek = daily.CurrentWeek();
+            record.DailyRewardsDay = daily.CurrentDay();
+        });
+    PatrolRewardsSystem& patrol = owners.patrolRewards;
+    handler.Owners().Bind(
+        GameDataPart::PatrolRewards,
+        [&patrol](GameDataSave& record) {
+            patrol.LoadData(record.PatrolDurationPerStage, record.PatrolStartTime,
+                            record.PatrolFirstUnlockRewardsClaimed);
+        },
+        [&patrol](GameDataSave& record) {
+            record.PatrolDurationPerStage = patrol.DurationPerStage();
+            record.PatrolStartTime = patrol.PatrolStartTime();
+            record.PatrolFirstUnlockRewardsClaimed = patrol.FirstUnlockRewardsClaimed();
+        });
     MysteryCardShopRuntimeData& shop = owners.mysteryCardShop;
     handler.Owners().Bind(
         GameDataPart::MysteryCardShop,

@@ -1,10 +1,10 @@
 #pragma once
 // The parts of the two always-written progress records that the project's systems own so far, bound to
 // them at start: the stages and their chests, unlocked features, the one-time free reroll, the mystery shop's
-// first-time cards, app review, the remote configuration's cache, the offers and the daily deals in
-// "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the install, purchase
-// counts, advertisement pacing, the speed-up and hard-mode alerts and the enemy hints seen in "PlayerData".
-// The systems of later work bind their own parts beside these.
+// first-time cards, daily rewards, patrol, app review, the remote configuration's cache, the offers and the
+// daily deals in "GameData"; the player level, energy, cooldowns, the upgrade track, first-run flags, the
+// install, purchase counts, advertisement pacing, the speed-up and hard-mode alerts and the enemy hints seen
+// in "PlayerData". The systems of later work bind their own parts beside these.
 
 namespace quorvane {
 
@@ -12,7 +12,9 @@ class ABTestService;
 class AppReviewSystem;
 class ChestSystem;
 class DailyDealsSystem;
+class DailyRewardsSystem;
 class OfferSystem;
+class PatrolRewardsSystem;
 class CooldownSystem;
 class EnemyHintRuntimeData;
 class EnergySystem;
@@ -38,6 +40,8 @@ class ProjectRecordParts {
         StageSystem& stages;
         StageChestSystem& stageChests;
         FeatureUnlockSystem& features;
+        DailyRewardsSystem& dailyRewards;
+        PatrolRewardsSystem& patrolRewards;
         AppReviewSystem& appReview;
         ABTestService& abTests;
         RerollRuntimeData& reroll;

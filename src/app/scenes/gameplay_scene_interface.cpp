@@ -32,6 +32,8 @@
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/reroll_system.h"
+#include "battle/spawning/building_unit_spawner.h"
+#include "battle/spawning/slot_grid_spawn_layout.h"
 #include "battle/waves/wave_system.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
@@ -53,8 +55,10 @@
 #include "meta/endless/endless_mode_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
+#include "ui/battle/unit_health_bar_layer.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
+#include "ui/board/building_slot_view.h"
 #include "ui/board/camera_aspect_ratio_adapter.h"
 #include "ui/board/camera_state_controller.h"
 #include "ui/board/card_sell_system.h"
@@ -133,6 +137,7 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
     Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
+    AddUnitHealthBarLayer(root, theme, camera);
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
@@ -218,6 +223,11 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             c.TryResolve<UnitCardSystem>(),
             BOARD_LAYOUT});
     board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    std::vector<SlotGridSpawnPoint*> spawnPoints;
+    for (BuildingSlotView* slot : board.slotViews)
+        if (auto* point = slot->GetNode().GetComponentInChildren<SlotGridSpawnPoint>())
+            spawnPoints.push_back(point);
+    world.UnitSpawner().SetSpawnerSlots(std::move(spawnPoints));
     BuildGameplayTutorials(
         c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews, _views->upgrades.panel,
             [&navigation] { return navigation.RockPaperScissorsButton(); }});

@@ -30,7 +30,7 @@ namespace quorvane {
 
 void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Container& container,
                     UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups,
-                    const CardRewardedVideo* rewardedVideo) {
+                    const CardRewardedVideo* rewardedVideo, UINotEnoughCoinsPopup* notEnoughCoins) {
     const Theme& theme = container.Resolve<Theme>();
     HeroSystem& heroes = container.Resolve<HeroSystem>();
     UnitCardSystem& unitCards = container.Resolve<UnitCardSystem>();
@@ -59,7 +59,7 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     UIHeroControlPopup& heroControl = BuildHeroControlPopup(
         safe, systems,
         HeroPopupSystems{container.Resolve<FeatureUnlockSystem>(), container.Resolve<FeatureUnlockConfig>(),
-                         inventory, analytics, container.Resolve<HeroModifierResolver>()});
+                         inventory, analytics, container.Resolve<HeroModifierResolver>(), notEnoughCoins});
     navigation.SetPopup(MenuPopup::HeroControl, heroControl);
     navigation.SetPopup(MenuPopup::HeroUnlock, BuildHeroUnlockPopup(safe, systems));
     navigation.SetPopup(MenuPopup::CollectibleItemUnlock, BuildCollectibleItemUnlockPopup(safe, theme));
@@ -68,7 +68,7 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     UIRuneUnlockPopup& runePopup = BuildRuneUnlockPopup(safe, theme);
     UIUnitCardControlPopup& unitCardControl = BuildUnitCardControlPopup(
         safe, systems,
-        UnitCardPopupSystems{container.Resolve<UnitCardConfig>(), inventory, analytics, nullptr,
+        UnitCardPopupSystems{container.Resolve<UnitCardConfig>(), inventory, analytics, notEnoughCoins,
                              &container.Resolve<StaticStatSystem>()},
         &runePopup);
     // The rune popup opens over the card's page.

@@ -11,14 +11,16 @@ struct CardRewardedVideo;
 class HeroControlCardsTab;
 class Node;
 class UIMenuSceneNavigation;
+class UINotEnoughCoinsPopup;
 namespace di {
 class Container;
 }
 
 // The cards tab's page and its button on the tab bar; the hero control popups are handed back for the
-// hero cards tutorial. Without a way to pay for videos, no card tile offers one.
+// hero cards tutorial. Without a way to pay for videos, no card tile offers one. A level-up short of
+// coins alone opens the not-enough-coins popup.
 void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Container& container,
                     UIMenuSceneNavigation& navigation, std::vector<HeroControlCardsTab*>& heroControlPopups,
-                    const CardRewardedVideo* rewardedVideo);
+                    const CardRewardedVideo* rewardedVideo, UINotEnoughCoinsPopup* notEnoughCoins);
 
 }  // namespace quorvane

@@ -5,6 +5,7 @@
 #include "app/scenes/menu_scene_chests.h"
 #include "app/scenes/menu_scene_endless.h"
 #include "app/scenes/menu_scene_installer.h"
+#include "app/scenes/menu_scene_live_ops.h"
 #include "app/scenes/menu_scene_shop.h"
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
@@ -40,9 +41,11 @@
 #include "meta/arena/arena_ticket_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/energy_system.h"
+#include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
+#include "meta/economy/reward_system.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/equipment/equipment_equip_alert_system.h"
 #include "meta/equipment/equipment_merge_presenter.h"
@@ -51,6 +54,7 @@
 #include "meta/equipment/equipment_upgrade_alert_system.h"
 #include "meta/equipment/equipment_upgrade_refund_system.h"
 #include "meta/event_queue/event_queue_system.h"
+#include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/player_upgrades_system.h"
@@ -87,6 +91,7 @@
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/gameplay_entry.h"
 #include "ui/menu/menu_models.h"
+#include "ui/menu/menu_not_enough_coins.h"
 #include "ui/menu/menu_views.h"
 #include "ui/menu/ui_arena_menu_panel.h"
 #include "ui/menu/ui_home_panel.h"
@@ -437,9 +442,21 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
         models.cardRewardedVideo.emplace(
             CardRewardedVideo{*models.rewardedVideos, *models.rewardedVideos, *models.rewardedVideos});
     }
+    InventorySystem& inventory = container.Resolve<InventorySystem>();
+    FeatureItem* shopFeature = container.Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.shop");
+    const auto item = [&inventory](const char* guid) {
+        const InventoryItem* held = inventory.GetItem(guid);
+        return held != nullptr ? held->InventoryItemData() : nullptr;
+    };
+    const MenuNotEnoughCoinsParts notEnoughCoins = BuildNotEnoughCoinsPopup(
+        safe, theme,
+        NotEnoughCoinsSetup{inventory, container.Resolve<RewardSystem>(), item("item.coins"),
+                            item("item.gems"), navigation, container.Resolve<VantorAnalyticsEvents>(),
+                            shopFeature, &floating});
+    navigation.SetPopup(MenuPopup::NotEnoughCoins, notEnoughCoins.popup);
     BuildMenuCards(safe, *tabs.pages[kCardsTab], safe.Find("UINavigationController/Cards"), container,
                    navigation, models.heroControlPopups,
-                   models.cardRewardedVideo ? &*models.cardRewardedVideo : nullptr);
+                   models.cardRewardedVideo ? &*models.cardRewardedVideo : nullptr, &notEnoughCoins.popup);
 
     EnergySystem& energy = container.Resolve<EnergySystem>();
     AddEnergyView(header.energyCounter, energy, floating, navigation);
@@ -471,17 +488,31 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
+    RewardedVideoServices* rewarded = models.rewardedVideos.get();
+    BuildMenuLiveOps(home, safe, container, navigation, rewarded, rewarded, rewarded);
 
     header.settingsButton.GetNode().AddComponent<UISettingsButton>(header.settingsButton,
                                                                    container.Resolve<UIProjectHolder>());
     MenuState& menu = container.Resolve<GameStateMachine>().GetState<MenuState>();
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
-    MenuOfferPresenter& offers = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
+    const MenuShop shop = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
+    notEnoughCoins.actions.SetShopTarget(&shop.coinsSection);
+    AddCoinsShopButton(header.coinsCounter, theme, &shop.coinsSection, shopFeature, navigation,
+                       container.Resolve<VantorAnalyticsEvents>());
     MenuEndlessPresenter& endless =
         BuildMenuEndless(*tabs.pages[kHomeTab], safe, container, navigation, purchases);
+    // Over whichever screen asked for it.
+    notEnoughCoins.popup.GetNode().SetAsLastSibling();
     auto& bootstrapper = di::AddComponent<MenuSceneBootstrapper>(root, container, menu.PendingPage);
-    bootstrapper.SetOfferPresenter(offers);
+    bootstrapper.SetOfferPresenter(shop.offers);
     bootstrapper.SetEndlessPresenter(endless);
+}
+
+Node& MenuSceneRoot(Scene& scene, const char* what) {
+    Node* root = scene.Find("UIMenuScene");
+    if (root == nullptr)
+        throw di::Error(fmt::format("{} builds on the menu scene's root, which it lacks", what));
+    return *root;
 }
 
 }  // namespace quorvane

@@ -5,11 +5,15 @@
 
 namespace quorvane {
 
+class Node;
 class Scene;
 namespace di {
 class Container;
 }
 
 void BuildMenuScene(Scene& scene, di::Container& container);
+// The root of a menu scene built there, on which a developer scene sets its profile up; `what` names the
+// developer scene in the error when there is none.
+Node& MenuSceneRoot(Scene& scene, const char* what);
 
 }  // namespace quorvane

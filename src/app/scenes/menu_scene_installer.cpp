@@ -25,6 +25,7 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/offers/offer_condition_trackers.h"
+#include "meta/offers/offer_feature_offers.h"
 #include "meta/offers/offer_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/shop/daily_deals_system.h"
@@ -99,13 +100,21 @@ void MenuSceneInstaller::BindPresenters(di::Container& container) {
     container.Lazy<IOfferSystem, RunningOffers>();
     container.Single<OfferInventoryConditionTracker>();
     container.Single<OfferHeroUnlockConditionTracker>();
-    // The offers' feature unlocks start with the presenter once offers enable features.
+    // The features that offers enable are judged over the running offers, from the presenter's start.
+    container.Single<OfferSystemFeatureOffers>().FromMethod([](di::Container& c) {
+        return std::make_unique<OfferSystemFeatureOffers>(c.Resolve<OfferSystem>(), c.Resolve<OffersConfig>(),
+                                                          c.Resolve<PurchaseSystem>());
+    });
+    container.Single<OfferFeatureUnlockProcessor>().FromMethod([](di::Container& c) {
+        return std::make_unique<OfferFeatureUnlockProcessor>(c.Resolve<FeatureUnlockSystem>(),
+                                                             c.Resolve<OfferSystemFeatureOffers>());
+    });
     container.Single<MenuOfferPresenter>().FromMethod([](di::Container& c) {
         return std::make_unique<MenuOfferPresenter>(
             c.Resolve<OfferSystem>(), c.Resolve<OffersConfig>(), c.Resolve<OfferPopupRegistry>(),
             c.Resolve<EventQueueSystem>(), c.Resolve<PurchaseSystem>(),
             c.Resolve<OfferInventoryConditionTracker>(), c.Resolve<OfferHeroUnlockConditionTracker>(),
-            nullptr, c.Resolve<PurchaseCountsTracker>(),
+            &c.Resolve<OfferFeatureUnlockProcessor>(), c.Resolve<PurchaseCountsTracker>(),
             MenuOfferPresenter::Sources{c.Resolve<StageSystem>().OnLastAvailableIndexChanged,
                                         c.Resolve<PlayerLevelSystem>().OnLevelChanged});
     });

@@ -26,6 +26,9 @@
 #include "ui/shop/shop_views.h"
 #include "ui/shop/ui_shop_page.h"
 
+#include <set>
+#include <string_view>
+
 namespace quorvane {
 
 namespace {
@@ -47,8 +50,7 @@ std::vector<const PurchaseData*> Purchases(di::Container& container,
 
 }  // namespace
 
-MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& container,
-                                  UIMenuSceneNavigation& navigation) {
+MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuSceneNavigation& navigation) {
     const Theme& theme = container.Resolve<Theme>();
     const UIPurchaseButton::Systems purchases{
         container.Resolve<PurchaseSystem>(), container.Resolve<PurchaseCountsTracker>(),
@@ -56,11 +58,14 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
         &container.Resolve<UIRewardFloating>()};
     MenuOfferPresenter& presenter = container.Resolve<MenuOfferPresenter>();
     OfferPopupRegistry& popups = container.Resolve<OfferPopupRegistry>();
-    std::vector<const OfferData*> offers;
+    // The offers the page sells itself while their time lasts; every other offer has a slot that opens
+    // its popup.
+    const std::set<std::string_view> timed = {"offer.key_bundle"};
+    std::vector<const OfferData*> offers, timedOffers;
     for (const Ref<OfferData>& offer : container.Resolve<OffersConfig>().Items())
         if (offer.Get() != nullptr && offer.Get()->PurchaseData() != nullptr) {
             BuildOfferPopup(safe, theme, *offer.Get(), purchases, &presenter, popups);
-            offers.push_back(offer.Get());
+            (timed.contains(offer.Get()->Guid()) ? timedOffers : offers).push_back(offer.Get());
         }
 
     const ShopPageSetup setup{container.Resolve<DailyDealsSystem>(),
@@ -72,11 +77,13 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
                               container.Resolve<VantorAnalyticsEvents>(),
                               navigation.MenuHeader(),
                               offers,
-                              Purchases(container, {"purchase.skip_it_pack", "purchase.key_for_gems"})};
+                              Purchases(container, {"purchase.skip_it_pack", "purchase.key_for_gems"}),
+                              timedOffers,
+                              &presenter};
     ShopPageParts shop = BuildShopPage(page, theme, setup);
     // The first offer's button stands on the home page under the free gift.
     if (Node* home = safe.Find("Pages/BattlePage"); home != nullptr && !offers.empty()) {
-        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 1}, {-110, -780}, {170, 200}).GetNode();
+        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 1}, {-110, -810}, {170, 200}).GetNode();
         UIOfferFloatingButton& button =
             BuildOfferFloatingButton(slot, theme, *offers.front(), container.Resolve<OfferSystem>(), popups);
         slot.AddComponent<OfferFloatingButtonController>(std::vector<UIOfferFloatingButton*>{&button},
@@ -96,7 +103,8 @@ MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& contain
     navigation.SetShopPage([shopPage](RectTransform* target, bool isScrollToPosition, bool isAlignToTop) {
         shopPage->Open(target, isScrollToPosition, isAlignToTop);
     });
-    return presenter;
+    // The daily deals sell the coins.
+    return {presenter, shop.dailyDealsSection};
 }
 
 }  // namespace quorvane

@@ -6,13 +6,16 @@ namespace quorvane {
 
 class MenuOfferPresenter;
 class Node;
+class RectTransform;
 class UIMenuSceneNavigation;
 namespace di {
 class Container;
 }
 
-// Returns the presenter, which the menu's start-up initialises in its place.
-MenuOfferPresenter& BuildMenuShop(Node& page, Node& safe, di::Container& container,
-                                  UIMenuSceneNavigation& navigation);
+struct MenuShop {
+    MenuOfferPresenter& offers;   // the menu's start-up initialises it in its place
+    RectTransform& coinsSection;  // where the buttons that send the player to buy coins open the page
+};
+MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuSceneNavigation& navigation);
 
 }  // namespace quorvane

@@ -24,6 +24,7 @@
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/battle/ui_wave_text.h"
+#include "ui/battle/unit_health_bar_layer.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -109,6 +110,7 @@ void BuildWaveFightScene(Scene& scene, di::Container& container) {
     Node& root = scene.CreateNode("UIWaveFightScene");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
+    AddUnitHealthBarLayer(root, theme, camera);
     Node& numbers = AddRectChild(root, "UIDamageView").Stretch().GetNode();
     UIDamageView& damageView = numbers.AddComponent<UIDamageView>(camera);
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();

@@ -36,6 +36,7 @@
 #include "battle/buildings/building_components.h"
 #include "battle/buildings/kinds/building_kind_components.h"
 #include "battle/run/run_progress_kinds.h"
+#include "battle/spawning/slot_grid_spawn_layout.h"
 #include "battle/units/looks/unit_looks.h"
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
@@ -53,6 +54,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     RegisterBuildingComponents(components);
     RegisterBuildingKindComponents(components);
     RegisterRunPickupComponents(components);
+    RegisterSpawnLayoutComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

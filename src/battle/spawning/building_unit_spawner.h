@@ -15,6 +15,7 @@ class BaseUnit;
 class IBuildingSpawnBoard;
 class SharedUnit;
 class SlotGridSpawnPatternsSettings;
+class SlotGridSpawnPoint;
 class UnitPoolManager;
 
 class BuildingUnitSpawner {
@@ -24,6 +25,11 @@ class BuildingUnitSpawner {
         : _spawnPatternsSettings(spawnPatternsSettings), _unitPoolManager(unitPoolManager) {}
 
     void SetBuildingSlotGrid(IBuildingSpawnBoard* grid) { _buildingSlotGrid = grid; }
+    // The board's slot markers, indexed by their grid position: an array as wide and as deep as the
+    // largest position, with a later marker on a taken position replacing the earlier one.
+    void SetSpawnerSlots(std::vector<SlotGridSpawnPoint*> slots);
+    // The marker at a grid position; none outside the array or where no slot stands.
+    SlotGridSpawnPoint* SpawnerSlotAt(int x, int y) const;
     void SetUnitPoolManager(UnitPoolManager* pool) { _unitPoolManager = pool; }
 
     // Rolls the random amounts, clears the mirror copies and every building's units, then fields every
@@ -41,6 +47,8 @@ class BuildingUnitSpawner {
     const SlotGridSpawnPatternsSettings& _spawnPatternsSettings;
     UnitPoolManager* _unitPoolManager;
     IBuildingSpawnBoard* _buildingSlotGrid = nullptr;
+    std::vector<SlotGridSpawnPoint*> _spawnerSlots;
+    std::vector<std::vector<SlotGridSpawnPoint*>> _slotsArray;  // [x][y]
 };
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "battle/units/base_unit.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 
@@ -15,6 +16,15 @@ void UnitHealthPointIndicator::OnCreated() {
         _slider = GetNode().GetComponentInChildren<Slider>();
     if (_hpText == nullptr)
         _hpText = GetNode().GetComponentInChildren<Text>();
+    if (_slider != nullptr || _hpText != nullptr)
+        return;
+    if (auto* factory = GetScene().Service<IUnitHealthBarFactory>()) {
+        const IUnitHealthBarFactory::Parts parts = factory->AddHealthBar(GetNode());
+        _view = parts.root;
+        _slider = parts.slider;
+        _hpText = parts.hpText;
+        ShowView(false);
+    }
 }
 
 void UnitHealthPointIndicator::SetParts(Slider* slider, Text* hpText) {
@@ -33,6 +43,19 @@ void UnitHealthPointIndicator::OnEnabled() {
         Subscribe();
         Refresh();
     }
+}
+
+// The unit went back to its pool, or the bar hid its own node: the interface's bar goes with it.
+void UnitHealthPointIndicator::OnDisabled() {
+    ShowView(false);
+}
+
+void UnitHealthPointIndicator::OnDestroyed() {
+    _ready.Disconnect();
+    _healthChanged.Disconnect();
+    if (Node* view = _view.Get())
+        view->Destroy();
+    _view.Reset();
 }
 
 void UnitHealthPointIndicator::Start() {
@@ -58,11 +81,23 @@ void UnitHealthPointIndicator::SetEnabled(bool enabled) {
     }
 }
 
+bool UnitHealthPointIndicator::IsBarShown() const {
+    if (!GetNode().IsActiveInHierarchy())
+        return false;
+    const Node* view = _view.Get();
+    return view == nullptr || view->IsActiveSelf();
+}
+
 void UnitHealthPointIndicator::Subscribe() {
     if (_isSubscribed)
         return;
     _isSubscribed = true;
     _healthChanged = _unit->HealthPoints().OnHealthPointsChanged.Connect([this](float) { Refresh(); });
+}
+
+void UnitHealthPointIndicator::ShowView(bool visible) {
+    if (Node* view = _view.Get())
+        view->SetActive(visible);
 }
 
 void UnitHealthPointIndicator::Refresh() {
@@ -71,6 +106,7 @@ void UnitHealthPointIndicator::Refresh() {
     const bool visible = _isEnabled && share < 1;
     // Hiding its node leaves this component listening, so the first hit shows it again.
     GetNode().SetActive(visible);
+    ShowView(visible && GetNode().IsActiveInHierarchy());
     if (!visible)
         return;
     if (_slider != nullptr)

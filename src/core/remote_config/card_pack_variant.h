@@ -4,6 +4,8 @@
 
 #include "engine/base/event.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@ namespace quorvane {
 class ABTestService;
 
 enum class CardPackVariant { Control = 0, CohortA = 1, CohortB = 2 };
+BOOST_DESCRIBE_ENUM(CardPackVariant, Control, CohortA, CohortB)
 
 struct CardPackVariantParser {
     static constexpr std::string_view Key = "qvx_gatcha_modifiers";

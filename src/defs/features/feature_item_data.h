@@ -35,6 +35,9 @@ class FeatureItemData {
     int LevelIndex() const { return _levelIndex; }
     // 0-based stage index, for STAGE_COMPLETE_REQUIREMENT.
     int StageIndex() const { return _stageIndex; }
+    // The guid of the offer whose qualifying unlocks the feature, for OFFER_ENABLED; the offers are a
+    // later layer's, so the feature names its offer rather than holding it.
+    const std::string& OfferData() const { return _offerData; }
 
     // Features open from the start or disabled are never announced.
     bool ShowPopup() const;
@@ -60,9 +63,10 @@ class FeatureItemData {
     quorvane::FeatureUnlockType _featureUnlockType = FeatureUnlockType::UNLOCKED;
     int _levelIndex = 0;
     int _stageIndex = 0;
+    std::string _offerData;  // "offer.key_bundle"
     BOOST_DESCRIBE_CLASS(FeatureItemData, (), (), (),
                          (_guid, _title, _icon, _showPopup, _forceEventQueueInFront, _featureUnlockType,
-                          _levelIndex, _stageIndex))
+                          _levelIndex, _stageIndex, _offerData))
 };
 
 }  // namespace quorvane

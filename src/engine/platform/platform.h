@@ -62,6 +62,9 @@ class Platform {
     void SetMinimised(bool minimised);
     // Raised once, however often it is asked for.
     void RequestQuit();
+    // The process's status once the run quits; 0 unless a scene that ends the run says otherwise.
+    void SetExitStatus(int status) { _exitStatus = status; }
+    int ExitStatus() const { return _exitStatus; }
 
     Event<const PointerEvent&> OnPointer;
     Event<const KeyEvent&> OnKey;
@@ -71,6 +74,7 @@ class Platform {
 
   private:
     PlatformOptions _options;
+    int _exitStatus = 0;
     FileSystem _files;
     std::string _dataFolder;
     std::string _version;

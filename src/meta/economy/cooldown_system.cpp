@@ -4,6 +4,8 @@
 #include "engine/base/numbers.h"
 #include "meta/economy/cooldown_listener.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 void CooldownListener::UpdateCooldown(double seconds) {
@@ -65,7 +67,9 @@ void CooldownSystem::RemoveListener(const CooldownListener& listener) {
 }
 
 void CooldownSystem::Tick(double deltaTime) {
-    _timer += deltaTime;
+    // A clock turned back gives one negative frame; counting it would hold every countdown still for as
+    // long as the clock went back.
+    _timer += std::max(0.0, deltaTime);
     if (_timer < UpdateRate)
         return;
     Step();

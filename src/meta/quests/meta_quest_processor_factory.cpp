@@ -5,6 +5,7 @@
 #include "meta/cards/hero_system.h"
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/quests/daily_streak_quest_system.h"
 #include "meta/quests/daily_streak_rewarded_ads_tracker.h"
@@ -42,6 +43,8 @@ std::unique_ptr<BaseMetaQuestProcessor> MetaQuestProcessorFactory::Create(const 
         TryMake<HeroUpgradeMetaQuestData, HeroUpgradeMetaQuestProcessor>(c, quest, made) ||
         TryMake<HeroSelectMetaQuestData, HeroSelectMetaQuestProcessor>(c, quest, made) ||
         TryMake<PlayerUpgradeMetaQuestData, PlayerUpgradeMetaQuestProcessor>(c, quest, made) ||
+        TryMake<PatrolRewardCollectionMetaQuestData, PatrolRewardCollectionMetaQuestProcessor>(c, quest,
+                                                                                               made) ||
         TryMake<UnitCardUnlockMetaQuestData, UnitCardUnlockMetaQuestProcessor>(c, quest, made) ||
         TryMake<UnitCardUpgradeMetaQuestData, UnitCardUpgradeMetaQuestProcessor>(c, quest, made) ||
         TryMake<ChestUnlockedMetaQuestData, ChestUnlockedMetaQuestProcessor>(c, quest, made) ||

@@ -4,6 +4,7 @@
 #include "meta/cards/hero_system.h"
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/quests/daily_streak_quest_system.h"
 #include "meta/quests/daily_streak_rewarded_ads_tracker.h"
@@ -104,6 +105,14 @@ int PlayerUpgradeMetaQuestProcessor::CurrentValue() const {
 
 void PlayerUpgradeMetaQuestProcessor::Activate() {
     _subscription = _upgrades.OnUpgradeIndexChanged.Connect([this] { Recompute(); });
+}
+
+int PatrolRewardCollectionMetaQuestProcessor::CurrentValue() const {
+    return _patrol.FirstUnlockRewardsClaimed() ? 1 : 0;
+}
+
+void PatrolRewardCollectionMetaQuestProcessor::Activate() {
+    _subscription = _patrol.OnRewardsClaimed.Connect([this] { Recompute(); });
 }
 
 int UnitCardUnlockMetaQuestProcessor::CurrentValue() const {

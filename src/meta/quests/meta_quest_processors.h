@@ -127,6 +127,18 @@ class PlayerUpgradeMetaQuestProcessor final : public MetaQuestProcessor<PlayerUp
     PlayerUpgradesSystem& _upgrades;
 };
 
+// Complete once the patrol's first-unlock rewards were collected.
+class PatrolRewardCollectionMetaQuestProcessor final
+    : public MetaQuestProcessor<PatrolRewardCollectionMetaQuestData> {
+  public:
+    explicit PatrolRewardCollectionMetaQuestProcessor(PatrolRewardsSystem& patrol) : _patrol(patrol) {}
+    int CurrentValue() const override;
+    void Activate() override;
+
+  private:
+    PatrolRewardsSystem& _patrol;
+};
+
 class UnitCardUnlockMetaQuestProcessor final : public MetaQuestProcessor<UnitCardUnlockMetaQuestData> {
   public:
     explicit UnitCardUnlockMetaQuestProcessor(UnitCardSystem& cards) : _cards(cards) {}

@@ -1,6 +1,7 @@
 #include "ui/board/board_slot_views.h"
 
 #include "battle/board/building_slot_grid.h"
+#include "battle/spawning/slot_grid_spawn_layout.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/shaped_colliders.h"
@@ -127,6 +128,10 @@ std::vector<BuildingSlotView*> BuildBoardSlotViews(Node& parent, const BoardView
                 glm::vec3(layout.cellSize.x, 0.4f, layout.cellSize.y), glm::vec3(0, 0, kArtLift));
             collider.SetLayer(colliderLayer);
             node.AddComponent<WorldTarget>(toWindow, kSlotArt);
+            // Where the slot's building stands, for the board's unit spawner.
+            Node& spawnPoint = node.AddChild("SpawnPoint");
+            spawnPoint.SetLocalPosition({0, 0, kArtLift});
+            spawnPoint.AddComponent<SlotGridSpawnPoint>(glm::ivec2(x, y));
             BuildingSlotView::Parts parts{visuals.GetNode(),   expand.GetNode(), outline,  ground.GetNode(),
                                           highlight.GetNode(), collider,         &levelUp, &upgrade};
             views.push_back(&node.AddComponent<BuildingSlotView>(parts, position, board));

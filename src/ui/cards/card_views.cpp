@@ -116,19 +116,7 @@ RectTransform& AddScrollColumn(Node& page, const char* name, float top, float bo
     RectTransform& view = AddRectChild(page, name);
     view.Stretch(0, bottom, 0, top);
     view.GetNode().AddComponent<Image>().SetColor(Color::Clear());
-    ScrollView& scroll = view.GetNode().AddComponent<ScrollView>();
-    scroll.SetAxes(false, true);
-    RectTransform& content = AddRectChild(view.GetNode(), "Content");
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
-    content.GetNode()
-        .AddComponent<Column>()
-        .SetSpacing(10)
-        .SetPadding({30, 30, 20, 60})
-        .ControlChildSize(true, true)
-        .ExpandChildren(true, false);
-    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    scroll.SetContent(&content);
-    return content;
+    return kit::AddScrollColumn(view.GetNode(), 10, {30, 30, 20, 60}).content;
 }
 
 Text& AddSectionTitle(Node& parent, const Theme& theme, std::string name, std::string text) {

@@ -3,7 +3,9 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 
 #include <algorithm>
@@ -143,6 +145,22 @@ RectTransform& AddPill(Node& parent, std::string name, const Theme& theme, std::
     Text& label = AddText(pill.GetNode(), "Text", theme, std::move(text), role);
     label.GetNode().GetComponent<RectTransform>()->Stretch(24, 4, 24, 4);
     return rect;
+}
+
+ScrollColumnParts AddScrollColumn(Node& view, float spacing, Padding padding) {
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    scroll.SetAxes(false, true);
+    RectTransform& content = AddRectChild(view, "Content");
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    content.GetNode()
+        .AddComponent<Column>()
+        .SetSpacing(spacing)
+        .SetPadding(padding)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
+    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
+    scroll.SetContent(&content);
+    return {scroll, content};
 }
 
 }  // namespace quorvane::kit

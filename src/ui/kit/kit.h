@@ -15,7 +15,9 @@ class Button;
 class Image;
 class Node;
 class RectTransform;
+class ScrollView;
 class Text;
+struct Padding;
 
 namespace kit {
 
@@ -68,6 +70,14 @@ RectTransform& AddBadge(Node& parent, const Theme& theme, std::string text = "!"
 
 // A dark rounded pill with a line of text, as for "Stage 3" or a best score.
 RectTransform& AddPill(Node& parent, std::string name, const Theme& theme, std::string text, TextRole role);
+
+// A vertical scroll over the view's rectangle: its content, held at the top, is a column of full-width
+// children each as tall as it asks, and grows with them.
+struct ScrollColumnParts {
+    ScrollView& scroll;
+    RectTransform& content;
+};
+ScrollColumnParts AddScrollColumn(Node& view, float spacing, Padding padding);
 
 }  // namespace kit
 }  // namespace quorvane

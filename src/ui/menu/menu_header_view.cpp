@@ -14,6 +14,7 @@
 #include "ui/menu/ui_menu_header.h"
 #include "ui/rewards/ui_inventory_amount_element.h"
 #include "ui/rewards/ui_reward_floating.h"
+#include "ui/shop/ui_navigate_shop_button.h"
 
 namespace quorvane {
 namespace {
@@ -56,7 +57,8 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySyste
         const std::string& item;
         float x;
     };
-    // Gems and coins are bought in the shop, which opens with a later feature: no Add buttons until then.
+    // No Add buttons beside gems and coins, for there is no room beside the settings on narrow screens:
+    // the coins counter itself opens the shop, and a small plus on its coin says so.
     for (const Counter& counter :
          {Counter{"Gems", "icons/gem", gemsGuid, 500}, Counter{"Coins", "icons/coin", coinsGuid, 735}}) {
         kit::BarParts bar = kit::AddCounter(row, counter.name, theme, counter.icon, "", counter.x, 190);
@@ -77,7 +79,7 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySyste
         .Place({0.5f, 0.5f}, {0, 2}, {70, 70});
     UIButtonClick& settingsButton = settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
     UIMenuHeader& view = header.GetNode().AddComponent<UIMenuHeader>(std::move(parts));
-    return {view, settingsButton, energy.rect.GetNode()};
+    return {view, settingsButton, energy.rect.GetNode(), *row.Find("Coins")};
 }
 
 UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,
@@ -89,6 +91,23 @@ UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardF
                               *energyCounter.Find("RecoveryTime")->GetComponent<Text>(), purchase,
                               *energyCounter.GetComponent<RectTransform>()};
     return energyCounter.AddComponent<UIEnergyView>(parts, energy, &floating, &navigation);
+}
+
+UINavigateShopButton& AddCoinsShopButton(Node& coinsCounter, const Theme& theme, RectTransform* target,
+                                         FeatureItem* shopFeature, UIMenuSceneNavigation& navigation,
+                                         VantorAnalyticsEvents& analytics) {
+    RectTransform& plus = AddRectChild(coinsCounter, "Plus");
+    plus.SetAnchor({0, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({44, 44}).SetAnchoredPosition({34, -24});
+    plus.GetNode()
+        .AddComponent<Image>(theme.ButtonSprite(Ramp::Green), ImageType::Sliced)
+        .SetRaycastTarget(false);
+    RectOf(kit::AddPicture(plus.GetNode(), "Mark", "icons/plus")).Place({0.5f, 0.55f}, {0, 0}, {30, 30});
+    // As tall as a finger needs, over the whole counter.
+    Node& tap = AddRectChild(coinsCounter, "ShopButton").Stretch(-10, -22, -10, -22).GetNode();
+    tap.AddComponent<Image>().SetColor(Color::Clear());
+    UIButtonClick& click = tap.AddComponent<UIButtonClick>(tap.AddComponent<Button>());
+    return coinsCounter.AddComponent<UINavigateShopButton>(click, target, shopFeature, &plus.GetNode(),
+                                                           navigation, analytics);
 }
 
 }  // namespace quorvane

@@ -71,12 +71,23 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     UIButtonClick& back = arrow("BackButton", "<", -240);
     UIButtonClick& next = arrow("NextButton", ">", 240);
 
-    // The free gift stands at the island's right, where a player looks for presents; the castle's own
-    // upgrades at its left.
-    Node& gift = AddRectChild(page, "Gift").Place({1, 1}, {-110, -560}, {170, 200}).GetNode();
-    Node& upgrades = AddRectChild(page, "Upgrades").Place({0, 1}, {110, -560}, {170, 200}).GetNode();
-    Node& chestsButton = AddRectChild(page, "ChestsButton").Place({0, 1}, {110, -780}, {170, 200}).GetNode();
-    Node& streak = AddRectChild(page, "Streak").Place({1, 1}, {-110, -780}, {170, 200}).GetNode();
+    // Two columns of floating buttons beside the island, between the stage's ribbon and its chests: the
+    // daily rewards, the castle's own upgrades and the stage chests at the left; the free gift, where a
+    // player looks for presents, the patrol and the daily streak at the right, with the offers' button.
+    const auto column = [&page](const char* name, float x, int row) -> Node& {
+        return AddRectChild(page, name)
+            .Place({x < 0 ? 1.0f : 0.0f, 1}, {x, -470 - 170.0f * row}, {170, 200})
+            .GetNode();
+    };
+    Node& dailyRewards = column("DailyRewards", 110, 0);
+    Node& upgrades = column("Upgrades", 110, 1);
+    Node& chestsButton = column("ChestsButton", 110, 2);
+    // The gift's button is the tallest: it stands a little higher, clear of the patrol's.
+    Node& gift = column("Gift", -110, 0);
+    RectTransform& giftRect = *gift.GetComponent<RectTransform>();
+    giftRect.SetAnchoredPosition(giftRect.AnchoredPosition() + glm::vec2(0, 36));
+    Node& patrol = column("Patrol", -110, 1);
+    Node& streak = column("Streak", -110, 2);
     // The quest chain's strip, between the stage's chests and Play.
     Node& quest = AddRectChild(page, "Quest").Place({0.5f, 0}, {0, 484}, {840, 100}).GetNode();
     Node& chests = AddRectChild(page, "StageChests").Place({0.5f, 0}, {0, 640}, {900, 300}).GetNode();
@@ -91,8 +102,8 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     kit::AddRefusalBubble(click, theme, "");
-    return {stageNumber, stageName, back,     next,         lock.GetNode(), click, price,
-            energyIcon,  gift,      upgrades, chestsButton, chests,         quest, streak};
+    return {stageNumber, stageName, back,         next,   lock.GetNode(), click,  price,        energyIcon,
+            gift,        upgrades,  chestsButton, chests, quest,          streak, dailyRewards, patrol};
 }
 
 }  // namespace quorvane

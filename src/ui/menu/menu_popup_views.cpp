@@ -7,10 +7,12 @@
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/menu/menu_not_enough_coins.h"
 #include "ui/menu/menu_views.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_popup_appear_animation.h"
 #include "ui/review/ui_app_review_popup.h"
+#include "ui/rewards/ui_not_enough_coins_popup.h"
 
 #include <fmt/format.h>
 
@@ -162,6 +164,51 @@ UIAppReviewPopup& BuildAppReviewPopup(Node& parent, const Theme& theme, AppRevie
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIAppReviewPopup>(frame.close, &frame.background, std::move(stars),
                                                      rateClick, reviews, service);
+}
+
+MenuNotEnoughCoinsParts BuildNotEnoughCoinsPopup(Node& parent, const Theme& theme,
+                                                 const NotEnoughCoinsSetup& setup) {
+    PopupFrameParts frame = AddPopupFrame(parent, "UINotEnoughCoinsPopup", theme, {960, 900}, "");
+    // A tap anywhere off the frame goes on when the popup only has the shop to suggest; it lies between
+    // the dimmer and the frame, so the frame's own buttons still take their taps.
+    Node& tap = AddRectChild(frame.root, "TapToContinue").Stretch().GetNode();
+    tap.SetSiblingIndex(1);
+    tap.AddComponent<Image>().SetColor(Color::Clear());
+    UIButtonClick& tapToContinue = tap.AddComponent<UIButtonClick>(tap.AddComponent<Button>());
+    kit::AddPill(tap, "Hint", theme, "Tap to continue", TextRole::Label)
+        .Place({0.5f, 0.5f}, {0, -640}, {440, 70});
+
+    Node& body = frame.body.GetNode();
+    Image& glow = kit::AddPicture(body, "Glow", "fx/chest-glow");
+    RectOf(glow).Place({0.5f, 1}, {0, 10}, {360, 360});
+    glow.SetAlpha(0.4f);
+    RectOf(kit::AddPicture(body, "Icon", "icons/coin")).Place({0.5f, 1}, {0, -50}, {220, 220});
+    Text& description = AddPopupSentence(body, "Description", theme, {0, -310}, {800, 100});
+
+    // Buying: the gems' price on a gold button, from which the coins fly to the counter that asked.
+    kit::ButtonParts purchase = kit::AddButton(body, "PurchaseButton", theme, Ramp::Gold, {420, 150});
+    purchase.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 50});
+    RectOf(kit::AddPicture(purchase.face.GetNode(), "Gem", "icons/gem"))
+        .Place({0.5f, 0.55f}, {-70, 0}, {90, 90});
+    Text& price = kit::AddText(purchase.face.GetNode(), "Price", theme, "", TextRole::MainButton);
+    RectOf(price).Place({0.5f, 0.55f}, {50, 0}, {180, 110});
+    // Else the shop.
+    kit::ButtonParts shop =
+        kit::AddButton(body, "ShopButton", theme, Ramp::Green, {420, 150}, "SHOP", TextRole::MainButton);
+    shop.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 50});
+
+    MenuNotEnoughCoins& actions =
+        frame.root.AddComponent<MenuNotEnoughCoins>(setup.inventory, setup.rewards, setup.coins, setup.gems,
+                                                    setup.navigation, setup.analytics, setup.shopFeature);
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    UINotEnoughCoinsPopup::Parts parts{
+        frame.close,  frame.title,
+        description,  purchase.rect.GetNode().AddComponent<UIButtonClick>(purchase.button),
+        price,        shop.rect.GetNode().AddComponent<UIButtonClick>(shop.button),
+        tapToContinue};
+    UINotEnoughCoinsPopup& popup =
+        frame.root.AddComponent<UINotEnoughCoinsPopup>(parts, actions.Exchange(), actions, setup.floating);
+    return {popup, actions};
 }
 
 }  // namespace quorvane

@@ -16,12 +16,16 @@ namespace quorvane {
 
 class AppReviewSystem;
 class EnergySystem;
+class FeatureItem;
 class IAppReviewService;
 class ICardPackCohort;
+class InventoryItemData;
 class InventorySystem;
+class MenuNotEnoughCoins;
 class Image;
 class Node;
 class PurchaseData;
+class RewardSystem;
 class RectTransform;
 class Text;
 class UIAppReviewPopup;
@@ -29,6 +33,8 @@ class UIButtonClick;
 class UIEnergyView;
 class UIMenuHeader;
 class UIMenuSceneNavigation;
+class UINavigateShopButton;
+class UINotEnoughCoinsPopup;
 class UINavigationController;
 class UIPurchaseEnergyPopup;
 class UIRewardFloating;
@@ -38,6 +44,7 @@ struct MenuHeaderParts {
     UIMenuHeader& header;
     UIButtonClick& settingsButton;
     Node& energyCounter;
+    Node& coinsCounter;
 };
 
 // The avatar, energy, gems and coins, and the settings button. Gems and coins follow the held items and
@@ -45,6 +52,10 @@ struct MenuHeaderParts {
 MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySystem& inventory,
                                 UIRewardFloating& floating, const std::string& gemsGuid,
                                 const std::string& coinsGuid);
+// The coins counter becomes the way to the shop's section that sells coins, while the shop is unlocked.
+UINavigateShopButton& AddCoinsShopButton(Node& coinsCounter, const Theme& theme, RectTransform* target,
+                                         FeatureItem* shopFeature, UIMenuSceneNavigation& navigation,
+                                         VantorAnalyticsEvents& analytics);
 UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,
                             UIMenuSceneNavigation& navigation);
 
@@ -76,6 +87,8 @@ struct HomePageParts {
     Node& chestsSlot;        // the selected stage's chests
     Node& questSlot;         // the quest chain's strip, under the island
     Node& streakSlot;        // the daily streak event's button
+    Node& dailyRewardsSlot;  // the daily rewards' button
+    Node& patrolSlot;        // the patrol's button; the offers' button stands below it
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 
@@ -100,5 +113,24 @@ UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme
 
 UIAppReviewPopup& BuildAppReviewPopup(Node& parent, const Theme& theme, AppReviewSystem& reviews,
                                       IAppReviewService& service);
+
+// The popup offered when a level-up or a draw is short of coins alone: the coins for gems, or the shop,
+// which it opens at the given section once the shop is set as its target.
+struct NotEnoughCoinsSetup {
+    InventorySystem& inventory;
+    RewardSystem& rewards;
+    const InventoryItemData* coins;
+    const InventoryItemData* gems;
+    UIMenuSceneNavigation& navigation;
+    VantorAnalyticsEvents& analytics;
+    const FeatureItem* shopFeature;  // the shop opens from the popup only while it is unlocked
+    UIRewardFloating* floating = nullptr;
+};
+struct MenuNotEnoughCoinsParts {
+    UINotEnoughCoinsPopup& popup;
+    MenuNotEnoughCoins& actions;
+};
+MenuNotEnoughCoinsParts BuildNotEnoughCoinsPopup(Node& parent, const Theme& theme,
+                                                 const NotEnoughCoinsSetup& setup);
 
 }  // namespace quorvane

@@ -40,4 +40,14 @@ PopupFrameParts AddPopupFrame(Node& parent, std::string name, const Theme& theme
     return {root, background, frame, titleText, click, body};
 }
 
+Text& AddPopupSentence(Node& body, std::string name, const Theme& theme, glm::vec2 position, glm::vec2 size,
+                       std::string text) {
+    Text& added = kit::AddText(body, std::move(name), theme, std::move(text), TextRole::Sentence);
+    TextStyle cream = added.Style();
+    cream.color = theme.cream;
+    added.SetStyle(cream);
+    RectOf(added).Place({0.5f, 1}, position, size);
+    return added;
+}
+
 }  // namespace quorvane

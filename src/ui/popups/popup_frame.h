@@ -27,5 +27,8 @@ struct PopupFrameParts {
 
 PopupFrameParts AddPopupFrame(Node& parent, std::string name, const Theme& theme, glm::vec2 size,
                               std::string title);
+// A popup's sentence in cream on its body, placed from the body's top centre; it takes no taps.
+Text& AddPopupSentence(Node& body, std::string name, const Theme& theme, glm::vec2 position, glm::vec2 size,
+                       std::string text = {});
 
 }  // namespace quorvane

@@ -106,7 +106,7 @@ UIMetaQuestProgressItem& BuildMetaQuestStrip(Node& slot, const Theme& theme, Met
     panel.SetRaycastTarget(false);
     RectOf(kit::AddPicture(panel.GetNode(), "Scroll", "icons/scroll")).Place({0, 0.5f}, {60, 0}, {84, 84});
     Text& description = AddQuestText(panel.GetNode(), theme);
-    RectOf(description).Stretch(116, 14, 320, 14);
+    RectOf(description).Stretch(112, 10, 272, 10);
     Image& reward = kit::AddPicture(panel.GetNode(), "RewardIcon", "icons/coin");
     RectOf(reward).Place({1, 0.5f}, {-240, 0}, {80, 80});
     kit::ButtonParts claim = kit::AddButton(panel.GetNode(), "ClaimButton", theme, Ramp::Green, {170, 84},

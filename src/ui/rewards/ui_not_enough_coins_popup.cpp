@@ -30,7 +30,7 @@ bool UINotEnoughCoinsPopup::TryOpen(const Price& price, std::string placement, R
                                         : "Grab more resources in the Shop!");
     _parts.priceText.SetText(std::to_string(_gemsPrice));
     _parts.purchaseButton.GetNode().SetActive(_buyMode);
-    _parts.shopButton.GetNode().SetActive(!_buyMode);
+    _parts.shopButton.GetNode().SetActive(!_buyMode && _actions.CanOpenShop());
     _parts.tapToContinueButton.GetNode().SetActive(!_buyMode);
     OpenPopup();
     return true;

@@ -24,6 +24,8 @@ class INotEnoughCoinsActions {
   public:
     virtual ~INotEnoughCoinsActions() = default;
     virtual void OpenShop() = 0;
+    // Whether the shop can be opened now; while it cannot, the popup only lets the player go on.
+    virtual bool CanOpenShop() const { return true; }
     virtual void TrackMonetisationImpression(const std::string& interfaceName) = 0;
     virtual void TrackMonetisationClick(const std::string& interfaceName, const std::string& type) = 0;
 };

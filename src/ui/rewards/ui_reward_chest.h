@@ -8,8 +8,7 @@
 #include "engine/base/event.h"
 #include "engine/base/handle.h"
 #include "meta/economy/chest_opening.h"
-#include "meta/event_queue/queue_event.h"
-#include "ui/popups/ui_base_popup.h"
+#include "ui/rewards/ui_chest_opening_popup.h"
 
 #include <functional>
 #include <string>
@@ -29,16 +28,7 @@ class IChestReveal {
     virtual void OpenChest(const std::vector<ChestRewardDisplayItem>& items) = 0;
 };
 
-// The menu's unlock screen of a unit card, queued at the head of its event queue; onClosed gets the
-// card's guid.
-class IUnitCardUnlockScreens {
-  public:
-    virtual ~IUnitCardUnlockScreens() = default;
-    virtual void ShowUnitCardItemUnlock(const UnitCardItemData& card,
-                                        std::function<void(const std::string&)> onClosed) = 0;
-};
-
-class UIRewardChest : public UIBasePopup {
+class UIRewardChest : public UIChestOpeningPopup {
   public:
     struct Parts {
         UIButtonClick& closeButton;
@@ -53,42 +43,26 @@ class UIRewardChest : public UIBasePopup {
     // Without a cohort source the player counts as outside cohort A.
     UIRewardChest(Parts parts, ChestCards& cards, InventorySystem& inventory, EconomyAnalytics& analytics,
                   IUnitCardUnlockScreens& unlockScreens, const CardPackVariantProvider* cohort = nullptr)
-        : UIBasePopup(parts.closeButton, parts.background),
-          _parts(parts),
-          _opening(cards, inventory, analytics),
-          _unlockScreens(unlockScreens),
-          _cohort(cohort) {}
+        : UIChestOpeningPopup(parts.closeButton, parts.background, parts.secondaryPurchase, cards, inventory,
+                              analytics, unlockScreens, cohort),
+          _parts(parts) {}
 
     void SetChest(const ChestData& chestData);
     // Also while the popup is up: another opening starts from fresh reveals.
     void OpenChest(const ChestPurchaseHolder& chestPurchase);
-    // Announces the waiting new cards before it completes, so that they come next in the queue.
-    void ClosePopup() override;
 
-    const std::vector<ChestRewardDisplayItem>& Shown() const { return _shown; }
-    const ChestOpening& Opening() const { return _opening; }
+  protected:
+    void Prepare(const ChestData& chest) override { SetChest(chest); }
+    void Open(const ChestPurchaseHolder& purchase) override { OpenChest(purchase); }
 
   private:
-    void ShowNextUnlock();
-
     Parts _parts;
-    ChestOpening _opening;
-    IUnitCardUnlockScreens& _unlockScreens;
-    const CardPackVariantProvider* _cohort;
-    std::vector<ChestRewardDisplayItem> _shown;
 };
 
-// Opens a chest popup for a purchase: prepared with the chest, opened with the queue's completion as its
-// closing callback, then the opening runs.
-class OpenHeroChestQueueEvent : public IQueueEvent {
+class OpenHeroChestQueueEvent : public OpenChestPopupQueueEvent {
   public:
     OpenHeroChestQueueEvent(UIRewardChest& uiRewardChest, ChestPurchaseHolder chestPurchase)
-        : _uiRewardChest(uiRewardChest), _chestPurchase(std::move(chestPurchase)) {}
-    void Execute(std::function<void()> onComplete) override;
-
-  private:
-    Handle<UIRewardChest> _uiRewardChest;
-    ChestPurchaseHolder _chestPurchase;
+        : OpenChestPopupQueueEvent(uiRewardChest, std::move(chestPurchase)) {}
 };
 
 }  // namespace quorvane

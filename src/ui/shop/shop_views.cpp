@@ -51,21 +51,53 @@ Text& AddCardLabel(Node& card, const char* name, const Theme& theme, TextRole ro
     return text;
 }
 
+// The paper card of a shop slot with a picture: the card at its place in the row, a glow behind the
+// picture when it has one, the picture, the name above it and the amount below; tops are from the card's.
+struct ShopCardLook {
+    glm::vec2 position, size;
+    float glowTop, glowSize;  // no glow at a size of 0
+    float iconTop, iconSize;
+    float titleTop;
+    glm::vec2 titleSize;
+    float amountTop;
+    glm::vec2 amountSize;
+};
+struct ShopCardParts {
+    Image& card;
+    Image* glow;
+    Image& icon;
+    Text& title;
+    Text& amount;
+};
+
+ShopCardParts AddShopCard(Node& row, const std::string& name, const Theme& theme, const ShopCardLook& look) {
+    Image& card = kit::AddPanel(row, name, "ui/panel-paper");
+    RectOf(card).Place({0.5f, 1}, look.position, look.size);
+    card.SetRaycastTarget(false);
+    Node& node = card.GetNode();
+    Image* glow = nullptr;
+    if (look.glowSize > 0) {
+        glow = &kit::AddPicture(node, "Glow", "fx/chest-glow");
+        RectOf(*glow).Place({0.5f, 1}, {0, look.glowTop}, {look.glowSize, look.glowSize});
+        glow->SetAlpha(0.35f);
+    }
+    Image& icon = kit::AddPicture(node, "Icon", "");
+    RectOf(icon).Place({0.5f, 1}, {0, look.iconTop}, {look.iconSize, look.iconSize});
+    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, look.titleTop}, look.titleSize);
+    Text& amount =
+        AddCardLabel(node, "Amount", theme, TextRole::Number, {0, look.amountTop}, look.amountSize);
+    return {card, glow, icon, title, amount};
+}
+
 const Ramp kDealRamps[] = {Ramp::Green, Ramp::Blue, Ramp::Gold};
 
 UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const ShopPageSetup& setup) {
-    const float width = 316, height = 500;
-    Image& card = kit::AddPanel(row, fmt::format("UIDailyDealSlot{}", index), "ui/panel-paper");
-    RectOf(card).Place({0.5f, 1}, {(index - 1) * 336.0f, -176}, {width, height});
-    card.SetRaycastTarget(false);
+    const ShopCardParts face = AddShopCard(
+        row, fmt::format("UIDailyDealSlot{}", index), theme,
+        {{(index - 1) * 336.0f, -176}, {316, 500}, -96, 250, -110, 150, -40, {290, 60}, -268, {280, 60}});
+    Image &card = face.card, &glow = *face.glow, &icon = face.icon;
+    Text &title = face.title, &amount = face.amount;
     Node& node = card.GetNode();
-    Image& glow = kit::AddPicture(node, "Glow", "fx/chest-glow");
-    RectOf(glow).Place({0.5f, 1}, {0, -96}, {250, 250});
-    glow.SetAlpha(0.35f);
-    Image& icon = kit::AddPicture(node, "Icon", "");
-    RectOf(icon).Place({0.5f, 1}, {0, -110}, {150, 150});
-    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -40}, {290, 60});
-    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -268}, {280, 60});
 
     UIPurchaseButton& button =
         AddPurchaseButton(node, "UIPurchaseButton", theme, kDealRamps[index], {270, 120},
@@ -95,20 +127,15 @@ UIDailyDealSlot& BuildDealSlot(Node& row, int index, const Theme& theme, const S
 
 UIShopSlot& BuildPurchaseSlot(Node& row, int index, int count, const Theme& theme,
                               const PurchaseData& purchase, const ShopPageSetup& setup) {
-    const float width = 316, height = 470;
-    Image& card = kit::AddPanel(row, fmt::format("UIShopSlot{}", index), "ui/panel-paper");
-    RectOf(card).Place({0.5f, 1}, {(index - (count - 1) / 2.0f) * 336.0f, -86}, {width, height});
-    card.SetRaycastTarget(false);
-    Node& node = card.GetNode();
-    Image& icon = kit::AddPicture(node, "Icon", "");
-    RectOf(icon).Place({0.5f, 1}, {0, -86}, {120, 120});
-    Text& title = AddCardLabel(node, "Title", theme, TextRole::Label, {0, -30}, {290, 60});
-    Text& amount = AddCardLabel(node, "Amount", theme, TextRole::Number, {0, -212}, {280, 52});
+    const glm::vec2 at{(index - (count - 1) / 2.0f) * 336.0f, -86};
+    const ShopCardParts face = AddShopCard(row, fmt::format("UIShopSlot{}", index), theme,
+                                           {at, {316, 470}, 0, 0, -86, 120, -30, {290, 60}, -212, {280, 52}});
+    Node& node = face.card.GetNode();
     UIPurchaseButton& button = AddPurchaseButton(node, "UIPurchaseButton", theme, Ramp::Blue, {270, 120},
                                                  static_cast<const PurchaseData*>(nullptr), setup.purchases);
     RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 60});
-    return node.AddComponent<UIShopSlot>(UIBaseShopSlot::Parts{&title, &amount, &icon}, button, &purchase,
-                                         setup.purchases.counts);
+    return node.AddComponent<UIShopSlot>(UIBaseShopSlot::Parts{&face.title, &face.amount, &face.icon}, button,
+                                         &purchase, setup.purchases.counts);
 }
 
 UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& theme, const OfferData& offer,
@@ -132,24 +159,51 @@ UIShopOfferSlot& BuildOfferSlot(Node& row, int index, int count, const Theme& th
         UIShopOfferSlot::Systems{setup.offers, setup.offerPopups});
 }
 
+// An offer sold in the page itself: its picture, name and first reward, the time it has left and its
+// purchase button.
+UIShopTimedOfferSlot& BuildTimedOfferSlot(Node& row, int index, int count, const Theme& theme,
+                                          const OfferData& offer, const ShopPageSetup& setup) {
+    const glm::vec2 at{(index - (count - 1) / 2.0f) * 504, -86};
+    const ShopCardParts face =
+        AddShopCard(row, fmt::format("UIShopTimedOfferSlot{}", index), theme,
+                    {at, {480, 470}, -56, 200, -84, 110, -28, {440, 60}, -196, {400, 52}});
+    Node& node = face.card.GetNode();
+    RectTransform& timeLeftPill = kit::AddPill(node, "TimeLeft", theme, "", TextRole::Label);
+    timeLeftPill.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({300, 56}).SetAnchoredPosition(
+        {0, -256});
+    UIOfferTimeLeftView& timeLeft = timeLeftPill.GetNode().AddComponent<UIOfferTimeLeftView>(
+        *timeLeftPill.GetNode().Find("Text")->GetComponent<Text>(), setup.offerPresenter);
+    UIPurchaseButton& button = AddPurchaseButton(node, "UIPurchaseButton", theme, Ramp::Gold, {300, 110},
+                                                 static_cast<const PurchaseData*>(nullptr), setup.purchases);
+    RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 30});
+    return node.AddComponent<UIShopTimedOfferSlot>(
+        UIBaseShopSlot::Parts{&face.title, &face.amount, &face.icon}, offer, button, &timeLeft, setup.offers,
+        setup.purchases.purchases);
+}
+
+// A section of one row of slots, one built for each entry, which hides once all its slots have gone.
+template <class Entry, class Build>
+RectTransform& AddSlotRow(Node& content, const char* name, const Theme& theme, const std::string& heading,
+                          float height, const std::vector<const Entry*>& entries, Build build) {
+    RectTransform& section = AddSection(content, name, theme, heading, height);
+    Node& row = AddRectChild(section.GetNode(), "Slots").Stretch().GetNode();
+    std::vector<UIBaseShopSlot*> slots;
+    const int count = static_cast<int>(entries.size());
+    for (int i = 0; i < count; ++i)
+        slots.push_back(&build(row, i, count, *entries[static_cast<std::size_t>(i)]));
+    section.GetNode().AddComponent<UIShopSlotsLayout>(std::move(slots));
+    return section;
+}
+
 }  // namespace
 
 ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup& setup) {
     RectTransform& view = AddRectChild(page, "UIShopPage");
     view.Stretch(0, kPageBottom, 0, kPageTop);
     view.GetNode().AddComponent<Image>().SetColor(Color::Clear());
-    ScrollView& scroll = view.GetNode().AddComponent<ScrollView>();
-    scroll.SetAxes(false, true);
-    RectTransform& content = AddRectChild(view.GetNode(), "Content");
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
-    content.GetNode()
-        .AddComponent<Column>()
-        .SetSpacing(30)
-        .SetPadding({20, 20, 10, 60})
-        .ControlChildSize(true, true)
-        .ExpandChildren(true, false);
-    content.GetNode().AddComponent<ContentSizeFitter>(false, true);
-    scroll.SetContent(&content);
+    const kit::ScrollColumnParts column = kit::AddScrollColumn(view.GetNode(), 30, {20, 20, 10, 60});
+    ScrollView& scroll = column.scroll;
+    RectTransform& content = column.content;
 
     RectTransform& deals = AddSection(content.GetNode(), "DailyDeals", theme, "Daily Deals", 690);
     RectTransform& timer = kit::AddPill(deals.GetNode(), "Timer", theme, "", TextRole::Label);
@@ -165,25 +219,21 @@ ShopPageParts BuildShopPage(Node& page, const Theme& theme, const ShopPageSetup&
     RectTransform& chests = AddSection(content.GetNode(), "Chests", theme, "Chests & Packs", 520);
     Node& chestRow = AddRectChild(chests.GetNode(), "Slots").Stretch(0, 0, 0, 90).GetNode();
 
-    if (!setup.shopPurchases.empty()) {
-        RectTransform& treasury = AddSection(content.GetNode(), "Treasury", theme, "Treasury", 580);
-        Node& row = AddRectChild(treasury.GetNode(), "Slots").Stretch().GetNode();
-        std::vector<UIBaseShopSlot*> treasurySlots;
-        const int purchases = static_cast<int>(setup.shopPurchases.size());
-        for (int i = 0; i < purchases; ++i)
-            treasurySlots.push_back(&BuildPurchaseSlot(
-                row, i, purchases, theme, *setup.shopPurchases[static_cast<std::size_t>(i)], setup));
-        treasury.GetNode().AddComponent<UIShopSlotsLayout>(std::move(treasurySlots));
-    }
-
-    RectTransform& offers = AddSection(content.GetNode(), "Offers", theme, "Special Offers", 400);
-    Node& offerRow = AddRectChild(offers.GetNode(), "Slots").Stretch().GetNode();
-    std::vector<UIBaseShopSlot*> offerSlots;
-    const int count = static_cast<int>(setup.shopOffers.size());
-    for (int i = 0; i < count; ++i)
-        offerSlots.push_back(&BuildOfferSlot(offerRow, i, count, theme,
-                                             *setup.shopOffers[static_cast<std::size_t>(i)], setup));
-    offers.GetNode().AddComponent<UIShopSlotsLayout>(std::move(offerSlots));
+    if (!setup.shopPurchases.empty())
+        AddSlotRow(content.GetNode(), "Treasury", theme, "Treasury", 580, setup.shopPurchases,
+                   [&](Node& row, int i, int count, const PurchaseData& purchase) -> UIBaseShopSlot& {
+                       return BuildPurchaseSlot(row, i, count, theme, purchase, setup);
+                   });
+    if (!setup.timedOffers.empty())
+        AddSlotRow(content.GetNode(), "LimitedOffers", theme, "Limited Time", 580, setup.timedOffers,
+                   [&](Node& row, int i, int count, const OfferData& offer) -> UIBaseShopSlot& {
+                       return BuildTimedOfferSlot(row, i, count, theme, offer, setup);
+                   });
+    RectTransform& offers =
+        AddSlotRow(content.GetNode(), "Offers", theme, "Special Offers", 400, setup.shopOffers,
+                   [&](Node& row, int i, int count, const OfferData& offer) -> UIBaseShopSlot& {
+                       return BuildOfferSlot(row, i, count, theme, offer, setup);
+                   });
 
     UIShopPage& shop = page.AddComponent<UIShopPage>(scroll, setup.location, setup.analytics, setup.header);
     return {shop, section, deals, chests, chestRow, offers};

@@ -1,6 +1,7 @@
 #pragma once
 // The shop page and the offer popups, built from the kit: a scroll of sections (the daily deals with
-// their timer, a row for the chests and packs, a row of offers), each section with its heading.
+// their timer, a row for the chests and packs, the plain purchases, the offers sold in the page while
+// their time lasts, a row of offers), each section with its heading.
 
 #include "ui/kit/theme.h"
 #include "ui/rewards/ui_purchase_button.h"
@@ -37,6 +38,8 @@ struct ShopPageSetup {
     UIMenuHeader* header = nullptr;
     std::vector<const OfferData*> shopOffers;        // the offer row's slots, in order
     std::vector<const PurchaseData*> shopPurchases;  // the plain purchases' row, in order
+    std::vector<const OfferData*> timedOffers;       // sold in the page itself while their time lasts
+    MenuOfferPresenter* offerPresenter = nullptr;    // told when a timed offer's time runs out
 };
 
 struct ShopPageParts {

@@ -281,54 +281,18 @@ void UIRewardCardPackAnimationMultiple::ShowTapToContinue() {
 
 void UIRewardCardPack::SetCardPack(const ChestData& chest) {
     _cardPackRarity = chest.CardPackRarity();
-    if (_parts.secondaryPurchaseButton != nullptr && chest.SecondaryPurchase() != nullptr)
-        _parts.secondaryPurchaseButton->Initialize(*chest.SecondaryPurchase());
+    BindSecondaryPurchase(chest);
 }
 
 void UIRewardCardPack::OpenCardPack(const ChestPurchaseHolder& holder) {
     _parts.one.ResetView();
     _parts.multiple.ResetView();
-    const bool isCohortA = _cohort != nullptr && _cohort->IsCohortA();
-    _shown = _opening.Open(holder, isCohortA);
+    const std::vector<ChestRewardDisplayItem>& shown = Draw(holder);
     if (holder.amount > 1)
-        _parts.multiple.OpenCardPack(_shown, _cardPackRarity);
-    else if (!_shown.empty())
-        _parts.one.OpenCardPack(_shown.front(), _cardPackRarity);
-    RefreshPurchaseButtons();
-}
-
-void UIRewardCardPack::RefreshPurchaseButtons() {
-    if (UIPurchaseButton* button = _parts.secondaryPurchaseButton)
-        button->GetNode().SetActive(button->IsAvailable());
-}
-
-void UIRewardCardPack::ClosePopup() {
-    EnqueueNextPendingNewCardUnlock();
-    UIBasePopup::ClosePopup();
-}
-
-void UIRewardCardPack::EnqueueNextPendingNewCardUnlock() {
-    const UnitCardItemData* card = _opening.TakeNextNewCard();
-    if (card == nullptr)
-        return;
-    Handle<UIRewardCardPack> self(*this);
-    _unlockScreens.ShowUnitCardItemUnlock(*card, [self, card](const std::string&) {
-        if (UIRewardCardPack* popup = self.Get()) {
-            popup->_opening.UnlockItem(*card);
-            popup->EnqueueNextPendingNewCardUnlock();
-        }
-    });
-}
-
-void OpenCardPackQueueEvent::Execute(std::function<void()> onComplete) {
-    UIRewardCardPack* popup = _popup.Get();
-    if (popup == nullptr || _chestPurchase.chest == nullptr) {
-        onComplete();
-        return;
-    }
-    popup->SetCardPack(*_chestPurchase.chest);
-    popup->OpenPopup(std::move(onComplete));
-    popup->OpenCardPack(_chestPurchase);
+        _parts.multiple.OpenCardPack(shown, _cardPackRarity);
+    else if (!shown.empty())
+        _parts.one.OpenCardPack(shown.front(), _cardPackRarity);
+    RefreshSecondaryPurchase();
 }
 
 }  // namespace quorvane

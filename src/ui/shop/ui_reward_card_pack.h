@@ -169,7 +169,7 @@ class UIRewardCardPackAnimationMultiple : public Component, public IChestReveal 
     Connections _buttons;
 };
 
-class UIRewardCardPack : public UIBasePopup {
+class UIRewardCardPack : public UIChestOpeningPopup {
   public:
     struct Parts {
         UIButtonClick& closeButton;
@@ -181,45 +181,30 @@ class UIRewardCardPack : public UIBasePopup {
     // Without a cohort source the player counts as outside cohort A.
     UIRewardCardPack(Parts parts, ChestCards& cards, InventorySystem& inventory, EconomyAnalytics& analytics,
                      IUnitCardUnlockScreens& unlockScreens, const CardPackVariantProvider* cohort = nullptr)
-        : UIBasePopup(parts.closeButton, parts.background),
-          _parts(parts),
-          _opening(cards, inventory, analytics),
-          _unlockScreens(unlockScreens),
-          _cohort(cohort) {}
+        : UIChestOpeningPopup(parts.closeButton, parts.background, parts.secondaryPurchaseButton, cards,
+                              inventory, analytics, unlockScreens, cohort),
+          _parts(parts) {}
 
     void SetCardPack(const ChestData& chest);
     // Also while the popup is up: the show starts again with the new draws.
     void OpenCardPack(const ChestPurchaseHolder& holder);
-    void RefreshPurchaseButtons();
-    // Announces the waiting new cards, so that they come next in the menu's queue.
-    void ClosePopup() override;
+    void RefreshPurchaseButtons() { RefreshSecondaryPurchase(); }
 
     RarityType CardPackRarity() const { return _cardPackRarity; }
-    const std::vector<ChestRewardDisplayItem>& Shown() const { return _shown; }
-    const ChestOpening& Opening() const { return _opening; }
+
+  protected:
+    void Prepare(const ChestData& chest) override { SetCardPack(chest); }
+    void Open(const ChestPurchaseHolder& purchase) override { OpenCardPack(purchase); }
 
   private:
-    void EnqueueNextPendingNewCardUnlock();
-
     Parts _parts;
-    ChestOpening _opening;
-    IUnitCardUnlockScreens& _unlockScreens;
-    const CardPackVariantProvider* _cohort;
     RarityType _cardPackRarity = RarityType::RARE;
-    std::vector<ChestRewardDisplayItem> _shown;
 };
 
-// Opens the card-pack popup for a purchase: prepared with the pack, opened with the queue's completion as
-// its closing callback, then the opening runs.
-class OpenCardPackQueueEvent : public IQueueEvent {
+class OpenCardPackQueueEvent : public OpenChestPopupQueueEvent {
   public:
     OpenCardPackQueueEvent(UIRewardCardPack& popup, ChestPurchaseHolder chestPurchase)
-        : _popup(popup), _chestPurchase(std::move(chestPurchase)) {}
-    void Execute(std::function<void()> onComplete) override;
-
-  private:
-    Handle<UIRewardCardPack> _popup;
-    ChestPurchaseHolder _chestPurchase;
+        : OpenChestPopupQueueEvent(popup, std::move(chestPurchase)) {}
 };
 
 }  // namespace quorvane

@@ -72,13 +72,7 @@ UITalentInfoPopup& BuildInfoPopup(Node& overlay, const Theme& theme, const Talen
     Node& holder = AddRectChild(body, "Talent").Place({0.5f, 1}, {0, -20}, {220, 264}).GetNode();
     UITalentUpgradeElement& talent = AddTalentElement(holder, theme, systems.rarities, false);
     RectOf(talent).Stretch();
-    TextStyle sentence = theme.Style(TextRole::Sentence);
-    sentence.color = theme.cream;
-    Text& description = AddRectChild(body, "Description")
-                            .Place({0.5f, 1}, {0, -300}, {700, 150})
-                            .GetNode()
-                            .AddComponent<Text>("", sentence);
-    description.SetRaycastTarget(false);
+    Text& description = AddPopupSentence(body, "Description", theme, {0, -300}, {700, 150});
     const auto arrow = [&](const char* name, const char* label, float x) -> UIButtonClick& {
         kit::ButtonParts button =
             kit::AddButton(body, name, theme, Ramp::Blue, {130, 130}, label, TextRole::Title);

@@ -2,6 +2,7 @@
 
 #include "battle/spawning/building_spawn_board.h"
 #include "battle/spawning/building_unit_spawner.h"
+#include "battle/spawning/slot_grid_spawn_layout.h"
 #include "battle/spawning/units_amount_strategy.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/shared_unit.h"
@@ -172,6 +173,53 @@ TEST_F(Spawners, TheBoardIsFieldedAnewAfterEveryFightAndOnlyLivingUnitsAreDespaw
     EXPECT_FALSE(living->IsReady());
     EXPECT_EQ(driver.battle.Battle().UnitPools().IdleCount(Unit("unit.knight")), idleAfterDeath + 1);
     EXPECT_EQ(driver.Players(), 0);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST(SpawnerSlots, AreIndexedByGridPositionTheLaterOfTwoOnOnePositionKept) {
+    Scene scene("Slots");
+    Node& board = scene.CreateNode("Board");
+    const auto point = [&](int x, int y) {
+        Node& node = board.AddChild("Slot" + std::to_string(x) + std::to_string(y));
+        node.SetLocalPosition({2.0f * x, 0, 2.0f * y});
+        return &node.AddComponent<SlotGridSpawnPoint>(glm::ivec2(x, y));
+    };
+    SlotGridSpawnPoint* a = point(0, 0);
+    SlotGridSpawnPoint* b = point(3, 1);
+    SlotGridSpawnPoint* replaced = point(1, 4);
+    SlotGridSpawnPoint* c = point(1, 4);
+    SlotGridSpawnPatternsSettings grid;
+    BuildingUnitSpawner spawner(grid, nullptr);
+    spawner.SetSpawnerSlots({a, b, replaced, c, nullptr});
+    EXPECT_EQ(spawner.SpawnerSlotAt(0, 0), a);
+    EXPECT_EQ(spawner.SpawnerSlotAt(3, 1), b);
+    EXPECT_EQ(spawner.SpawnerSlotAt(1, 4), c);
+    EXPECT_EQ(spawner.SpawnerSlotAt(2, 2), nullptr);
+    EXPECT_EQ(spawner.SpawnerSlotAt(4, 0), nullptr);
+    EXPECT_EQ(spawner.SpawnerSlotAt(0, 5), nullptr);
+    EXPECT_EQ(spawner.SpawnerSlotAt(-1, 0), nullptr);
+    board.SetLocalPosition({1, 0, 10});
+    EXPECT_EQ(b->WorldPosition(), glm::vec3(7, 0, 12));
+}
+
+TEST(SpawnPatternLayout, APatternGivesItsMarkersInOrderAndNothingPastThem) {
+    Scene scene("Layout");
+    Node& root = scene.CreateNode("Pattern");
+    root.SetActive(false);
+    root.SetLocalPosition({0, 0, 5});
+    root.AddChild("Second").SetLocalPosition({1, 0, 0});
+    root.AddChild("First").SetLocalPosition({-1, 0, 0.5f});
+    auto& pattern = root.AddComponent<SlotGridSpawnPattern>();
+    root.SetActive(true);
+    EXPECT_EQ(pattern.PointsCount(), 2);
+    EXPECT_EQ(pattern.GetPointPosition(1), glm::vec3(-1, 0, 0.5f));
+    EXPECT_EQ(pattern.GetPointPosition(2), glm::vec3(0.0f));
+    EXPECT_EQ(pattern.GetSpawnPoints(), (std::vector<glm::vec3>{{1, 0, 5}, {-1, 0, 5.5f}}));
 }
 
 }  // namespace

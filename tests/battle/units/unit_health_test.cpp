@@ -133,3 +133,54 @@ TEST(UnitHealthBar, IsHiddenAtFullHealthAndShowsTheShareAndTheWholeHitPointsFrom
 
 }  // namespace
 }  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+// The interface's side of the bars: each one a node of its own, away from the unit, as a canvas layer
+// would hold it.
+class FakeBarFactory : public IUnitHealthBarFactory {
+  public:
+    explicit FakeBarFactory(Scene& scene) : layer(scene.CreateNode("Bars")) {}
+    Parts AddHealthBar(Node& anchor) override {
+        ++made;
+        Node& root = layer.AddChild(anchor.Name());
+        root.AddComponent<RectTransform>();
+        Slider& slider = root.AddComponent<Slider>();
+        Text& text = root.AddChild("Value").AddComponent<Text>();
+        return {&root, &slider, &text};
+    }
+    Node& layer;
+    int made = 0;
+};
+
+TEST(UnitHealthBar, DrawnByTheScenesInterfaceShowsWithTheFirstHitAndGoesWithTheUnit) {
+    BattleWithDefinitions world({UnitFile("unit.a", "PLAYER", "\"HP\": 200")});
+    FakeBarFactory bars(world.battle.GetScene());
+    world.battle.GetScene().Services().Set<IUnitHealthBarFactory>(&bars);
+    BaseUnit& unit = world.Spawn("unit.a", {0, 0, 0});
+    auto& indicator = unit.GetNode().AddChild("HealthBar").AddComponent<UnitHealthPointIndicator>();
+    world.battle.Step();
+    ASSERT_EQ(bars.made, 1);
+    Node& view = *bars.layer.Find("HealthBar");
+    EXPECT_FALSE(view.IsActiveSelf());
+    EXPECT_FALSE(indicator.IsBarShown());
+
+    Damage hit(80, 80, {0, 0, 0}, nullptr, RangeType::MELEE, DamageType::DEFAULT);
+    unit.TakeDamage(hit);
+    EXPECT_TRUE(view.IsActiveSelf());
+    EXPECT_TRUE(indicator.IsBarShown());
+    EXPECT_FLOAT_EQ(view.GetComponent<Slider>()->Value(), 0.6f);
+    EXPECT_EQ(view.Find("Value")->GetComponent<Text>()->GetText(), "120");
+    indicator.SetEnabled(false);
+    EXPECT_FALSE(view.IsActiveSelf());
+    indicator.SetEnabled(true);
+    EXPECT_TRUE(view.IsActiveSelf());
+
+    unit.ReturnToPool();
+    EXPECT_FALSE(view.IsActiveSelf());
+    world.battle.GetScene().Services().Set<IUnitHealthBarFactory>(nullptr);
+}
+
+}  // namespace
+}  // namespace quorvane::test

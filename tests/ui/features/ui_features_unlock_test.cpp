@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/features/feature_world.h"
 #include "ui/features/feature_views.h"
 #include "ui/features/menu_feature_unlock_presenter.h"
 #include "ui/features/ui_feature_unlock_target_registry.h"
@@ -31,11 +32,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
-
 // Holds the queue until the test lets it go.
 class HoldingEvent final : public IQueueEvent {
   public:
@@ -45,10 +41,9 @@ class HoldingEvent final : public IQueueEvent {
 
 // Features "popup" and "front" (forced to the queue's head) are announced; "silent" has no popup and
 // "open" is open from the start, so neither is.
-class FeatureUnlockPresentation : public UITest {
+class FeatureUnlockPresentation : public UITest, protected FeatureWorld {
   protected:
-    FeatureUnlockPresentation() : database(kinds) {
-        RegisterFeaturesKinds(kinds);
+    FeatureUnlockPresentation() {
         Write("popup", R"("showPopup": true, "featureUnlockType": "MANUAL")");
         Write("front", R"("showPopup": true, "forceEventQueueInFront": true, "featureUnlockType": "MANUAL")");
         Write("silent", R"("featureUnlockType": "MANUAL")");
@@ -56,12 +51,7 @@ class FeatureUnlockPresentation : public UITest {
         std::filesystem::create_directories(folder.Path("feature_configs"));
         std::ofstream(folder.Path("feature_configs/c.json"))
             << R"({"guid": "features.c", "collection": ["feature.popup", "feature.front", "feature.silent", "feature.open"]})";
-        database.Load(folder.Path());
-        for (const ContentError& error : database.Errors())
-            ADD_FAILURE() << error.ToString();
-        features = std::make_unique<FeatureUnlockSystem>(*database.Find<FeatureUnlockConfig>("features.c"),
-                                                         debugger, tutorials);
-        features->Initialize();
+        StartFeatures("features.c");
         navigation = &Canvas().AddComponent<UIMenuSceneNavigation>(UIMenuSceneNavigation::Parts{});
         navigation->Inject(queue, nullptr, nullptr, nullptr);
         popup = &BuildFeaturesUnlockPopup(Canvas(), theme);
@@ -85,13 +75,6 @@ class FeatureUnlockPresentation : public UITest {
         return *popup->GetNode().Find("Content/IconContainer")->GetComponent<RectTransform>();
     }
 
-    TempFolder folder;
-    KindRegistry kinds;
-    ContentDatabase database;
-    DebuggerConfig debuggerConfig;
-    DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
-    std::unique_ptr<FeatureUnlockSystem> features;
     Theme theme;
     EventQueueSystem queue;
     UIMenuSceneNavigation* navigation = nullptr;

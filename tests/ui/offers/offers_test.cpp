@@ -2,17 +2,29 @@
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/time/time_service.h"
 #include "defs/features/feature_item_data.h"
+#include "defs/features/features_kinds.h"
 #include "engine/base/clock.h"
+#include "engine/content/content_database.h"
+#include "engine/content/content_error.h"
+#include "engine/content/kind_registry.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/features/feature_item.h"
+#include "meta/features/feature_world.h"
+#include "meta/features/offer_feature_unlock_processor.h"
+#include "meta/offers/offer_data.h"
+#include "meta/offers/offer_feature_offers.h"
 #include "meta/offers/offer_system.h"
 #include "ui/ads/offer_popup.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"
 #include "ui/offers/ui_offer_rewards_popup.h"
+#include "ui/offers/ui_offer_time_left_view.h"
+#include "ui/rewards/ui_purchase_button.h"
 #include "ui/shop/ui_navigate_shop_button.h"
 #include "ui/shop/ui_shop_page.h"
 #include "ui/shop/ui_shop_slots.h"
@@ -168,6 +180,121 @@ TEST_F(OfferQueueTest, AnOpenedPopupIsCountedAndClosesWhenItsOfferIsBought) {
     Buy("purchase.free");
     EXPECT_FALSE(popup->IsOpen()) << "closed by the offer's status, not by the purchase's callback";
     EXPECT_EQ(completed, 1);
+}
+
+// An offer the shop's page sells itself: bought from its slot while its window lasts.
+class TimedOfferSlotTest : public OffersTest {
+  protected:
+    UIShopTimedOfferSlot& MakeSlot() {
+        Node& root = AddRectChild(Canvas(), "UIShopTimedOfferSlot").Stretch().GetNode();
+        root.SetActive(false);
+        const auto text = [&root](const char* name) -> Text& {
+            return AddRectChild(root, name).GetNode().AddComponent<Text>();
+        };
+        amount = &text("Amount");
+        timeLeft = &text("TimeLeft");
+        Node& buy = AddImage(root, "Buy", {540, 300}, {300, 120}).GetNode();
+        UIPurchaseButton& button = buy.AddComponent<UIPurchaseButton>(
+            UIPurchaseButton::Parts{buy.AddComponent<UIButtonClick>(buy.AddComponent<Button>()),
+                                    text("Price")},
+            UIPurchaseButton::Systems{purchases, counts, skipIt, vantor});
+        UIOfferTimeLeftView& left = timeLeft->GetNode().AddComponent<UIOfferTimeLeftView>(*timeLeft, nullptr);
+        UIShopTimedOfferSlot& slot =
+            root.AddComponent<UIShopTimedOfferSlot>(UIBaseShopSlot::Parts{nullptr, amount, nullptr},
+                                                    Data("offer.stage3"), button, &left, offers, purchases);
+        root.SetActive(true);
+        return slot;
+    }
+    Text* amount = nullptr;
+    Text* timeLeft = nullptr;
+};
+
+TEST_F(TimedOfferSlotTest, AQualifyingOfferIsSoldWithItsTimeLeftUntilItIsBought) {
+    progress.stageIndex = 2;
+    progress.levelIndex = 1;
+    UIShopTimedOfferSlot& slot = MakeSlot();
+    Step();
+    ASSERT_TRUE(slot.GetNode().IsActiveSelf());
+    EXPECT_EQ(amount->GetText(), "5");
+    EXPECT_TRUE(Get("offer.stage3").IsAvailabilityWindowStarted());
+    EXPECT_EQ(timeLeft->GetText(), "Left: 2d 0h");
+    Tap({540, 300});
+    EXPECT_EQ(counts.GetPurchaseCount(content.Purchase("purchase.free")), 1);
+    EXPECT_FALSE(slot.GetNode().IsActiveSelf()) << "bought: the offer went inactive";
+}
+
+TEST_F(TimedOfferSlotTest, AnOfferThatDoesNotQualifyLeavesTheRowAndStartsNoWindow) {
+    progress.stageIndex = 1;
+    progress.levelIndex = 1;
+    UIShopTimedOfferSlot& slot = MakeSlot();
+    EXPECT_FALSE(slot.GetNode().IsActiveSelf());
+    EXPECT_FALSE(Get("offer.stage3").IsAvailabilityWindowStarted());
+}
+
+// A feature that an offer enables, judged over the running offer system: "feature.vault" names
+// "offer.stage3", "feature.broken" an offer nobody authored.
+class OfferFeatureTest : public OffersTest, protected FeatureWorld {
+  protected:
+    OfferFeatureTest() {
+        folder.Write("features/vault.json", R"({"guid": "feature.vault", "featureUnlockType": "OFFER_ENABLED",
+            "offerData": "offer.stage3"})");
+        folder.Write("features/broken.json",
+                     R"({"guid": "feature.broken", "featureUnlockType": "OFFER_ENABLED",
+            "offerData": "offer.nobody"})");
+        folder.Write("feature_configs/c.json",
+                     R"({"guid": "features.c", "collection": ["feature.vault", "feature.broken"]})");
+        StartFeatures("features.c");
+        processor = std::make_unique<OfferFeatureUnlockProcessor>(*features, featureOffers);
+    }
+    bool Pending(const char* guid) const {
+        for (const FeatureItem* item : features->GetPendingUnlockFeatures())
+            if (item->Data().Guid() == guid)
+                return true;
+        return false;
+    }
+
+    OfferSystemFeatureOffers featureOffers{offers, *content.database.Find<OffersConfig>("offers_config.test"),
+                                           purchases};
+    std::unique_ptr<OfferFeatureUnlockProcessor> processor;
+};
+
+TEST_F(OfferFeatureTest, TheFeatureIsPendingOnceItsOfferQualifiesAndItsWindowStartsThen) {
+    processor->Initialize();
+    EXPECT_FALSE(Pending("feature.vault")) << "the offer wants the third stage";
+    EXPECT_FALSE(Get("offer.stage3").IsAvailabilityWindowStarted());
+    progress.stageIndex = 2;
+    progress.levelIndex = 1;
+    Offer& offer = Get("offer.stage3");
+    offer.SetActive(false);
+    offer.SetActive(offers.AreConditionsMet(offer, purchases));
+    EXPECT_TRUE(Pending("feature.vault"));
+    EXPECT_TRUE(offer.IsAvailabilityWindowStarted());
+    EXPECT_FALSE(Pending("feature.broken")) << "an offer nobody authored enables nothing";
+}
+
+TEST_F(OfferFeatureTest, AnOfferThatQualifiesAtTheMenuStartMakesItsFeaturePendingAtOnce) {
+    progress.stageIndex = 2;
+    progress.levelIndex = 1;
+    processor->Initialize();
+    EXPECT_TRUE(Pending("feature.vault"));
+}
+
+TEST(OfferFeatureRules, AnOfferEnabledFeatureMustNameAnAuthoredOffer) {
+    KindRegistry kinds;
+    RegisterFeaturesKinds(kinds);
+    RegisterOffersKinds(kinds);
+    TempFolder folder;
+    folder.Write("features/none.json", R"({"guid": "feature.none", "featureUnlockType": "OFFER_ENABLED"})");
+    folder.Write(
+        "features/lost.json",
+        R"({"guid": "feature.lost", "featureUnlockType": "OFFER_ENABLED", "offerData": "offer.lost"})");
+    ContentDatabase database(kinds);
+    ASSERT_TRUE(database.Load(folder.Path()));
+    const std::vector<ContentError> errors = CheckOfferFeatureRules(database);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].ToString(), "features/lost.json: offerData: offer.lost is not an authored offer");
+    EXPECT_EQ(errors[1].ToString(),
+              "features/none.json: offerData: an offer-enabled feature names the offer that enables it");
 }
 
 TEST(OfferRewardsFrameResizer, TheSmallestHeightThatHoldsTheCountElseTheFallback) {

@@ -17,6 +17,7 @@ namespace {
 class MenuActions : public INotEnoughCoinsActions {
   public:
     void OpenShop() override { calls.push_back("shop"); }
+    bool CanOpenShop() const override { return shopOpen; }
     void TrackMonetisationImpression(const std::string& name) override {
         calls.push_back("impression " + name);
     }
@@ -24,6 +25,7 @@ class MenuActions : public INotEnoughCoinsActions {
         calls.push_back("click " + name + " " + type);
     }
     std::vector<std::string> calls;
+    bool shopOpen = true;
 };
 
 class NotEnoughCoinsTest : public UIEconomyTest {
@@ -44,6 +46,8 @@ class NotEnoughCoinsTest : public UIEconomyTest {
             button("Purchase", {540, 800}), text("Price"), button("Shop", {540, 600}),
             button("Continue", {540, 400})};
         title = &parts.title;
+        shopButton = &parts.shopButton.GetNode();
+        continueButton = &parts.tapToContinueButton.GetNode();
         description = &parts.description;
         root.SetActive(false);  // built hidden, as a popup is, so that it reports no impression yet
         popup = &root.AddComponent<UINotEnoughCoinsPopup>(parts, exchange, actions);
@@ -55,6 +59,8 @@ class NotEnoughCoinsTest : public UIEconomyTest {
     UINotEnoughCoinsPopup* popup = nullptr;
     Text* title = nullptr;
     Text* description = nullptr;
+    Node* shopButton = nullptr;
+    Node* continueButton = nullptr;
 };
 
 TEST_F(NotEnoughCoinsTest, OnlyAPriceShortOfCoinsAloneCanOpenIt) {
@@ -80,6 +86,20 @@ TEST_F(NotEnoughCoinsTest, TooFewGemsSendsThePlayerToTheShop) {
     EXPECT_EQ(shopOpened, 1);
     EXPECT_EQ(actions.calls, (std::vector<std::string>{"impression not_enough_resources",
                                                        "click not_enough_resources popup", "shop"}));
+}
+
+TEST_F(NotEnoughCoinsTest, WhileTheShopIsLockedThePlayerCanOnlyGoOn) {
+    actions.shopOpen = false;
+    int shopOpened = 0;
+    ASSERT_TRUE(popup->TryOpen(Coins(250), "home", nullptr, [&] { ++shopOpened; }));
+    EXPECT_FALSE(shopButton->IsActiveSelf());
+    EXPECT_TRUE(continueButton->IsActiveSelf());
+    Tap({540, 600});
+    EXPECT_TRUE(popup->IsOpen()) << "the hidden shop button takes no tap";
+    Tap({540, 400});
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(shopOpened, 0);
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"impression not_enough_resources"}));
 }
 
 TEST_F(NotEnoughCoinsTest, EnoughGemsBuyTheMissingCoinsRoundedUpToAWholeGem) {

@@ -13,8 +13,6 @@
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/base/log.h"
 
-#include <map>
-
 namespace quorvane {
 
 BossChestUpgradeState::BossChestUpgradeState(BossChestManager& manager, BossChestUpgradeSystem& bossChest,
@@ -28,16 +26,7 @@ BossChestUpgradeState::BossChestUpgradeState(BossChestManager& manager, BossChes
       _upgradesSystem(upgradesSystem),
       _navigation(navigation),
       _preparation(preparation),
-      _displays(displays),
-      _debugSettings(debugSettings) {
-    // Each display's subscription, held until its completion or the state's exit.
-    auto connections = std::make_shared<std::map<IStatChangeDisplay*, Connection>>();
-    _animationAwaiter = std::make_unique<AnimationCompletionAwaiter<IStatChangeDisplay>>(
-        [connections](IStatChangeDisplay& display, const std::function<void()>& handler) {
-            (*connections)[&display] = display.OnAllAnimationsComplete().Connect(handler);
-        },
-        [connections](IStatChangeDisplay& display) { connections->erase(&display); });
-}
+      _statTexts(displays, debugSettings) {}
 
 void BossChestUpgradeState::Enter() {
     if (!_manager.HasChest()) {
@@ -83,19 +72,14 @@ void BossChestUpgradeState::ApplyRune(const BaseGameplayUpgrade& rune) {
 }
 
 void BossChestUpgradeState::GoOnAfterClose() {
-    auto next = [this] {
+    _statTexts.Then(WhileEntered([this] {
         DelayUnscaled(AFTER_CLOSE_DELAY, [this] { StateMachine().Enter<WaveMysteryCardShopState>(); });
-    };
-    if (_debugSettings.SkipAnimations) {
-        next();
-        return;
-    }
-    _animationAwaiter->WaitForAll(_displays.DisplaysWithQueuedChanges(), WhileEntered(next));
+    }));
 }
 
 void BossChestUpgradeState::Exit() {
     _connections.Clear();
-    _animationAwaiter->Cleanup();
+    _statTexts.Cleanup();
 }
 
 }  // namespace quorvane

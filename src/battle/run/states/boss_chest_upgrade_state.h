@@ -8,7 +8,7 @@
 // An offer with no rune at all opens no panel: the board is prepared as behind one, and the run goes on.
 
 #include "battle/run/base_gameplay_state.h"
-#include "core/values/animation_completion_awaiter.h"
+#include "battle/run/stat_texts_wait.h"
 #include "engine/base/event.h"
 
 #include <memory>
@@ -21,7 +21,6 @@ class BossChestUpgradeSystem;
 class BuildingPhasePreparation;
 class GameplayUpgradesSystem;
 class IGameplaySceneNavigation;
-class IStatChangeDisplay;
 class IStatChangeDisplays;
 struct GameplayDebugSettings;
 
@@ -48,9 +47,7 @@ class BossChestUpgradeState : public BaseGameplayState {
     GameplayUpgradesSystem& _upgradesSystem;
     IGameplaySceneNavigation& _navigation;
     BuildingPhasePreparation& _preparation;
-    IStatChangeDisplays& _displays;
-    const GameplayDebugSettings& _debugSettings;
-    std::unique_ptr<AnimationCompletionAwaiter<IStatChangeDisplay>> _animationAwaiter;
+    StatTextsWait _statTexts;
     Connections _connections;
 };
 

@@ -7,8 +7,6 @@
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/states/fight_preparation_state.h"
 
-#include <map>
-
 namespace quorvane {
 
 BuildingProcessingState::BuildingProcessingState(BuildingRepository& buildingRepository,
@@ -17,17 +15,8 @@ BuildingProcessingState::BuildingProcessingState(BuildingRepository& buildingRep
                                                  const GameplayDebugSettings& debugSettings)
     : _buildingRepository(buildingRepository),
       _processing(processing),
-      _displays(displays),
       _camera(camera),
-      _debugSettings(debugSettings) {
-    // Each display's subscription, held until its completion or the state's exit.
-    auto connections = std::make_shared<std::map<IStatChangeDisplay*, Connection>>();
-    _animationAwaiter = std::make_unique<AnimationCompletionAwaiter<IStatChangeDisplay>>(
-        [connections](IStatChangeDisplay& display, const std::function<void()>& handler) {
-            (*connections)[&display] = display.OnAllAnimationsComplete().Connect(handler);
-        },
-        [connections](IStatChangeDisplay& display) { connections->erase(&display); });
-}
+      _statTexts(displays, debugSettings) {}
 
 void BuildingProcessingState::Enter() {
     _buildingRepository.SetBuildingsDisplayState(BuildingState::DEFAULT);
@@ -35,11 +24,7 @@ void BuildingProcessingState::Enter() {
 }
 
 void BuildingProcessingState::WaitForStatTexts(std::function<void()> then) {
-    if (_debugSettings.SkipAnimations) {
-        then();
-        return;
-    }
-    _animationAwaiter->WaitForAll(_displays.DisplaysWithQueuedChanges(), WhileEntered(std::move(then)));
+    _statTexts.Then(WhileEntered(std::move(then)));
 }
 
 void BuildingProcessingState::RunPasses() {
@@ -64,7 +49,7 @@ void BuildingProcessingState::SwitchToFight() {
 }
 
 void BuildingProcessingState::Exit() {
-    _animationAwaiter->Cleanup();
+    _statTexts.Cleanup();
 }
 
 }  // namespace quorvane

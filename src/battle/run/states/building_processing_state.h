@@ -5,18 +5,16 @@
 // skipped, nothing waits for texts.
 
 #include "battle/run/base_gameplay_state.h"
-#include "core/values/animation_completion_awaiter.h"
+#include "battle/run/stat_texts_wait.h"
 #include "engine/base/event.h"
 
 #include <functional>
-#include <memory>
 
 namespace quorvane {
 
 class BuildingRepository;
 class IBoardProcessing;
 class ICameraStateController;
-class IStatChangeDisplay;
 class IStatChangeDisplays;
 struct GameplayDebugSettings;
 
@@ -38,10 +36,8 @@ class BuildingProcessingState : public BaseGameplayState {
 
     BuildingRepository& _buildingRepository;
     IBoardProcessing& _processing;
-    IStatChangeDisplays& _displays;
     ICameraStateController& _camera;
-    const GameplayDebugSettings& _debugSettings;
-    std::unique_ptr<AnimationCompletionAwaiter<IStatChangeDisplay>> _animationAwaiter;
+    StatTextsWait _statTexts;
 };
 
 }  // namespace quorvane

@@ -30,13 +30,6 @@ constexpr int kReelImages = 5;
 const Color kVeil = Color::Hex("#241d4d");
 const Color kMagic = Color::Hex("#a95cf5");
 
-Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
-              glm::vec2 position, glm::vec2 size) {
-    Text& text = kit::AddCardText(parent, name, theme, role, color);
-    RectOf(text).Place({0.5f, 1}, position, size);
-    return text;
-}
-
 }  // namespace
 
 UIBossChestUpgradeItem& BuildBossChestUpgradeItem(Node& container, const Theme& theme) {
@@ -53,14 +46,15 @@ UIBossChestUpgradeItem& BuildBossChestUpgradeItem(Node& container, const Theme& 
     Node& body = AddRectChild(node, "CardContainer").Stretch().GetNode();
     CanvasGroup& bodyGroup = body.AddComponent<CanvasGroup>();
     body.AddComponent<Image>("ui/panel-paper", ImageType::Sliced).SetRaycastTarget(false);
-    Text& title = AddLine(body, "Title", theme, TextRole::Heading, theme.ink, {0, -256}, {258, 60});
+    Text& title = AddOfferCardLine(body, "Title", theme, TextRole::Heading, theme.ink, {0, -256}, {258, 60});
     std::vector<Text*> lines;
     const float tops[kDescriptionLines] = {-322, -396, -432};
     const float heights[kDescriptionLines] = {72, 36, 36};
     for (int i = 0; i < kDescriptionLines; ++i)
-        lines.push_back(&AddLine(body, "Description" + std::to_string(i), theme, TextRole::Sentence,
-                                 theme.shade, {0, tops[i]}, {286, heights[i]}));
-    Text& hint = AddLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -474}, {270, 34});
+        lines.push_back(&AddOfferCardLine(body, "Description" + std::to_string(i), theme, TextRole::Sentence,
+                                          theme.shade, {0, tops[i]}, {286, heights[i]}));
+    Text& hint =
+        AddOfferCardLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -474}, {270, 34});
     RectTransform& newMark = kit::AddBadge(body, theme, "NEW");
     newMark.GetNode().SetName("NewMark");
     newMark.SetSizeDelta({96, 64});
@@ -97,38 +91,23 @@ BossChestPanelViews BuildBossChestUpgradesPanel(Node& safe, const Theme& theme) 
     Image& veil = AddRectChild(root, "DissolveVeil").Stretch(-400).GetNode().AddComponent<Image>();
     veil.SetColor(kVeil.WithAlpha(0.84f));
 
-    RectTransform& ribbon = AddRectChild(root, "Ribbon").Place({0.5f, 0.5f}, {0, 540}, {820, 170});
-    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetColor(kMagic);
-    Text& title = kit::AddText(ribbon.GetNode(), "Title", theme, "Boss Chest", TextRole::Title);
-    RectOf(title).Stretch(80, 44, 80, 18);
-    Text& subtitle = kit::AddText(root, "SelectRuneSubtitle", theme, "Choose a rune", TextRole::Heading);
-    RectOf(subtitle).Place({0.5f, 0.5f}, {0, 410}, {900, 70});
-
-    RectTransform& row = AddRectChild(root, "Container").Place({0.5f, 0.5f}, {0, 30}, {1040, kCardSize.y});
-    Row& layout = row.GetNode().AddComponent<Row>();
-    layout.SetSpacing(22);
-    layout.SetAlignment(Align::Center, Align::Center);
-
-    Node& rerollSlot =
-        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
-    UIBossChestUpgradesReroll& reroll =
-        rerollSlot.AddComponent<UIBossChestUpgradesReroll>(BuildRerollButtonParts(rerollSlot, theme));
-
-    kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
-    peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
-    UIPeekButton& peekButton = peek.rect.GetNode().AddComponent<UIPeekButton>();
+    const OfferPanelFrame frame = BuildOfferPanelFrame(
+        root, theme, {"Boss Chest", "SelectRuneSubtitle", "Choose a rune", 540, 410, 30, kCardSize.y, 22});
+    frame.ribbon.SetColor(kMagic);
+    UIBossChestUpgradesReroll& reroll = frame.rerollSlot.AddComponent<UIBossChestUpgradesReroll>(
+        BuildRerollButtonParts(frame.rerollSlot, theme));
 
     const Theme* look = &theme;
     UIBossChestUpgradesPanel::Parts parts{[look](Node& container) -> UIBossChestUpgradeItem& {
                                               return BuildBossChestUpgradeItem(container, *look);
                                           },
-                                          row,
-                                          layout,
-                                          subtitle.GetNode(),
+                                          frame.row,
+                                          frame.layout,
+                                          frame.subtitle.GetNode(),
                                           veil,
                                           group,
-                                          peekButton,
-                                          rerollSlot};
+                                          frame.peekButton,
+                                          frame.rerollSlot};
     parts.dissolveSound = {{"shimmer"}, 0.8f};
     parts.wheelSpinSound = {{"reel"}, 0.6f};
     parts.upgradeRevealSounds = {{{"chime_low"}, 0.8f}, {{"chime_mid"}, 0.8f}, {{"chime_high"}, 0.9f}};

@@ -66,15 +66,7 @@ void UIBossChestUpgradesPanel::OnEnabled() {
         _isPaused = true;
     }
     _parts.horizontalLayoutGroup.UseChildScale(false);
-    _peekConnections.Clear();
-    _peekConnections += _parts.peekButton.OnPointerDownEvent.Connect([this] {
-        _parts.canvasGroup.SetAlpha(0);
-        _parts.canvasGroup.SetInteractable(false);
-    });
-    _peekConnections += _parts.peekButton.OnPointerUpEvent.Connect([this] {
-        _parts.canvasGroup.SetAlpha(1);
-        _parts.canvasGroup.SetInteractable(true);
-    });
+    ConnectPeek(_parts.peekButton, _parts.canvasGroup, _peekConnections);
 }
 
 void UIBossChestUpgradesPanel::OnDisabled() {

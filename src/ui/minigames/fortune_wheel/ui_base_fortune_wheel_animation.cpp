@@ -1,5 +1,7 @@
 #include "ui/minigames/fortune_wheel/ui_base_fortune_wheel_animation.h"
 
+#include "engine/scene/node.h"
+
 #include "core/sound/audio_service.h"
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/scene.h"
@@ -17,11 +19,25 @@ void UIBaseFortuneWheelAnimation::Setup(std::vector<UIFortuneWheelElement*> elem
 void UIBaseFortuneWheelAnimation::RefreshElements() {
     // The delay carries over from the last spin; the curve starts again.
     _elapsedTime = 0;
+    SetUpSlots();
+    HideEffects();
 }
 
 void UIBaseFortuneWheelAnimation::OnDisabled() {
     if (RoutineRunner* routines = GetScene().Service<RoutineRunner>())
         routines->StopAll(*this);
+    HideEffects();
+}
+
+void UIBaseFortuneWheelAnimation::HideEffects() {
+    if (_starsEffects != nullptr)
+        _starsEffects->SetActive(false);
+}
+
+Routine UIBaseFortuneWheelAnimation::RotateWheelCompleted(int startIndex) {
+    if (_starsEffects != nullptr)
+        _starsEffects->SetActive(true);
+    co_await RotateWheelToSelected(startIndex);
 }
 
 UIFortuneWheelElement& UIBaseFortuneWheelAnimation::Element(int index) const {

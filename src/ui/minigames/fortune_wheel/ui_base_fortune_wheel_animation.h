@@ -15,6 +15,7 @@
 namespace quorvane {
 
 class FortuneWheelSystem;
+class Node;
 class UIFortuneWheelElement;
 
 class UIBaseFortuneWheelAnimation : public Component {
@@ -24,20 +25,30 @@ class UIBaseFortuneWheelAnimation : public Component {
 
     Event<> OnCompleted;
 
+    // The stars, when given, come out once the wheel slows to its first winner.
+    explicit UIBaseFortuneWheelAnimation(Node* starsEffects) : _starsEffects(starsEffects) {}
+
     void Setup(std::vector<UIFortuneWheelElement*> elements, FortuneWheelSystem& system, Curve delayCurve);
 
-    // Before each spin, once the slots show the new fill.
-    virtual void RefreshElements();
+    // Before each spin, once the slots show the new fill: the presentation picks the slots its spin
+    // shows, and every effect is put away.
+    void RefreshElements();
     virtual void StartAnimation() = 0;
 
     const std::vector<int>& PreviewIndexes() const { return _previewIndexes; }
     const std::vector<int>& FocusIndexes() const { return _focusIndexes; }
     float CurrentDelay() const { return _currentDelay; }
 
+    // Stops the spin and puts the effects away.
     void OnDisabled() override;
 
   protected:
-    virtual Routine RotateWheelCompleted(int startIndex) = 0;
+    // The preview and focus slots of the coming spin.
+    virtual void SetUpSlots() = 0;
+    // The stars; a presentation puts its own effects away as well.
+    virtual void HideEffects();
+    // The wheel has slowed to its first winner: the stars come out and the light walks on to it.
+    virtual Routine RotateWheelCompleted(int startIndex);
     virtual Routine HandleSelectedElements(int elementIndex) = 0;
 
     Routine ShowFocusMarks(std::vector<int> indexes, int offset, float delay, float focusDuration);
@@ -54,9 +65,11 @@ class UIBaseFortuneWheelAnimation : public Component {
     void PlayTick() const;
 
     SoundData _tickSound{{"tap"}, 0.5f};
+    SoundData _specialIntroPartOne{{"magic"}, 0.8f};
     std::vector<int> _previewIndexes, _focusIndexes;
 
   private:
+    Node* _starsEffects;
     std::vector<UIFortuneWheelElement*> _elements;
     FortuneWheelSystem* _system = nullptr;
     Curve _animationDelayCurve;

@@ -15,11 +15,9 @@ const std::vector<std::vector<int>> kSweep{{10},    {9, 11}, {8, 12}, {7, 13}, {
 
 }  // namespace
 
-void UIMaxFortuneWheelAnimation::RefreshElements() {
-    UIBaseFortuneWheelAnimation::RefreshElements();
+void UIMaxFortuneWheelAnimation::SetUpSlots() {
     _previewIndexes = {2, 3, 4, 5, 6};
     _focusIndexes = {0, 1, 2, 3, 4};
-    HideEffects();
 }
 
 void UIMaxFortuneWheelAnimation::StartAnimation() {
@@ -28,18 +26,12 @@ void UIMaxFortuneWheelAnimation::StartAnimation() {
     Run(Spin());
 }
 
-void UIMaxFortuneWheelAnimation::OnDisabled() {
-    UIBaseFortuneWheelAnimation::OnDisabled();
-    HideEffects();
-}
-
 void UIMaxFortuneWheelAnimation::HideEffects() {
+    UIBaseFortuneWheelAnimation::HideEffects();
     if (_fullscreenConfetti != nullptr)
         _fullscreenConfetti->Hide();
     for (UIParticleEffect* firework : _fireworkParticleImages)
         firework->Hide();
-    if (_starsEffects != nullptr)
-        _starsEffects->SetActive(false);
 }
 
 void UIMaxFortuneWheelAnimation::ShowFirework(std::size_t index) {
@@ -76,12 +68,6 @@ Routine UIMaxFortuneWheelAnimation::FireworkSweep() {
     for (const std::vector<int>& group : kSweep)
         co_await ShowFocusMarks(group, 0, 0.05f, 1);
     co_await UnscaledSeconds{0.25};
-}
-
-Routine UIMaxFortuneWheelAnimation::RotateWheelCompleted(int startIndex) {
-    if (_starsEffects != nullptr)
-        _starsEffects->SetActive(true);
-    co_await RotateWheelToSelected(startIndex);
 }
 
 Routine UIMaxFortuneWheelAnimation::HandleSelectedElements(int elementIndex) {

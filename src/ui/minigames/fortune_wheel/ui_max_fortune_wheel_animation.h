@@ -19,30 +19,26 @@ class UIMaxFortuneWheelAnimation : public UIBaseFortuneWheelAnimation {
 
     UIMaxFortuneWheelAnimation(UIParticleEffect* confetti, Node* starsEffects,
                                std::vector<UIParticleEffect*> fireworks)
-        : _fullscreenConfetti(confetti),
-          _starsEffects(starsEffects),
+        : UIBaseFortuneWheelAnimation(starsEffects),
+          _fullscreenConfetti(confetti),
           _fireworkParticleImages(std::move(fireworks)) {}
 
-    void RefreshElements() override;
     void StartAnimation() override;
 
-    void OnDisabled() override;
-
   protected:
-    Routine RotateWheelCompleted(int startIndex) override;
+    // The run's five slots, previewed from slot 2 and focused from slot 0.
+    void SetUpSlots() override;
+    void HideEffects() override;
     Routine HandleSelectedElements(int elementIndex) override;
 
   private:
     Routine Spin();
     Routine FireworkSweep();
     void ShowFirework(std::size_t index);
-    void HideEffects();
 
-    SoundData _specialIntroPartOne{{"magic"}, 0.8f};
     SoundData _specialIntroPartTwo{{"blast"}, 0.6f};
     SoundData _specialIntroPartThree{{"coin"}, 0.8f};
     UIParticleEffect* _fullscreenConfetti;
-    Node* _starsEffects;
     std::vector<UIParticleEffect*> _fireworkParticleImages;
 };
 

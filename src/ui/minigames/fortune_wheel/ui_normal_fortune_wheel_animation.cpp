@@ -10,8 +10,7 @@
 
 namespace quorvane {
 
-void UINormalFortuneWheelAnimation::RefreshElements() {
-    UIBaseFortuneWheelAnimation::RefreshElements();
+void UINormalFortuneWheelAnimation::SetUpSlots() {
     const int winners = static_cast<int>(System().SelectedItems().size());
     _pendingItemsToShowCount = winners;
     _selectedElementCounter = 0;
@@ -20,23 +19,16 @@ void UINormalFortuneWheelAnimation::RefreshElements() {
     const int step = SlotCount() / std::clamp(winners, 1, std::max(1, SlotCount()));
     for (int index = 0; index < SlotCount(); index += std::max(1, step))
         _previewIndexes.push_back(index);
-    HideEffects();
 }
 
 void UINormalFortuneWheelAnimation::StartAnimation() {
     Run(Spin());
 }
 
-void UINormalFortuneWheelAnimation::OnDisabled() {
-    UIBaseFortuneWheelAnimation::OnDisabled();
-    HideEffects();
-}
-
 void UINormalFortuneWheelAnimation::HideEffects() {
+    UIBaseFortuneWheelAnimation::HideEffects();
     if (_fireworkParticleImage != nullptr)
         _fireworkParticleImage->Hide();
-    if (_starsEffects != nullptr)
-        _starsEffects->SetActive(false);
 }
 
 Routine UINormalFortuneWheelAnimation::Spin() {
@@ -55,12 +47,6 @@ Routine UINormalFortuneWheelAnimation::Spin() {
                 PlayTick();
         }
     co_await RotateWheel(_previewIndexes[0], 5);
-}
-
-Routine UINormalFortuneWheelAnimation::RotateWheelCompleted(int startIndex) {
-    if (_starsEffects != nullptr)
-        _starsEffects->SetActive(true);
-    co_await RotateWheelToSelected(startIndex);
 }
 
 Routine UINormalFortuneWheelAnimation::HandleSelectedElements(int elementIndex) {

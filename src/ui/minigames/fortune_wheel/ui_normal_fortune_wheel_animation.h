@@ -17,24 +17,20 @@ class UINormalFortuneWheelAnimation : public UIBaseFortuneWheelAnimation {
     static constexpr float WINNER_WAIT = 1;
 
     UINormalFortuneWheelAnimation(UIParticleEffect* firework, Node* starsEffects)
-        : _fireworkParticleImage(firework), _starsEffects(starsEffects) {}
+        : UIBaseFortuneWheelAnimation(starsEffects), _fireworkParticleImage(firework) {}
 
-    void RefreshElements() override;
     void StartAnimation() override;
 
-    void OnDisabled() override;
-
   protected:
-    Routine RotateWheelCompleted(int startIndex) override;
+    // The first slot in focus, and one preview light per winner spaced round the ring.
+    void SetUpSlots() override;
     Routine HandleSelectedElements(int elementIndex) override;
+    void HideEffects() override;
 
   private:
     Routine Spin();
-    void HideEffects();
 
-    SoundData _specialIntroPartOne{{"magic"}, 0.8f};
     UIParticleEffect* _fireworkParticleImage;
-    Node* _starsEffects;
     int _pendingItemsToShowCount = 0;
     int _selectedElementCounter = 0;
 };

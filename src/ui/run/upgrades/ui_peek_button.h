@@ -7,6 +7,8 @@
 
 namespace quorvane {
 
+class CanvasGroup;
+
 class UIPeekButton : public PointerHandler {
   public:
     Event<> OnPointerDownEvent;
@@ -22,5 +24,9 @@ class UIPeekButton : public PointerHandler {
         return true;
     }
 };
+
+// An offer panel's peek, wired when the panel shows: held, the cards go see-through and take no taps, so
+// the board behind them shows; released, they come back. The connections are cleared first.
+void ConnectPeek(UIPeekButton& peek, CanvasGroup& cards, Connections& connections);
 
 }  // namespace quorvane

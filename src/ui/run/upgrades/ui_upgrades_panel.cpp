@@ -45,15 +45,7 @@ void UIUpgradesPanel::Open(std::function<void()> onClosed) {
 
 void UIUpgradesPanel::OnEnabled() {
     _parts.horizontalLayoutGroup.UseChildScale(false);
-    _peekConnections.Clear();
-    _peekConnections += _parts.peekButton.OnPointerDownEvent.Connect([this] {
-        _parts.canvasGroup.SetAlpha(0);
-        _parts.canvasGroup.SetInteractable(false);
-    });
-    _peekConnections += _parts.peekButton.OnPointerUpEvent.Connect([this] {
-        _parts.canvasGroup.SetAlpha(1);
-        _parts.canvasGroup.SetInteractable(true);
-    });
+    ConnectPeek(_parts.peekButton, _parts.canvasGroup, _peekConnections);
 }
 
 void UIUpgradesPanel::OnDisabled() {

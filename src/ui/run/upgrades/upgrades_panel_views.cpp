@@ -27,14 +27,37 @@ constexpr glm::vec2 kCardSize{320, 560};
 constexpr int kDescriptionLines = 3;
 constexpr int kProgressDots = 6;
 
-Text& AddLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
-              glm::vec2 position, glm::vec2 size) {
+}  // namespace
+
+Text& AddOfferCardLine(Node& parent, const std::string& name, const Theme& theme, TextRole role, Color color,
+                       glm::vec2 position, glm::vec2 size) {
     Text& text = kit::AddCardText(parent, name, theme, role, color);
     RectOf(text).Place({0.5f, 1}, position, size);
     return text;
 }
 
-}  // namespace
+OfferPanelFrame BuildOfferPanelFrame(Node& root, const Theme& theme, const OfferPanelLook& look) {
+    RectTransform& ribbon = AddRectChild(root, "Ribbon").Place({0.5f, 0.5f}, {0, look.ribbonY}, {820, 170});
+    Image& ribbonImage = ribbon.GetNode().AddComponent<Image>("ui/ribbon");
+    ribbonImage.SetRaycastTarget(false);
+    Text& title = kit::AddText(ribbon.GetNode(), "Title", theme, look.title, TextRole::Title);
+    RectOf(title).Stretch(80, 44, 80, 18);
+    Text& subtitle = kit::AddText(root, look.subtitleName, theme, look.subtitle, TextRole::Heading);
+    RectOf(subtitle).Place({0.5f, 0.5f}, {0, look.subtitleY}, {900, 70});
+
+    RectTransform& row =
+        AddRectChild(root, "Container").Place({0.5f, 0.5f}, {0, look.rowY}, {1040, look.rowHeight});
+    Row& layout = row.GetNode().AddComponent<Row>();
+    layout.SetSpacing(look.spacing);
+    layout.SetAlignment(Align::Center, Align::Center);
+
+    Node& rerollSlot =
+        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
+    kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
+    peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
+    UIPeekButton& peekButton = peek.rect.GetNode().AddComponent<UIPeekButton>();
+    return {ribbonImage, subtitle, row, layout, rerollSlot, peekButton};
+}
 
 BaseUIUpgradesReroll::Parts BuildRerollButtonParts(Node& slot, const Theme& theme) {
     kit::ButtonParts button = kit::AddButton(slot, "RerollButton", theme, Ramp::Green, {420, 130}, "Reroll");
@@ -73,14 +96,15 @@ UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
     Image& icon = kit::AddPicture(iconWell.GetNode(), "Icon", "icons/star");
     RectOf(icon).Stretch(18);
 
-    Text& title = AddLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -248}, {262, 62});
+    Text& title = AddOfferCardLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -248}, {262, 62});
     std::vector<Text*> lines;
     const float tops[kDescriptionLines] = {-316, -414, -458};
     const float heights[kDescriptionLines] = {94, 42, 42};
     for (int i = 0; i < kDescriptionLines; ++i)
-        lines.push_back(&AddLine(node, "Description" + std::to_string(i), theme, TextRole::Sentence,
-                                 theme.shade, {0, tops[i]}, {286, heights[i]}));
-    Text& hint = AddLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -504}, {286, 38});
+        lines.push_back(&AddOfferCardLine(node, "Description" + std::to_string(i), theme, TextRole::Sentence,
+                                          theme.shade, {0, tops[i]}, {286, heights[i]}));
+    Text& hint =
+        AddOfferCardLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -504}, {286, 38});
 
     // The best pick: a gold tag over the card's top edge.
     Node& best = AddRectChild(node, "BestPick").Place({0.5f, 1}, {0, 24}, {220, 56}).GetNode();
@@ -103,17 +127,8 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
     Image& dimmer = AddRectChild(root, "Background").Stretch().GetNode().AddComponent<Image>();
     dimmer.SetColor(theme.ink.WithAlpha(0.72f));
 
-    RectTransform& ribbon = AddRectChild(root, "Ribbon").Place({0.5f, 0.5f}, {0, 520}, {820, 170});
-    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
-    Text& title = kit::AddText(ribbon.GetNode(), "Title", theme, "Level Up!", TextRole::Title);
-    RectOf(title).Stretch(80, 44, 80, 18);
-    Text& subtitle = kit::AddText(root, "Subtitle", theme, "Choose one upgrade", TextRole::Heading);
-    RectOf(subtitle).Place({0.5f, 0.5f}, {0, 400}, {900, 70});
-
-    RectTransform& row = AddRectChild(root, "Container").Place({0.5f, 0.5f}, {0, 20}, {1040, kCardSize.y});
-    Row& layout = row.GetNode().AddComponent<Row>();
-    layout.SetSpacing(24);
-    layout.SetAlignment(Align::Center, Align::Center);
+    const OfferPanelFrame frame = BuildOfferPanelFrame(
+        root, theme, {"Level Up!", "Subtitle", "Choose one upgrade", 520, 400, 20, kCardSize.y, 24});
 
     std::vector<UIUpgradeProgressItem> dots;
     RectTransform& dotsRow =
@@ -128,23 +143,17 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
     }
     auto& progress = dotsRow.GetNode().AddComponent<UIUpgradeProgressIndicator>(std::move(dots));
 
-    Node& rerollSlot =
-        AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
     UIUpgradesReroll& reroll =
-        rerollSlot.AddComponent<UIUpgradesReroll>(BuildRerollButtonParts(rerollSlot, theme));
-
-    kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
-    peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
-    auto& peekButton = peek.rect.GetNode().AddComponent<UIPeekButton>();
+        frame.rerollSlot.AddComponent<UIUpgradesReroll>(BuildRerollButtonParts(frame.rerollSlot, theme));
 
     const Theme* look = &theme;
     auto& panel = root.AddComponent<UIUpgradesPanel>(
         UIUpgradesPanel::Parts{
-            [look](Node& container) -> UIUpgradeItem& { return BuildUpgradeItem(container, *look); }, row,
-            layout, group, peekButton},
+            [look](Node& container) -> UIUpgradeItem& { return BuildUpgradeItem(container, *look); },
+            frame.row, frame.layout, group, frame.peekButton},
         UIUpgradesPanel::Settings{});
     root.SetActive(false);
-    return {panel, progress, rerollSlot, reroll};
+    return {panel, progress, frame.rerollSlot, reroll};
 }
 
 }  // namespace quorvane

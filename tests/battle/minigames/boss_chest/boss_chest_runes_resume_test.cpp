@@ -3,12 +3,8 @@
 // has every change once and later ones take them again.
 
 #include "battle/buildings/bonuses/fight_start_buff_tracker.h"
-#include "battle/buildings/building_target_repository.h"
-#include "battle/buildings/tracked_building_repository.h"
 #include "battle/minigames/boss_chest/global_building_upgrade_system.h"
-#include "battle/run/run_fixture.h"
-#include "battle/run/upgrades/squad_board.h"
-#include "battle/trackers/building_damage_tracker.h"
+#include "battle/run/upgrades/squad_board_snapshot.h"
 #include "boss_chest_world.h"
 
 #include <gmock/gmock.h>
@@ -59,25 +55,8 @@ struct RuneBoardRun {
     SquadBoard board;
     RuneWorld runes;
     GlobalBuildingUpgradeSystem global{board.repository, runes.system};
-    BuildingTargetRepository targets{board.repository};
-    TrackedBuildingRepository tracked{board.repository};
-    BuildingDamageTracker damage{tracked, run.driver.battle.Battle().EnemyUnits(),
-                                 run.driver.battle.Battle().PlayerUnits()};
-    RestoreGameplayProgressSystem progress{
-        run.driver.stages,
-        *run.driver.waves,
-        run.levels,
-        run.snapshot,
-        {board.grid, board.placement, board.hand, board.repository, targets, damage},
-        run.inventory,
-        run.castle,
-        board.world.Collection(),
-        run.speedUpPurchase,
-        run.speedUp,
-        run.rewards,
-        run.economy.inventory,
-        board.world.system.get(),
-        &runes.system};
+    SquadBoardSnapshot snapshot{run, board, &runes.system};
+    RestoreGameplayProgressSystem& progress = snapshot.progress;
 };
 
 TEST(BossChestRunes, GlobalModulesReachLaterBuildingsOncePerPickAndOthersOnlyTheStandingOnes) {

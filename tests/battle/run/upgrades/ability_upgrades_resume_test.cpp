@@ -1,11 +1,7 @@
 // A resumed run's ability upgrades: the snapshot brings back the main abilities' stat layers of the
 // buildings' squads, and the saved picks bring back the rest once, on restored and later buildings alike.
 
-#include "battle/buildings/building_target_repository.h"
-#include "battle/buildings/tracked_building_repository.h"
-#include "battle/run/run_fixture.h"
-#include "battle/trackers/building_damage_tracker.h"
-#include "squad_board.h"
+#include "squad_board_snapshot.h"
 
 #include <gmock/gmock.h>
 
@@ -20,24 +16,8 @@ struct ResumableRun {
 
     RunWorld run{kOneWave};
     SquadBoard board;
-    BuildingTargetRepository targets{board.repository};
-    TrackedBuildingRepository tracked{board.repository};
-    BuildingDamageTracker damage{tracked, run.driver.battle.Battle().EnemyUnits(),
-                                 run.driver.battle.Battle().PlayerUnits()};
-    RestoreGameplayProgressSystem progress{
-        run.driver.stages,
-        *run.driver.waves,
-        run.levels,
-        run.snapshot,
-        {board.grid, board.placement, board.hand, board.repository, targets, damage},
-        run.inventory,
-        run.castle,
-        board.world.Collection(),
-        run.speedUpPurchase,
-        run.speedUp,
-        run.rewards,
-        run.economy.inventory,
-        board.world.system.get()};
+    SquadBoardSnapshot snapshot{run, board};
+    RestoreGameplayProgressSystem& progress = snapshot.progress;
 };
 
 void ExpectUpgradedOnce(const SharedUnit& knights, const BaseDebuffData& slow) {

@@ -1,0 +1,161 @@
+#include "app/scenes/economy_simulation_scene.h"
+
+#include "app/scenes/gameplay_run_bridges.h"
+#include "core/loading/scene_curtain.h"
+#include "core/remote_config/ab_test_service.h"
+#include "core/remote_config/card_pack_variant.h"
+#include "defs/cards/hero_config.h"
+#include "defs/cards/unit_card_cohort_config.h"
+#include "defs/cards/unit_card_config.h"
+#include "defs/debug/debugger_system.h"
+#include "engine/base/log.h"
+#include "engine/content/content_database.h"
+#include "engine/di/container.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_system.h"
+#include "meta/economy/cooldown_system.h"
+#include "meta/economy/energy_system.h"
+#include "meta/economy/purchase_counts_tracker.h"
+#include "meta/economy/reward_system.h"
+#include "meta/economy/stage_run_reward_provider.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_level_system.h"
+#include "meta/stages/stage_system.h"
+#include "meta/talents/talent_collection_config.h"
+#include "tools/economy/game_simulation_system.h"
+#include "tools/economy/simulation_config.h"
+#include "tools/economy/simulation_csv_export.h"
+#include "tools/economy/simulation_launch.h"
+#include "tools/economy/simulation_modules.h"
+#include "tools/economy/simulation_systems.h"
+#include "ui/menu/ui_fade_display.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kSettings = "simulation_config.default";
+constexpr const char* kCardPackKey = "qvx_gatcha_modifiers";
+
+// Relative export folders land in the data folder, so a run never writes where it was started from.
+void PlaceExports(std::string& folder, const std::string& dataFolder) {
+    if (!folder.empty() && std::filesystem::path(folder).is_relative())
+        folder = (std::filesystem::path(dataFolder) / folder).string();
+}
+
+// The scene's composition: the main loop and the three reports made at once, everything else on first use.
+void InstallSimulation(di::Container& container, SimulationConfig& config) {
+    di::Container* scene = &container;
+    container.Single<GameSimulationSystem>().FromMethod([scene](di::Container& c) {
+        return std::make_unique<GameSimulationSystem>(
+            *scene, c.Resolve<SimulationConfig>(), c.Resolve<SimulationTimeSystem>(),
+            c.Resolve<SimulationSnapshot>(), c.Resolve<DebuggerSystem>(), c.Resolve<FeatureUnlockSystem>(),
+            c.Resolve<SimulationPurchaseSystem>());
+    });
+    container.Single<SimulationCsvExportSystem>();
+    container.Single<SimulationProgressCsvExportSystem>();
+    container.Single<SimulationStageBreakdownCsvExportSystem>();
+    container.Lazy<SimulationTimeSystem>().FromMethod([](di::Container& c) {
+        const std::uint64_t seed = c.Resolve<Platform>().Random().NextBits();
+        return std::make_unique<SimulationTimeSystem>(
+            c.Resolve<SimulationConfig>(), c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(), seed);
+    });
+    container.Lazy<SimulationRewardSystem>();
+    container.Lazy<SimulationPurchaseSystem>();
+    container.Lazy<SimulationSnapshot>();
+    container.Lazy<SimulationModuleAvailableSystem>();
+    container.Lazy<SimulationChestVariantResolver>();
+    container.Lazy<SelectedStage, SelectedStageOfStages>();
+    container.Lazy<StageRewardCohort, CardPackStageRewardCohort>();
+    container.Lazy<StageRunRewardProvider>();
+    container.Instance(config);
+}
+
+// Plays the run in the first frame and hands the records on in the second.
+class SimulationSceneBootstrapper final : public Component {
+  public:
+    SimulationSceneBootstrapper(di::Container& container, std::unique_ptr<SimulationConfig> config)
+        : _container(container), _config(std::move(config)) {}
+
+    SimulationConfig* Config() const { return _config.get(); }
+
+    void Start() override {
+        _headless = _container.Resolve<EconomySimulationLaunch>().headless;
+        if (_config == nullptr) {
+            log::Error("[Simulation] The content has no run settings named {}", kSettings);
+            _failed = true;
+            return;
+        }
+        _container.Resolve<ABTestService>().OverrideVariant(
+            kCardPackKey, std::string(CardPackVariantParser::ToRaw(_config->CardPackVariant())));
+        _container.Resolve<CardPackVariantProvider>().RefreshFromService();
+        if (auto* curtain = dynamic_cast<UIFadeDisplay*>(&_container.Resolve<ISceneCurtain>()))
+            curtain->Show();
+        _container.Resolve<SimulationCsvExportSystem>().Initialize();
+        _container.Resolve<SimulationProgressCsvExportSystem>().Initialize();
+        _container.Resolve<SimulationStageBreakdownCsvExportSystem>().Initialize();
+        // A run that a module or a driven system breaks stops there with its reason, as a bad setting does.
+        try {
+            GameSimulationSystem& simulation = _container.Resolve<GameSimulationSystem>();
+            simulation.Initialize();
+            _failed = !simulation.IsSimulationFinished();
+            if (!_failed)
+                log::Info(
+                    "[Simulation] {} attempts over {} days played in the {} cohort",
+                    simulation.SnapshotRecords().size(),
+                    simulation.SnapshotRecords().empty() ? 0 : simulation.SnapshotRecords().back().Day + 1,
+                    SimulationExportNaming::BuildLabel(_config->CardPackVariant()));
+        } catch (const std::exception& error) {
+            log::Error("[Simulation] The run stopped: {}", error.what());
+            _failed = true;
+        }
+    }
+
+    void Update(float) override {
+        if (_done)
+            return;
+        _done = true;
+        if (!_failed)
+            _container.Resolve<ISceneCurtain>().FadeOut();
+        if (_headless) {
+            Platform& platform = _container.Resolve<Platform>();
+            platform.SetExitStatus(_failed ? 1 : 0);
+            platform.RequestQuit();
+        }
+    }
+
+  private:
+    di::Container& _container;
+    std::unique_ptr<SimulationConfig> _config;
+    bool _headless = false;
+    bool _failed = false;
+    bool _done = false;
+};
+
+}  // namespace
+
+void BuildEconomySimulationScene(Scene& scene, di::Container& container) {
+    const ContentDatabase& content = container.Resolve<ContentDatabase>();
+    std::unique_ptr<SimulationConfig> config;
+    if (const SimulationConfig* authored = content.Find<SimulationConfig>(kSettings)) {
+        config = std::make_unique<SimulationConfig>(*authored);
+        const EconomySimulationLaunch& launch = container.Resolve<EconomySimulationLaunch>();
+        if (launch.cohort)
+            config->SetCardPackVariant(*launch.cohort);
+        const std::string& data = container.Resolve<Platform>().DataFolder();
+        PlaceExports(config->CsvExportConfig()._exportFolderPath, data);
+        PlaceExports(config->ProgressCsvExportConfig()._exportFolderPath, data);
+    }
+    Node& node = scene.CreateNode("SimulationSceneBootstrapper");
+    SimulationConfig* settings = config.get();
+    node.AddComponent<SimulationSceneBootstrapper>(container, std::move(config));
+    if (settings != nullptr)
+        InstallSimulation(container, *settings);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,344 @@
+#pragma once
+// The simulated player's behaviours between stage attempts, and the modules that record state into the
+// live snapshot. Each acts through the game's own systems and grants through SimulationRewardSystem, so
+// every receipt and spend reaches the ledger under its reason. A module with an availability feature does
+// nothing while that feature is locked (the run unlocks every feature before its first iteration).
+//
+// The daily rewards, patrol and quick patrol behaviours belong here too once the game has those systems.
+
+#include "defs/items/chest_data.h"
+#include "engine/content/ref.h"
+#include "tools/economy/simulation_module.h"
+
+#include <boost/describe/class.hpp>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class DailyStreakQuestConfig;
+class EnergySystem;
+class EquipmentMergeSystem;
+class EquipmentSystem;
+class FeatureUnlockConfig;
+class FeatureUnlockSystem;
+class HeroItem;
+class HeroModifierResolver;
+class HeroSystem;
+class InventorySystem;
+class IStatUpgradeTrack;
+class MetaQuestSystem;
+class OpenChestModuleConfig;
+class ChestSystem;
+class PlayerPowerSystem;
+class PlayerStatConfig;
+class PlayerStaticStatsRepository;
+class PlayerUpgradesSystem;
+class SimulationConfig;
+class SimulationRewardSystem;
+class StageChestSystem;
+class StageRunRewardProvider;
+class StageSystem;
+class TalentCollectionSystem;
+class UnitCardCohortConfig;
+class UnitCardConfig;
+class UnitCardStatSource;
+class UnitCardSystem;
+class CardPackVariantProvider;
+class FeatureItemData;
+
+// One hero's meta power, from its definition at its level and its attached cards.
+int SimulationHeroPower(const HeroItem& hero, const UnitCardStatSource& cards,
+                        const PlayerStatConfig& playerStatConfig, const HeroModifierResolver& resolver);
+
+// Whether a feature is open to the simulated player.
+class SimulationModuleAvailableSystem {
+  public:
+    explicit SimulationModuleAvailableSystem(FeatureUnlockSystem& featureUnlockSystem)
+        : _featureUnlockSystem(featureUnlockSystem) {}
+
+    // A feature without a feature item counts as closed.
+    bool IsAvailable(const std::string& featureGuid) const;
+    bool IsAvailable(const Ref<FeatureItemData>& feature) const;
+
+  private:
+    FeatureUnlockSystem& _featureUnlockSystem;
+};
+
+// In cohort A a configured chest opens the cohort's card pack that takes the same key.
+class SimulationChestVariantResolver {
+  public:
+    SimulationChestVariantResolver(CardPackVariantProvider& cardPackVariantProvider,
+                                   const UnitCardCohortConfig& unitCardCohortConfig)
+        : _cardPackVariantProvider(cardPackVariantProvider), _unitCardCohortConfig(unitCardCohortConfig) {}
+
+    const ChestData& GetChest(const ChestData& controlChest) const;
+
+  private:
+    CardPackVariantProvider& _cardPackVariantProvider;
+    const UnitCardCohortConfig& _unitCardCohortConfig;
+};
+
+// One stage attempt per iteration, by the run's completion patterns.
+class StageCompletionSimulationModule final : public ISimulationModule {
+  public:
+    static constexpr float VICTORY_COMPLETION_RATE = 1;
+
+    StageCompletionSimulationModule(const SimulationConfig& simulationConfig, StageSystem& stageSystem,
+                                    EnergySystem& energySystem,
+                                    SimulationRewardSystem& simulationRewardSystem,
+                                    const StageRunRewardProvider& stageRunRewardProvider);
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+    // The played seconds of one full stage: the wave duration times the selected stage's waves.
+    double CalculateStageDuration() const;
+
+  private:
+    // False when the stage has no pattern to play it by.
+    bool CalculateResult();
+    void CalculateDuration(SimulationSnapshot& simulationSnapshot) const;
+    void CollectReward();
+    void SetupSnapshot(SimulationSnapshot& simulationSnapshot) const;
+    void NotifyStageSystem();
+
+    const SimulationConfig& _simulationConfig;
+    StageSystem& _stageSystem;
+    EnergySystem& _energySystem;
+    SimulationRewardSystem& _simulationRewardSystem;
+    const StageRunRewardProvider& _stageRunRewardProvider;
+    float _completionPercent = 1;
+    bool _isVictory = true;
+};
+
+// Claims the unlocked chests of every normal stage reached.
+class StageCompletionChestSimulationModule final : public ISimulationModule {
+  public:
+    StageCompletionChestSimulationModule(StageChestSystem& stageChestSystem,
+                                         SimulationRewardSystem& simulationRewardSystem)
+        : _stageChestSystem(stageChestSystem), _simulationRewardSystem(simulationRewardSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    StageChestSystem& _stageChestSystem;
+    SimulationRewardSystem& _simulationRewardSystem;
+};
+
+// Claims every finished quest of the chain; quests about logins, videos and enemies count as done.
+class MetaQuestSimulationModule final : public ISimulationModule {
+  public:
+    MetaQuestSimulationModule(MetaQuestSystem& metaQuestSystem,
+                              SimulationRewardSystem& simulationRewardSystem)
+        : _metaQuestSystem(metaQuestSystem), _simulationRewardSystem(simulationRewardSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    MetaQuestSystem& _metaQuestSystem;
+    SimulationRewardSystem& _simulationRewardSystem;
+};
+
+// Spends every key held on the configured chests, chest by chest.
+class OpenChestSimulationModule : public ISimulationModule {
+  public:
+    struct Services {
+        ChestSystem& chestSystem;
+        InventorySystem& inventorySystem;
+        UnitCardSystem& unitCardSystem;
+        const UnitCardConfig& unitCardConfig;
+        const FeatureUnlockConfig& featureUnlockConfig;
+        SimulationModuleAvailableSystem& available;
+        SimulationRewardSystem& rewards;
+        SimulationChestVariantResolver& variants;
+    };
+
+    OpenChestSimulationModule(const SimulationConfig& simulationConfig, ChestSystem& chestSystem,
+                              InventorySystem& inventorySystem, UnitCardSystem& unitCardSystem,
+                              const UnitCardConfig& unitCardConfig,
+                              const FeatureUnlockConfig& featureUnlockConfig,
+                              SimulationModuleAvailableSystem& simulationModuleAvailableSystem,
+                              SimulationRewardSystem& simulationRewardSystem,
+                              SimulationChestVariantResolver& simulationChestVariantResolver);
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+    void ChestCheck(SimulationSnapshot& simulationSnapshot, const ChestData& chestData);
+
+  protected:
+    OpenChestSimulationModule(std::vector<const ChestData*> chests, bool useSecondaryPrice,
+                              Services services);
+
+  private:
+    std::vector<const ChestData*> _chests;
+    bool _useSecondaryPrice = false;
+    Services _services;
+};
+
+// The same with a list of its own, each chest paid with its secondary price.
+class OpenEpicChestSimulationModule final : public OpenChestSimulationModule {
+  public:
+    OpenEpicChestSimulationModule(std::vector<const ChestData*> chests, Services services)
+        : OpenChestSimulationModule(std::move(chests), true, services) {}
+};
+
+class PlayerUpgradeSimulationModule final : public ISimulationModule {
+  public:
+    PlayerUpgradeSimulationModule(PlayerUpgradesSystem& playerUpgradesSystem,
+                                  const FeatureUnlockConfig& featureUnlockConfig,
+                                  SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+        : _playerUpgradesSystem(playerUpgradesSystem),
+          _featureUnlockConfig(featureUnlockConfig),
+          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    void UpdatePlayerUpgrades(SimulationSnapshot& simulationSnapshot);
+    void UpdatePlayerUpgradeInfo(SimulationSnapshot& simulationSnapshot) const;
+
+    PlayerUpgradesSystem& _playerUpgradesSystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+};
+
+class PlayerStatsSimulationModule final : public ISimulationModule {
+  public:
+    explicit PlayerStatsSimulationModule(const PlayerStaticStatsRepository& playerStaticStatsRepository)
+        : _playerStaticStatsRepository(playerStaticStatsRepository) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    const PlayerStaticStatsRepository& _playerStaticStatsRepository;
+};
+
+class SimulationUnitStatsModule final : public ISimulationModule {
+  public:
+    void Iterate(SimulationSnapshot&) override {}
+};
+
+// Fields the three strongest heroes and records their multipliers by source and the player's power.
+class SimulationHeroStatsModule final : public ISimulationModule {
+  public:
+    static constexpr int TOP_HERO_COUNT = 3;
+
+    SimulationHeroStatsModule(HeroSystem& heroSystem, const UnitCardStatSource& unitCardStats,
+                              const PlayerStatConfig& playerStatConfig, PlayerPowerSystem& playerPowerSystem,
+                              const IStatUpgradeTrack& playerUpgrades,
+                              TalentCollectionSystem& talentCollectionSystem,
+                              const HeroModifierResolver& heroModifierResolver);
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+    std::vector<HeroItem*> GetStrongestHeroes(int count) const;
+
+  private:
+    HeroSystem& _heroSystem;
+    const UnitCardStatSource& _unitCardStats;
+    const PlayerStatConfig& _playerStatConfig;
+    PlayerPowerSystem& _playerPowerSystem;
+    const IStatUpgradeTrack& _playerUpgrades;
+    TalentCollectionSystem& _talentCollectionSystem;
+    const HeroModifierResolver& _heroModifierResolver;
+};
+
+// Merges three equal items while it can, equips the rarest item of each slot and records the equipped.
+class EquipmentCheckSimulationModule final : public ISimulationModule {
+  public:
+    EquipmentCheckSimulationModule(EquipmentSystem& equipmentSystem,
+                                   const FeatureUnlockConfig& featureUnlockConfig,
+                                   EquipmentMergeSystem& equipmentMergeSystem,
+                                   SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+        : _equipmentSystem(equipmentSystem),
+          _featureUnlockConfig(featureUnlockConfig),
+          _equipmentMergeSystem(equipmentMergeSystem),
+          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    EquipmentSystem& _equipmentSystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    EquipmentMergeSystem& _equipmentMergeSystem;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+};
+
+// At most one level per equipped item per iteration.
+class EquipmentUpgradeSimulationModule final : public ISimulationModule {
+  public:
+    EquipmentUpgradeSimulationModule(EquipmentSystem& equipmentSystem,
+                                     const FeatureUnlockConfig& featureUnlockConfig,
+                                     SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+        : _equipmentSystem(equipmentSystem),
+          _featureUnlockConfig(featureUnlockConfig),
+          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    EquipmentSystem& _equipmentSystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+};
+
+// Completes every streak quest on its day, with its own cycle state.
+class DailyStreakQuestSimulationModule final : public ISimulationModule {
+  public:
+    DailyStreakQuestSimulationModule(const DailyStreakQuestConfig& config,
+                                     SimulationRewardSystem& simulationRewardSystem,
+                                     const FeatureUnlockConfig& featureUnlockConfig,
+                                     SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+        : _config(config),
+          _simulationRewardSystem(simulationRewardSystem),
+          _featureUnlockConfig(featureUnlockConfig),
+          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+    int CurrentWeekIndex() const;
+
+  private:
+    void ResetCycle();
+    void ClaimQuestsForDay(int day);
+    void TryClaimMilestones();
+
+    const DailyStreakQuestConfig& _config;
+    SimulationRewardSystem& _simulationRewardSystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+    std::set<std::string> _claimedQuestGuids;
+    std::set<int> _claimedMilestoneIndices;
+    bool _isStarted = false;
+    int _eventStartDay = 0;
+    int _lastClaimedEventDayIndex = -1;
+    int _totalPoints = 0;
+    int _cycleIndex = 0;
+};
+
+#define QUORVANE_SIMULATION_HOLDER(Holder, Module)                                             \
+    class Holder final : public BaseSimulationModuleHolder {                                   \
+      public:                                                                                  \
+        std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override; \
+        BOOST_DESCRIBE_CLASS(Holder, (BaseSimulationModuleHolder), (), (), ())                 \
+    };
+
+QUORVANE_SIMULATION_HOLDER(StageCompletionChestSimulationModuleHolder, StageCompletionChestSimulationModule)
+QUORVANE_SIMULATION_HOLDER(MetaQuestSimulationModuleHolder, MetaQuestSimulationModule)
+QUORVANE_SIMULATION_HOLDER(OpenChestSimulationModuleHolder, OpenChestSimulationModule)
+QUORVANE_SIMULATION_HOLDER(PlayerUpgradeSimulationModuleHolder, PlayerUpgradeSimulationModule)
+QUORVANE_SIMULATION_HOLDER(PlayerStatsSimulationModuleHolder, PlayerStatsSimulationModule)
+QUORVANE_SIMULATION_HOLDER(SimulationUnitStatsModuleHolder, SimulationUnitStatsModule)
+QUORVANE_SIMULATION_HOLDER(SimulationHeroStatsModuleHolder, SimulationHeroStatsModule)
+QUORVANE_SIMULATION_HOLDER(EquipmentCheckSimulationModuleHolder, EquipmentCheckSimulationModule)
+QUORVANE_SIMULATION_HOLDER(EquipmentUpgradeSimulationModuleHolder, EquipmentUpgradeSimulationModule)
+QUORVANE_SIMULATION_HOLDER(DailyStreakQuestSimulationModuleHolder, DailyStreakQuestSimulationModule)
+
+#undef QUORVANE_SIMULATION_HOLDER
+
+class StageCompletionSimulationModuleHolder final : public BaseSimulationModuleHolder {
+  public:
+    std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override;
+    bool PlaysStages() const override { return true; }
+    BOOST_DESCRIBE_CLASS(StageCompletionSimulationModuleHolder, (BaseSimulationModuleHolder), (), (), ())
+};
+
+// Opens its own chests, paid with each chest's secondary price.
+class OpenEpicChestSimulationModuleHolder final : public BaseSimulationModuleHolder {
+  public:
+    std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override;
+
+    std::vector<Ref<ChestData>> _chests;
+    BOOST_DESCRIBE_CLASS(OpenEpicChestSimulationModuleHolder, (BaseSimulationModuleHolder), (_chests), (), ())
+};
+
+}  // namespace quorvane

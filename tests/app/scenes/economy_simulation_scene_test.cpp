@@ -1,0 +1,145 @@
+#include "app/application.h"
+#include "core/time/time_service.h"
+#include "engine/base/log.h"
+#include "engine/di/container.h"
+#include "meta/economy/inventory_item.h"
+#include "meta/economy/inventory_system.h"
+#include "tools/economy/game_simulation_system.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The simulator scene played headless on a data folder of its own, optionally on the shipped content with
+// its run settings changed.
+class EconomySimulationSceneTest : public ::testing::Test {
+  protected:
+    EconomySimulationSceneTest() {
+        fs::remove_all(_root);
+        fs::create_directories(_root);
+        setup.options.headless = true;
+        setup.options.seed = 7;
+        setup.options.scene = "EconomySimulationScene";
+        setup.options.dataDir = (_root / "data").string();
+        setup.contentFolder = QUORVANE_TEST_CONTENT;
+    }
+    ~EconomySimulationSceneTest() override { fs::remove_all(_root); }
+
+    // The shipped content, its run settings changed by `edit`: every other folder is linked, not copied.
+    void EditSettings(const std::function<void(nlohmann::json&)>& edit) {
+        const fs::path content = _root / "content";
+        fs::create_directories(content / "simulation_configs");
+        for (const auto& entry : fs::directory_iterator(QUORVANE_TEST_CONTENT))
+            if (entry.path().filename() != "simulation_configs")
+                fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+        std::ifstream in(fs::path(QUORVANE_TEST_CONTENT) / "simulation_configs" / "default.json");
+        nlohmann::json settings = nlohmann::json::parse(in);
+        edit(settings);
+        std::ofstream(content / "simulation_configs" / "default.json") << settings.dump(2);
+        setup.contentFolder = content.string();
+    }
+
+    int Amount(const char* guid) {
+        const InventoryItem* item = app->Project().Resolve<InventorySystem>().GetItem(guid);
+        return item != nullptr ? item->Amount() : 0;
+    }
+    GameSimulationSystem& Simulation() {
+        return app->ActiveSceneContainer()->Resolve<GameSimulationSystem>();
+    }
+    std::size_t Reports() const {
+        const fs::path folder = _root / "data" / "Simulation";
+        if (!fs::exists(folder))
+            return 0;
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    ApplicationSetup setup;
+    std::unique_ptr<Application> app;
+
+  private:
+    fs::path _root = fs::temp_directory_path() / "quorvane-economy-simulation-test";
+};
+
+TEST_F(EconomySimulationSceneTest, ThirtyDaysKeepTheLedgerOfCoinsAndGemsWithTheInventory) {
+    app = std::make_unique<Application>(setup);
+    // The start-up has cleared the saves; the scene plays in its first frame.
+    const int coins = Amount("item.coins"), gems = Amount("item.gems"), shards = Amount("item.card_shards");
+    const DateTime started = TimeService::UtcNow();
+    const int errors = log::ErrorCount();
+    std::ostringstream out;
+    ASSERT_EQ(app->Run(nullptr, out), 0);
+    EXPECT_EQ(log::ErrorCount(), errors);
+
+    const GameSimulationSystem& simulation = Simulation();
+    ASSERT_TRUE(simulation.IsSimulationFinished());
+    ASSERT_FALSE(simulation.SnapshotRecords().empty());
+    const SimulationSnapshot& last = simulation.SnapshotRecords().back();
+    EXPECT_GE(last.Day, 29);
+    EXPECT_EQ(Reports(), 3u);
+    // The clock followed the simulated days (a day cut short by energy moves it less than 24 hours), so
+    // energy came back for every day's attempts.
+    EXPECT_GE((TimeService::UtcNow() - started).TotalDays(), 25.0);
+
+    for (const auto& [guid, before] : {std::pair{"item.coins", coins}, std::pair{"item.gems", gems}}) {
+        SCOPED_TRACE(guid);
+        const InventoryItemSnapshot* entry = last.FindItem(guid);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_GT(entry->TotalSpend, 0);
+        EXPECT_EQ(entry->TotalEarned - entry->TotalSpend, entry->CurrentBalance);
+        EXPECT_EQ(entry->CurrentBalance, Amount(guid) - before);
+    }
+    // A chest that unlocks a new card gives no material to the inventory, but its draw is in the ledger.
+    const InventoryItemSnapshot* material = last.FindItem("item.card_shards");
+    ASSERT_NE(material, nullptr);
+    EXPECT_GE(material->CurrentBalance, Amount("item.card_shards") - shards);
+}
+
+// Each of these would index an empty list or never end; the run stops with an error and status 1.
+TEST_F(EconomySimulationSceneTest, ARunThatCannotBePlayedStopsWithAnErrorAndStatusOne) {
+    const std::vector<std::pair<const char*, std::function<void(nlohmann::json&)>>> cases = {
+        {"no stage module",
+         [](nlohmann::json& s) {
+             auto& modules = s["simulationModuleHolders"];
+             modules.erase(modules.begin());
+         }},
+        {"attempts of no time",
+         [](nlohmann::json& s) {
+             s["waveDuration"] = 0;
+             s["menuTimeAfterStage"] = 0;
+         }},
+        {"no session plan", [](nlohmann::json& s) { s["dailySessionConfigs"] = nlohmann::json::array(); }},
+        {"no loop pattern past the initial ones",
+         [](nlohmann::json& s) { s["loopStageCompletionPattern"] = nlohmann::json::array(); }},
+        {"a pattern without attempts",
+         [](nlohmann::json& s) {
+             s["initialStageCompletionPattern"][0]["attemptPattern"] = nlohmann::json::array();
+         }},
+    };
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(fs::temp_directory_path() / "quorvane-economy-simulation-test");
+        fs::create_directories(fs::temp_directory_path() / "quorvane-economy-simulation-test");
+        EditSettings(edit);
+        app = std::make_unique<Application>(setup);
+        const int errors = log::ErrorCount();
+        std::ostringstream out;
+        EXPECT_EQ(app->Run(nullptr, out), 1);
+        EXPECT_GT(log::ErrorCount(), errors);
+        EXPECT_FALSE(Simulation().IsSimulationFinished());
+        EXPECT_FALSE(Simulation().Problem().empty());
+        EXPECT_EQ(Reports(), 0u);
+        app.reset();
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
