@@ -48,7 +48,8 @@ void PrepareAutoPlay(ApplicationSetup& setup, std::unique_ptr<AutoPlaySession>& 
     const Options options = setup.options;
     setup.options.headless = true;
     setup.options.dev = true;
-    setup.options.scene = "GameplayScene";
+    // An arena match when asked for, else a stage.
+    setup.options.scene = options.scene == "ArenaScene" ? "ArenaScene" : "GameplayScene";
     setup.openAudio = nullptr;
     DevelopmentEnvironment::SetActive(true);
     setup.bindMore = [options, &session, &problem](di::Container& project) {

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/loading_scene.h"
+#include "app/scenes/arena_scene.h"
 #include "app/scenes/arena_screens_scene.h"
 #include "app/scenes/board_scene.h"
 #include "app/scenes/card_pack_preview_scene.h"
@@ -38,6 +39,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("ShortOfCoinsScene", &BuildShortOfCoinsScene);
     scenes.Register("WaveFightScene", &BuildWaveFightScene);
     scenes.Register("GameplayScene", &BuildGameplayScene);
+    scenes.Register("ArenaScene", &BuildArenaScene);
     scenes.Register("BoardScene", &BuildBoardScene);
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
     scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);

@@ -2,9 +2,12 @@
 
 #include "battle/arena/arena_enemy_static_stat_system.h"
 #include "battle/arena/arena_layer_helper.h"
+#include "battle/arena/arena_side_marks.h"
+#include "battle/arena/arena_unit_factory.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/tower_stats.h"
+#include "battle/units/base_unit.h"
 #include "battle/units/shared_unit.h"
 #include "engine/scene/node.h"
 
@@ -13,6 +16,14 @@ namespace quorvane {
 void ArenaBuildingFactory::ApplySide(BaseBuilding& building) const {
     if (_layers != nullptr)
         ArenaLayerHelper::SetUnitLayer(building.GetNode(), *_layers, Side());
+    ArenaSideMarks::Mark(building.GetNode(), Side(), {1.9f, 0.95f});
+}
+
+BaseUnit* ArenaUnitFactory::CreateUnit(const UnitData& unitData) {
+    BaseUnit* unit = UnitFactory::CreateUnit(unitData);
+    if (unit != nullptr)
+        ArenaSideMarks::Mark(unit->GetNode(), _side, {1.4f, 0.7f});
+    return unit;
 }
 
 BaseBuilding& ArenaBuildingFactory::CreateUnitSpawnBuilding(const BaseBuildingData& data,

@@ -17,6 +17,8 @@ class ArenaUnitFactory final : public UnitFactory {
           _side(side) {}
 
     UnitType Side() const { return _side; }
+    // The unit as the base factory makes it, with its side's ring under it.
+    BaseUnit* CreateUnit(const UnitData& unitData) override;
 
   protected:
     UnitType SideOf(const UnitData& /*unitData*/) const override { return _side; }

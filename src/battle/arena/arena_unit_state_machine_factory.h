@@ -24,6 +24,7 @@ class ArenaUnitStateMachineFactory final : public UnitStateMachineFactory {
     ArenaUnitStateMachineFactory(const PhysicsLayers& layers, ArenaOpposingBoard playerBoard)
         : _layers(layers), _playerBoard(playerBoard) {}
 
+    void SetPlayerBoard(ArenaOpposingBoard playerBoard) { _playerBoard = playerBoard; }
     void SetOpponentBoard(ArenaOpposingBoard opponentBoard) { _opponentBoard = opponentBoard; }
 
     // The side stands in the unit's layer; the side passed in is not read.

@@ -4,6 +4,7 @@
 // start a fight with cards in hand. Later it always shows. It recounts on every change of the hand, of
 // the board's buildings and of the empty-slot flag, and announces only changes.
 
+#include "battle/board/fight_button_rule.h"
 #include "engine/base/event.h"
 
 namespace quorvane {
@@ -15,7 +16,7 @@ class IRoundEventProvider;
 class PlaceableCardChecker;
 class StageSystem;
 
-class FirstWaveFightButtonTracker {
+class FirstWaveFightButtonTracker final : public IFightButtonRule {
   public:
     // The round provider is the wave driver, whose round is its wave index.
     FirstWaveFightButtonTracker(BuildingPlacementHand& placementHand, BuildingSlotGrid& slotGrid,
@@ -25,7 +26,8 @@ class FirstWaveFightButtonTracker {
 
     Event<> OnCanShowFightButtonChanged;
 
-    bool CanShowFightButton() const { return _canShowFightButton; }
+    bool CanShowFightButton() const override { return _canShowFightButton; }
+    Event<>& CanShowFightButtonChanged() override { return OnCanShowFightButtonChanged; }
     void Dispose() { _connections.Clear(); }
 
   private:

@@ -11,6 +11,8 @@ const char* ResultName(AutoPlayResult result) {
             return "victory";
         case AutoPlayResult::Defeat:
             return "defeat";
+        case AutoPlayResult::Draw:
+            return "draw";
         case AutoPlayResult::Stalled:
             break;
     }

@@ -6,7 +6,8 @@
 
 namespace quorvane {
 
-enum class AutoPlayResult { Victory, Defeat, Stalled };
+// A draw ends only an arena match.
+enum class AutoPlayResult { Victory, Defeat, Stalled, Draw };
 
 struct AutoPlayReport {
     int stage = 0;  // from 1

@@ -7,6 +7,8 @@
 // the modifiers come back once the match is over. A release build never enters debug mode and grants
 // the match rewards.
 
+#include "battle/arena/arena_scene_navigation.h"
+
 namespace quorvane {
 
 namespace di {
@@ -20,7 +22,7 @@ class ArenaSystem;
 class ContentDatabase;
 class StaticStatSystem;
 
-class ArenaDebugSystem {
+class ArenaDebugSystem final : public IArenaMatchRewardsSkip {
   public:
     ArenaDebugSystem(const ArenaDebugSettings& settings, ArenaEnemyStaticStatSystem& enemyStaticStatSystem,
                      ArenaEnemyController& arenaEnemyController, ArenaSystem& arenaSystem,
@@ -30,13 +32,13 @@ class ArenaDebugSystem {
           _arenaEnemyController(arenaEnemyController),
           _arenaSystem(arenaSystem),
           _staticStatSystem(staticStatSystem) {}
-    ~ArenaDebugSystem() { Dispose(); }
+    ~ArenaDebugSystem() override { Dispose(); }
     ArenaDebugSystem(const ArenaDebugSystem&) = delete;
     ArenaDebugSystem& operator=(const ArenaDebugSystem&) = delete;
 
     bool IsDebugMode() const;
     // Read by the match's end.
-    bool IsMatchRewardsSkipped() const;
+    bool IsMatchRewardsSkipped() const override;
 
     void Initialize();
     void Dispose();

@@ -33,9 +33,8 @@ struct Prop {
 };
 
 // Down both sides of the board, the near row first, then the row that only wide views show; and at the top,
-// the woods behind the camp.
+// the outer woods.
 constexpr Prop kProps[] = {
-    {"props/tent", {-4.6f, 0, 13.8f}, 1.0f},      {"props/tent", {4.7f, 0, 14.1f}, 1.0f, true},
     {"props/rock", {-4.2f, 0, 7.3f}, 0.6f},       {"props/rock", {4.9f, 0, 9.4f}, 0.5f, true},
     {"props/pine", {-6.1f, 0, 8.6f}, 1.25f},      {"props/tree", {6.2f, 0, 7.4f}, 1.2f},
     {"props/tree", {-6.2f, 0, 4.8f}, 1.2f, true}, {"props/pine", {6.1f, 0, 4.0f}, 1.25f},
@@ -45,10 +44,17 @@ constexpr Prop kProps[] = {
     {"props/tree", {-8.7f, 0, 6.6f}, 1.3f},       {"props/pine", {8.6f, 0, 5.8f}, 1.35f},
     {"props/pine", {-8.6f, 0, 2.6f}, 1.35f},      {"props/tree", {8.7f, 0, 1.8f}, 1.3f, true},
     {"props/tree", {-8.7f, 0, -1.4f}, 1.3f},      {"props/pine", {8.6f, 0, -1.0f}, 1.35f},
-    {"props/pine", {-6.4f, 0, 17.2f}, 1.3f},      {"props/pine", {-2.2f, 0, 17.6f}, 1.25f},
-    {"props/tree", {1.8f, 0, 17.3f}, 1.25f},      {"props/pine", {6.0f, 0, 17.1f}, 1.3f},
+    {"props/pine", {-6.4f, 0, 17.2f}, 1.3f},      {"props/pine", {6.0f, 0, 17.1f}, 1.3f},
     {"props/bush", {-5.7f, 0, 6.4f}, 0.7f},       {"props/bush", {5.8f, 0, 5.9f}, 0.65f, true},
     {"props/bush", {-7.6f, 0, -3.4f}, 0.75f},     {"props/bush", {7.7f, 0, -3.6f}, 0.75f, true},
+};
+
+// The camp's tents and the woods just behind it, in the middle of the top.
+constexpr Prop kCampProps[] = {
+    {"props/tent", {-4.6f, 0, 13.8f}, 1.0f},
+    {"props/tent", {4.7f, 0, 14.1f}, 1.0f, true},
+    {"props/pine", {-2.2f, 0, 17.6f}, 1.25f},
+    {"props/tree", {1.8f, 0, 17.3f}, 1.25f},
 };
 
 // Small enough to stand between the pieces without covering them.
@@ -88,10 +94,12 @@ void AddProps(Node& scenery, const char* prefix, const Prop* props, int count, i
 
 }  // namespace
 
-Node& BuildBattleScenery(Node& parent, float castleZ) {
+Node& BuildBattleScenery(Node& parent, float castleZ, SceneryCamp camp) {
     Node& scenery = parent.AddChild("Scenery");
-    AddGround(scenery, "Camp", "scenery/camp-ground", SpriteDrawMode::Simple,
-              {0, 0, (kCampBottom + kCampTop) / 2}, {12.8f, kCampTop - kCampBottom}, kGroundOrder);
+    const bool withCamp = camp == SceneryCamp::Shown;
+    if (withCamp)
+        AddGround(scenery, "Camp", "scenery/camp-ground", SpriteDrawMode::Simple,
+                  {0, 0, (kCampBottom + kCampTop) / 2}, {12.8f, kCampTop - kCampBottom}, kGroundOrder);
     const float wallZ = castleZ + kWallBehindCastle;
     const float yardTop = wallZ - 0.2f;
     const float yardBottom = -16.0f;
@@ -102,6 +110,8 @@ Node& BuildBattleScenery(Node& parent, float castleZ) {
                                      {2 * kSceneryHalfWidth, 1.2f}, kWallOrder);
     wall.SetPivot({0.5f, 0});
     AddProps(scenery, "Flowers", kFlowers, static_cast<int>(std::size(kFlowers)), kGroundDetailOrder);
+    if (withCamp)
+        AddProps(scenery, "CampProp", kCampProps, static_cast<int>(std::size(kCampProps)), 0);
     AddProps(scenery, "Prop", kProps, static_cast<int>(std::size(kProps)), 0);
     return scenery;
 }

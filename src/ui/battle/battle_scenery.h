@@ -8,8 +8,12 @@ namespace quorvane {
 
 class Node;
 
+// Whether the enemies' camp is drawn: a field where the other side has a board of its own leaves out the
+// camp's trodden earth, its tents and the woods just behind it, which would stand on that board.
+enum class SceneryCamp { Shown, Omitted };
+
 // Every piece under a new child "Scenery" of the parent, which it returns; the wall runs along the castle
 // that stands at castleZ.
-Node& BuildBattleScenery(Node& parent, float castleZ);
+Node& BuildBattleScenery(Node& parent, float castleZ, SceneryCamp camp = SceneryCamp::Shown);
 
 }  // namespace quorvane

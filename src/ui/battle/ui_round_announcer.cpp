@@ -21,7 +21,7 @@ void UIRoundAnnouncer::OnDisabled() {
 }
 
 void UIRoundAnnouncer::ShowRoundAnnouncement(int roundNumber) {
-    _roundText.SetText(fmt::format("Day {}", roundNumber));
+    _roundText.SetText(fmt::format("{} {}", _label, roundNumber));
     _animationSequence.Kill();
     _hideDelayTween.Kill();
     _rootContainer.SetLocalScale(0);

@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
+#include <string>
+
 namespace quorvane {
 
 class CanvasGroup;
@@ -25,6 +27,8 @@ class UIRoundAnnouncer : public Component {
     void OnDisabled() override;
 
     void ShowRoundAnnouncement(int roundNumber);
+    // The word before the number: "Day" by default, the arena's "Round".
+    void SetLabel(std::string label) { _label = std::move(label); }
 
   private:
     void Hide();
@@ -34,6 +38,7 @@ class UIRoundAnnouncer : public Component {
     CanvasGroup& _canvasGroup;
     TweenHandle _animationSequence;
     TweenHandle _hideDelayTween;
+    std::string _label = "Day";
 };
 
 }  // namespace quorvane

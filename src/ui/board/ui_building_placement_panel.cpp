@@ -1,7 +1,7 @@
 #include "ui/board/ui_building_placement_panel.h"
 
 #include "battle/board/building_placement_state_tracker.h"
-#include "battle/board/first_wave_fight_button_tracker.h"
+#include "battle/board/fight_button_rule.h"
 #include "battle/board/grid_expand_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/upgrades/gameplay_config.h"
@@ -33,9 +33,9 @@ void UIBuildingPlacementPanel::OnEnabled() {
     if (_board.progressService != nullptr)
         _connections.Add(
             _board.progressService->OnRpsAvailabilityChanged.Connect([this] { UpdateSellAndRpsButtons(); }));
-    if (_board.firstWaveFightButtonTracker != nullptr)
-        _connections.Add(_board.firstWaveFightButtonTracker->OnCanShowFightButtonChanged.Connect(
-            [this] { UpdateFightContainer(); }));
+    if (_board.fightButtonRule != nullptr)
+        _connections.Add(
+            _board.fightButtonRule->CanShowFightButtonChanged().Connect([this] { UpdateFightContainer(); }));
 
     const InventoryItemData* expandData = _board.gridExpandSystem.ExpandItemData();
     _expandItem =
@@ -99,8 +99,7 @@ void UIBuildingPlacementPanel::OnExpandModeChanged() {
 }
 
 void UIBuildingPlacementPanel::UpdateFightContainer() {
-    const bool allowed = _board.firstWaveFightButtonTracker == nullptr ||
-                         _board.firstWaveFightButtonTracker->CanShowFightButton();
+    const bool allowed = _board.fightButtonRule == nullptr || _board.fightButtonRule->CanShowFightButton();
     _parts.buttonsContainer.SetActive(!IsExpandModeOn() && allowed);
 }
 

@@ -15,7 +15,7 @@ namespace quorvane {
 
 class BuildingHoverController;
 class BuildingPlacementStateTracker;
-class FirstWaveFightButtonTracker;
+class IFightButtonRule;
 class GameplayConfig;
 class GameplayInventorySystem;
 class GridExpandSystem;
@@ -49,7 +49,7 @@ class UIBuildingPlacementPanel : public Component, public IBuildingPlacementPane
         BuildingHoverController* hoverController = nullptr;
         PlayerGameplayProgressService* progressService = nullptr;
         // None: the Fight button is never held back.
-        FirstWaveFightButtonTracker* firstWaveFightButtonTracker = nullptr;
+        IFightButtonRule* fightButtonRule = nullptr;
     };
 
     UIBuildingPlacementPanel(Parts parts, Board board) : _parts(parts), _board(std::move(board)) {}

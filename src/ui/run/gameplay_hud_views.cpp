@@ -34,28 +34,6 @@
 namespace quorvane {
 namespace {
 
-// Behind the header's bars, over the field.
-Image& AddHeaderGradient(Node& safe, const Theme& theme) {
-    RectTransform& rect = AddRectChild(safe, "HeaderGradient").SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 340}).SetAnchoredPosition({0, 0});
-    rect.SetDrawOrder(-10);
-    // A fade from the top edge down: bands of falling alpha under the top one, all faded with it.
-    rect.GetNode().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
-    Image& gradient = rect.GetNode().AddComponent<Image>();
-    gradient.SetColor(theme.ink.WithAlpha(0.0f));
-    gradient.SetRaycastTarget(false);
-    constexpr int kBands = 32;
-    for (int i = 0; i < kBands; ++i) {
-        const float share = static_cast<float>(i) / kBands;
-        RectTransform& band = AddRectChild(rect.GetNode(), "Band" + std::to_string(i))
-                                  .SetAnchors({0, 1.0f - share - 1.0f / kBands}, {1, 1.0f - share});
-        Image& image = band.GetNode().AddComponent<Image>();
-        image.SetColor(theme.ink.WithAlpha(0.4f * (1.0f - share) * (1.0f - share)));
-        image.SetRaycastTarget(false);
-    }
-    return gradient;
-}
-
 Node& AddConfetti(Node& safe) {
     RectTransform& root = AddRectChild(safe, "ConfettiOverlay").Stretch();
     root.SetDrawOrder(3500);
@@ -111,8 +89,29 @@ UIGameplayLevelProgression& AddLevelBar(Node& safe, const Theme& theme) {
 
 }  // namespace
 
+Image& BuildHeaderGradient(Node& safe, const Theme& theme) {
+    RectTransform& rect = AddRectChild(safe, "HeaderGradient").SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 340}).SetAnchoredPosition({0, 0});
+    rect.SetDrawOrder(-10);
+    // A fade from the top edge down: bands of falling alpha under the top one, all faded with it.
+    rect.GetNode().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    Image& gradient = rect.GetNode().AddComponent<Image>();
+    gradient.SetColor(theme.ink.WithAlpha(0.0f));
+    gradient.SetRaycastTarget(false);
+    constexpr int kBands = 32;
+    for (int i = 0; i < kBands; ++i) {
+        const float share = static_cast<float>(i) / kBands;
+        RectTransform& band = AddRectChild(rect.GetNode(), "Band" + std::to_string(i))
+                                  .SetAnchors({0, 1.0f - share - 1.0f / kBands}, {1, 1.0f - share});
+        Image& image = band.GetNode().AddComponent<Image>();
+        image.SetColor(theme.ink.WithAlpha(0.4f * (1.0f - share) * (1.0f - share)));
+        image.SetRaycastTarget(false);
+    }
+    return gradient;
+}
+
 GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSetup setup) {
-    Image& gradient = AddHeaderGradient(safe, theme);
+    Image& gradient = BuildHeaderGradient(safe, theme);
     Node& confetti = AddConfetti(safe);
     UIGameplayLevelProgression& level = AddLevelBar(safe, theme);
     UIBossHealthPoints* boss = nullptr;

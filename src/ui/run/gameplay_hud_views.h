@@ -23,6 +23,7 @@ class UIWaveAlertMessage;
 class UIWaveProgress;
 class UIWaveText;
 class WaveSystem;
+class Image;
 struct Theme;
 
 struct GameplayHudViews {
@@ -49,5 +50,7 @@ struct GameplayHudSetup {
 };
 
 GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSetup setup);
+// The shade behind a battle header, over the field: a fade from the top edge down.
+Image& BuildHeaderGradient(Node& safe, const Theme& theme);
 
 }  // namespace quorvane

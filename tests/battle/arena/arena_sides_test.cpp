@@ -1,6 +1,7 @@
 #include "battle/battle_fixture.h"
 
 #include "battle/arena/arena_layer_helper.h"
+#include "battle/arena/arena_side_marks.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/arena/arena_unit_state_machines.h"
 #include "battle/combat/damage.h"
@@ -9,6 +10,7 @@
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository.h"
 #include "defs/units/unit_data.h"
+#include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/node.h"
@@ -63,6 +65,12 @@ TEST(ArenaSides, ADefinitionServesEitherSideWithThatSidesRepositoryLayerAndBehav
         EXPECT_EQ(arena.LayerOf(unit), TargetLayerService::GetSideLayer(arena.layers, c.side));
         EXPECT_EQ(arena.machines.GetSideFromLayer(arena.LayerOf(unit)), c.side);
         EXPECT_NE(dynamic_cast<ArenaUnitStateMachine*>(unit.GetStateMachine()), nullptr);
+        // The side shows on the ground: blue under the player's units, red under the opponent's.
+        const Node* ring = unit.GetNode().Find(ArenaSideMarks::NODE_NAME);
+        ASSERT_NE(ring, nullptr);
+        ASSERT_NE(ring->GetComponent<SpriteRenderer>(), nullptr);
+        EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->Tint(),
+                  c.side == UnitType::PLAYER ? Color::Hex("#3fa9f5") : Color::Hex("#e0473f"));
     }
     // Each side keeps pools of its own: the knight on either side is a different pooled unit.
     EXPECT_NE(&arena.battle.Battle().UnitPools(UnitType::ENEMY),

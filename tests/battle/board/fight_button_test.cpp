@@ -1,8 +1,11 @@
 #include "battle/abilities/round_event_provider.h"
+#include "battle/arena/arena_fight_button_tracker.h"
+#include "battle/arena/arena_wave_system.h"
 #include "battle/battle_fixture.h"
 #include "battle/board/board_fixture.h"
 #include "battle/board/first_wave_fight_button_tracker.h"
 #include "battle/board/placeable_card_checker.h"
+#include "defs/arena/arena_config.h"
 #include "defs/stages/stages_collection.h"
 #include "meta/stages/stage_system.h"
 
@@ -96,6 +99,28 @@ TEST_F(FightButton, TheFirstWavesWaitUntilNothingIsLeftToPlace) {
     // A full board takes the card no more.
     FillBoard("wall");
     EXPECT_TRUE(tracker->CanShowFightButton());
+}
+
+// The arena's first round holds the button back while a card can still be placed; from the second round
+// on it always shows, and it says so as the round moves on.
+TEST_F(FightButton, TheArenasFirstRoundWaitsUntilNothingIsLeftToPlace) {
+    const ArenaConfig config;
+    ArenaWaveSystem rounds(config);
+    const BuildingCard card = hand.AddPendingBuilding(Card("wall"));
+    ArenaFightButtonTracker arena(hand, grid, repository, rounds, checker);
+    int changes = 0;
+    Connection connection = arena.OnCanShowFightButtonChanged.Connect([&] { ++changes; });
+    EXPECT_FALSE(arena.CanShowFightButton());
+    Stand("wall", {2, 2});
+    hand.RemovePendingBuilding(card);
+    EXPECT_TRUE(arena.CanShowFightButton());
+    hand.AddPendingBuilding(Card("tower"));
+    EXPECT_FALSE(arena.CanShowFightButton());
+    rounds.AdvanceRound();
+    EXPECT_TRUE(arena.CanShowFightButton());
+    hand.AddPendingBuilding(Card("tower"));
+    EXPECT_TRUE(arena.CanShowFightButton());
+    EXPECT_EQ(changes, 3);
 }
 
 }  // namespace

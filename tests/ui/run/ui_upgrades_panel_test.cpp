@@ -230,7 +230,7 @@ class UIUpgradesRerollTest : public UIUpgradesPanelTest {
         driver.stages.OverrideMaxAvailableIndex(1);
         driver.stages.SetSelectedStageIndex(1);
         views->reroll.InjectBase(videos, rerolls, analytics, skipIt, economy);
-        views->reroll.Inject(presenter, &views->panel, driver.stages);
+        views->reroll.Inject(presenter, &views->panel, &driver.stages);
     }
     UIButtonClick& Button() { return views->reroll.RerollButton(); }
     // A price mark, on the button's face.

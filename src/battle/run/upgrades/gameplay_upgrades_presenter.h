@@ -5,6 +5,7 @@
 // sequence is open waits for the next one.
 
 #include "battle/run/level_up_offers.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "engine/base/event.h"
 #include "engine/di/hooks.h"
 
@@ -17,7 +18,9 @@ class GameplayLevelSystem;
 class GameplayUpgradesSystem;
 class IUpgradesPanelNavigation;
 
-class GameplayUpgradesPresenter final : public ILevelUpOffers, public di::IDisposable {
+class GameplayUpgradesPresenter final : public ILevelUpOffers,
+                                        public IUpgradePickSequence,
+                                        public di::IDisposable {
   public:
     GameplayUpgradesPresenter(GameplayUpgradesSystem& upgradesSystem, GameplayLevelSystem& levelSystem,
                               IUpgradesPanelNavigation& navigation)
@@ -39,19 +42,20 @@ class GameplayUpgradesPresenter final : public ILevelUpOffers, public di::IDispo
     // A sequence of that many picks; none calls back at once and opens nothing.
     void DisplayUpgrades(std::int32_t upgradesCount, std::function<void()> onAllUpgradesCompleted);
     // The panel applied one pick.
-    void OnUpgradeApplied();
-    bool HasMorePendingUpgrades() const { return _pendingUpgradesCount > 0; }
-    std::int32_t PendingUpgradesCount() const { return _pendingUpgradesCount; }
+    void OnUpgradeApplied() override;
+    bool HasMorePendingUpgrades() const override { return _pendingUpgradesCount > 0; }
+    std::int32_t PendingUpgradesCount() const override { return _pendingUpgradesCount; }
 
     // The reroll button: the panel rerolls its cards, and asks for the new offer through RerollThreeUpgrades.
-    void RerollCurrentUpgrades();
-    void RerollThreeUpgrades();
+    void RerollCurrentUpgrades() override;
+    void RerollThreeUpgrades() override;
     void RefreshThreeUpgrades();
     // The revive flow's extra picks.
     void AddPendingUpgrades(std::int32_t count) { _pendingLevelUpsCount += count; }
 
     // After each pick, with the picks still owed.
     Event<std::int32_t> OnPendingUpgradesCountChanged;
+    Event<std::int32_t>& PendingUpgradesCountChanged() override { return OnPendingUpgradesCountChanged; }
 
   private:
     void OnAllUpgradesClosed();

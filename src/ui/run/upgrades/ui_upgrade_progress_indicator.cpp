@@ -1,6 +1,6 @@
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 
-#include "battle/run/upgrades/gameplay_upgrades_presenter.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 
@@ -19,7 +19,7 @@ void UIUpgradeProgressItem::SetCompleted() {
 void UIUpgradeProgressIndicator::OnEnabled() {
     if (_gameplayUpgradesPresenter == nullptr)
         return;
-    _countChanged = _gameplayUpgradesPresenter->OnPendingUpgradesCountChanged.Connect(
+    _countChanged = _gameplayUpgradesPresenter->PendingUpgradesCountChanged().Connect(
         [this](std::int32_t) { OnCountChanged(); });
     const std::int32_t owed = _gameplayUpgradesPresenter->PendingUpgradesCount();
     _currentIndex = 0;

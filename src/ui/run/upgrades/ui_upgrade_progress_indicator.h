@@ -11,7 +11,7 @@
 namespace quorvane {
 
 class CanvasGroup;
-class GameplayUpgradesPresenter;
+class IUpgradePickSequence;
 
 class UIUpgradeProgressItem {
   public:
@@ -30,7 +30,7 @@ class UIUpgradeProgressIndicator : public Component {
     explicit UIUpgradeProgressIndicator(std::vector<UIUpgradeProgressItem> progressItems)
         : _progressItems(std::move(progressItems)) {}
 
-    void Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter) {
+    void Inject(IUpgradePickSequence& gameplayUpgradesPresenter) {
         _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;
     }
 
@@ -43,7 +43,7 @@ class UIUpgradeProgressIndicator : public Component {
     void OnCountChanged();
 
     std::vector<UIUpgradeProgressItem> _progressItems;
-    GameplayUpgradesPresenter* _gameplayUpgradesPresenter = nullptr;
+    IUpgradePickSequence* _gameplayUpgradesPresenter = nullptr;
     std::int32_t _currentIndex = 0;
     Connection _countChanged;
 };

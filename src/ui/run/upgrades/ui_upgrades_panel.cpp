@@ -1,8 +1,8 @@
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 
 #include "battle/run/upgrades/gameplay_upgrade_selection.h"
-#include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "core/sound/audio_service.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/base/log.h"
@@ -20,8 +20,8 @@
 namespace quorvane {
 
 void UIUpgradesPanel::Inject(GameplayUpgradesSystem& gameplayUpgradesSystem,
-                             GameplayUpgradesPresenter& gameplayUpgradesPresenter,
-                             UnitCardSystem* unitCardSystem, const RarityConfig* rarityConfig) {
+                             IUpgradePickSequence& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
+                             const RarityConfig* rarityConfig) {
     _gameplayUpgradesSystem = &gameplayUpgradesSystem;
     _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;
     _unitCardSystem = unitCardSystem;

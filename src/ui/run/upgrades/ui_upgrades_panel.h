@@ -18,7 +18,7 @@ namespace quorvane {
 
 class BaseGameplayUpgrade;
 class CanvasGroup;
-class GameplayUpgradesPresenter;
+class IUpgradePickSequence;
 class GameplayUpgradesSystem;
 class LayoutGroup;
 class Node;
@@ -60,7 +60,7 @@ class UIUpgradesPanel : public Component {
 
     // The unit card system and the rarity looks may be absent (a card then has no unit card behind it).
     void Inject(GameplayUpgradesSystem& gameplayUpgradesSystem,
-                GameplayUpgradesPresenter& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
+                IUpgradePickSequence& gameplayUpgradesPresenter, UnitCardSystem* unitCardSystem,
                 const RarityConfig* rarityConfig);
 
     void Open(std::function<void()> onClosed);
@@ -87,7 +87,7 @@ class UIUpgradesPanel : public Component {
     Parts _parts;
     Settings _settings;
     GameplayUpgradesSystem* _gameplayUpgradesSystem = nullptr;
-    GameplayUpgradesPresenter* _gameplayUpgradesPresenter = nullptr;
+    IUpgradePickSequence* _gameplayUpgradesPresenter = nullptr;
     UnitCardSystem* _unitCardSystem = nullptr;
     const RarityConfig* _rarityConfig = nullptr;
     std::function<void()> _onClosedCallback;

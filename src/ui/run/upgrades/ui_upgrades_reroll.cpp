@@ -1,23 +1,23 @@
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
 
-#include "battle/run/upgrades/gameplay_upgrades_presenter.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 #include "meta/stages/stage_system.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 
 namespace quorvane {
 
-void UIUpgradesReroll::Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter,
+void UIUpgradesReroll::Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
                               UIGameplaySceneNavigation& uiGameplaySceneNavigation,
                               StageSystem& stageSystem) {
-    Inject(gameplayUpgradesPresenter, uiGameplaySceneNavigation.UpgradesPanel(), stageSystem);
+    Inject(gameplayUpgradesPresenter, uiGameplaySceneNavigation.UpgradesPanel(), &stageSystem);
 }
 
-void UIUpgradesReroll::Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter,
-                              UIUpgradesPanel* uiUpgradesPanel, StageSystem& stageSystem) {
+void UIUpgradesReroll::Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
+                              UIUpgradesPanel* uiUpgradesPanel, StageSystem* stageSystem) {
     _gameplayUpgradesPresenter = &gameplayUpgradesPresenter;
     _uiUpgradesPanel = uiUpgradesPanel;
-    _stageSystem = &stageSystem;
+    _stageSystem = stageSystem;
 }
 
 bool UIUpgradesReroll::IsRerollHiddenForStage() const {

@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-class GameplayUpgradesPresenter;
+class IUpgradePickSequence;
 class StageSystem;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
@@ -18,10 +18,13 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
   public:
     using BaseUIUpgradesReroll::BaseUIUpgradesReroll;
 
-    void Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter,
+    void Inject(IUpgradePickSequence& gameplayUpgradesPresenter,
                 UIGameplaySceneNavigation& uiGameplaySceneNavigation, StageSystem& stageSystem);
-    void Inject(GameplayUpgradesPresenter& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
-                StageSystem& stageSystem);
+    // Without a stage system (the arena) the button is never held back for a first stage.
+    void Inject(IUpgradePickSequence& gameplayUpgradesPresenter, UIUpgradesPanel* uiUpgradesPanel,
+                StageSystem* stageSystem);
+    // The rewarded video's placement; the level-up offer's by default.
+    void SetAdsPlacementName(std::string_view placement) { _adsPlacementName = placement; }
 
     bool IsRerollHiddenForStage() const;
 
@@ -29,17 +32,18 @@ class UIUpgradesReroll : public BaseUIUpgradesReroll {
     void OnDisabled() override;
 
   protected:
-    std::string_view AdsPlacementName() const override { return RerollPlacements::Upgrades; }
+    std::string_view AdsPlacementName() const override { return _adsPlacementName; }
     bool IsButtonInteractable() const override;
     void PerformReroll() override;
 
   private:
     void OnUpgradesSpawned();
 
-    GameplayUpgradesPresenter* _gameplayUpgradesPresenter = nullptr;
+    IUpgradePickSequence* _gameplayUpgradesPresenter = nullptr;
     UIUpgradesPanel* _uiUpgradesPanel = nullptr;
     StageSystem* _stageSystem = nullptr;
     Connections _panelConnections;
+    std::string_view _adsPlacementName = RerollPlacements::Upgrades;
 };
 
 }  // namespace quorvane
