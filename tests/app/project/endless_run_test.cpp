@@ -208,9 +208,12 @@ TEST_F(EndlessRunTest, ThreeHundredWavesKeepTheirMemoryLevelAndTheirNumbersInBou
     EXPECT_EQ(Get<EndlessModeSystem>(*app).BestWaveInCycle(), 300);
     EXPECT_FALSE(session->HasEnded());
     // From wave 100 to 300 the process may grow by a few pages, not by every wave's units: the last hundred
-    // waves field about nine thousand enemies, each gone with its wave.
+    // waves field about nine thousand enemies, each gone with its wave. The address sanitizer holds freed
+    // memory back on purpose, so the figure is read in the ordinary build only.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(memory.back() - memory[3], 8 * 1024) << "KiB grown from wave 100 to wave 300";
     EXPECT_LT(memory.back() - memory[7], 2 * 1024) << "KiB grown from wave 200 to wave 300";
+#endif
     // What updates follows the board and its army, which the run's upgrades grow, not the waves fought.
     for (std::size_t components : updating)
         EXPECT_LT(components, 1000u);
