@@ -5,6 +5,7 @@
 #include "app/spawn_patterns_saving.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -34,12 +35,16 @@ std::string Group(const std::string& name, const std::string& markers) {
 class SaveSpawnPatterns : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) / "spawn_patterns_saving";
+        // A folder of this test's own: the suite's tests may run side by side.
+        folder =
+            fs::path(testing::TempDir()) / ("spawn_patterns_saving-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "spawn_patterns");
         fs::create_directories(folder / "templates");
         Write("spawn_patterns/grid.json", kSettings);
     }
+    void TearDown() override { fs::remove_all(folder); }
     void Write(const std::string& file, const std::string& text) {
         std::ofstream(folder / file, std::ios::binary) << text;
     }

@@ -7,6 +7,7 @@
 #include "tools/economy/game_simulation_system.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -65,8 +66,10 @@ class EconomySimulationSceneTest : public ::testing::Test {
     ApplicationSetup setup;
     std::unique_ptr<Application> app;
 
-  private:
-    fs::path _root = fs::temp_directory_path() / "quorvane-economy-simulation-test";
+    // A folder of this test's own: the tests of the suite may run side by side.
+    const fs::path _root =
+        fs::temp_directory_path() / ("quorvane-economy-simulation-" + std::to_string(getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(EconomySimulationSceneTest, ThirtyDaysKeepTheLedgerOfCoinsAndGemsWithTheInventory) {
@@ -126,8 +129,8 @@ TEST_F(EconomySimulationSceneTest, ARunThatCannotBePlayedStopsWithAnErrorAndStat
     };
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);
-        fs::remove_all(fs::temp_directory_path() / "quorvane-economy-simulation-test");
-        fs::create_directories(fs::temp_directory_path() / "quorvane-economy-simulation-test");
+        fs::remove_all(_root);
+        fs::create_directories(_root);
         EditSettings(edit);
         app = std::make_unique<Application>(setup);
         const int errors = log::ErrorCount();
