@@ -6,6 +6,7 @@
 #include "engine/base/event.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace quorvane {
 
@@ -21,6 +22,41 @@ class IUpgradePickSequence {
     virtual void RerollThreeUpgrades() = 0;
     // After each pick, with the picks still owed.
     virtual Event<std::int32_t>& PendingUpgradesCountChanged() = 0;
+};
+
+class GameplayUpgradesSystem;
+class IUpgradesPanelNavigation;
+
+// The sequence itself: that many offers of three through the upgrades panel, a fresh offer after each pick
+// while picks remain, and the caller called back once when the panel has closed. A count of none calls back
+// at once and opens nothing.
+class UpgradePickSequence : public IUpgradePickSequence {
+  public:
+    UpgradePickSequence(GameplayUpgradesSystem& upgradesSystem, IUpgradesPanelNavigation& navigation)
+        : _gameplayUpgradesSystem(upgradesSystem), _navigation(navigation) {}
+    UpgradePickSequence(const UpgradePickSequence&) = delete;
+    UpgradePickSequence& operator=(const UpgradePickSequence&) = delete;
+
+    void DisplayUpgrades(std::int32_t upgradesCount, std::function<void()> onAllUpgradesCompleted);
+    void OnUpgradeApplied() override;
+    bool HasMorePendingUpgrades() const override { return _pendingUpgradesCount > 0; }
+    std::int32_t PendingUpgradesCount() const override { return _pendingUpgradesCount; }
+    void RerollCurrentUpgrades() override;
+    void RerollThreeUpgrades() override;
+    void RefreshThreeUpgrades();
+    Event<std::int32_t>& PendingUpgradesCountChanged() override { return OnPendingUpgradesCountChanged; }
+
+    Event<std::int32_t> OnPendingUpgradesCountChanged;
+
+  protected:
+    void OnAllUpgradesClosed();
+    IUpgradesPanelNavigation& Navigation() const { return _navigation; }
+
+  private:
+    GameplayUpgradesSystem& _gameplayUpgradesSystem;
+    IUpgradesPanelNavigation& _navigation;
+    std::function<void()> _upgradesCompletedCallback;
+    std::int32_t _pendingUpgradesCount = 0;
 };
 
 }  // namespace quorvane

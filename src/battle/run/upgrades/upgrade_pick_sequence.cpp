@@ -1,12 +1,12 @@
-#include "battle/arena/arena_upgrades_presenter.h"
+#include "battle/run/upgrades/upgrade_pick_sequence.h"
 
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
 
 namespace quorvane {
 
-void ArenaUpgradesPresenter::DisplayUpgrades(std::int32_t upgradesCount,
-                                             std::function<void()> onAllUpgradesCompleted) {
+void UpgradePickSequence::DisplayUpgrades(std::int32_t upgradesCount,
+                                          std::function<void()> onAllUpgradesCompleted) {
     if (upgradesCount <= 0) {
         if (onAllUpgradesCompleted)
             onAllUpgradesCompleted();
@@ -16,26 +16,30 @@ void ArenaUpgradesPresenter::DisplayUpgrades(std::int32_t upgradesCount,
     _pendingUpgradesCount = upgradesCount;
     _gameplayUpgradesSystem.ClearLastSelectedUpgradesRecord();
     _gameplayUpgradesSystem.RefreshThreeUpgrades();
-    _uiArenaSceneNavigation.OpenUpgradesPanel([this] { OnAllUpgradesClosed(); });
+    _navigation.OpenUpgradesPanel([this] { OnAllUpgradesClosed(); });
 }
 
-void ArenaUpgradesPresenter::OnUpgradeApplied() {
+void UpgradePickSequence::OnUpgradeApplied() {
     --_pendingUpgradesCount;
     OnPendingUpgradesCountChanged(_pendingUpgradesCount);
     if (_pendingUpgradesCount > 0)
         _gameplayUpgradesSystem.RefreshThreeUpgrades();
 }
 
-void ArenaUpgradesPresenter::RerollCurrentUpgrades() {
-    _uiArenaSceneNavigation.RerollUpgrades();
+void UpgradePickSequence::RerollCurrentUpgrades() {
+    _navigation.RerollUpgrades();
 }
 
-void ArenaUpgradesPresenter::RerollThreeUpgrades() {
+void UpgradePickSequence::RerollThreeUpgrades() {
     _gameplayUpgradesSystem.RerollUpgrades();
 }
 
-void ArenaUpgradesPresenter::OnAllUpgradesClosed() {
-    // Forgotten first: the callback enters the placement, which may open nothing or the next sequence.
+void UpgradePickSequence::RefreshThreeUpgrades() {
+    _gameplayUpgradesSystem.RefreshThreeUpgrades();
+}
+
+void UpgradePickSequence::OnAllUpgradesClosed() {
+    // Forgotten first: the callback may open the next sequence.
     std::function<void()> callback = std::move(_upgradesCompletedCallback);
     _upgradesCompletedCallback = nullptr;
     if (callback)
