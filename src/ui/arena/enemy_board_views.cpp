@@ -9,26 +9,6 @@
 #include <vector>
 
 namespace quorvane {
-namespace {
-
-// How much of its cell a slot's tile covers, and how far a building stands into its tile, as on the
-// player's board.
-constexpr float kTileShare = 0.94f;
-constexpr float kArtLift = 0.5f;
-
-SpriteRenderer& AddSprite(Node& parent, const char* name, const std::string& sprite, glm::vec2 size,
-                          int order) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition({0, 0, kArtLift});
-    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
-    renderer.SetSize(size);
-    renderer.SetPivot({0.5f, 0.5f});
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-}  // namespace
-
 glm::vec3 EnemySlotWorldPosition(const BoardViewLayout& layout, GridPosition position) {
     const int middle = BuildingSlotGrid::GRID_SIZE / 2;
     return layout.center + glm::vec3(static_cast<float>(position.x - middle) * layout.cellSize.x, 0.0f,
@@ -40,21 +20,21 @@ EnemyBuildingSlotGridView& BuildEnemyBoardSlotViews(Node& parent, const BoardVie
     root.SetLocalPosition(layout.center);
     const float size = static_cast<float>(BuildingSlotGrid::GRID_SIZE);
     SpriteRenderer& plate =
-        AddSprite(root, "Plate", "ui/panel-paper",
-                  {layout.cellSize.x * size + 0.5f, layout.cellSize.y * size + 0.5f}, -12);
+        AddSlotSprite(root, "Plate", "ui/panel-paper",
+                      {layout.cellSize.x * size + 0.5f, layout.cellSize.y * size + 0.5f}, -12);
     plate.GetNode().SetLocalPosition(glm::vec3(0.0f));
     plate.SetDrawMode(SpriteDrawMode::Sliced);
     plate.SetTint(Color::Hex(ENEMY_BOARD_PLATE_COLOR));
 
-    const glm::vec2 tile = layout.cellSize * kTileShare;
+    const glm::vec2 tile = layout.cellSize * BOARD_TILE_SHARE;
     std::vector<EnemyBuildingSlotView*> views;
     for (int x = 0; x < BuildingSlotGrid::GRID_SIZE; ++x)
         for (int y = 0; y < BuildingSlotGrid::GRID_SIZE; ++y) {
             const GridPosition position{x, y};
             Node& node = root.AddChild("EnemySlot" + std::to_string(x) + std::to_string(y));
-            node.SetWorldPosition(EnemySlotWorldPosition(layout, position) - glm::vec3(0, 0, kArtLift));
-            AddSprite(node, "Ground", "ui/slot-locked", tile, -11);
-            SpriteRenderer& visuals = AddSprite(node, "SlotVisuals", "ui/slot", tile, -10);
+            node.SetWorldPosition(EnemySlotWorldPosition(layout, position) - glm::vec3(0, 0, BOARD_ART_LIFT));
+            AddSlotSprite(node, "Ground", "ui/slot-locked", tile, -11);
+            SpriteRenderer& visuals = AddSlotSprite(node, "SlotVisuals", "ui/slot", tile, -10);
             visuals.SetTint(Color::Hex(ENEMY_BOARD_TILE_COLOR));
             views.push_back(&node.AddComponent<EnemyBuildingSlotView>(position, &visuals.GetNode()));
         }

@@ -15,10 +15,9 @@
 namespace quorvane {
 namespace {
 
-// How much of its cell a slot's tile covers.
-constexpr float kTileShare = 0.94f;
+constexpr float kTileShare = BOARD_TILE_SHARE;
 // A building stands on its slot's lower part, so that it rises over its own tile and not the one above.
-constexpr float kArtLift = 0.5f;
+constexpr float kArtLift = BOARD_ART_LIFT;
 
 // A short burst on a slot: it grows out and fades, then switches itself off; switching it on again
 // restarts it.
@@ -53,17 +52,6 @@ class SlotEffectPop : public Component {
     TweenHandle _pop;
 };
 
-SpriteRenderer& AddSlotSprite(Node& parent, const char* name, const std::string& sprite, glm::vec2 size,
-                              int order) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition({0, 0, kArtLift});
-    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
-    renderer.SetSize(size);
-    renderer.SetPivot({0.5f, 0.5f});
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
 Node& AddEffect(Node& parent, const char* name, const std::string& sprite, glm::vec2 size) {
     SpriteRenderer& renderer = AddSlotSprite(parent, name, sprite, size, -4);
     Node& node = renderer.GetNode();
@@ -87,6 +75,17 @@ LineRenderer& AddOutline(Node& parent, glm::vec2 size) {
 }
 
 }  // namespace
+
+SpriteRenderer& AddSlotSprite(Node& parent, const char* name, const std::string& sprite, glm::vec2 size,
+                              int order) {
+    Node& node = parent.AddChild(name);
+    node.SetLocalPosition({0, 0, kArtLift});
+    SpriteRenderer& renderer = node.AddComponent<SpriteRenderer>(sprite);
+    renderer.SetSize(size);
+    renderer.SetPivot({0.5f, 0.5f});
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
 
 glm::vec3 SlotWorldPosition(const BoardViewLayout& layout, GridPosition position) {
     const int middle = BuildingSlotGrid::GRID_SIZE / 2;

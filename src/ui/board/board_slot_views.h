@@ -9,11 +9,21 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace quorvane {
 
 class Node;
+class SpriteRenderer;
+
+// How much of its cell a slot's tile covers, and how far a building stands into its tile.
+inline constexpr float BOARD_TILE_SHARE = 0.94f;
+inline constexpr float BOARD_ART_LIFT = 0.5f;
+
+// A piece of a slot's art: a sprite of that size on the ground plane, lifted into the tile, in that order.
+SpriteRenderer& AddSlotSprite(Node& parent, const char* name, const std::string& sprite, glm::vec2 size,
+                              int order);
 
 struct BoardViewLayout {
     // The world position of the middle slot.
