@@ -88,10 +88,7 @@ UIArenaTicketsView& AddArenaTicketsCounter(Node& row, const Theme& theme, const 
                                            ArenaTicketSystem& tickets, UIMenuSceneNavigation& navigation,
                                            UIRewardFloating* floating);
 
-struct ArenaTicketOffer {
-    const PurchaseData* purchase;
-    Ramp ramp;
-};
+using ArenaTicketOffer = PurchaseOffer;
 UIPurchaseArenaTicketPopup& BuildPurchaseArenaTicketPopup(Node& parent, const Theme& theme,
                                                           const std::vector<ArenaTicketOffer>& offers,
                                                           const UIPurchaseButton::Systems& systems,

@@ -423,24 +423,7 @@ UIPurchaseEndlessTicketPopup& BuildPurchaseEndlessTicketPopup(Node& parent, cons
     Node& body = frame.body.GetNode();
     PlainText(body, "Description", CreamSentence(theme), {0.5f, 1}, {0, -48}, {760, 84})
         .SetText("Every endless run takes a ticket. Get more and push your best wave!");
-    const float step = 280;
-    for (std::size_t i = 0; i < offers.size(); ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(offers.size() - 1) / 2) * step;
-        Image& card = kit::AddPanel(body, fmt::format("Offer{}", i), "ui/panel-paper");
-        RectOf(card).Place({0.5f, 0.5f}, {x, -44}, {264, 520});
-        card.SetRaycastTarget(false);
-        const Rewards rewards = offers[i].purchase->GetRewards();
-        const std::string icon = rewards.empty() ? kTicketIcon : rewards.front()->Icon().name;
-        const int amount = rewards.empty() ? 0 : rewards.front()->Amount();
-        RectOf(kit::AddPicture(card.GetNode(), "Icon", icon)).Place({0.5f, 1}, {0, -40}, {160, 160});
-        Text& amountText =
-            kit::AddText(card.GetNode(), "Amount", theme, fmt::format("+{}", amount), TextRole::Heading);
-        RectOf(amountText).Place({0.5f, 1}, {0, -205}, {240, 70});
-        UIPurchaseButton& button =
-            AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp, {228, 120},
-                              *offers[i].purchase, purchases);
-        RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 72});
-    }
+    AddPurchaseOfferCards(body, theme, offers, purchases, kTicketIcon);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIPurchaseEndlessTicketPopup>(frame.close, &frame.background, analytics);
 }

@@ -7,6 +7,7 @@
 #include "defs/items/reward.h"
 #include "ui/endless/ui_endless_milestones.h"
 #include "ui/kit/theme.h"
+#include "ui/menu/menu_views.h"
 #include "ui/rewards/ui_purchase_button.h"
 
 #include <functional>
@@ -54,10 +55,7 @@ UIEndlessPlacementRewardPopup& BuildEndlessPlacementRewardPopup(
     Node& parent, const Theme& theme, const EndlessMenuSystems& systems, ISaveLoadDataService& saves,
     std::function<AnalyticsItemList(const Rewards&)> describeRewards);
 
-struct EndlessTicketOffer {
-    const PurchaseData* purchase;
-    Ramp ramp;
-};
+using EndlessTicketOffer = PurchaseOffer;
 UIPurchaseEndlessTicketPopup& BuildPurchaseEndlessTicketPopup(Node& parent, const Theme& theme,
                                                               const std::vector<EndlessTicketOffer>& offers,
                                                               const UIPurchaseButton::Systems& purchases,

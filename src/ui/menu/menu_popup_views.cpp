@@ -17,21 +17,28 @@
 #include <fmt/format.h>
 
 namespace quorvane {
-namespace {
 
-// The first reward of a purchase, as its offer card shows it.
-struct ShownOffer {
-    std::string icon, amount;
-};
-
-ShownOffer FirstReward(const PurchaseData& purchase) {
-    const Rewards rewards = purchase.GetRewards();
-    if (rewards.empty() || rewards.front()->InventoryItemData() == nullptr)
-        return {};
-    return {rewards.front()->InventoryItemData()->Icon().name, fmt::format("+{}", rewards.front()->Amount())};
+void AddPurchaseOfferCards(Node& body, const Theme& theme, const std::vector<PurchaseOffer>& offers,
+                           const UIPurchaseButton::Systems& systems, const std::string& fallbackIcon) {
+    const float step = 280;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(offers.size() - 1) / 2) * step;
+        Image& card = kit::AddPanel(body, fmt::format("Offer{}", i), "ui/panel-paper");
+        RectOf(card).Place({0.5f, 0.5f}, {x, -44}, {264, 520});
+        card.SetRaycastTarget(false);
+        const Rewards rewards = offers[i].purchase->GetRewards();
+        const std::string icon = rewards.empty() ? fallbackIcon : rewards.front()->Icon().name;
+        const std::string amount =
+            rewards.empty() ? std::string() : fmt::format("+{}", rewards.front()->Amount());
+        RectOf(kit::AddPicture(card.GetNode(), "Icon", icon)).Place({0.5f, 1}, {0, -40}, {160, 160});
+        Text& amountText = kit::AddText(card.GetNode(), "Amount", theme, amount, TextRole::Heading);
+        RectOf(amountText).Place({0.5f, 1}, {0, -206}, {240, 70});
+        UIPurchaseButton& button =
+            AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp, {228, 120},
+                              *offers[i].purchase, systems);
+        RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 72});
+    }
 }
-
-}  // namespace
 
 UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme& theme, Ramp ramp,
                                     glm::vec2 size, const PurchaseData& purchase,
@@ -113,21 +120,7 @@ UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme
         .AddComponent<Text>("Every stage costs energy. Top up and play on!", sentence)
         .SetRaycastTarget(false);
 
-    const float step = 280;
-    for (std::size_t i = 0; i < offers.size(); ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(offers.size() - 1) / 2) * step;
-        Image& card = kit::AddPanel(body, fmt::format("Offer{}", i), "ui/panel-paper");
-        RectOf(card).Place({0.5f, 0.5f}, {x, -44}, {264, 520});
-        card.SetRaycastTarget(false);
-        const ShownOffer shown = FirstReward(*offers[i].purchase);
-        RectOf(kit::AddPicture(card.GetNode(), "Icon", shown.icon)).Place({0.5f, 1}, {0, -40}, {160, 160});
-        Text& amount = kit::AddText(card.GetNode(), "Amount", theme, shown.amount, TextRole::Heading);
-        RectOf(amount).Place({0.5f, 1}, {0, -206}, {240, 70});
-        UIPurchaseButton& button =
-            AddPurchaseButton(card.GetNode(), "UIPurchaseButton", theme, offers[i].ramp, {228, 120},
-                              *offers[i].purchase, systems);
-        RectOf(button).SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 72});
-    }
+    AddPurchaseOfferCards(body, theme, offers, systems, {});
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIPurchaseEnergyPopup>(frame.close, &frame.background, analytics);
 }

@@ -102,10 +102,17 @@ UIPurchaseButton& AddPurchaseButton(Node& parent, std::string name, const Theme&
                                     glm::vec2 size, const PurchaseData* purchase,
                                     const UIPurchaseButton::Systems& systems, std::string picture = {});
 
-struct EnergyOffer {
+// A purchase a popup sells, on a button of that ramp.
+struct PurchaseOffer {
     const PurchaseData* purchase;
     Ramp ramp;
 };
+using EnergyOffer = PurchaseOffer;
+
+// The offers of a purchase popup side by side in its body: each a card with its first reward's picture and
+// amount over its purchase button; a purchase without rewards shows the fallback picture.
+void AddPurchaseOfferCards(Node& body, const Theme& theme, const std::vector<PurchaseOffer>& offers,
+                           const UIPurchaseButton::Systems& systems, const std::string& fallbackIcon);
 UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme,
                                                 const std::vector<EnergyOffer>& offers,
                                                 const UIPurchaseButton::Systems& systems,
