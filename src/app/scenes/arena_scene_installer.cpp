@@ -1,6 +1,8 @@
 #include "app/scenes/arena_scene_installer.h"
 #include "battle/arena/arena_enemy_setup.h"
 #include "tools/debug/arena_debug_system.h"
+#include "tools/debug/debug_service.h"
+#include "tools/debug/play_state_debug_containers.h"
 
 #include "app/scenes/arena_scene_world.h"
 #include "app/states/game_state_machine.h"
@@ -214,6 +216,7 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
             return std::make_unique<ArenaStateMachine>(c, c.Resolve<BattleClock>());
         })
         .WithInterfaces<GameplayStateMachine>();
+    container.Single<ArenaStateDebugContainer>();
 }
 
 void ArenaSceneBootstrapper::Start() {

@@ -112,8 +112,11 @@
 #include "meta/stats/tower_static_stats_repository.h"
 #include "meta/talents/talent_collection_system.h"
 #include "tools/debug/auto_play_panels.h"
+#include "tools/debug/debug_service.h"
 #include "tools/debug/gameplay_debug_actions.h"
 #include "tools/debug/gameplay_debug_system.h"
+#include "tools/debug/play_state_debug_containers.h"
+#include "ui/minigames/fortune_wheel/ui_fortune_wheel_popup.h"
 
 #include <string>
 
@@ -369,6 +372,27 @@ void GameplaySceneInstaller::BindDebug(di::Container& container) {
         return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
+    if (_isEndlessRun)
+        container.Single<EndlessPlayStateDebugContainer>()
+            .FromMethod([&world = _objects.world](di::Container& c) {
+                return std::make_unique<EndlessPlayStateDebugContainer>(
+                    c.Resolve<DebugService>(), c.Resolve<GameplayStateMachine>(), c.Resolve<WaveSystem>(),
+                    c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(),
+                    c.Resolve<GameplayUpgradesSystem>(), c.Resolve<BuildingPlacementSystem>().Hand(),
+                    c.Resolve<EndlessRunContext>(), world.Battle().EnemyUnits());
+            })
+            .WithInterfaces();
+    else
+        container.Single<StagePlayStateDebugContainer>()
+            .FromMethod([&world = _objects.world](di::Container& c) {
+                return std::make_unique<StagePlayStateDebugContainer>(
+                    c.Resolve<DebugService>(), c.Resolve<GameplayStateMachine>(), c.Resolve<WaveSystem>(),
+                    c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(),
+                    c.Resolve<GameplayUpgradesSystem>(), c.Resolve<BuildingPlacementSystem>().Hand(),
+                    world.Castle(), c.Resolve<BossChestUpgradeSystem>(),
+                    c.Resolve<IGameplaySceneNavigation>(), c.TryResolve<UIFortuneWheelPopup>());
+            })
+            .WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;
     container.Single<GameplayDebugActions>().FromMethod([&keys](di::Container& c) {
         return std::make_unique<GameplayDebugActions>(keys, c.Resolve<GameplayUpgradesPresenter>(),
