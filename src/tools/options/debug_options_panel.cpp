@@ -16,6 +16,7 @@
 #include "ui/kit/ui_button_click.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace quorvane {
@@ -23,6 +24,16 @@ namespace {
 
 constexpr float kRowHeight = 110;
 constexpr float kTextRowHeight = 150;
+constexpr float kHeadingHeight = 90;
+
+// A node name a script can tap: the category's letters and digits ("02Keys" of "02. Keys").
+std::string CategoryNodeName(const std::string& category) {
+    std::string name;
+    for (char c : category)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return "Category_" + name;
+}
 
 void SetHeight(Node& node, float height) {
     node.AddComponent<LayoutElement>().preferredHeight = height;
@@ -56,7 +67,7 @@ void DebugOptionsPanel::AddOptions(DebugOptionsContainer& container) {
         RemoveOptions(*_container);
     _container = &container;
     _propertyChanged = container.PropertyChanged.Connect([this](const std::string&) { Refresh(); });
-    _openCategories.clear();
+    _openCategory.clear();
     Rebuild();
 }
 
@@ -94,9 +105,9 @@ void DebugOptionsPanel::OnKey(const KeyEvent& key) {
 
 void DebugOptionsPanel::SetCategoryOpen(const std::string& category, bool open) {
     if (open)
-        _openCategories.insert(category);
-    else
-        _openCategories.erase(category);
+        _openCategory = category;
+    else if (_openCategory == category)
+        _openCategory.clear();
     Rebuild();
 }
 
@@ -128,11 +139,14 @@ void DebugOptionsPanel::Rebuild() {
         std::stable_sort(options.begin(), options.end(), [](const DebugOption* a, const DebugOption* b) {
             return a->sortOrder < b->sortOrder;
         });
-        const bool open = _openCategories.contains(category);
-        kit::ButtonParts heading = kit::AddButton(_content.GetNode(), "Category_" + category, _theme,
-                                                  open ? Ramp::Gold : Ramp::Purple, {900, kRowHeight},
-                                                  (open ? "- " : "+ ") + category, TextRole::Label);
-        SetHeight(heading.rect.GetNode(), kRowHeight);
+        const bool open = _openCategory == category;
+        // An open category is shown alone, under its heading, which leads back to the list.
+        if (!_openCategory.empty() && !open)
+            continue;
+        kit::ButtonParts heading = kit::AddButton(_content.GetNode(), CategoryNodeName(category), _theme,
+                                                  open ? Ramp::Gold : Ramp::Purple, {900, kHeadingHeight},
+                                                  (open ? "< " : "") + category, TextRole::Label);
+        SetHeight(heading.rect.GetNode(), kHeadingHeight);
         UIButtonClick& headingClick = heading.rect.GetNode().AddComponent<UIButtonClick>(heading.button);
         _rowConnections += headingClick.OnClick().Connect(
             [this, category = category, open] { SetCategoryOpen(category, !open); });
@@ -162,7 +176,7 @@ void DebugOptionsPanel::Rebuild() {
                         .SetAnchors({0, 0}, {0.5f, 1})
                         .SetSizeDelta({0, 0})
                         .SetAnchoredPosition({0, 0});
-                    Image& well = kit::AddPanel(row.GetNode(), "Field", "ui/well");
+                    Image& well = kit::AddPanel(row.GetNode(), "Field", "ui/panel");
                     RectOf(well).SetAnchors({0.5f, 0.08f}, {1, 0.92f}).SetSizeDelta({0, 0});
                     NumberField& field = well.GetNode().AddComponent<NumberField>();
                     Text& digits = kit::AddText(well.GetNode(), "Value", _theme, "", TextRole::Number);
@@ -229,7 +243,7 @@ DebugOptionsPanel& BuildDebugOptionsPanel(Node& root, const Theme& theme) {
     UIButtonClick& closeClick = close.rect.GetNode().AddComponent<UIButtonClick>(close.button);
     Image& list = kit::AddPanel(frame.GetNode(), "List", "ui/well");
     RectOf(list).Stretch(30, 30, 30, 160);
-    kit::ScrollColumnParts column = kit::AddScrollColumn(list.GetNode(), 12, Padding{20, 20, 20, 20});
+    kit::ScrollColumnParts column = kit::AddScrollColumn(list.GetNode(), 8, Padding{20, 20, 20, 20});
     DebuggerOptionPanel& panelFrame = root.AddComponent<DebuggerOptionPanel>(closeClick, container.GetNode());
     DebugOptionsPanel& panel = root.AddComponent<DebugOptionsPanel>(panelFrame, column.content, theme);
     container.GetNode().SetActive(false);

@@ -1,16 +1,15 @@
 #pragma once
 // The in-game debug options panel, built from the game's widgets over every scene: the registered options
-// object's options, grouped by category (categories in name order, each folded until its heading is
-// tapped; options by sort order, then in the order they were added). A button runs its action, a number
-// field writes what is typed (clamped to the option's range) and a read-only text shows its value. The
-// values are read again when the panel is shown, after every option used and when the object says they
-// changed. In a development run F1 shows the panel and hides it again.
+// object's categories as a list of headings in name order; a tapped heading shows its category alone, its
+// options by sort order and then in the order they were added, until the heading is tapped again. A button
+// runs its action, a number field writes what is typed (clamped to the option's range) and a read-only text
+// shows its value. The values are read again when the panel is shown, after every option used and when the
+// object says they changed. In a development run F1 shows the panel and hides it again.
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "tools/debug/debug_service.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,7 @@ class DebugOptionsPanel : public Component, public IDebugOptionsPanel {
     const Theme& _theme;
     DebugOptionsContainer* _container = nullptr;
     std::vector<Row> _rows;
-    std::set<std::string> _openCategories;
+    std::string _openCategory;
     Connection _propertyChanged;
     Connection _shown;
     Connections _rowConnections;
