@@ -76,7 +76,7 @@ void DebugOptionsPanel::RemoveOptions(DebugOptionsContainer& container) {
         return;
     _propertyChanged = {};
     _container = nullptr;
-    Clear();
+    Rebuild();
 }
 
 void DebugOptionsPanel::HidePanel() {
