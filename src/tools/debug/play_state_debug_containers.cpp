@@ -22,9 +22,11 @@
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/base/log.h"
 #include "engine/loop/loop.h"
+#include "engine/scene/node.h"
 #include "meta/endless/endless_run_context.h"
 #include "tools/debug/debug_service.h"
 #include "ui/minigames/fortune_wheel/ui_fortune_wheel_popup.h"
+#include "ui/run/upgrades/ui_upgrades_panel.h"
 
 #include <algorithm>
 #include <climits>
@@ -241,18 +243,24 @@ void EndlessPlayStateDebugContainer::KillAllEnemies() {
 // An arena match.
 
 ArenaStateDebugContainer::ArenaStateDebugContainer(DebugService& debugService,
-                                                   ArenaStateMachine& arenaStateMachine)
-    : DebugOptionsContainer(debugService), _arenaStateMachine(arenaStateMachine) {
+                                                   ArenaStateMachine& arenaStateMachine,
+                                                   UIUpgradesPanel* pickPanel)
+    : DebugOptionsContainer(debugService), _arenaStateMachine(arenaStateMachine), _pickPanel(pickPanel) {
     Add(GameSpeedOption());
-    const auto force = [this](ArenaMatchOutcome outcome) {
-        _arenaStateMachine.GetState<ArenaEndState>().SetResult(outcome);
-        _arenaStateMachine.Enter<ArenaEndState>();
-        HidePanel();
-    };
-    AddButton("1. Arena Result", "Win", [force] { force(ArenaMatchOutcome::Victory); });
-    AddButton("1. Arena Result", "Lose", [force] { force(ArenaMatchOutcome::Defeat); });
-    AddButton("1. Arena Result", "Draw", [force] { force(ArenaMatchOutcome::Draw); });
+    AddButton("1. Arena Result", "Win", [this] { ForceOutcome(ArenaMatchOutcome::Victory); });
+    AddButton("1. Arena Result", "Lose", [this] { ForceOutcome(ArenaMatchOutcome::Defeat); });
+    AddButton("1. Arena Result", "Draw", [this] { ForceOutcome(ArenaMatchOutcome::Draw); });
     Register();
+}
+
+void ArenaStateDebugContainer::ForceOutcome(ArenaMatchOutcome outcome) {
+    _arenaStateMachine.GetState<ArenaEndState>().SetResult(outcome);
+    _arenaStateMachine.Enter<ArenaEndState>();
+    // The pick's closing callback only runs while its state is entered, so closing it now changes nothing
+    // in the match.
+    if (_pickPanel != nullptr && _pickPanel->GetNode().IsActiveSelf())
+        _pickPanel->Close();
+    HidePanel();
 }
 
 }  // namespace quorvane

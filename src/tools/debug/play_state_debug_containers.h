@@ -5,6 +5,7 @@
 // with the DebugService when the scene's container makes it.
 
 #include "engine/di/hooks.h"
+#include "meta/arena/arena_match_result.h"
 #include "tools/options/debug_options.h"
 
 #include <string>
@@ -22,6 +23,7 @@ class GameplayStateMachine;
 class GameplayUpgradesSystem;
 class IGameplaySceneNavigation;
 class UIFortuneWheelPopup;
+class UIUpgradesPanel;
 class UnitRepository;
 class WaveSystem;
 
@@ -111,10 +113,16 @@ class EndlessPlayStateDebugContainer final : public BasePlayStateDebugContainer 
 
 class ArenaStateDebugContainer final : public DebugOptionsContainer {
   public:
-    ArenaStateDebugContainer(DebugService& debugService, ArenaStateMachine& arenaStateMachine);
+    // The round's pick panel, where the match shows one: an outcome forced during a pick closes it, so it
+    // does not stay over the end panel.
+    ArenaStateDebugContainer(DebugService& debugService, ArenaStateMachine& arenaStateMachine,
+                             UIUpgradesPanel* pickPanel = nullptr);
+
+    void ForceOutcome(ArenaMatchOutcome outcome);
 
   private:
     ArenaStateMachine& _arenaStateMachine;
+    UIUpgradesPanel* _pickPanel;
 };
 
 }  // namespace quorvane

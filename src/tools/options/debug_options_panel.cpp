@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kRowHeight = 110;
 constexpr float kTextRowHeight = 150;
-constexpr float kHeadingHeight = 90;
+constexpr float kHeadingHeight = 80;
 
 // A node name a script can tap: the category's letters and digits ("02Keys" of "02. Keys").
 std::string CategoryNodeName(const std::string& category) {
@@ -226,11 +226,12 @@ DebugOptionsPanel& BuildDebugOptionsPanel(Node& root, const Theme& theme) {
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortOrder(2000);
     RectTransform& container = AddRectChild(root, "DebugOptionsRoot").Stretch();
-    container.GetNode().AddComponent<Image>().SetColor(Color::Hex("#000000").WithAlpha(0.55f));
+    container.GetNode().AddComponent<Image>().SetColor(Color::Hex("#000000").WithAlpha(0.35f));
     Node& safe = AddRectChild(container.GetNode(), "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
     Image& frame = kit::AddPanel(safe, "Frame", "ui/panel");
-    RectOf(frame).Stretch(30, 60, 30, 60);
+    // Over the top of the screen, so the game stays in sight below it.
+    RectOf(frame).SetAnchors({0, 0.22f}, {1, 1}).SetSizeDelta({-60, -60}).SetAnchoredPosition({0, 0});
     Text& title = kit::AddText(frame.GetNode(), "Title", theme, "Debug Options", TextRole::Title);
     RectOf(title)
         .SetAnchors({0, 1}, {1, 1})
