@@ -191,8 +191,11 @@ EndlessPlayStateDebugContainer::EndlessPlayStateDebugContainer(
                                   gameplayConfig, gameplayUpgradesSystem, buildingPlacementHand),
       _endlessRunContext(endlessRunContext),
       _enemyUnits(enemyUnits) {
-    for (int waves : {10, 20, 50, 100, 500})
-        AddButton("2. Win", "Win_" + std::to_string(waves) + "_Waves", [this, waves] { WinAtWaves(waves); });
+    AddButton("2. Win", "Win_10_Waves", [this] { WinAtWaves(10); });
+    AddButton("2. Win", "Win_20_Waves", [this] { WinAtWaves(20); });
+    AddButton("2. Win", "Win_50_Waves", [this] { WinAtWaves(50); });
+    AddButton("2. Win", "Win_100_Waves", [this] { WinAtWaves(100); });
+    AddButton("2. Win", "Win_500_Waves", [this] { WinAtWaves(500); });
     AddText(
         "5. Waves", "CurrentWave", [this] { return std::to_string(CurrentWave()); }, "Current Wave");
     AddNumber(

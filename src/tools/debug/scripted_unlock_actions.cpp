@@ -53,6 +53,12 @@ void DisableTutorials(DebuggerSystem& debugger, MenuTutorialSystem& tutorials) {
     tutorials.LoadData({});
 }
 
+// Raises the player to `target` with no experience when at `threshold` or below; a higher level stays.
+void ReachTargetPlayerLevel(PlayerLevelSystem& level, int threshold, int target) {
+    if (level.CurrentLevelIndex() <= threshold)
+        level.LoadData(target, 0);
+}
+
 void UnlockAllFeatures(FeatureUnlockSystem& features) {
     std::vector<FeatureItem*> locked;
     for (const auto& [guid, item] : features.FeatureItems())
@@ -266,9 +272,7 @@ void ArenaUnlockDebugAction::GrantArenaTickets() {
 
 void ArenaUnlockDebugAction::Execute() {
     DisableTutorials(_debuggerSystem, _menuTutorialSystem);
-    // ReachTargetPlayerLevel
-    if (_playerLevelSystem.CurrentLevelIndex() <= 23)
-        _playerLevelSystem.LoadData(24, 0);
+    ReachTargetPlayerLevel(_playerLevelSystem, 23, 24);
     UnlockAllFeatures(_featureUnlockSystem);
     CompleteStagesUpToArena();
     ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
@@ -323,8 +327,7 @@ EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(
 
 void EndlessModeUnlockDebugAction::Execute() {
     DisableTutorials(_debuggerSystem, _menuTutorialSystem);
-    if (_playerLevelSystem.CurrentLevelIndex() <= 13)
-        _playerLevelSystem.LoadData(14, 0);
+    ReachTargetPlayerLevel(_playerLevelSystem, 13, 14);
     UnlockAllFeatures(_featureUnlockSystem);
     CompleteStagesUntil(_stageSystem, _rewardSystem, TARGET_STAGE_INDEX, false);
     ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
