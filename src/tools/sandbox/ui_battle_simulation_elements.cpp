@@ -224,7 +224,8 @@ void UIUnitSelectElement::OnDisabled() {
 }
 
 UIUnitSelectElement& BuildUnitSelectElement(Node& parent, std::string name, const Theme& theme) {
-    kit::ButtonParts button = kit::AddButton(parent, std::move(name), theme, Ramp::Blue, {760, 120}, " ");
+    kit::ButtonParts button =
+        kit::AddButton(parent, std::move(name), theme, Ramp::Blue, {760, 120}, " ", TextRole::Heading);
     return button.rect.GetNode().AddComponent<UIUnitSelectElement>(
         *button.label, button.rect.GetNode().AddComponent<UIButtonClick>(button.button));
 }

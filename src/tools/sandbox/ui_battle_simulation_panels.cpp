@@ -126,13 +126,16 @@ void UIBattleSimulationSceneNavigation::CloseUnitStatsPanel() {
 
 UIBattleSimulationMainPanel::UIBattleSimulationMainPanel(
     UIButtonClick& settingsButtonClick, UIButtonClick& playButtonClick, UIButtonClick& stopButtonClick,
-    UIBattleSimulationHpTracker& hpTracker, Text& standingText, UIBattleSimulationSceneNavigation& navigation,
-    BattleSimulationController& controller, UnitRepositoryFactory& repositories)
+    UIBattleSimulationHpTracker& hpTracker, Text& standingText, Node& resultBanner, Text& resultText,
+    UIBattleSimulationSceneNavigation& navigation, BattleSimulationController& controller,
+    UnitRepositoryFactory& repositories)
     : _settingsButtonClick(settingsButtonClick),
       _playButtonClick(playButtonClick),
       _stopButtonClick(stopButtonClick),
       _hpTracker(hpTracker),
       _standingText(standingText),
+      _resultBanner(resultBanner),
+      _resultText(resultText),
       _navigation(navigation),
       _controller(controller),
       _repositories(repositories) {}
@@ -173,27 +176,36 @@ void UIBattleSimulationMainPanel::RefreshButtons() {
     _settingsButtonClick.GetNode().SetActive(!running);
     _playButtonClick.GetNode().SetActive(!running);
     _stopButtonClick.GetNode().SetActive(running);
-    _standingText.SetText(Standing());
+    Update(0);
 }
 
 std::string UIBattleSimulationMainPanel::Standing() const {
     if (!_controller.IsSimulationRunning())
         return "Set up both sides in Settings, then play";
+    return fmt::format("Defenders {} vs Attackers {}", LivingUnits(_repositories, UnitType::PLAYER),
+                       LivingUnits(_repositories, UnitType::ENEMY));
+}
+
+std::string UIBattleSimulationMainPanel::Result() const {
+    if (!_controller.IsSimulationRunning())
+        return {};
     const int defenders = LivingUnits(_repositories, UnitType::PLAYER);
     const int attackers = LivingUnits(_repositories, UnitType::ENEMY);
+    if (defenders > 0 && attackers > 0)
+        return {};
     if (defenders == 0 && attackers == 0)
-        return "No side stands: a draw";
-    if (attackers == 0)
-        return fmt::format("Defenders win with {} standing", defenders);
-    if (defenders == 0)
-        return fmt::format("Attackers win with {} standing", attackers);
-    return fmt::format("Defenders {}  vs  Attackers {}", defenders, attackers);
+        return "No side stands";
+    return attackers == 0 ? "Defenders win" : "Attackers win";
 }
 
 void UIBattleSimulationMainPanel::Update(float) {
     std::string standing = Standing();
     if (standing != _standingText.GetText())
         _standingText.SetText(std::move(standing));
+    std::string result = Result();
+    _resultBanner.SetActive(!result.empty());
+    if (result != _resultText.GetText())
+        _resultText.SetText(std::move(result));
 }
 
 // Settings panel.
@@ -413,6 +425,10 @@ BattleSimulationInterface BuildBattleSimulationInterface(Node& safe, const Theme
     RectTransform& standing = kit::AddPill(main, "Standing", theme, "", TextRole::Label);
     standing.Place({0.5f, 1}, {0, -350}, {820, 80});
     Text& standingText = *standing.GetNode().Find("Text")->GetComponent<Text>();
+    RectTransform& result = kit::AddPill(main, "BattleResult", theme, "", TextRole::Heading);
+    result.Place({0.5f, 0.5f}, {0, 300}, {640, 120});
+    Text& resultText = *result.GetNode().Find("Text")->GetComponent<Text>();
+    result.GetNode().SetActive(false);
 
     kit::ButtonParts settings = kit::AddButton(main, "SettingsButton", theme, Ramp::Blue, {300, 130},
                                                "Settings", TextRole::MainButton);
@@ -426,8 +442,8 @@ BattleSimulationInterface BuildBattleSimulationInterface(Node& safe, const Theme
     UIBattleSimulationMainPanel& mainPanel = main.AddComponent<UIBattleSimulationMainPanel>(
         settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button),
         play.rect.GetNode().AddComponent<UIButtonClick>(play.button),
-        stop.rect.GetNode().AddComponent<UIButtonClick>(stop.button), tracker, standingText, navigation,
-        controller, repositories);
+        stop.rect.GetNode().AddComponent<UIButtonClick>(stop.button), tracker, standingText, result.GetNode(),
+        resultText, navigation, controller, repositories);
 
     // The settings panel.
     PopupFrameParts settingsFrame =

@@ -71,14 +71,17 @@ class UIBattleSimulationMainPanel : public Component {
   public:
     UIBattleSimulationMainPanel(UIButtonClick& settingsButtonClick, UIButtonClick& playButtonClick,
                                 UIButtonClick& stopButtonClick, UIBattleSimulationHpTracker& hpTracker,
-                                Text& standingText, UIBattleSimulationSceneNavigation& navigation,
+                                Text& standingText, Node& resultBanner, Text& resultText,
+                                UIBattleSimulationSceneNavigation& navigation,
                                 BattleSimulationController& controller, UnitRepositoryFactory& repositories);
 
     void Play();
     void Stop();
     void RefreshButtons();
-    // "Defenders 3 · Attackers 2" while both sides stand, then which side won.
+    // "Defenders 3 vs Attackers 2" while a fight runs.
     std::string Standing() const;
+    // Which side won once one side has no unit left standing; empty while both stand or nothing runs.
+    std::string Result() const;
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -90,6 +93,8 @@ class UIBattleSimulationMainPanel : public Component {
     UIButtonClick& _stopButtonClick;
     UIBattleSimulationHpTracker& _hpTracker;
     Text& _standingText;
+    Node& _resultBanner;
+    Text& _resultText;
     UIBattleSimulationSceneNavigation& _navigation;
     BattleSimulationController& _controller;
     UnitRepositoryFactory& _repositories;
