@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace quorvane {
 namespace {
@@ -47,12 +48,14 @@ void ReadCounts(const Json& record, const char* key, OrderedMap<std::string, int
         return;
     }
     for (const auto& [guid, count] : member->items()) {
-        if (!count.is_number()) {
-            log::Warn("[BattleSimulation] The stored count of {} in \"{}\" is not a number; it is skipped",
-                      guid, key);
+        const double value = count.is_number() ? count.get<double>() : -1;
+        if (!(value >= 0 && value <= std::numeric_limits<int>::max())) {
+            log::Warn(
+                "[BattleSimulation] The stored count of {} in \"{}\", {}, is not a count; it is skipped",
+                guid, key, count.dump());
             continue;
         }
-        into[guid] = static_cast<int>(std::lround(count.get<double>()));
+        into[guid] = static_cast<int>(std::lround(value));
     }
 }
 
@@ -95,15 +98,22 @@ std::optional<BattleSimulationPrefsData> BattleSimulationPrefsData::Parse(std::s
                 UnitBattleSimulationStats read;
                 for (const StatField& field : kStatFields)
                     if (const auto value = values.find(field.name);
-                        value != values.end() && value->is_number())
-                        read.*field.field = value->get<float>();
+                        value != values.end() && value->is_number()) {
+                        const double number = value->get<double>();
+                        if (std::abs(number) <= std::numeric_limits<float>::max())
+                            read.*field.field = static_cast<float>(number);
+                        else
+                            log::Warn(
+                                "[BattleSimulation] The stored {} of {} is out of range; it is read as 0",
+                                field.name, title);
+                    }
                 data.UnitStats[title] = read;
             }
     }
     if (const auto scale = record.find("TimeScale"); scale != record.end()) {
-        const float value = scale->is_number() ? scale->get<float>() : 0;
+        const double value = scale->is_number() ? scale->get<double>() : 0;
         if (value > 0 && value <= Loop::kMaxTimeScale)
-            data.TimeScale = value;
+            data.TimeScale = static_cast<float>(value);
         else
             log::Warn(
                 "[BattleSimulation] The stored \"TimeScale\" {} is not a speed above 0 and at most {}; 1 is "

@@ -251,14 +251,18 @@ TEST_F(BattleSimulationSettings, StoredTextThatIsNotTheRecordIsReportedKeptAside
     }
     // Members of the wrong type and a speed the game cannot run at are skipped, the rest is read.
     Store(R"({"AttackerUnitsAmount": {"e.brute": "many", "e.still": 2}, "DefenderUnitsAmount": [],
-              "TimeScale": 0})");
+              "UnitStats": {"Brutes": {"HealthPoints": 1e300, "MoveSpeed": 3}}, "TimeScale": 0})");
     const std::size_t errors = log::ErrorCount();
     BattleSimulationSystem system = Started();
     EXPECT_EQ(log::ErrorCount(), errors);
     EXPECT_TRUE(system.IsLoading());
     EXPECT_EQ(system.AttackerUnitsAmount().size(), 1u);
     EXPECT_TRUE(system.DefenderUnitsAmount().empty());
+    EXPECT_FLOAT_EQ(system.UnitStats().at(&Brutes()).HealthPoints, 150);  // read as 0, filled from the data
+    EXPECT_FLOAT_EQ(system.UnitStats().at(&Brutes()).MoveSpeed, 3);
     EXPECT_FLOAT_EQ(system.TimeScale(), 1);
+    Store(R"({"AttackerUnitsAmount": {"e.brute": -2, "e.still": 1e12}})");
+    EXPECT_TRUE(Started().AttackerUnitsAmount().empty());
 }
 
 TEST(BattleSimulationLineUp, TitlesAndEachSidesUnitsAreUniqueAndBothUnitsAreNamed) {
