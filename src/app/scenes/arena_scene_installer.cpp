@@ -3,6 +3,7 @@
 #include "tools/debug/arena_debug_system.h"
 
 #include "app/scenes/arena_scene_world.h"
+#include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "battle/abilities/shared_ability_factory.h"
@@ -29,6 +30,7 @@
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/buildings/processing/building_upgrade_processor.h"
 #include "battle/buildings/processing/mirror_building_processor.h"
 #include "battle/buildings/processing/neighbour_unit_devour_processor.h"
@@ -123,6 +125,9 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
     container.Instance(world.Waves());
     container.Instance(world.EnemyStats());
     container.Instance(world.Opponent());
+    // One circle re-targets the towers of both boards (the opponent's joins it as its controller starts).
+    container.Instance(world.Opponent().Towers());
+    container.Single<InitializeTickAndDispose<TowerUpdateIterator>>().WithInterfaces();
     container.Instance(world.EnemyController());
     container.Instance(world.Buildings());
     container.Instance(world.BuildingTargets());
