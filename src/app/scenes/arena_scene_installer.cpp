@@ -11,6 +11,7 @@
 #include "battle/arena/arena_enemy_static_stat_system.h"
 #include "battle/arena/arena_factories.h"
 #include "battle/arena/arena_fight_button_tracker.h"
+#include "battle/arena/arena_fight_statistics.h"
 #include "battle/arena/arena_opponent_board.h"
 #include "battle/arena/arena_scene_navigation.h"
 #include "battle/arena/arena_stake_token_drop_system.h"
@@ -30,7 +31,6 @@
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
-#include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/buildings/processing/building_upgrade_processor.h"
 #include "battle/buildings/processing/mirror_building_processor.h"
 #include "battle/buildings/processing/neighbour_unit_devour_processor.h"
@@ -125,9 +125,14 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
     container.Instance(world.Waves());
     container.Instance(world.EnemyStats());
     container.Instance(world.Opponent());
-    // One circle re-targets the towers of both boards (the opponent's joins it as its controller starts).
-    container.Instance(world.Opponent().Towers());
-    container.Single<InitializeTickAndDispose<TowerUpdateIterator>>().WithInterfaces();
+    container.Single<ArenaFightStatistics>().FromMethod([&world](di::Container&) {
+        return std::make_unique<ArenaFightStatistics>(
+            world.Battle().Repositories(),
+            ArenaFightStatistics::Board{UnitType::PLAYER, world.Buildings(), world.Castle()},
+            ArenaFightStatistics::Board{UnitType::ENEMY, world.Opponent().Buildings(), world.EnemyCastle()},
+            world.Waves());
+    });
+    container.Single<InitializeAndDispose<ArenaFightStatistics>>().WithInterfaces();
     container.Instance(world.EnemyController());
     container.Instance(world.Buildings());
     container.Instance(world.BuildingTargets());

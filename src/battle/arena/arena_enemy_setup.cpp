@@ -2,8 +2,8 @@
 
 #include "battle/arena/arena_enemy_static_stat_system.h"
 #include "battle/arena/arena_side_marks.h"
-#include "battle/arena/unit_type_sprite_swapper.h"
 #include "battle/arena/enemy_building_slot_view.h"
+#include "battle/arena/unit_type_sprite_swapper.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/castle.h"
 #include "battle/spawning/building_unit_spawner.h"

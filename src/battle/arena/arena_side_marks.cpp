@@ -16,8 +16,8 @@ namespace {
 // The blue ramp and the red one of the palette, base, dark and light.
 constexpr const char* kBlueToRed = "3d9bff=f0484f&2468d6=b82a4a&8fd0ff=ff9a8f";
 
-SpriteRenderer& AddMark(Node& root, const char* name, const char* sprite, glm::vec2 size,
-                        glm::vec3 position, int sortingOrder) {
+SpriteRenderer& AddMark(Node& root, const char* name, const char* sprite, glm::vec2 size, glm::vec3 position,
+                        int sortingOrder) {
     Node& node = root.AddChild(name);
     node.SetLocalPosition(position);
     auto& renderer = node.AddComponent<SpriteRenderer>();
@@ -61,7 +61,8 @@ UnitTypeSpriteSwapper& ArenaSideMarks::AddBuildingMarks(Node& root, glm::vec2 ri
     if (auto* made = root.GetComponent<UnitTypeSpriteSwapper>())
         return *made;
     Pictures pictures;
-    pictures.Add(AddMark(root, RING_NODE_NAME, PLAYER_RING, ringSize, {0, 0, 0}, -2), PLAYER_RING, ENEMY_RING);
+    pictures.Add(AddMark(root, RING_NODE_NAME, PLAYER_RING, ringSize, {0, 0, 0}, -2), PLAYER_RING,
+                 ENEMY_RING);
     // At the building's back left corner, clear of its level badge at the right.
     pictures.Add(AddMark(root, PENNANT_NODE_NAME, PLAYER_PENNANT, {0.42f, 0.72f}, {-0.62f, 0, 0.55f}, 1),
                  PLAYER_PENNANT, ENEMY_PENNANT);
@@ -73,7 +74,8 @@ UnitTypeSpriteSwapper& ArenaSideMarks::AddUnitMarks(Node& root, glm::vec2 ringSi
     if (auto* made = root.GetComponent<UnitTypeSpriteSwapper>())
         return *made;
     Pictures pictures;
-    pictures.Add(AddMark(root, RING_NODE_NAME, PLAYER_RING, ringSize, {0, 0, 0}, -2), PLAYER_RING, ENEMY_RING);
+    pictures.Add(AddMark(root, RING_NODE_NAME, PLAYER_RING, ringSize, {0, 0, 0}, -2), PLAYER_RING,
+                 ENEMY_RING);
     UnitTypeSpriteSwapper& swapper = pictures.Attach(root);
     swapper.SetRigCloth(root.GetComponentInChildren<UnitRig>(), std::nullopt, std::string(ENEMY_CLOTH));
     return swapper;

@@ -17,8 +17,8 @@ class UnitRig;
 
 class UnitTypeSpriteSwapper : public Component {
   public:
-    UnitTypeSpriteSwapper(std::vector<SpriteRenderer*> spriteRenderers, std::vector<std::string> playerSprites,
-                          std::vector<std::string> enemySprites)
+    UnitTypeSpriteSwapper(std::vector<SpriteRenderer*> spriteRenderers,
+                          std::vector<std::string> playerSprites, std::vector<std::string> enemySprites)
         : _spriteRenderers(std::move(spriteRenderers)),
           _playerSprites(std::move(playerSprites)),
           _enemySprites(std::move(enemySprites)) {}

@@ -50,10 +50,15 @@ Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const
     return line;
 }
 
-// The rewarded button: a green button with a gift, paid by video or a skip-it token.
-UIRewardedVideoButton& AddVideoButton(Node& body, const std::string& name, const Theme& theme,
-                                      const std::string& label, glm::vec2 size, glm::vec2 position,
-                                      const std::string& placement) {
+void Raise(PopupFrameParts& frame) {
+    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
+}
+
+}  // namespace
+
+UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& name, const Theme& theme,
+                                              const std::string& label, glm::vec2 size, glm::vec2 position,
+                                              const std::string& placement) {
     // Placed by its centre, as the other buttons of the body.
     Node& holder = AddRectChild(body, name)
                        .SetAnchor({0.5f, 0})
@@ -69,12 +74,6 @@ UIRewardedVideoButton& AddVideoButton(Node& body, const std::string& name, const
     return holder.AddComponent<UIRewardedVideoButton>(AddClick(button), placement,
                                                       RewardedUnavailableBehavior::DISABLE, "coin", &icon);
 }
-
-void Raise(PopupFrameParts& frame) {
-    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
-}
-
-}  // namespace
 
 UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
                                           RewardElementFactory rewardElement) {
@@ -126,8 +125,8 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
     continueButton.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({215, -590});
     Node& doubleContainer =
         AddRectChild(root, "DoubleReward").Place({0.5f, 0.5f}, {-215, -590}, {400, 150}).GetNode();
-    UIRewardedVideoButton& doubleButton = AddVideoButton(doubleContainer, "DoubleRewardButton", theme,
-                                                         "   x2", {400, 150}, {0, 75}, "double_stage_reward");
+    UIRewardedVideoButton& doubleButton = AddRewardedVideoButton(
+        doubleContainer, "DoubleRewardButton", theme, "   x2", {400, 150}, {0, 75}, "double_stage_reward");
 
     auto& popup = root.AddComponent<UIGameplayEndPopup>(UIGameplayEndPopup::Parts{
         header, background, stageCompleted, headerIcon, "icons/trophy", "icons/skull", "icons/hourglass",
@@ -152,7 +151,7 @@ UIRevivePopup& BuildRevivePopup(Node& safe, const Theme& theme) {
     Text& timer =
         AddBodyText(body, "TimerText", theme, "", TextRole::Heading, {0, -400}, {700, 64}, theme.cream);
     UIRewardedVideoButton& revive =
-        AddVideoButton(body, "ReviveButton", theme, "   Revive", {480, 150}, {0, 240}, "revive");
+        AddRewardedVideoButton(body, "ReviveButton", theme, "   Revive", {480, 150}, {0, 240}, "revive");
     kit::ButtonParts decline =
         AddBodyButton(body, "ContinueButton", theme, Ramp::Grey, {360, 110}, "No thanks", {0, 70});
     auto& popup = frame.root.AddComponent<UIRevivePopup>(revive, AddClick(decline), fill, timer);
@@ -206,7 +205,7 @@ UISpeedUpPurchasePopup& BuildSpeedUpPurchasePopup(Node& safe, const Theme& theme
     AddBodyText(body, "Text", theme, "Play this stage at x1.5 speed!", TextRole::Heading, {0, -260},
                 {720, 120}, theme.cream);
     UIRewardedVideoButton& video =
-        AddVideoButton(body, "UnlockButton", theme, "   Unlock", {480, 150}, {0, 130}, "speed_up");
+        AddRewardedVideoButton(body, "UnlockButton", theme, "   Unlock", {480, 150}, {0, 130}, "speed_up");
     return frame.root.AddComponent<UISpeedUpPurchasePopup>(frame.close, &frame.background, video);
 }
 

@@ -1,0 +1,38 @@
+#include "battle/arena/arena_fight_statistics.h"
+
+#include "battle/arena/arena_wave_system.h"
+#include "battle/buildings/building_repository.h"
+#include "battle/buildings/castle.h"
+#include "battle/units/unit_repository.h"
+#include "battle/units/unit_repository_factory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+void ArenaFightStatistics::Initialize() {
+    _connections.Clear();
+    for (UnitType side : {UnitType::PLAYER, UnitType::ENEMY}) {
+        int& count = side == UnitType::PLAYER ? _playerUnits : _enemyUnits;
+        if (UnitRepository* repository = _units.GetRepository(side))
+            _connections += repository->OnUnitAdded.Connect([&count](BaseUnit&) { ++count; });
+    }
+}
+
+int ArenaFightStatistics::RoundsFought() const {
+    return std::min(_waves.CurrentRound() + 1, _waves.MaxRounds());
+}
+
+ArenaFightStatistics::SideFigures ArenaFightStatistics::Of(UnitType side) const {
+    const bool player = side == UnitType::PLAYER;
+    const Board& own = player ? _player : _enemy;
+    const Board& other = player ? _enemy : _player;
+    const BuildHealthPoints& health = other.castle.HealthPoints();
+    const float lost =
+        std::max(0.0f, health.MaxHealthPoints() - std::max(0.0f, health.CurrentHealthPoints()));
+    return {player ? _playerUnits : _enemyUnits, static_cast<int>(own.buildings.Buildings().size()),
+            static_cast<int>(std::lround(lost))};
+}
+
+}  // namespace quorvane
