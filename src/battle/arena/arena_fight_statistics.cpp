@@ -3,6 +3,7 @@
 #include "battle/arena/arena_wave_system.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/combat/damage.h"
 #include "battle/units/unit_repository.h"
 #include "battle/units/unit_repository_factory.h"
 
@@ -18,6 +19,11 @@ void ArenaFightStatistics::Initialize() {
         if (UnitRepository* repository = _units.GetRepository(side))
             _connections += repository->OnUnitAdded.Connect([&count](BaseUnit&) { ++count; });
     }
+    for (const Board* board : {&_player, &_enemy}) {
+        float& taken = board == &_player ? _playerCastleDamageTaken : _enemyCastleDamageTaken;
+        _connections += board->castle.HealthPoints().OnDamageReceived.Connect(
+            [&taken](Damage& damage) { taken += damage.ActualDamage; });
+    }
 }
 
 int ArenaFightStatistics::RoundsFought() const {
@@ -27,12 +33,9 @@ int ArenaFightStatistics::RoundsFought() const {
 ArenaFightStatistics::SideFigures ArenaFightStatistics::Of(UnitType side) const {
     const bool player = side == UnitType::PLAYER;
     const Board& own = player ? _player : _enemy;
-    const Board& other = player ? _enemy : _player;
-    const BuildHealthPoints& health = other.castle.HealthPoints();
-    const float lost =
-        std::max(0.0f, health.MaxHealthPoints() - std::max(0.0f, health.CurrentHealthPoints()));
+    const float dealt = player ? _enemyCastleDamageTaken : _playerCastleDamageTaken;
     return {player ? _playerUnits : _enemyUnits, static_cast<int>(own.buildings.Buildings().size()),
-            static_cast<int>(std::lround(lost))};
+            static_cast<int>(std::lround(dealt))};
 }
 
 }  // namespace quorvane

@@ -1,7 +1,7 @@
 #pragma once
 // What the end panel tells of a match's fighting: the rounds it lasted and, for each side, the units its
-// board fielded, the buildings standing on its board and the damage the other castle took from it (as the
-// header's bars show it: the health lost, heals counted back). Units are counted from the match's start.
+// board fielded, the buildings standing on its board and the health the other castle lost to its hits (a
+// heal gives none back; a last blow counts only what was left). Counted from the match's start.
 
 #include "defs/units/unit_types.h"
 #include "engine/base/event.h"
@@ -18,7 +18,7 @@ class ArenaFightStatistics {
     struct Board {
         UnitType side;
         const BuildingRepository& buildings;
-        const quorvane::Castle& castle;
+        quorvane::Castle& castle;
     };
     struct SideFigures {
         int unitsFielded = 0;
@@ -46,6 +46,9 @@ class ArenaFightStatistics {
     const ArenaWaveSystem& _waves;
     int _playerUnits = 0;
     int _enemyUnits = 0;
+    // The damage each castle took, so what the other side did to it.
+    float _playerCastleDamageTaken = 0;
+    float _enemyCastleDamageTaken = 0;
     Connections _connections;
 };
 

@@ -210,6 +210,9 @@ void UIArenaEndPanel::PrepareTexts(const ArenaMatchResult& result) {
     _parts.scoreTitle.SetText("Score Results:");
     _parts.totalRankText.SetText(fmt::format("Rating: {}", result.TotalRating));
     _parts.rankDeltaText.SetText(RatingDeltaText(result.RatingDelta));
+    TextStyle deltaStyle = _parts.rankDeltaText.Style();
+    deltaStyle.color = Color::Hex(result.RatingDelta >= 0 ? "#35a03a" : "#b82a4a");
+    _parts.rankDeltaText.SetStyle(deltaStyle);
     const std::string streak = WinStreakText(result.WinStreak, result.StreakMultiplier);
     _isWinStreakVisible = !streak.empty();
     _parts.winStreakText.SetText(streak);
