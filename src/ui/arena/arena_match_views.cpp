@@ -396,38 +396,25 @@ Node& AddConfetti(Node& safe) {
     return root.GetNode();
 }
 
-// A line of the end panel's paper card: ink on paper, no outline.
-Text& AddCardText(Node& parent, const std::string& name, const Theme& theme, const std::string& text,
-                  TextRole role, glm::vec2 position, glm::vec2 size, Color color) {
-    Text& line = kit::AddText(parent, name, theme, text, role);
-    TextStyle style = line.Style();
-    style.color = color;
-    style.outline = 0;
-    style.dropShadow = 0;
-    line.SetStyle(style);
-    RectOf(line).Place({0.5f, 1}, position, size);
-    return line;
-}
-
 // The fight's figures: a line of rounds, then a row a figure with the player's column in blue and the
 // opponent's in red.
 UIArenaEndPanel::FightStatsParts AddFightStats(Node& container, const Theme& theme) {
     const Color blue = Color::Hex("#2468d6");
     const Color red = Color::Hex("#b82a4a");
     Text& rounds =
-        AddCardText(container, "Rounds", theme, "", TextRole::Label, {0, 0}, {760, 52}, theme.shade);
-    AddCardText(container, "You", theme, "You", TextRole::Label, {110, -56}, {170, 50}, blue);
-    AddCardText(container, "Opponent", theme, "Opponent", TextRole::Label, {290, -56}, {200, 50}, red);
+        AddBodyText(container, "Rounds", theme, "", TextRole::Label, {0, 0}, {760, 52}, theme.shade);
+    AddBodyText(container, "You", theme, "You", TextRole::Label, {110, -56}, {170, 50}, blue);
+    AddBodyText(container, "Opponent", theme, "Opponent", TextRole::Label, {290, -56}, {200, 50}, red);
     const auto row = [&](const char* name, const char* label, float y) {
         Node& line = AddRectChild(container, name).Place({0.5f, 1}, {0, y}, {760, 52}).GetNode();
         Text& caption =
-            AddCardText(line, "Label", theme, label, TextRole::Label, {-170, 0}, {380, 52}, theme.ink);
+            AddBodyText(line, "Label", theme, label, TextRole::Label, {-170, 0}, {380, 52}, theme.ink);
         TextStyle left = caption.Style();
         left.align = TextAlign::Left;
         caption.SetStyle(left);
-        Text& you = AddCardText(line, "You", theme, "0", TextRole::Number, {110, 0}, {170, 52}, blue);
+        Text& you = AddBodyText(line, "You", theme, "0", TextRole::Number, {110, 0}, {170, 52}, blue);
         Text& opponent =
-            AddCardText(line, "Opponent", theme, "0", TextRole::Number, {290, 0}, {200, 52}, red);
+            AddBodyText(line, "Opponent", theme, "0", TextRole::Number, {290, 0}, {200, 52}, red);
         return std::pair<Text*, Text*>{&you, &opponent};
     };
     auto [playerUnits, enemyUnits] = row("UnitsFielded", "Units fielded", -108);
@@ -441,35 +428,23 @@ UIArenaEndPanel::FightStatsParts AddFightStats(Node& container, const Theme& the
 // the paper card below holds the score, the rewards and the fight's figures; Continue and the doubling
 // sit under the card.
 UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, ArenaRewardElementFactory rewardElement) {
-    RectTransform& rootRect = AddRectChild(safe, "UIArenaEndPanel").Stretch();
-    rootRect.SetDrawOrder(3000);
-    Node& root = rootRect.GetNode();
-    Node& backgroundNode = AddRectChild(root, "Background").Stretch().GetNode();
-    backgroundNode.AddComponent<Image>().SetColor(theme.ink.WithAlpha(0.85f));
-    CanvasGroup& background = backgroundNode.AddComponent<CanvasGroup>();
-
-    RectTransform& headerRect = AddRectChild(root, "HeaderContainer").Place({0.5f, 0.5f}, {0, 0}, {880, 400});
-    Image& headerIcon = kit::AddPicture(headerRect.GetNode(), "HeaderIcon", "icons/trophy");
-    RectOf(headerIcon).Place({0.5f, 1}, {0, 0}, {230, 230});
-    RectTransform& ribbon = AddRectChild(headerRect.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 0}, {880, 170});
-    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
-    Text& header = kit::AddText(ribbon.GetNode(), "Header", theme, "", TextRole::Title);
-    RectOf(header).Stretch(80, 44, 80, 18);
+    EndPanelFrame frame = AddEndPanelFrame(safe, "UIArenaEndPanel", theme, "HeaderContainer", "Header");
+    Node& root = frame.root;
 
     Image& card = kit::AddPanel(root, "Card", "ui/panel-paper");
     RectOf(card).Place({0.5f, 0.5f}, {0, -140}, {880, 980});
     Node& body = card.GetNode();
-    Text& score = AddCardText(body, "ScoreTitle", theme, "Score Results:", TextRole::Heading, {0, -44},
+    Text& score = AddBodyText(body, "ScoreTitle", theme, "Score Results:", TextRole::Heading, {0, -44},
                               {760, 64}, theme.ink);
     Node& rank = AddRectChild(body, "YourRankContainer").Place({0.5f, 1}, {0, -118}, {760, 64}).GetNode();
     Text& total =
-        AddCardText(rank, "TotalRankText", theme, "", TextRole::Number, {0, 0}, {760, 64}, theme.ink);
+        AddBodyText(rank, "TotalRankText", theme, "", TextRole::Number, {0, 0}, {760, 64}, theme.ink);
     Node& change = AddRectChild(body, "RankScoreContainer").Place({0.5f, 1}, {0, -186}, {760, 60}).GetNode();
-    Text& delta = AddCardText(change, "RankDeltaText", theme, "", TextRole::Number, {0, 0}, {760, 60},
+    Text& delta = AddBodyText(change, "RankDeltaText", theme, "", TextRole::Number, {0, 0}, {760, 60},
                               Color::Hex("#35a03a"));
     Text& streak =
-        AddCardText(body, "WinStreakText", theme, "", TextRole::Label, {0, -252}, {760, 56}, theme.shade);
-    Text& rewardTitle = AddCardText(body, "RewardTitle", theme, "Rewards", TextRole::Heading, {0, -318},
+        AddBodyText(body, "WinStreakText", theme, "", TextRole::Label, {0, -252}, {760, 56}, theme.shade);
+    Text& rewardTitle = AddBodyText(body, "RewardTitle", theme, "Rewards", TextRole::Heading, {0, -318},
                                     {600, 56}, theme.ink);
     RectTransform& list = AddRectChild(body, "RewardContainer").Place({0.5f, 1}, {0, -382}, {800, 240});
     list.GetNode()
@@ -493,9 +468,10 @@ UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, ArenaRewardElemen
     UIRewardedVideoButton& doubleButton = AddRewardedVideoButton(
         doubleContainer, "DoubleRewardButton", theme, "   x2", {400, 150}, {0, 75}, "double_arena_reward");
 
-    UIArenaEndPanel& end = root.AddComponent<UIArenaEndPanel>(UIArenaEndPanel::Parts{
-        headerRect, background, header, headerIcon, score, rank, total, change, delta, streak, rewardTitle,
-        list.GetNode(), rewards, statsNode, stats, nextClick, doubleContainer, doubleButton});
+    UIArenaEndPanel& end = root.AddComponent<UIArenaEndPanel>(
+        UIArenaEndPanel::Parts{frame.header, frame.background, frame.title, frame.headerIcon, score, rank,
+                               total, change, delta, streak, rewardTitle, list.GetNode(), rewards, statsNode,
+                               stats, nextClick, doubleContainer, doubleButton});
     root.SetActive(false);
     return end;
 }

@@ -38,6 +38,12 @@ kit::ButtonParts AddBodyButton(Node& body, const std::string& name, const Theme&
     return button;
 }
 
+void Raise(PopupFrameParts& frame) {
+    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
+}
+
+}  // namespace
+
 Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const std::string& text,
                   TextRole role, glm::vec2 position, glm::vec2 size, Color color) {
     Text& line = kit::AddText(body, name, theme, text, role);
@@ -50,11 +56,25 @@ Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const
     return line;
 }
 
-void Raise(PopupFrameParts& frame) {
-    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
-}
+EndPanelFrame AddEndPanelFrame(Node& safe, const std::string& name, const Theme& theme,
+                               const std::string& headerName, const std::string& titleName) {
+    RectTransform& rootRect = AddRectChild(safe, name).Stretch();
+    rootRect.SetDrawOrder(kPopupOrder);
+    Node& root = rootRect.GetNode();
+    Node& backgroundNode = AddRectChild(root, "Background").Stretch().GetNode();
+    backgroundNode.AddComponent<Image>().SetColor(theme.ink.WithAlpha(0.85f));
+    CanvasGroup& background = backgroundNode.AddComponent<CanvasGroup>();
 
-}  // namespace
+    // The header: the result's picture over its ribbon; it pops in at the centre, then moves up.
+    RectTransform& header = AddRectChild(root, headerName).Place({0.5f, 0.5f}, {0, 0}, {880, 400});
+    Image& headerIcon = kit::AddPicture(header.GetNode(), "HeaderIcon", "icons/trophy");
+    RectOf(headerIcon).Place({0.5f, 1}, {0, 0}, {230, 230});
+    RectTransform& ribbon = AddRectChild(header.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 0}, {880, 170});
+    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
+    Text& title = kit::AddText(ribbon.GetNode(), titleName, theme, "", TextRole::Title);
+    RectOf(title).Stretch(80, 44, 80, 18);
+    return {root, background, header, headerIcon, title};
+}
 
 UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& name, const Theme& theme,
                                               const std::string& label, glm::vec2 size, glm::vec2 position,
@@ -77,21 +97,12 @@ UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& nam
 
 UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
                                           RewardElementFactory rewardElement) {
-    RectTransform& rootRect = AddRectChild(safe, "UIGameplayEndPopup").Stretch();
-    rootRect.SetDrawOrder(kPopupOrder);
-    Node& root = rootRect.GetNode();
-    Node& backgroundNode = AddRectChild(root, "Background").Stretch().GetNode();
-    backgroundNode.AddComponent<Image>().SetColor(theme.ink.WithAlpha(0.85f));
-    CanvasGroup& background = backgroundNode.AddComponent<CanvasGroup>();
-
-    // The header: the result's picture over its ribbon; it pops in at the centre, then moves up.
-    RectTransform& header = AddRectChild(root, "Header").Place({0.5f, 0.5f}, {0, 0}, {880, 400});
-    Image& headerIcon = kit::AddPicture(header.GetNode(), "HeaderIcon", "icons/trophy");
-    RectOf(headerIcon).Place({0.5f, 1}, {0, 0}, {230, 230});
-    RectTransform& ribbon = AddRectChild(header.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 0}, {880, 170});
-    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
-    Text& stageCompleted = kit::AddText(ribbon.GetNode(), "StageCompletedText", theme, "", TextRole::Title);
-    RectOf(stageCompleted).Stretch(80, 44, 80, 18);
+    EndPanelFrame frame = AddEndPanelFrame(safe, "UIGameplayEndPopup", theme, "Header", "StageCompletedText");
+    Node& root = frame.root;
+    RectTransform& header = frame.header;
+    CanvasGroup& background = frame.background;
+    Image& headerIcon = frame.headerIcon;
+    Text& stageCompleted = frame.title;
 
     // The summary card; top edges from its top.
     Image& card = kit::AddPanel(root, "Summary", "ui/panel-paper");

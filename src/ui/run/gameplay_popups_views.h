@@ -10,8 +10,11 @@
 
 namespace quorvane {
 
+class CanvasGroup;
+class Image;
 class Node;
 class RectTransform;
+class Text;
 class UIEnemyHintPopup;
 class UIGameplayEndPopup;
 class UIGameplaySettingsPopup;
@@ -21,6 +24,8 @@ class UIRewardedVideoButton;
 class UISpeedUpPurchasePopup;
 struct ShownReward;
 struct Theme;
+enum class TextRole;
+struct Color;
 
 // Makes one reward element of the result's list.
 using RewardElementFactory = std::function<RectTransform&(Node& parent, const ShownReward& reward)>;
@@ -30,6 +35,22 @@ using RewardElementFactory = std::function<RectTransform&(Node& parent, const Sh
 UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& name, const Theme& theme,
                                               const std::string& label, glm::vec2 size, glm::vec2 position,
                                               const std::string& placement);
+
+// A line of a popup's paper body: its colour, no outline, placed from the top middle.
+Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const std::string& text,
+                  TextRole role, glm::vec2 position, glm::vec2 size, Color color);
+
+// What the ends of a run and of an arena match stand on: over the battle's interface, a fading dark
+// background and the header, the result's picture over its ribbon with the title, at the centre.
+struct EndPanelFrame {
+    Node& root;
+    CanvasGroup& background;
+    RectTransform& header;
+    Image& headerIcon;
+    Text& title;
+};
+EndPanelFrame AddEndPanelFrame(Node& safe, const std::string& name, const Theme& theme,
+                               const std::string& headerName, const std::string& titleName);
 
 UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme, RewardElementFactory rewardElement);
 UIRevivePopup& BuildRevivePopup(Node& safe, const Theme& theme);
