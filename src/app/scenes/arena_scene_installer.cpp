@@ -3,6 +3,7 @@
 #include "tools/debug/arena_debug_system.h"
 
 #include "app/scenes/arena_scene_world.h"
+#include "app/scenes/gameplay_scene_installer.h"
 #include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
@@ -151,38 +152,13 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
         return std::make_unique<BuildingSlotGrid>(&c.Resolve<GameplayInventorySystem>());
     });
     container.Lazy<BuildingFactory, PlayerArenaBuildingFactory>().FromMethod([&world](di::Container& c) {
-        Battle& b = world.Battle();
-        BuildingFactoryServices services;
-        services.scene = &b.GetScene();
-        services.parent = &b.Root();
-        services.damageNumbers = &world.Hits();
-        services.sharedUnitDataFactory = &b.PlayerUnitFactory();
-        services.unitRepositories = &b.Repositories();
-        services.sharedAbilityFactory = &b.PlayerAbilityFactory();
-        services.abilityFactory = &b.Abilities();
-        services.buildingUnitSpawner = &world.UnitSpawner();
-        services.spawnedUnitsTracker = &b.SpawnedUnits();
-        services.buildingSlotGrid = &c.Resolve<BuildingSlotGrid>();
-        services.inventory = &c.Resolve<GameplayInventorySystem>();
-        services.buildingRepository = &world.Buildings();
         static const PhysicsLayers layers = TargetLayerService::BattleLayers();
         return std::make_unique<PlayerArenaBuildingFactory>(
-            services, c.TryResolve<TowerStaticStatsRepository>(), &layers);
+            PlayerBoardFactoryServices(c, world.Battle(), world.Hits(), world.UnitSpawner(),
+                                       world.Buildings()),
+            c.TryResolve<TowerStaticStatsRepository>(), &layers);
     });
-    container.Lazy<BuildingPlacementHand>();
-    container.Single<BuildingPlacementSystem>().FromMethod([](di::Container& c) {
-        return std::make_unique<BuildingPlacementSystem>(
-            c.Resolve<BuildingSlotGrid>(), c.Resolve<BuildingRepository>(), c.Resolve<BuildingFactory>(),
-            c.Resolve<BuildingPlacementHand>(), c.Resolve<BuildingDataCollection>(),
-            &c.Resolve<GameplayInventorySystem>(), c.TryResolve<UnitCardSystem>());
-    });
-    container.Lazy<BuildingUpgradeProcessor>();
-    container.Lazy<ProcessingPhaseBonusProcessor>();
-    container.Lazy<NeighbourUnitDevourProcessor>();
-    container.Lazy<ResourceBuildingProcessor>();
-    container.Lazy<MirrorBuildingProcessor>();
-    container.Lazy<IBoardProcessing, BoardProcessingPasses>();
-    container.Lazy<GridExpandSystem>();
+    BindPlayerBoardRules(container);
     container.Lazy<PlaceableCardChecker>();
     container.Lazy<ArenaFightButtonTracker>();
 

@@ -81,20 +81,13 @@ glm::vec3 ArenaSceneInterface::PlayerSlotWorldPosition(GridPosition position) {
 ArenaSceneInterface::ArenaSceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
                                          ArenaSceneWorld& /*world*/) {
     const Theme& theme = container.Resolve<Theme>();
-    Camera& camera = *cameraNode.GetComponent<Camera>();
-    CameraStateController& cameraStates =
-        cameraNode.AddComponent<CameraStateController>(camera, kBuildingView, kFightView);
-    CameraAspectRatioAdapter::Settings thin;
-    thin.thinScreenSizeMultiplier = 1.3f;
-    thin.buildingStateThinScreenZOffset = 1.4f;
-    cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
-
-    Node& root = scene.CreateNode("UIArenaScene");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
-    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
-    safe.AddComponent<SafeArea>();
+    BattleInterfaceRoot base =
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIArenaScene", kBuildingView, kFightView);
+    Camera& camera = base.camera;
+    CameraStateController& cameraStates = base.cameraStates;
+    Node& root = base.root;
+    Node& overlays = base.overlays;
+    Node& safe = base.safe;
 
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     ArenaMatchViews match = BuildArenaMatchViews(

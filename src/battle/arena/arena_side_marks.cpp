@@ -37,6 +37,11 @@ struct Pictures {
         player.push_back(std::move(playerSprite));
         enemy.push_back(std::move(enemySprite));
     }
+    // The ring on the ground under the object.
+    void AddRing(Node& root, glm::vec2 size) {
+        Add(AddMark(root, ArenaSideMarks::RING_NODE_NAME, ArenaSideMarks::PLAYER_RING, size, {0, 0, 0}, -2),
+            ArenaSideMarks::PLAYER_RING, ArenaSideMarks::ENEMY_RING);
+    }
     // Every picture of the object's own, the shadow excepted.
     void AddBuildingPictures(Node& root) {
         std::vector<BuildingSprite*> sprites;
@@ -61,8 +66,7 @@ UnitTypeSpriteSwapper& ArenaSideMarks::AddBuildingMarks(Node& root, glm::vec2 ri
     if (auto* made = root.GetComponent<UnitTypeSpriteSwapper>())
         return *made;
     Pictures pictures;
-    pictures.Add(AddMark(root, RING_NODE_NAME, PLAYER_RING, ringSize, {0, 0, 0}, -2), PLAYER_RING,
-                 ENEMY_RING);
+    pictures.AddRing(root, ringSize);
     // At the building's back left corner, clear of its level badge at the right.
     pictures.Add(AddMark(root, PENNANT_NODE_NAME, PLAYER_PENNANT, {0.42f, 0.72f}, {-0.62f, 0, 0.55f}, 1),
                  PLAYER_PENNANT, ENEMY_PENNANT);
@@ -74,8 +78,7 @@ UnitTypeSpriteSwapper& ArenaSideMarks::AddUnitMarks(Node& root, glm::vec2 ringSi
     if (auto* made = root.GetComponent<UnitTypeSpriteSwapper>())
         return *made;
     Pictures pictures;
-    pictures.Add(AddMark(root, RING_NODE_NAME, PLAYER_RING, ringSize, {0, 0, 0}, -2), PLAYER_RING,
-                 ENEMY_RING);
+    pictures.AddRing(root, ringSize);
     UnitTypeSpriteSwapper& swapper = pictures.Attach(root);
     swapper.SetRigCloth(root.GetComponentInChildren<UnitRig>(), std::nullopt, std::string(ENEMY_CLOTH));
     return swapper;

@@ -427,7 +427,7 @@ UIArenaEndPanel::FightStatsParts AddFightStats(Node& container, const Theme& the
 // The end panel: the header (the outcome's picture over its ribbon) pops in at the centre and moves up;
 // the paper card below holds the score, the rewards and the fight's figures; Continue and the doubling
 // sit under the card.
-UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, ArenaRewardElementFactory rewardElement) {
+UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, RewardElementFactory rewardElement) {
     EndPanelFrame frame = AddEndPanelFrame(safe, "UIArenaEndPanel", theme, "HeaderContainer", "Header");
     Node& root = frame.root;
 
@@ -447,14 +447,7 @@ UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, ArenaRewardElemen
     Text& rewardTitle = AddBodyText(body, "RewardTitle", theme, "Rewards", TextRole::Heading, {0, -318},
                                     {600, 56}, theme.ink);
     RectTransform& list = AddRectChild(body, "RewardContainer").Place({0.5f, 1}, {0, -382}, {800, 240});
-    list.GetNode()
-        .AddComponent<Grid>()
-        .SetCellSize({180, 220})
-        .SetSpacing({16, 16})
-        .SetColumns(4)
-        .SetAlignment(Align::Center, Align::Center);
-    UIRewardsView& rewards =
-        list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
+    UIRewardsView& rewards = AddEndPanelRewards(list.GetNode(), std::move(rewardElement));
     Node& statsNode =
         AddRectChild(body, "FightStatsContainer").Place({0.5f, 1}, {0, -650}, {800, 280}).GetNode();
     UIArenaEndPanel::FightStatsParts stats = AddFightStats(statsNode, theme);
@@ -477,8 +470,7 @@ UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, ArenaRewardElemen
 }
 }  // namespace
 
-ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
-                                     ArenaRewardElementFactory rewardElement) {
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, RewardElementFactory rewardElement) {
     Image& gradient = BuildHeaderGradient(safe, theme);
     Text& round = kit::AddText(safe, "UIArenaWaveText", theme, "Round: 1/20", TextRole::Heading);
     RectOf(round).Place({0.5f, 1}, {0, -110}, {520, 80});

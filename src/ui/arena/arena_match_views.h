@@ -12,6 +12,7 @@
 #include "engine/gfx/color.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
+#include "ui/run/gameplay_popups_views.h"
 #include "ui/run/settings/surrender_handler.h"
 
 #include <functional>
@@ -260,9 +261,7 @@ struct ArenaMatchViews {
     UIArenaEndPanel& endPanel;
 };
 
-// Makes one reward's element under the parent.
-using ArenaRewardElementFactory = std::function<RectTransform&(Node& parent, const ShownReward& reward)>;
-
-ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, ArenaRewardElementFactory rewardElement);
+// The rewards' elements are made as the battle's result popup makes them.
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, RewardElementFactory rewardElement);
 
 }  // namespace quorvane

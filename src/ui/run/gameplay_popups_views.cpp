@@ -56,6 +56,15 @@ Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const
     return line;
 }
 
+UIRewardsView& AddEndPanelRewards(Node& list, RewardElementFactory rewardElement) {
+    list.AddComponent<Grid>()
+        .SetCellSize({180, 220})
+        .SetSpacing({16, 16})
+        .SetColumns(4)
+        .SetAlignment(Align::Center, Align::Center);
+    return list.AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
+}
+
 EndPanelFrame AddEndPanelFrame(Node& safe, const std::string& name, const Theme& theme,
                                const std::string& headerName, const std::string& titleName) {
     RectTransform& rootRect = AddRectChild(safe, name).Stretch();
@@ -119,14 +128,7 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
     RectTransform& total = AddRectChild(summary, "TotalReward").Place({0.5f, 1}, {0, -290}, {800, 330});
     AddBodyText(total.GetNode(), "Label", theme, "Rewards", TextRole::Heading, {0, 0}, {600, 56}, theme.ink);
     RectTransform& list = AddRectChild(total.GetNode(), "Rewards").Place({0.5f, 1}, {0, -66}, {800, 250});
-    list.GetNode()
-        .AddComponent<Grid>()
-        .SetCellSize({180, 220})
-        .SetSpacing({16, 16})
-        .SetColumns(4)
-        .SetAlignment(Align::Center, Align::Center);
-    UIRewardsView& rewardsView =
-        list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
+    UIRewardsView& rewardsView = AddEndPanelRewards(list.GetNode(), std::move(rewardElement));
 
     Node& stats = AddRectChild(summary, "FightStats").Place({0.5f, 0}, {0, 50}, {760, 60}).GetNode();
     AddBodyText(stats, "Text", theme, "Well fought!", TextRole::Heading, {0, 0}, {760, 60}, theme.shade);

@@ -21,6 +21,7 @@ class UIGameplaySettingsPopup;
 class UIRestoreGameplayProgressPopup;
 class UIRevivePopup;
 class UIRewardedVideoButton;
+class UIRewardsView;
 class UISpeedUpPurchasePopup;
 struct ShownReward;
 struct Theme;
@@ -51,6 +52,9 @@ struct EndPanelFrame {
 };
 EndPanelFrame AddEndPanelFrame(Node& safe, const std::string& name, const Theme& theme,
                                const std::string& headerName, const std::string& titleName);
+
+// The list of an end's rewards on the node: four cards a row, centred.
+UIRewardsView& AddEndPanelRewards(Node& list, RewardElementFactory rewardElement);
 
 UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme, RewardElementFactory rewardElement);
 UIRevivePopup& BuildRevivePopup(Node& safe, const Theme& theme);
