@@ -19,20 +19,6 @@ class InitializeAndDispose final : public di::IInitializable, public di::IDispos
     System& _system;
 };
 
-// For a system that also runs once a frame: the container initialises it in binding order, ticks it before
-// the scene's objects update and disposes it when the scene ends.
-template <class System>
-class InitializeTickAndDispose final : public di::IInitializable, public di::ITickable, public di::IDisposable {
-  public:
-    explicit InitializeTickAndDispose(System& system) : _system(system) {}
-    void Initialize() override { _system.Initialize(); }
-    void Tick() override { _system.Tick(); }
-    void Dispose() override { _system.Dispose(); }
-
-  private:
-    System& _system;
-};
-
 // For a presenter that the scene's bootstrapper starts itself, a frame after the scene: only its
 // disposal is the container's.
 template <class System>
