@@ -107,8 +107,9 @@ class SimulationGraphDataFactory {
   public:
     explicit SimulationGraphDataFactory(const GameSimulationSystem& gameSimulationSystem);
     // Over records kept elsewhere, read at every call.
-    explicit SimulationGraphDataFactory(const std::vector<SimulationSnapshot>& snapshotRecords)
-        : _snapshotRecords(snapshotRecords) {}
+    static SimulationGraphDataFactory OverRecords(const std::vector<SimulationSnapshot>& snapshotRecords) {
+        return SimulationGraphDataFactory(snapshotRecords, 0);
+    }
 
     SimulationCurveGraphData GetGraphData(InventorySimulationMode mode,
                                           const InventoryItemData& inventoryItemData, float snapshotWidth,
@@ -139,6 +140,9 @@ class SimulationGraphDataFactory {
     static std::vector<SimulationCurveData> GetSinkCurves(const InventoryItemHistory& inventorySnapshots);
 
   private:
+    SimulationGraphDataFactory(const std::vector<SimulationSnapshot>& snapshotRecords, int)
+        : _snapshotRecords(snapshotRecords) {}
+
     const std::vector<SimulationSnapshot>& _snapshotRecords;
 };
 

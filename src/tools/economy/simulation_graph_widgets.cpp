@@ -81,7 +81,7 @@ UISimulationCurvePointTemplate PointTemplate(const Theme& theme) {
 UISimulationCurveRendererTemplate RendererTemplate(const Theme& theme) {
     return [&theme](Node& parent) -> UISimulationCurveRenderer& {
         RectTransform& rect = AddRectChild(parent, "Curve");
-        rect.Stretch().SetPivot({0, 0});
+        rect.SetPivot({0, 0}).Stretch();
         Node& node = rect.GetNode();
         Polyline& line = node.AddComponent<Polyline>();
         line.SetThickness(kLineThickness);
@@ -115,7 +115,7 @@ SimulationChartParts AddChart(const ChartPlaces& places, const Theme& theme) {
             Color::Hex("#ffffff").WithAlpha(share == 0 ? 0.45f : 0.18f));
     }
     RectTransform& curvesRect = AddRectChild(places.curveArea, "Curves");
-    curvesRect.Stretch().SetPivot({0, 0});
+    curvesRect.SetPivot({0, 0}).Stretch();
     UISimulationCurveView& curveView =
         curvesRect.GetNode().AddComponent<UISimulationCurveView>(RendererTemplate(theme));
 

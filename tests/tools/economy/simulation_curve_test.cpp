@@ -30,7 +30,8 @@ InventoryItemSnapshot Entry(int earned, int spent, OrderedMap<std::string, int> 
 
 TEST(SimulationCurveTest, AnEmptyHistoryGivesCurvesWithoutPoints) {
     const InventoryItemHistory empty;
-    const SimulationGraphDataFactory factory(std::vector<SimulationSnapshot>{});
+    const std::vector<SimulationSnapshot> none;
+    const auto factory = SimulationGraphDataFactory::OverRecords(none);
     const SimulationCurveGraphData totals =
         factory.GetGraphData(empty, InventorySimulationMode::TOTALS, 100, 500);
     EXPECT_EQ(Titles(totals.CurveList),
@@ -101,7 +102,7 @@ TEST(SimulationCurveTest, HistoriesComeFromTheRecordsOfOneItemOrABundle) {
     records[1].InventoryItems[coins.Guid()] = Entry(10, 2, {{"Stage Reward", 10}});
     records[2].InventoryItems[coins.Guid()] = Entry(20, 2, {{"Stage Reward", 20}});
     records[2].InventoryItems[gems.Guid()] = Entry(3, 0, {{"Daily Reward", 3}});
-    const SimulationGraphDataFactory factory(records);
+    const auto factory = SimulationGraphDataFactory::OverRecords(records);
 
     const InventoryItemHistory coinHistory = factory.GetInventoryItemSnapshots(coins);
     ASSERT_EQ(coinHistory.size(), 3u);
