@@ -4,8 +4,6 @@
 #include "defs/items/rarity.h"
 #include "defs/player/player_upgrades_config.h"
 #include "engine/content/content_database.h"
-#include "meta/equipment/equipment_item_data.h"
-#include "tools/economy/simulation_collection_pages.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/platform/platform.h"
@@ -19,7 +17,9 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "meta/equipment/equipment_item_data.h"
 #include "tools/economy/game_simulation_system.h"
+#include "tools/economy/simulation_collection_pages.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_graph_pages.h"
 #include "tools/economy/simulation_graph_widgets.h"
@@ -188,7 +188,8 @@ Dropdown& AddDropdown(Node& header, std::string name, const Theme& theme, float 
 constexpr glm::vec2 kItemCell{46, 62};
 
 Node& AddCollectionColumns(PageFrame& frame) {
-    Node& columns = AddRectChild(frame.body, "Columns").SetPivot({0, 0}).Stretch(0, kTimelineHeight, 0, 0).GetNode();
+    Node& columns =
+        AddRectChild(frame.body, "Columns").SetPivot({0, 0}).Stretch(0, kTimelineHeight, 0, 0).GetNode();
     columns.AddComponent<Row>().SetAlignment(Align::Start, Align::Start);
     return columns;
 }
@@ -201,17 +202,21 @@ struct CollectionColumn {
 };
 
 CollectionColumn AddCollectionColumn(Node& parent, const Theme& theme) {
-    RectTransform& rect = AddRectChild(parent, "Column");
+    RectTransform& rect = AddRectChild(parent, "Column" + std::to_string(parent.ChildCount()));
     rect.SetSizeDelta({kStepWidth, 0});
     rect.GetNode().AddComponent<LayoutElement>().preferredWidth = kStepWidth;
     const bool odd = parent.ChildCount() % 2 == 0;
     rect.GetNode().AddComponent<Image>().SetColor(Color::Hex("#ffffff").WithAlpha(odd ? 0.05f : 0.0f));
     rect.GetNode().GetComponent<Image>()->SetRaycastTarget(false);
     Text& heading = AddLabel(rect.GetNode(), "Heading", theme, "", 26);
-    RectOf(heading).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-8, 40}).SetAnchoredPosition(
-        {0, -6});
+    RectOf(heading)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-8, 40})
+        .SetAnchoredPosition({0, -6});
     Node& items = AddRectChild(rect.GetNode(), "Items").Stretch(0, 0, 0, 50).GetNode();
-    items.AddComponent<Grid>().SetCellSize(kItemCell).SetSpacing({2, 2}).SetColumns(3).SetPadding({4, 4, 0, 0});
+    items.AddComponent<Grid>().SetCellSize(kItemCell).SetSpacing({2, 2}).SetColumns(3).SetPadding(
+        {4, 4, 0, 0});
     return {rect.GetNode(), heading, items};
 }
 
@@ -229,12 +234,19 @@ Item& AddCardItem(Node& parent, const Theme& theme, const SimulationCardSprites&
     RectTransform& rect = AddRectChild(parent, "Item");
     rect.SetSizeDelta(kItemCell);
     Image& background = kit::AddPicture(rect.GetNode(), "Card", cards.commonCard);
-    RectOf(background).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 44}).SetAnchoredPosition(
-        {0, 0});
+    RectOf(background)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, 44})
+        .SetAnchoredPosition({0, 0});
     Image& picture = kit::AddPicture(background.GetNode(), "Picture", "");
     RectOf(picture).Stretch(4);
     Text& level = AddLabel(rect.GetNode(), "Level", theme, "", 17);
-    RectOf(level).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({4, 18}).SetAnchoredPosition({0, 0});
+    RectOf(level)
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({4, 18})
+        .SetAnchoredPosition({0, 0});
     return rect.GetNode().AddComponent<Item>(background, picture, level, cards);
 }
 
@@ -243,13 +255,21 @@ UISimulationEquipmentSlot& AddEquipmentSlot(Node& parent, const Theme& theme, co
     rect.SetSizeDelta({68, 84});
     Image& empty = kit::AddPanel(rect.GetNode(), "Empty", "ui/well");
     empty.SetRaycastTarget(false);
-    RectOf(empty).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 64}).SetAnchoredPosition({0, 0});
+    RectOf(empty)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, 64})
+        .SetAnchoredPosition({0, 0});
     Image& mark = kit::AddPicture(empty.GetNode(), "Mark", type.Icon().name);
     RectOf(mark).Stretch(12);
     mark.SetAlpha(0.35f);
     Node& equipped = AddRectChild(rect.GetNode(), "Equipped").Stretch().GetNode();
     Image& frame = kit::AddPicture(equipped, "Frame", "");
-    RectOf(frame).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 64}).SetAnchoredPosition({0, 0});
+    RectOf(frame)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, 64})
+        .SetAnchoredPosition({0, 0});
     Image& item = kit::AddPicture(frame.GetNode(), "Item", "");
     RectOf(item).Stretch(8);
     RectTransform& typeRect = AddRectChild(frame.GetNode(), "Type");
@@ -259,7 +279,11 @@ UISimulationEquipmentSlot& AddEquipmentSlot(Node& parent, const Theme& theme, co
     Image& typeImage = kit::AddPicture(typeRect.GetNode(), "Mark", "");
     RectOf(typeImage).Stretch(3);
     Text& level = AddLabel(equipped, "Level", theme, "", 17);
-    RectOf(level).SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({4, 18}).SetAnchoredPosition({0, 0});
+    RectOf(level)
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({4, 18})
+        .SetAnchoredPosition({0, 0});
     equipped.SetActive(false);
     return rect.GetNode().AddComponent<UISimulationEquipmentSlot>(
         UISimulationEquipmentSlot::Parts{equipped, frame, item, typeFrame, typeImage, level});
@@ -279,7 +303,8 @@ Node& AddCollectionPages(Node& pages, const Theme& theme, Timeline& timeline, di
         style.align = TextAlign::Left;
         style.verticalAlign = TextVerticalAlign::Top;
         Text& note = frame.legend.AddComponent<Text>(
-            "One column per attempt, lined up with the timeline below: what the player held once it was played.",
+            "One column per attempt, lined up with the timeline below: what the player held once it was "
+            "played.",
             style);
         note.SetRaycastTarget(false);
     };
@@ -293,7 +318,8 @@ Node& AddCollectionPages(Node& pages, const Theme& theme, Timeline& timeline, di
             CollectionColumn column = AddCollectionColumn(parent, theme);
             Node* items = &column.items;
             return column.node.AddComponent<UISimulationUnitCardUpgradeSnapshot>(
-                column.items, column.heading, [&theme, cards, items](Node& holder) -> UISimulationHeroUpgradeItem& {
+                column.items, column.heading,
+                [&theme, cards, items](Node& holder) -> UISimulationHeroUpgradeItem& {
                     (void)items;
                     return AddCardItem<UISimulationHeroUpgradeItem>(holder, theme, cards);
                 });
@@ -333,7 +359,8 @@ Node& AddCollectionPages(Node& pages, const Theme& theme, Timeline& timeline, di
     tabs.emplace_back("Talents", &talentFrame.page);
 
     // The slot types in the order of their kind.
-    std::vector<const EquipmentTypeData*> types = container.Resolve<ContentDatabase>().All<EquipmentTypeData>();
+    std::vector<const EquipmentTypeData*> types =
+        container.Resolve<ContentDatabase>().All<EquipmentTypeData>();
     std::sort(types.begin(), types.end(),
               [](const EquipmentTypeData* a, const EquipmentTypeData* b) { return a->Type() < b->Type(); });
     PageFrame gearFrame = AddPageFrame(pages, "EquipmentPage", theme, timeline);
