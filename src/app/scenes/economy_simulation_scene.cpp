@@ -1,5 +1,6 @@
 #include "app/scenes/economy_simulation_scene.h"
 
+#include "app/scenes/economy_simulation_scene_interface.h"
 #include "app/scenes/gameplay_run_bridges.h"
 #include "core/loading/scene_curtain.h"
 #include "core/remote_config/ab_test_service.h"
@@ -8,9 +9,11 @@
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
 #include "defs/debug/debugger_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "engine/loop/scene_services.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -22,9 +25,11 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/stage_run_reward_provider.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/talents/talent_collection_config.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "tools/economy/game_simulation_system.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_csv_export.h"
@@ -49,7 +54,14 @@ void PlaceExports(std::string& folder, const std::string& dataFolder) {
 }
 
 // The scene's composition: the main loop and the three reports made at once, everything else on first use.
-void InstallSimulation(di::Container& container, SimulationConfig& config) {
+struct SimulationSceneInstaller {
+    SimulationConfig& _simulationConfig;
+
+    void InstallBindings(di::Container& container) const;
+};
+
+void SimulationSceneInstaller::InstallBindings(di::Container& container) const {
+    SimulationConfig& config = _simulationConfig;
     di::Container* scene = &container;
     container.Single<GameSimulationSystem>().FromMethod([scene](di::Container& c) {
         return std::make_unique<GameSimulationSystem>(
@@ -74,6 +86,7 @@ void InstallSimulation(di::Container& container, SimulationConfig& config) {
     container.Lazy<StageRewardCohort, CardPackStageRewardCohort>();
     container.Lazy<StageRunRewardProvider>();
     container.Instance(config);
+    InstallSimulationGraphs(container);
 }
 
 // Plays the run in the first frame and hands the records on in the second.
@@ -99,6 +112,9 @@ class SimulationSceneBootstrapper final : public Component {
         _container.Resolve<SimulationCsvExportSystem>().Initialize();
         _container.Resolve<SimulationProgressCsvExportSystem>().Initialize();
         _container.Resolve<SimulationStageBreakdownCsvExportSystem>().Initialize();
+        // A run that only writes its reports has no pages to show.
+        if (!_headless)
+            _interface = BuildSimulationInterface(GetNode().GetScene(), _container, *_config);
         // A run that a module or a driven system breaks stops there with its reason, as a bad setting does.
         try {
             GameSimulationSystem& simulation = _container.Resolve<GameSimulationSystem>();
@@ -119,7 +135,14 @@ class SimulationSceneBootstrapper final : public Component {
     void Update(float) override {
         if (_done)
             return;
+        // The pages' charts are built on the frame after the simulation.
+        if (_interface.initializeGraphs && !_failed && !_secondFrame) {
+            _secondFrame = true;
+            return;
+        }
         _done = true;
+        if (!_failed && _interface.initializeGraphs)
+            _interface.initializeGraphs();
         if (!_failed)
             _container.Resolve<ISceneCurtain>().FadeOut();
         if (_headless) {
@@ -132,14 +155,18 @@ class SimulationSceneBootstrapper final : public Component {
   private:
     di::Container& _container;
     std::unique_ptr<SimulationConfig> _config;
+    SimulationInterface _interface;
     bool _headless = false;
     bool _failed = false;
     bool _done = false;
+    bool _secondFrame = false;
 };
 
 }  // namespace
 
 void BuildEconomySimulationScene(Scene& scene, di::Container& container) {
+    // Tweens and the pointer routing of the result pages.
+    SceneServices::AddTo(scene);
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     std::unique_ptr<SimulationConfig> config;
     if (const SimulationConfig* authored = content.Find<SimulationConfig>(kSettings)) {
@@ -155,7 +182,7 @@ void BuildEconomySimulationScene(Scene& scene, di::Container& container) {
     SimulationConfig* settings = config.get();
     node.AddComponent<SimulationSceneBootstrapper>(container, std::move(config));
     if (settings != nullptr)
-        InstallSimulation(container, *settings);
+        SimulationSceneInstaller{*settings}.InstallBindings(container);
 }
 
 }  // namespace quorvane
