@@ -50,6 +50,7 @@
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
+#include "ui/tutorials/menu_tutorials_config.h"
 
 namespace quorvane {
 
@@ -93,6 +94,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterMenuTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
 
@@ -115,7 +117,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
             &CheckDebugToolsRules,
-            &CheckQuestsRules};
+            &CheckQuestsRules,
+            &CheckMenuTutorialRules};
 }
 
 }  // namespace quorvane
