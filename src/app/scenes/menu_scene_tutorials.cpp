@@ -312,8 +312,9 @@ HeroCardsOverlay AddHeroCardsOverlay(Node& tutorial, const Theme& theme,
     for (std::size_t i = 0; i < 3; ++i) {
         RectTransform& tip = kit::AddPill(overlay, fmt::format("Tip{}", i + 1), theme,
                                           i < texts.size() ? texts[i] : std::string(), TextRole::Sentence);
-        // The second tip comes under the first, which stays; the third takes the first one's place.
-        tip.Place({0.5f, 0}, {0, i == 1 ? 420.0f : 590.0f}, {900, 150});
+        // Over the hero's bonuses, clear of the cards below: the second tip comes under the first, which
+        // stays; the third takes the first one's place.
+        tip.Place({0.5f, 1}, {0, i == 1 ? -1080.0f : -880.0f}, {900, 180});
         tip.SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
         if (Node* text = tip.GetNode().Find("Text"))
             if (auto* label = text->GetComponent<Text>()) {
@@ -380,7 +381,9 @@ void BuildCardTutorials(Node& holder, const MenuTutorialTargets& targets, const 
     }
 
     UIHeroSlot* firstSlot = slots->HeroSlots().empty() ? nullptr : slots->HeroSlots().front();
-    Node* place = firstSlot != nullptr ? FindNamed(firstSlot->GetNode(), "PlaceButton") : nullptr;
+    // The first slot's hero: pressed while a hero is being placed, it takes that hero. A free slot fills
+    // itself, so the slots are full when a hero waits to be placed.
+    Node* place = firstSlot != nullptr ? FindNamed(firstSlot->GetNode(), "Hero") : nullptr;
     {
         TutorialView view = AddTutorialView(holder, "UIHeroSelectMenuTutorial", theme);
         UIHeroSelectMenuTutorial::CohortTargets control;
@@ -391,7 +394,8 @@ void BuildCardTutorials(Node& holder, const MenuTutorialTargets& targets, const 
         control.heroInventoryView = heroes;
         control.collectibleRootContainer = heroGrid;
         control.heroSlotButtonContainer = place != nullptr ? place->GetComponent<RectTransform>() : nullptr;
-        control.heroSlotButtonClick = place != nullptr ? place->GetComponent<UIButtonClick>() : nullptr;
+        control.heroSlotButtonClick =
+            place != nullptr ? place->GetComponentInChildren<UIButtonClick>() : nullptr;
         control.selectButtonContainer = RectAt(&hero, "Frame/Body/SelectButton");
         control.selectButtonClick = ClickAt(&hero, "Frame/Body/SelectButton");
         tutorials.push_back(&Injected(
@@ -414,16 +418,17 @@ void BuildCardTutorials(Node& holder, const MenuTutorialTargets& targets, const 
     if (upgrade && upgradeClick && close && closeClick && homeTab && homeTabClick && play && playClick &&
         slotRow) {
         TutorialView view = AddTutorialView(holder, "UIHeroUpgradeMenuTutorial", theme);
-        tutorials.push_back(&Injected(
-            view.node.AddComponent<UIHeroUpgradeMenuTutorial>(
-                GuidOf(config.HeroUpgradeTutorial(), "hero upgrade"), &view.skipButton,
-                UIHeroUpgradeMenuTutorial::Parts{*heroesHalf, *cardsNav, *slots, *slotRow, *heroPopup,
-                                                 *upgrade, *upgradeClick, view.dimmer, *close, *closeClick,
-                                                 *homeTab, *homeTabClick, *play, *playClick},
-                UIHeroUpgradeMenuTutorial::Systems{container.Resolve<HeroUpgradeAlertSystem>(),
-                                                   container.Resolve<HeroSystem>(),
-                                                   container.Resolve<InventorySystem>()}),
-            container));
+        tutorials.push_back(
+            &Injected(view.node.AddComponent<UIHeroUpgradeMenuTutorial>(
+                          GuidOf(config.HeroUpgradeTutorial(), "hero upgrade"), &view.skipButton,
+                          UIHeroUpgradeMenuTutorial::Parts{
+                              *heroesHalf, *cardsNav, *slots, *slotRow, *heroPopup, *upgrade, *upgradeClick,
+                              view.dimmer, *close, *closeClick, *homeTab, *homeTabClick, *play, *playClick,
+                              page, RectAt(page, "Tabs/Heroes"), ClickAt(targets.tabBar, "Cards/Button")},
+                          UIHeroUpgradeMenuTutorial::Systems{container.Resolve<HeroUpgradeAlertSystem>(),
+                                                             container.Resolve<HeroSystem>(),
+                                                             container.Resolve<InventorySystem>()}),
+                      container));
     }
 
     Node* cardsHalf = FindNamed(*page, "UnitCardsView");

@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "meta/cards/hero_cards_tutorial_processor.h"
 #include "meta/cards/hero_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/equipment/equipment_config.h"
@@ -132,6 +133,8 @@ void SeedHeroes(di::Container& container) {
     for (const char* guid : {"hero.mage", "hero.captain"})
         if (heroes.GetItemByGuid(guid) != nullptr)
             heroes.UnlockItem(guid);
+    // The hero cards tutorial waits already: the first cards tab shown does not queue it once more.
+    container.Resolve<Preferences>().SetInt(HeroCardsTutorialProcessor::TUTORIAL_SHOWN_KEY, 1);
     log::Info("[MenuTutorialsCardsScene] The mage and the captain are unlocked");
 }
 
@@ -158,8 +161,9 @@ void BuildMenuTutorialsGearScene(Scene& scene, di::Container& container) {
 void BuildMenuTutorialsCardsScene(Scene& scene, di::Container& container) {
     Build(scene, container,
           {"MenuTutorialsCardsScene",
-           {&MenuTutorialsConfig::HeroUpgradeTutorial, &MenuTutorialsConfig::UnitCardUpgradeTutorial,
-            &MenuTutorialsConfig::HeroSelectTutorial, &MenuTutorialsConfig::HeroCardsTutorial},
+           // The hero upgrade tutorial ends on Play: the hero cards tutorial waits for the next menu.
+           {&MenuTutorialsConfig::UnitCardUpgradeTutorial, &MenuTutorialsConfig::HeroCardsTutorial,
+            &MenuTutorialsConfig::HeroUpgradeTutorial, &MenuTutorialsConfig::HeroSelectTutorial},
            &SeedHeroes});
 }
 

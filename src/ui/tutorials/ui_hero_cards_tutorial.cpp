@@ -63,7 +63,7 @@ void UIHeroCardsTutorial::SelectHeroStep() {
     UIButtonClick* button = nullptr;
     if (targets.collectibleRootContainer != nullptr)
         targets.collectibleRootContainer->ForEachChild([&](Node& child) {
-            if (element != nullptr || !child.IsActiveInHierarchy())
+            if (element != nullptr || !child.IsActiveSelf())
                 return;
             const auto* tile = child.GetComponent<UIHeroInventoryElement>();
             const HeroItem* hero = tile != nullptr ? tile->Item() : nullptr;

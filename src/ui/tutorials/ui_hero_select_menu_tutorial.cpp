@@ -3,6 +3,8 @@
 #include "defs/features/feature_item_data.h"
 #include "defs/features/feature_unlock_config.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/toggle.h"
 #include "meta/cards/hero_item.h"
@@ -82,7 +84,7 @@ void UIHeroSelectMenuTutorial::OpenItemStep() {
     RectTransform* element = nullptr;
     if (targets.collectibleRootContainer != nullptr)
         targets.collectibleRootContainer->ForEachChild([&](Node& child) {
-            if (element != nullptr || !child.IsActiveInHierarchy())
+            if (element != nullptr || !child.IsActiveSelf())
                 return;
             const auto* tile = child.GetComponent<UIHeroInventoryElement>();
             const HeroItem* hero = tile != nullptr ? tile->Item() : nullptr;
@@ -118,7 +120,15 @@ void UIHeroSelectMenuTutorial::SelectItemStep() {
 void UIHeroSelectMenuTutorial::FinishTutorial() {
     GetNode().SetActive(false);
     ClearPreviousElement();
-    CompleteTutorial();
+    // The slot's own press puts the hero in only after this one: the queue goes on a frame later, so the
+    // next interruption finds the hero in place.
+    auto* tweens = GetScene().Service<TweenRunner>();
+    if (tweens == nullptr) {
+        CompleteTutorial();
+        return;
+    }
+    tweens->DelayedCall(
+        0, [this] { CompleteTutorial(); }, true, this);
 }
 
 }  // namespace quorvane

@@ -15,21 +15,38 @@ namespace quorvane {
 
 void UIHeroUpgradeMenuTutorial::StartTutorial(std::function<void()> onTutorialFinished) {
     UIBaseMenuTutorial::StartTutorial(std::move(onTutorialFinished));
+    _isUpgradePressed = false;
     GetNode().SetActive(true);
     _parts.backgroundImage.GetNode().SetActive(true);
+    NavigationStep();
+}
+
+void UIHeroUpgradeMenuTutorial::NavigationStep() {
     if (_parts.targetPage.IsActiveInHierarchy()) {
         OpenItemStep();
         return;
     }
     ResetSkipButton();
-    ShowElement(_parts.targetNavigationButtonContainer, 180);
+    if (_parts.cardsPage != nullptr && _parts.cardsPage->IsActiveInHierarchy() &&
+        _parts.heroesTabContainer != nullptr)
+        ShowElement(*_parts.heroesTabContainer, 180);
+    else
+        ShowElement(_parts.targetNavigationButtonContainer, 180);
 }
 
 void UIHeroUpgradeMenuTutorial::OnEnabled() {
     _connections += _parts.uiHeroSlotView.OnInitialized.Connect([this] { OpenItemStep(); });
+    if (_parts.targetNavigationButtonClick != nullptr)
+        _connections += _parts.targetNavigationButtonClick->OnClick().Connect([this] { NavigationStep(); });
     _connections += _parts.uiHeroControlPopup.OnPopupEnabled.Connect([this] { CollectiblePopupStep(); });
     _connections += _parts.collectibleUpgradeButtonClick.OnClick().Connect([this] { CloseButtonStep(); });
-    _connections += _parts.closeButtonClick.OnClick().Connect([this] { HomeNavigationButtonStep(); });
+    // Closed before the level-up, the screen is opened again from the slot.
+    _connections += _parts.closeButtonClick.OnClick().Connect([this] {
+        if (_isUpgradePressed)
+            HomeNavigationButtonStep();
+        else
+            OpenItemStep();
+    });
     _connections += _parts.homeNavigationButtonClick.OnClick().Connect([this] { PlayButtonStep(); });
     _connections += _parts.playButtonClick.OnClick().Connect([this] { ClearAndCompleteStep(); });
 }
@@ -39,11 +56,12 @@ void UIHeroUpgradeMenuTutorial::OpenItemStep() {
     ValidateRequiredResources();
     RectTransform* found = nullptr;
     _parts.collectibleRootContainer.ForEachChild([&found](Node& child) {
-        if (found != nullptr || !child.IsActiveInHierarchy())
+        if (found != nullptr || !child.IsActiveSelf())
             return;
         const UIHeroSlot* slot = child.GetComponent<UIHeroSlot>();
         const HeroItem* hero = slot != nullptr ? slot->GetHeroItem() : nullptr;
-        if (hero != nullptr && hero->AlertUpgrade())
+        // A hero just taken out of battle may still be on its slot until the slot redraws.
+        if (hero != nullptr && hero->IsActive() && hero->AlertUpgrade())
             found = child.GetComponent<RectTransform>();
     });
     if (found == nullptr) {
@@ -60,6 +78,7 @@ void UIHeroUpgradeMenuTutorial::CollectiblePopupStep() {
 }
 
 void UIHeroUpgradeMenuTutorial::CloseButtonStep() {
+    _isUpgradePressed = true;
     _parts.backgroundImage.GetNode().SetActive(false);
     ResetSkipButton();
     SaveTutorialAsCompleted();

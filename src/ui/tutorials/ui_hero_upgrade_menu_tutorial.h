@@ -1,7 +1,8 @@
 #pragma once
 // The hero upgrade tutorial: the mark leads to the cards page and to the first hero in battle that can be
 // levelled, whose screen opening moves it on; there to the level-up, whose press counts the tutorial as
-// done; then to the screen's close button, the home tab and Play, whose press ends it. When no hero in
+// done; then to the screen's close button (closed before the level-up, the mark goes back to the slot),
+// the home tab and Play, whose press ends it. When no hero in
 // battle could be levelled, the one closest to its level-up is given what it lacks first; when none can be
 // pointed at after all, the tutorial ends and lets the queue go on.
 
@@ -35,6 +36,11 @@ class UIHeroUpgradeMenuTutorial : public UIBaseMenuTutorial {
         UIButtonClick& homeNavigationButtonClick;
         RectTransform& playButtonContainer;
         UIButtonClick& playButtonClick;
+        // The page the heroes' half belongs to, with its tab to that half: the page may be open on its
+        // other half.
+        Node* cardsPage = nullptr;
+        RectTransform* heroesTabContainer = nullptr;
+        UIButtonClick* targetNavigationButtonClick = nullptr;
     };
     struct Systems {
         HeroUpgradeAlertSystem& heroUpgradeAlertSystem;
@@ -51,6 +57,8 @@ class UIHeroUpgradeMenuTutorial : public UIBaseMenuTutorial {
     void OnDisabled() override { _connections.Clear(); }
 
   private:
+    // Points at what leads to the heroes in battle from where the player is.
+    void NavigationStep();
     void OpenItemStep();
     void CollectiblePopupStep();
     void CloseButtonStep();
@@ -62,6 +70,7 @@ class UIHeroUpgradeMenuTutorial : public UIBaseMenuTutorial {
     Parts _parts;
     Systems _systems;
     Connections _connections;
+    bool _isUpgradePressed = false;
 };
 
 }  // namespace quorvane

@@ -22,7 +22,7 @@ namespace {
 
 // The card of a tile that can be levelled now, as its alert says.
 RectTransform* UpgradeableTile(UIUnitCardInventoryElement* element) {
-    if (element == nullptr || !element->GetNode().IsActiveInHierarchy())
+    if (element == nullptr || !element->GetNode().IsActiveSelf())
         return nullptr;
     const UnitCardItem* item = element->Item();
     if (item == nullptr || !item->AlertUpgrade())
