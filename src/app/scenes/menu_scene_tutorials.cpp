@@ -252,17 +252,16 @@ void BuildUpgradeAndShopTutorials(Node& holder, const MenuTutorialTargets& targe
         panel != nullptr ? ComponentAt<ScrollView>(&panel->GetNode(), "Frame/Body/Viewport") : nullptr;
     auto* message = ComponentBelow<UIPlayerUpgradeMessage>(panel != nullptr ? &panel->GetNode() : nullptr);
     auto* outside = message != nullptr ? message->GetNode().GetComponent<UICloseOnOutsideClick>() : nullptr;
-    RectTransform* buy = message != nullptr ? RectAt(&message->GetNode(), "UpgradeButton") : nullptr;
     UIButtonClick* buyClick = message != nullptr ? ClickAt(&message->GetNode(), "UpgradeButton") : nullptr;
     if (homeTab && homeTabClick && targets.homePage && targets.upgradesButton && panel && scroll && message &&
-        outside && buy && buyClick) {
+        outside && buyClick) {
         TutorialView view = AddTutorialView(holder, "UIPlayerUpgradeMenuTutorial", theme);
         tutorials.push_back(
             &Injected(view.node.AddComponent<UIPlayerUpgradeMenuTutorial>(
                           GuidOf(config.PlayerUpgradeTutorial(), "player upgrades"), &view.skipButton,
                           UIPlayerUpgradeMenuTutorial::Parts{*targets.homePage, *homeTab, *homeTabClick,
                                                              *targets.upgradesButton, *panel, *scroll,
-                                                             *message, *outside, *buy, *buyClick},
+                                                             *message, *outside, *buyClick},
                           UIPlayerUpgradeMenuTutorial::Systems{container.Resolve<PlayerUpgradesSystem>(),
                                                                container.Resolve<InventorySystem>()}),
                       container));

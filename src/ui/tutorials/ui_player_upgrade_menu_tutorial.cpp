@@ -88,11 +88,9 @@ void UIPlayerUpgradeMenuTutorial::PurchaseUpgradeStep() {
     _elementClicked.Disconnect();
     _parts.closeOnOutsideClick.SetEnabled(false);
     ResetSkipButton();
-    // The message shows its buy button once the step can be bought; until then it says what it needs.
-    if (_parts.purchaseButtonContainer.GetNode().IsActiveInHierarchy())
-        ShowElement(_parts.purchaseButtonContainer, 0);
-    else if (RectTransform* message = _parts.upgradeMessage.GetNode().GetComponent<RectTransform>())
-        ShowElement(*message, 0);
+    // On the message, whose buy button shows once the step's level is reached.
+    if (RectTransform* bubble = _parts.upgradeMessage.GetNode().GetComponent<RectTransform>())
+        ShowElement(*bubble, 0);
 }
 
 void UIPlayerUpgradeMenuTutorial::ClearAndCompleteStep() {

@@ -28,7 +28,6 @@ class UIPlayerUpgradeMenuTutorial : public UIBaseMenuTutorial {
         ScrollView& scrollRect;
         UIPlayerUpgradeMessage& upgradeMessage;
         UICloseOnOutsideClick& closeOnOutsideClick;
-        RectTransform& purchaseButtonContainer;
         UIButtonClick& purchaseButtonClick;
     };
     struct Systems {
