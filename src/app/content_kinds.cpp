@@ -47,6 +47,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
+#include "tools/sandbox/battle_simulation_config.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -93,6 +94,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
+    RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterMenuTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
@@ -118,6 +120,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckArenaRules,
             &CheckDebugToolsRules,
             &CheckQuestsRules,
+            &CheckBattleSimulationRules,
             &CheckMenuTutorialRules};
 }
 
