@@ -51,6 +51,7 @@
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
+#include "ui/tutorials/menu_tutorials_config.h"
 
 namespace quorvane {
 
@@ -95,6 +96,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEconomySimulationKinds(kinds);
     RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterMenuTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
 
@@ -118,7 +120,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckArenaRules,
             &CheckDebugToolsRules,
             &CheckQuestsRules,
-            &CheckBattleSimulationRules};
+            &CheckBattleSimulationRules,
+            &CheckMenuTutorialRules};
 }
 
 }  // namespace quorvane
