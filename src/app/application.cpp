@@ -194,6 +194,7 @@ Application::Application(ApplicationSetup setup)
         _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
         // A script keeps a headless simulator open to be driven; without one it writes its reports and quits.
         _simulationLaunch.headless = options.headless && options.script.empty();
+        _simulationLaunch.saveProfiles = options.saveProfiles;
         _project.Instance(_simulationLaunch);
         if (_setup.bindMore)
             _setup.bindMore(_project);
