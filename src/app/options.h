@@ -41,8 +41,8 @@ struct Options {
     bool checkContent = false;
     bool saveSpawnPatterns = false;
     bool saveProfiles = false;  // the economy simulator keeps the player's saves at each new stage
-    std::string autoplay;  // a strategy name, or empty
-    int stage = 0;         // from 1
+    std::string autoplay;       // a strategy name, or empty
+    int stage = 0;              // from 1
     bool hard = false;
 };
 

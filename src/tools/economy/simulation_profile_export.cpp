@@ -71,9 +71,9 @@ void SimulationProfileExport::OnAttemptStarting(const SimulationSnapshot& snapsh
     const std::filesystem::path target = std::filesystem::path(_profilesFolder) / name / "Saves";
     std::filesystem::create_directories(target);
     if (std::filesystem::exists(_savesFolder))
-        std::filesystem::copy(_savesFolder, target,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            _savesFolder, target,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     _profilesCsv += fmt::format("{},{},{},{},{},{}\n", stage, snapshot.Day + 1, snapshot.SessionIndex + 1,
                                 snapshot.PlayerLevel, TimeService::UtcNow().ToIso8601(), name);
     SimulationCsv::WriteFile(_profilesFolder, "profiles.csv", _profilesCsv);
@@ -90,8 +90,7 @@ std::string SimulationProfileExport::BuildAttemptsCsv(const GameSimulationSystem
 }
 
 void SimulationProfileExport::OnSimulationFinished() {
-    const std::string path =
-        SimulationCsv::WriteFile(_profilesFolder, "attempts.csv", BuildAttemptsCsv(_gameSimulationSystem));
+    SimulationCsv::WriteFile(_profilesFolder, "attempts.csv", BuildAttemptsCsv(_gameSimulationSystem));
     log::Info("[Simulation] {} profiles kept in {}", _writtenStages.size(), _profilesFolder);
 }
 
