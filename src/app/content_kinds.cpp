@@ -47,6 +47,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
+#include "tools/stage_generation/stage_generation_data.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -92,6 +93,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
+    RegisterStageGenerationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
@@ -115,7 +117,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
             &CheckDebugToolsRules,
-            &CheckQuestsRules};
+            &CheckQuestsRules,
+            &CheckStageGenerationRules};
 }
 
 }  // namespace quorvane
