@@ -124,6 +124,18 @@ void AIPromptBuilder::AppendGridSpecification(std::string& sb) {
 
 void AIPromptBuilder::AppendPowerRequirements(std::string& sb, int totalWaves, int firstWavePower,
                                               int lastWavePower) {
+    std::vector<int> rows;
+    for (int i = 0; i < totalWaves; ++i)
+        if (i == 0 || (i + 1) % POWER_TABLE_STEP == 0 || i == totalWaves - 1)
+            rows.push_back(i);
+    AppendPowerRequirements(
+        sb, totalWaves, firstWavePower, lastWavePower,
+        FormatTwoDecimals(WavePowerTarget::Step(totalWaves, firstWavePower, lastWavePower)), rows);
+}
+
+void AIPromptBuilder::AppendPowerRequirements(std::string& sb, int totalWaves, int firstWavePower,
+                                              int lastWavePower, std::string_view step,
+                                              const std::vector<int>& rowIndices) {
     AppendLine(sb, "## Power Calculation Requirements (CRITICAL)");
     AppendLine(sb);
     AppendLine(sb,
@@ -136,17 +148,13 @@ void AIPromptBuilder::AppendPowerRequirements(std::string& sb, int totalWaves, i
     AppendLine(sb);
     AppendLine(sb, "**Total Wave Power** = Sum of (unit power × amount) for all cells in the wave");
     AppendLine(sb);
-    const float step = WavePowerTarget::Step(totalWaves, firstWavePower, lastWavePower);
-    AppendLine(sb, fmt::format("**Power Formula**: Target = {} + (waveIndex × {})", firstWavePower,
-                               FormatTwoDecimals(step)));
+    AppendLine(sb, fmt::format("**Power Formula**: Target = {} + (waveIndex × {})", firstWavePower, step));
     AppendLine(sb);
     AppendLine(sb, "### Key Wave Power Targets");
     AppendLine(sb);
     AppendLine(sb, "| Wave | Index | Target | Acceptable Range |");
     AppendLine(sb, "|------|-------|--------|------------------|");
-    for (int i = 0; i < totalWaves; ++i) {
-        if (i != 0 && (i + 1) % POWER_TABLE_STEP != 0 && i != totalWaves - 1)
-            continue;
+    for (int i : rowIndices) {
         const WavePowerTarget power = WavePowerTarget::Of(i, totalWaves, firstWavePower, lastWavePower);
         AppendLine(sb, fmt::format("| {} | {} | {} | {}-{} |", i + 1, i, power.target, power.min, power.max));
     }

@@ -67,6 +67,10 @@ class AIPromptBuilder {
     static void AppendGridSpecification(std::string& sb);
     static void AppendPowerRequirements(std::string& sb, int totalWaves, int firstWavePower,
                                         int lastWavePower);
+    // The power section with the step written as given and a table row for each of the wave indices.
+    static void AppendPowerRequirements(std::string& sb, int totalWaves, int firstWavePower,
+                                        int lastWavePower, std::string_view step,
+                                        const std::vector<int>& rowIndices);
     static void AppendUnitCatalog(std::string& sb, const AIUnitConfig& unitConfig);
     static void AppendUnitQuickReference(std::string& sb, const AIUnitConfig& unitConfig,
                                          std::string_view heading = "### Unit Quick Reference");
