@@ -19,8 +19,20 @@ void Line(std::string& sb, std::string_view text = {}) {
 struct NamedWave {
     int number;
     bool boss;
+    const char* name;
+    const char* placement;
+    const char* constraint;
 };
-constexpr NamedWave NamedWaves[] = {{5, false}, {10, true}, {15, false}, {20, true}};
+constexpr NamedWave NamedWaves[] = {
+    {5, false, "5 (index 4)", "   - Wave 5 (index 4): Include 1-2 mini-bosses",
+     "- Include mini-boss on wave 5 (index 4)"},
+    {10, true, "10 (index 9)", "   - Wave 10 (index 9): Include a boss, preferably at center",
+     "- Include boss on wave 10 (index 9)"},
+    {15, false, "15 (index 14)", "   - Wave 15 (index 14): Include 1-2 mini-bosses",
+     "- Include mini-boss on wave 15 (index 14)"},
+    {20, true, "20 (index 19)", "   - Wave 20 (index 19): Include a boss, preferably at center",
+     "- Include boss on wave 20 (index 19)"},
+};
 
 void AppendRole(std::string& sb) {
     Line(sb, "You are a game designer modifying enemy wave patterns for a tower defense game.");
@@ -120,10 +132,7 @@ void AppendPlacement(std::string& sb, int totalWaves) {
     Line(sb, "3. **Special Waves:**");
     for (const NamedWave& wave : NamedWaves)
         if (totalWaves >= wave.number)
-            Line(sb, wave.boss ? fmt::format("   - Wave {} (index {}): Include a boss, preferably at center",
-                                             wave.number, wave.number - 1)
-                               : fmt::format("   - Wave {} (index {}): Include 1-2 mini-bosses", wave.number,
-                                             wave.number - 1));
+            Line(sb, wave.placement);
     Line(sb);
 }
 
@@ -266,10 +275,9 @@ void AIModificationPromptBuilder::AppendSpecialWaveConstraints(std::string& sb, 
     for (const NamedWave& wave : NamedWaves) {
         if (totalWaves < wave.number)
             continue;
-        Line(sb, fmt::format("- Include {} on wave {} (index {})", wave.boss ? "boss" : "mini-boss",
-                             wave.number, wave.number - 1));
+        Line(sb, wave.constraint);
         std::string& names = wave.boss ? bossWaves : miniBossWaves;
-        names += fmt::format("{}{} (index {})", names.empty() ? "" : " and ", wave.number, wave.number - 1);
+        names += (names.empty() ? "" : " and ") + std::string(wave.name);
     }
     if (!miniBossWaves.empty())
         Line(sb, "- Do NOT use mini-boss units on ANY wave other than wave " + miniBossWaves);

@@ -25,12 +25,15 @@ bool HasUnitOf(const AIWaveData& wave, const AIUnitConfig& unitConfig, EnemyCate
 }
 
 bool ValidateSpecialWave(const AIStageResponse& response, const AIUnitConfig& unitConfig, int waveIndex,
-                         EnemyCategory category, const char* name) {
+                         EnemyCategory category) {
     if (waveIndex < 0 || waveIndex >= static_cast<int>(response.waves->size()))
         return true;
     if (HasUnitOf((*response.waves)[waveIndex], unitConfig, category))
         return true;
-    log::Error("AIJsonValidator: Wave {} (index {}) must contain a {}", waveIndex + 1, waveIndex, name);
+    if (category == EnemyCategory::BOSS)
+        log::Error("AIJsonValidator: Wave {} (index {}) must contain a boss", waveIndex + 1, waveIndex);
+    else
+        log::Error("AIJsonValidator: Wave {} (index {}) must contain a mini-boss", waveIndex + 1, waveIndex);
     return false;
 }
 
@@ -165,12 +168,12 @@ bool AIJsonValidator::ValidateSpecialWaves(const AIStageResponse& response, cons
 
 bool AIJsonValidator::ValidateMiniBossWave(const AIStageResponse& response, const AIUnitConfig& unitConfig,
                                            int waveIndex) const {
-    return ValidateSpecialWave(response, unitConfig, waveIndex, EnemyCategory::MINI_BOSS, "mini-boss");
+    return ValidateSpecialWave(response, unitConfig, waveIndex, EnemyCategory::MINI_BOSS);
 }
 
 bool AIJsonValidator::ValidateBossWave(const AIStageResponse& response, const AIUnitConfig& unitConfig,
                                        int waveIndex) const {
-    return ValidateSpecialWave(response, unitConfig, waveIndex, EnemyCategory::BOSS, "boss");
+    return ValidateSpecialWave(response, unitConfig, waveIndex, EnemyCategory::BOSS);
 }
 
 bool AIJsonValidator::ValidateBossPlacement(const AIStageResponse& response, const AIUnitConfig& unitConfig,
