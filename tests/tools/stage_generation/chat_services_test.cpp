@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
+#include "engine/content/content_error.h"
 #include "engine/content/kind_registry.h"
 #include "engine/content/record.h"
 #include "engine/loop/routine_runner.h"
@@ -462,6 +463,30 @@ TEST(ChatServices, AKeyComesFromTheEnvironmentAndNeverReachesALogOrAFile) {
     ASSERT_EQ(database.Errors().size(), 1u);
     EXPECT_NE(database.Errors()[0].ToString().find("apiKey"), std::string::npos)
         << database.Errors()[0].ToString();
+}
+
+TEST(ChatContent, ConfigsNeedATemperatureATokenAndAHostAddress) {
+    KindRegistry kinds;
+    RegisterChatKinds(kinds);
+    TempFolder folder;
+    folder.Write("openai_configs/good.json",
+                 R"({"guid": "openai_config.good", "apiHost": "http://127.0.0.1:8080"})");
+    folder.Write(
+        "openai_configs/bad.json",
+        R"({"guid": "openai_config.bad", "temperature": 2.5, "maxTokens": 0, "apiHost": "ftp://host"})");
+    folder.Write(
+        "claude_configs/bad.json",
+        R"({"guid": "claude_config.bad", "temperature": -1, "apiHost": "https://host/v1/messages"})");
+    ContentDatabase database(kinds);
+    ASSERT_TRUE(database.Load(folder.Path()));
+    EXPECT_EQ(
+        ToString(CheckChatRules(database)),
+        "openai_configs/bad.json: temperature: a temperature lies from 0 to 2\n"
+        "openai_configs/bad.json: maxTokens: an answer needs at least one token\n"
+        "openai_configs/bad.json: apiHost: \"ftp://host\" is not an http or https address of a host alone\n"
+        "claude_configs/bad.json: temperature: a temperature lies from 0 to 2\n"
+        "claude_configs/bad.json: apiHost: \"https://host/v1/messages\" is not an http or https address of a "
+        "host alone\n");
 }
 
 TEST(ChatContent, TheShippedProviderConfigNamesBothServicesAndValidatesWithAKey) {
