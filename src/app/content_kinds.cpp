@@ -47,6 +47,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
+#include "tools/stage_generation/chat_provider_config.h"
 #include "tools/stage_generation/stage_generation_data.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
@@ -93,6 +94,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
+    RegisterChatKinds(kinds);
     RegisterStageGenerationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
@@ -117,6 +119,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
             &CheckDebugToolsRules,
+            &CheckChatRules,
             &CheckQuestsRules,
             &CheckStageGenerationRules};
 }

@@ -14,12 +14,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
+class ContentDatabase;
 class HttpClient;
 class IAIChatService;
 class KindRegistry;
+struct ContentError;
 
 enum class AIProvider { OpenAI = 0, Claude = 1 };
 BOOST_DESCRIBE_ENUM(AIProvider, OpenAI, Claude)
@@ -167,5 +170,7 @@ class AIProviderConfig {
 
 // Registers the three configs and their folders.
 void RegisterChatKinds(KindRegistry& kinds);
+// A temperature from 0 to 2, at least one token, and an http or https address of a host alone.
+std::vector<ContentError> CheckChatRules(const ContentDatabase& content);
 
 }  // namespace quorvane
