@@ -20,6 +20,8 @@
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
 #include "meta/endless/endless_mode_config.h"
+#include "tools/stage_generation/chat_json.h"
+#include "tools/stage_generation/chat_provider_config.h"
 #include "tools/stage_generation/generation_prompt.h"
 #include "tools/stage_generation/proposal_validator.h"
 #include "tools/stage_generation/stage_generation_data.h"
@@ -57,6 +59,7 @@ class GameContentWithGeneration {
         RegisterSpeedUpKinds(kinds);
         RegisterEndlessKinds(kinds);
         RegisterArenaKinds(kinds);
+        RegisterChatKinds(kinds);
         RegisterStageGenerationKinds(kinds);
         database.Load(folder);
     }
@@ -130,6 +133,7 @@ TEST_F(ShippedStageGeneration, BuildsThePromptFromTheShippedAsset) {
     ASSERT_NE(data, nullptr);
     ASSERT_NE(data->StageData(), nullptr);
     ASSERT_NE(data->SpawnPatternsSettings(), nullptr);
+    ASSERT_NE(data->AIProviderConfig(), nullptr);
     EXPECT_EQ(data->TotalWaves(), data->StageData()->GetWavesCount());
     EXPECT_EQ(data->GeneratedOutputData().GenerationStatus(), "Idle");
 
@@ -157,8 +161,13 @@ TEST_F(ShippedStageGeneration, BuildsThePromptFromTheShippedAsset) {
 
 TEST_F(ShippedStageGeneration, ChecksAnAnswerAndMakesAWaveFileTheGameLoads) {
     ASSERT_NE(data, nullptr);
+    // The model's text round the object is cut away as the chat services do it.
+    const auto json =
+        AIResponseJsonExtractor::ExtractJson(std::string("Here are the waves you asked for:\n```json\n") +
+                                             CannedAnswer + "\n```\nEach wave is mirrored.");
+    ASSERT_TRUE(json);
     std::string errors;
-    const auto response = AIStageResponse::FromJson(CannedAnswer, &errors);
+    const auto response = AIStageResponse::FromJson(*json, &errors);
     ASSERT_TRUE(response) << errors;
     {
         log::Capture captured;
