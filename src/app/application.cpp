@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "tools/autoplay/auto_play_session.h"
 
 #include "app/content_kinds.h"
 #include "app/project/project_bootstrapper.h"
@@ -184,6 +185,9 @@ Application::Application(ApplicationSetup setup)
         _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
         _simulationLaunch.headless = options.headless;
         _project.Instance(_simulationLaunch);
+        // The upgrades simulator plays every stage of its run through auto-play.
+        if (options.scene == "UpgradesSimulationScene")
+            _project.Lazy<AutoPlaySessionSlot>();
         if (_setup.bindMore)
             _setup.bindMore(_project);
         _project.Start();

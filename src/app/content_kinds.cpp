@@ -47,6 +47,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
+#include "tools/upgrades/upgrades_simulation_config.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -92,6 +93,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
+    RegisterUpgradesSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
