@@ -102,6 +102,10 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
                       minutes(offsetMinutes)};
 }
 
+bool IsLandscapeScene(const std::string& scene) {
+    return scene == "EconomySimulationScene";
+}
+
 bool IsDeveloperScene(const std::string& scene) {
     static constexpr std::array<std::string_view, 17> scenes = {
         "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene",
@@ -122,7 +126,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     app.add_option("--content", options.content, "Content folder (default: the one the game was built from)")
         ->type_name("DIR");
     app.add_option("--scene", options.scene, "The first scene, developer scenes included")->type_name("NAME");
-    app.add_option("--size", size, "Window size (default: portrait, fitted to the desktop; 540x960 headless)")
+    app.add_option("--size", size,
+                   "Window size (default: portrait, fitted to the desktop; 540x960 headless; 1600x900 for "
+                   "the economy simulator)")
         ->type_name("WxH");
     app.add_flag("--dev", options.dev, "Development flag: F1 opens the debug options");
     app.add_option("--cohort", options.cohort, "What the remote configuration answers")
@@ -194,6 +200,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         return fail(why);
     if (!options.autoplay.empty() || IsDeveloperScene(options.scene))
         options.dev = true;
+    if (!options.size && IsLandscapeScene(options.scene))
+        options.size = kLandscapeSize;
     if (!options.autoplay.empty())
         options.headless = true;
 
