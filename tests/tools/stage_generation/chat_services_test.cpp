@@ -319,6 +319,16 @@ TEST(ChatServices, WithoutAKeyNothingIsSentAndAMissingPromptFailsTheRequest) {
         EXPECT_TRUE(captured.Contains("OpenAI API key is not set in OpenAIConfig"));
         EXPECT_TRUE(captured.Contains("Claude API key is not set in ClaudeConfig"));
     }
+    {
+        // A provider whose config is unset makes a service all the same; it says so when asked.
+        log::Capture captured;
+        EXPECT_EQ(OpenAIService(nullptr, http).SendChatCompletionAsync("P", std::string("S"))->Get(),
+                  std::nullopt);
+        EXPECT_EQ(ClaudeService(nullptr, http).SendChatCompletionAsync("P", std::string("S"))->Get(),
+                  std::nullopt);
+        EXPECT_TRUE(captured.Contains("OpenAI config is not assigned in AIProviderConfig"));
+        EXPECT_TRUE(captured.Contains("Claude config is not assigned in AIProviderConfig"));
+    }
     EXPECT_EQ(http.PendingCount(), 0u);
 
     auto noPrompt = OpenAIService(&openAI, http).SendChatCompletionAsync(std::nullopt, std::string("S"));
