@@ -47,6 +47,7 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
+#include "tools/sandbox/battle_simulation_config.h"
 #include "tools/stage_generation/balancing_records.h"
 #include "tools/stage_generation/chat_provider_config.h"
 #include "tools/stage_generation/stage_generation_data.h"
@@ -100,6 +101,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterStageGenerationKinds(kinds);
     RegisterBalancingKinds(kinds);
     RegisterUpgradesSimulationKinds(kinds);
+    RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
@@ -125,7 +127,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckDebugToolsRules,
             &CheckChatRules,
             &CheckQuestsRules,
-            &CheckStageGenerationRules};
+            &CheckStageGenerationRules,
+            &CheckBattleSimulationRules};
 }
 
 }  // namespace quorvane
