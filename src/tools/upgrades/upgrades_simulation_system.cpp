@@ -162,8 +162,14 @@ Routine UpgradesSimulationSystem::RunSingleStage(int stageIndex, const GameplayS
     SetupStageSystem(stageIndex);
     BeginEndlessRun();
     _host.autoPlay.Begin(strategy, stageIndex, false);
+    // The recorder joins the battle as soon as its container stands, before the scene's objects start, so
+    // that it hears the opening picks, which auto-play takes in the battle's first frame.
+    Connection loaded = _host.scenes.SceneLoaded.Connect([this](Scene& scene, LoadMode) {
+        if (scene.Name() == GAMEPLAY_SCENE && _currentLogRecorder == nullptr)
+            SetupSceneRecorder(scene);
+    });
     co_await LoadGameplayScene();
-    co_await SetupSceneRecorder();
+    loaded.Disconnect();
     co_await WaitForStageCompletion();
     co_await UnloadGameplayScene();
     _host.autoPlay.End();
@@ -197,18 +203,16 @@ Routine UpgradesSimulationSystem::LoadGameplayScene() {
         throw std::runtime_error("the stage scene could not be loaded");
 }
 
-Routine UpgradesSimulationSystem::SetupSceneRecorder() {
-    co_await NextFrame();
-    Scene* scene = _host.scenes.Find(GAMEPLAY_SCENE);
-    di::Container* container = scene != nullptr ? _host.scenes.ContainerOf(*scene) : nullptr;
+void UpgradesSimulationSystem::SetupSceneRecorder(Scene& scene) {
+    di::Container* container = _host.scenes.ContainerOf(scene);
     if (container == nullptr) {
         log::Error("[Simulation] The scene container was not found in the gameplay scene");
-        co_return;
+        return;
     }
     _currentLogRecorder = GetGameplayLogRecorder(*container);
     if (_currentLogRecorder == nullptr) {
         log::Error("GameplayLogRecorder could not be created");
-        co_return;
+        return;
     }
     SetupDefeatContinuationSystem(*container);
     SetupWaveForceSkipSystem(*container);

@@ -29,6 +29,7 @@ class EndlessRunContext;
 class GameplayLogRecorder;
 class GameplaySimulationSettings;
 class RoutineRunner;
+class Scene;
 class SceneManager;
 class SimulationDefeatContinuationSystem;
 class SimulationEndlessWaveLimitSystem;
@@ -101,7 +102,7 @@ class UpgradesSimulationSystem : public Trackable {
     void SetupStageSystem(int stageIndex);
     void BeginEndlessRun();
     Routine LoadGameplayScene();
-    Routine SetupSceneRecorder();
+    void SetupSceneRecorder(Scene& scene);
     Routine WaitForStageCompletion();
     Routine UnloadGameplayScene();
     std::unique_ptr<GameplayLogRecorder> GetGameplayLogRecorder(di::Container& scene);
