@@ -117,6 +117,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
             &CheckDebugToolsRules,
+            &CheckUpgradesSimulationRules,
             &CheckQuestsRules};
 }
 

@@ -194,7 +194,18 @@ class SimulationUpgradesSceneBootstrapper final : public Component {
         log::Info("[Simulation] Running strategy group {}",
                   std::max(CommandLineArgsParser::GetInstanceIndex(), 0));
         _progress._running = true;
-        GetScene().Service<RoutineRunner>()->Start(*_simulation, _simulation->Initialize());
+        GetScene().Service<RoutineRunner>()->Start(*_simulation, Run(*_simulation));
+    }
+
+    static Routine Run(UpgradesSimulationSystem& simulation) {
+        bool failed = false;
+        try {
+            co_await simulation.Initialize();
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        if (failed)
+            log::Error("Failed to initialize upgrades simulation system");
     }
 
     di::Container& _container;
@@ -230,16 +241,36 @@ std::string DescribeConfig(const UpgradesSimulationConfig& config, const StagesC
 
 }  // namespace
 
-void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
-    SceneServices::AddTo(scene);
-    DevelopmentEnvironment::SetActive(container.Resolve<Platform>().IsDevelopment());
+void SimulationUpgradesSceneInstaller::InstallBindings(di::Container& container) {
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     const UpgradesSimulationConfig* config = content.Find<UpgradesSimulationConfig>(kConfig);
     const std::vector<const StagesCollection*> collections = content.All<StagesCollection>();
-    if (config == nullptr || collections.size() != 1)
-        throw di::Error(config == nullptr
-                            ? std::string("the content has no upgrades simulator settings named ") + kConfig
-                            : std::string("the content needs exactly one stages collection"));
+    if (config == nullptr)
+        throw di::Error(std::string("the content has no upgrades simulator settings named ") + kConfig);
+    if (collections.size() != 1)
+        throw di::Error("the upgrades simulator needs exactly one stages collection");
+    // The container hands out objects it may change; the systems take authored records as const.
+    container.Instance(const_cast<UpgradesSimulationConfig&>(*config));
+    container.Instance(const_cast<StagesCollection&>(*collections.front()));
+    container.Single<UpgradesSimulationSystem>().FromMethod([](di::Container& c) {
+        Platform* platform = &c.Resolve<Platform>();
+        UpgradesSimulationHost host{c.Resolve<SceneManager>(), *c.Resolve<Scene>().Service<RoutineRunner>(),
+                                    c.Resolve<AutoPlaySessionSlot>(), [platform](int status) {
+                                        platform->SetExitStatus(status);
+                                        platform->RequestQuit();
+                                    }};
+        return std::make_unique<UpgradesSimulationSystem>(
+            c.Resolve<UpgradesSimulationConfig>(), c.Resolve<StageSystem>(), c.Resolve<StagesCollection>(),
+            c.Resolve<GameplayDebugSettings>(), c.Resolve<EndlessRunContext>(), std::move(host));
+    });
+    InstallUpgradesSimulationGraphs(container);
+}
+
+void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
+    SceneServices::AddTo(scene);
+    DevelopmentEnvironment::SetActive(container.Resolve<Platform>().IsDevelopment());
+    const UpgradesSimulationConfig* config = &container.Resolve<UpgradesSimulationConfig>();
+    const StagesCollection* stages = &container.Resolve<StagesCollection>();
     const Theme& theme = container.Resolve<Theme>();
 
     scene.CreateNode("Camera").AddComponent<Camera>().SetBackground(Color::Hex("#1d1842"));
@@ -268,8 +299,8 @@ void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
         .SetAnchoredPosition({0, -90});
     Node& panelNode = panelRect.GetNode();
     RectOf(kit::AddPanel(panelNode, "Back")).Stretch();
-    Text& about = kit::AddText(panelNode, "About", theme, DescribeConfig(*config, *collections.front()),
-                               TextRole::Sentence);
+    Text& about =
+        kit::AddText(panelNode, "About", theme, DescribeConfig(*config, *stages), TextRole::Sentence);
     RectOf(about)
         .SetAnchors({0, 1}, {1, 1})
         .SetPivot({0.5f, 1})
@@ -291,29 +322,11 @@ void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
     auto& panel = panelNode.AddComponent<UISimulationChoicePanel>(run, load, reports);
     panelNode.SetActive(false);
 
-    // The scene's composition.
-    // The container hands out objects it may change; the systems take authored records as const.
-    container.Instance(const_cast<UpgradesSimulationConfig&>(*config));
-    container.Instance(const_cast<StagesCollection&>(*collections.front()));
     container.Instance(panel);
-    di::Container* scope = &container;
-    container.Single<UpgradesSimulationSystem>().FromMethod([scope](di::Container& c) {
-        Platform* platform = &c.Resolve<Platform>();
-        UpgradesSimulationHost host{c.Resolve<SceneManager>(),
-                                    *scope->Resolve<Scene>().Service<RoutineRunner>(),
-                                    c.Resolve<AutoPlaySessionSlot>(), [platform](int status) {
-                                        platform->SetExitStatus(status);
-                                        platform->RequestQuit();
-                                    }};
-        return std::make_unique<UpgradesSimulationSystem>(
-            c.Resolve<UpgradesSimulationConfig>(), c.Resolve<StageSystem>(), c.Resolve<StagesCollection>(),
-            c.Resolve<GameplayDebugSettings>(), c.Resolve<EndlessRunContext>(), std::move(host));
-    });
 
     Node& boot = scene.CreateNode("SimulationUpgradesSceneBootstrapper");
     UISimulationProgress& progress = boot.AddComponent<UISimulationProgress>(progressText);
     boot.AddComponent<SimulationUpgradesSceneBootstrapper>(container, progress, panel, safe);
-    InstallUpgradesSimulationGraphs(container);
 }
 
 }  // namespace quorvane

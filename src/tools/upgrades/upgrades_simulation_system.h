@@ -44,6 +44,11 @@ namespace di {
 class Container;
 }
 
+// The skip-waves file: {"waveIndices": [int, ...]}, read by field name.
+struct SkipWavesData {
+    std::vector<int> waveIndices;
+};
+
 // What the run needs of the application beyond the game's systems.
 struct UpgradesSimulationHost {
     SceneManager& scenes;
@@ -146,8 +151,8 @@ class UpgradesSimulationSystem : public Trackable {
         std::vector<std::unique_ptr<SimulationWaveForceSkipSystem>> forceSkip;
         std::vector<std::unique_ptr<SimulationEndlessWaveLimitSystem>> endless;
     } _retired;
-    // The stage's completion signal: set once, by the recorder or the watchdog.
-    bool _stageCompleted = false;
+    // The stage's one-shot completion signal: set once, by the recorder or the watchdog.
+    bool _stageCompletionSource = false;
     // The watchdog of the current stage; it ends with its owner.
     std::unique_ptr<Trackable> _watchdogOwner;
     bool _failed = false;
