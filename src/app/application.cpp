@@ -41,6 +41,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "tools/options/debug_options_panel.h"
 #include "ui/ads/ui_fake_ads_panel.h"
 #include "ui/project/project_overlays.h"
 #include "ui/rewards/ui_rewards_factory.h"
@@ -175,6 +176,11 @@ Application::Application(ApplicationSetup setup)
     _overlays = std::make_unique<ProjectOverlays>(BuildProjectOverlays(
         project.CreateNode("UIProjectHolder"),
         {_theme, [this]() -> const UIRewardsFactory& { return _project.Resolve<UIRewardsFactory>(); }}));
+    // The debug options panel, over every other overlay, opens with F1 in a development run.
+    _debugPanel = &BuildDebugOptionsPanel(project.CreateNode("DebugOptionsPanel"), _theme);
+    if (options.dev)
+        _connections += projectServices.Events().onKey.Connect(
+            [panel = _debugPanel](const KeyEvent& event) { panel->OnKey(event); });
     const std::optional<LocalRemoteConfigSettings> remoteConfig = ParseCohortOption(options.cohort);
     _vendors = std::make_unique<VendorServices>(*_platform, *_database,
                                                 remoteConfig.value_or(LocalRemoteConfigSettings{}));
@@ -184,7 +190,7 @@ Application::Application(ApplicationSetup setup)
         _project.Install(installer);
         ProjectDataInstaller data(*_database);
         _project.Install(data);
-        ProjectDebugInstaller debug(*_database, options.dev);
+        ProjectDebugInstaller debug(*_database, options.dev, _debugPanel);
         _project.Install(debug);
         _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
         // A script keeps a headless simulator open to be driven; without one it writes its reports and quits.
@@ -217,7 +223,13 @@ Application::Application(ApplicationSetup setup)
         if (EventSystem* events = PointerTarget(event))
             events->HandlePointer(event);
     });
+    // The project's overlays hear a key first; a key that their focused field took goes no further.
     _connections += _platform->OnKey.Connect([this](const KeyEvent& event) {
+        Scene& projectScene = _loop.Scenes().ProjectScene();
+        if (auto* events = projectScene.Service<EventSystem>(); events && events->HandleKey(event))
+            return;
+        if (&ActiveScene() == &projectScene)
+            return;
         if (auto* events = ActiveScene().Service<EventSystem>())
             events->HandleKey(event);
     });

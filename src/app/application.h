@@ -38,6 +38,7 @@ namespace quorvane {
 class AtlasTextEngine;
 class ContentDatabase;
 struct ProjectOverlays;
+class DebugOptionsPanel;
 struct VendorServices;
 class AudioOutput;
 class DrawList;
@@ -147,6 +148,7 @@ class Application {
     di::Container _project;  // before the loop, whose scenes reach into it to the end
     Loop _loop;
     std::unique_ptr<ProjectOverlays> _overlays;
+    DebugOptionsPanel* _debugPanel = nullptr;
     Connections _connections;
     std::shared_ptr<const SceneOperation> _opening;
     std::map<int, bool> _pressOnProject;  // by finger: whether its press went to a project-wide overlay

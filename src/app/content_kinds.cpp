@@ -48,6 +48,7 @@
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
 #include "tools/upgrades/upgrades_simulation_config.h"
+#include "tools/sandbox/battle_simulation_config.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -94,6 +95,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
     RegisterUpgradesSimulationKinds(kinds);
+    RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
@@ -118,7 +120,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckArenaRules,
             &CheckDebugToolsRules,
             &CheckUpgradesSimulationRules,
-            &CheckQuestsRules};
+            &CheckQuestsRules,
+            &CheckBattleSimulationRules};
 }
 
 }  // namespace quorvane

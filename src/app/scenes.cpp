@@ -2,6 +2,7 @@
 #include "app/loading_scene.h"
 #include "app/scenes/arena_scene.h"
 #include "app/scenes/arena_screens_scene.h"
+#include "app/scenes/battle_simulation_scene.h"
 #include "app/scenes/board_scene.h"
 #include "app/scenes/card_pack_preview_scene.h"
 #include "app/scenes/card_screens_scene.h"
@@ -49,6 +50,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("EconomySimulationScene", &BuildEconomySimulationScene);
     scenes.Register("UpgradesSimulationScene", &BuildUpgradesSimulationScene,
                     std::make_unique<SimulationUpgradesSceneInstaller>());
+    scenes.Register("BattleSimulationScene", &BuildBattleSimulationScene);
 }
 
 }  // namespace quorvane

@@ -356,7 +356,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<CooldownSystem>().FromMethod(
         [](di::Container& c) { return std::make_unique<CooldownSystem>(c.Resolve<GameClock>()); });
-    container.Single<RewardSystem>();
+    container.Single<RewardSystem>().WithInterfaces();
     container.Single<InventorySystem>();
     container.Single<SkipItSystem>().FromMethod([&content](di::Container& c) {
         const AdsConfig& ads = c.Resolve<AdsConfig>();
@@ -409,8 +409,6 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     container.Single<SpeedUpPurchaseSystem>();
     container.Single<SpeedUpAlertSystem>();
     container.Single<EnemyHintRuntimeData>();
-    container.Single<TalentCollectionSystem>();
-    container.Single<TalentCanDrawTracker>().WithInterfaces();
     container.Single<UnitStaticStatsRepository>();
     container.Single<AbilityStaticStatsRepository>();
     container.Single<PlayerStaticStatsRepository>();
@@ -470,7 +468,9 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             &c.Resolve<UIRewardOverlaySpecial>(), &c.Resolve<UIRewardFloatingText>()});
     });
     container.Lazy<OfferProgress, ProjectOfferProgress>();
-    container.Single<OfferSystem>();
+    container.Single<OfferSystem>().WithInterfaces();
+    container.Single<TalentCollectionSystem>();
+    container.Single<TalentCanDrawTracker>().WithInterfaces();
 }
 
 // Daily rewards, the patrol and the quick patrol. The patrol ticks right after cooldowns and energy.

@@ -1,6 +1,9 @@
 #include "app/scenes/arena_scene_installer.h"
 #include "battle/arena/arena_enemy_setup.h"
 #include "tools/debug/arena_debug_system.h"
+#include "tools/debug/debug_service.h"
+#include "tools/debug/play_state_debug_containers.h"
+#include "ui/arena/arena_match_views.h"
 
 #include "app/scenes/arena_scene_world.h"
 #include "app/states/game_state_machine.h"
@@ -214,6 +217,12 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
             return std::make_unique<ArenaStateMachine>(c, c.Resolve<BattleClock>());
         })
         .WithInterfaces<GameplayStateMachine>();
+    container.Single<ArenaStateDebugContainer>().FromMethod(
+        [navigation = dynamic_cast<UIArenaSceneNavigation*>(&_objects.upgradesPanel)](di::Container& c) {
+            return std::make_unique<ArenaStateDebugContainer>(
+                c.Resolve<DebugService>(), c.Resolve<ArenaStateMachine>(),
+                navigation != nullptr ? &navigation->UpgradesPanel() : nullptr);
+        });
 }
 
 void ArenaSceneBootstrapper::Start() {

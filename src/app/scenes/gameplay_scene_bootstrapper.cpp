@@ -35,6 +35,7 @@
 #include "engine/scene/node.h"
 #include "tools/autoplay/auto_play_session.h"
 #include "tools/debug/gameplay_debug_system.h"
+#include "tools/debug/rune_debug_system.h"
 
 namespace quorvane {
 namespace {
@@ -61,6 +62,7 @@ void GameplaySceneBootstrapper::StartSystems() {
     di::Container& c = _container;
     TimeService::Reset();
     c.Resolve<GameplayDebugSystem>().Initialize();
+    c.Resolve<RuneDebugSystem>().Initialize();
     _world.UnitSpawner().SetBuildingSlotGrid(&c.Resolve<BuildingSlotGrid>());
     FollowBoard();
     c.Resolve<LevelLayoutLoader>().Initialize();

@@ -25,6 +25,8 @@ void BindFortuneWheel(di::Container& container) {
 
 void WireFortuneWheelPopup(di::Container& container, UIFortuneWheelPopup& popup) {
     popup.Inject(container.Resolve<FortuneWheelSystem>());
+    // The stage's debug options open it.
+    container.Instance(popup);
 }
 
 }  // namespace quorvane

@@ -32,6 +32,7 @@
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/endless/endless_run_trackers.h"
+#include "battle/minigames/boss_chest/boss_chest_manager.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
@@ -114,8 +115,12 @@
 #include "meta/stats/tower_static_stats_repository.h"
 #include "meta/talents/talent_collection_system.h"
 #include "tools/debug/auto_play_panels.h"
+#include "tools/debug/debug_service.h"
 #include "tools/debug/gameplay_debug_actions.h"
 #include "tools/debug/gameplay_debug_system.h"
+#include "tools/debug/play_state_debug_containers.h"
+#include "tools/debug/rune_debug_system.h"
+#include "ui/minigames/fortune_wheel/ui_fortune_wheel_popup.h"
 
 #include <string>
 
@@ -381,6 +386,40 @@ void GameplaySceneInstaller::BindDebug(di::Container& container) {
         return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();
+    container.Single<RuneDebugSystem>()
+        .FromMethod([&world = _objects.world](di::Container& c) {
+            UnitCardSystem& cards = c.Resolve<UnitCardSystem>();
+            return std::make_unique<RuneDebugSystem>(RuneDebugSystem::Collaborators{
+                c.Resolve<GameplayDebugSettings>(), cards, cards.ProgressionResolver(),
+                c.Resolve<CardPackVariantProvider>(), c.Resolve<StaticStatSystem>(),
+                c.Resolve<GameplayStateMachine>(), c.Resolve<WaveSystem>(), world.Battle().EnemyUnits(),
+                c.Resolve<BossChestManager>(), c.Resolve<BossChestUpgradeSystem>(),
+                c.Resolve<GameplayUpgradesSystem>(), c.Resolve<BuildingPlacementSystem>().Hand(),
+                world.Buildings(), c.Resolve<IGameplaySceneNavigation>().BossChestUpgradesPanel(),
+                c.Resolve<HeroSystem>()});
+        })
+        .WithInterfaces<di::IDisposable>();
+    if (_isEndlessRun)
+        container.Single<EndlessPlayStateDebugContainer>()
+            .FromMethod([&world = _objects.world](di::Container& c) {
+                return std::make_unique<EndlessPlayStateDebugContainer>(
+                    c.Resolve<DebugService>(), c.Resolve<GameplayStateMachine>(), c.Resolve<WaveSystem>(),
+                    c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(),
+                    c.Resolve<GameplayUpgradesSystem>(), c.Resolve<BuildingPlacementSystem>().Hand(),
+                    c.Resolve<EndlessRunContext>(), world.Battle().EnemyUnits());
+            })
+            .WithInterfaces();
+    else
+        container.Single<StagePlayStateDebugContainer>()
+            .FromMethod([&world = _objects.world](di::Container& c) {
+                return std::make_unique<StagePlayStateDebugContainer>(
+                    c.Resolve<DebugService>(), c.Resolve<GameplayStateMachine>(), c.Resolve<WaveSystem>(),
+                    c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(),
+                    c.Resolve<GameplayUpgradesSystem>(), c.Resolve<BuildingPlacementSystem>().Hand(),
+                    world.Castle(), c.Resolve<BossChestUpgradeSystem>(),
+                    c.Resolve<IGameplaySceneNavigation>(), c.TryResolve<UIFortuneWheelPopup>());
+            })
+            .WithInterfaces();
     Event<const KeyEvent&>& keys = _objects.keys;
     container.Single<GameplayDebugActions>().FromMethod([&keys](di::Container& c) {
         return std::make_unique<GameplayDebugActions>(keys, c.Resolve<GameplayUpgradesPresenter>(),

@@ -30,6 +30,7 @@
 #include "meta/player/player_level_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "meta/stages/stage_system.h"
+#include "tools/debug/menu_state_debug_container.h"
 #include "ui/ads/offer_popup_registry.h"
 #include "ui/ads/ui_interstitial_choice_popup.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
@@ -82,7 +83,7 @@ void MenuSceneInstaller::BindSceneObjects(di::Container& container) {
                                                                 c.Resolve<Preferences>(), *popups);
         });
     container.Single<DisposeOnly<HeroCardsTutorialProcessor>>().WithInterfaces();
-    // The debug container takes its place here as it lands.
+    BindMenuStateDebugContainer(container);
     container.Single<EventQueueSystem>();
 }
 

@@ -81,9 +81,10 @@ MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuS
                               timedOffers,
                               &presenter};
     ShopPageParts shop = BuildShopPage(page, theme, setup);
-    // The first offer's button stands on the home page under the free gift.
+    // The first offer's button stands on the home page beside Play, on its right, as the endless mode's
+    // does on its left: the columns above are full.
     if (Node* home = safe.Find("Pages/BattlePage"); home != nullptr && !offers.empty()) {
-        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 1}, {-110, -810}, {170, 200}).GetNode();
+        Node& slot = AddRectChild(*home, "OfferButton").Place({1, 0}, {-25, 290}, {170, 200}).GetNode();
         UIOfferFloatingButton& button =
             BuildOfferFloatingButton(slot, theme, *offers.front(), container.Resolve<OfferSystem>(), popups);
         slot.AddComponent<OfferFloatingButtonController>(std::vector<UIOfferFloatingButton*>{&button},

@@ -15,6 +15,7 @@
 #include "meta/economy/reward_presenter.h"
 
 #include "engine/base/event.h"
+#include "engine/di/hooks.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ class EnergySystem;
 class InventorySystem;
 class RewardStorage;
 
-class RewardSystem {
+class RewardSystem final : public di::IDisposable {
   public:
     using Matches = std::function<bool(const InventoryItemData&)>;
     using Expand = std::function<void(const Reward& reward, RewardStorage& into)>;
@@ -69,7 +70,7 @@ class RewardSystem {
     // Pending rewards are applied when the application goes to the background, before the save that
     // follows it, because this subscribes first.
     void Initialize(Event<>& onBackgroundModeEnabled);
-    void Dispose() { _backgroundMode.Disconnect(); }
+    void Dispose() override { _backgroundMode.Disconnect(); }
 
   private:
     struct Rule {

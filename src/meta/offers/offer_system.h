@@ -12,6 +12,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
+#include "engine/di/hooks.h"
 
 #include <memory>
 #include <set>
@@ -81,13 +82,13 @@ class Offer final : public IOffer {
     bool _isActive = true;
 };
 
-class OfferSystem {
+class OfferSystem final : public di::IDisposable {
   public:
     OfferSystem(OfferProgress& progress, PurchaseCountsTracker& purchaseCounts,
                 InterstitialAdTracker& interstitials, InventorySystem& inventory);
     OfferSystem(const OfferSystem&) = delete;
     OfferSystem& operator=(const OfferSystem&) = delete;
-    ~OfferSystem();
+    ~OfferSystem() override;
 
     void LoadData(OrderedMap<std::string, OfferState> states);
     // The loaded states, with every offer in use written over its own.
@@ -110,7 +111,7 @@ class OfferSystem {
     // At each menu start: only the first visit of the application session counts as a launch.
     void RegisterMenuLaunch();
 
-    void Dispose();
+    void Dispose() override;
 
   private:
     void HandlePurchaseRegistered(const quorvane::PurchaseData& purchase);

@@ -184,6 +184,7 @@ class UIArenaSceneNavigation : public Component,
     void RerollUpgrades() override;
     Event<>& OnUpgradesSpawned() override;
     void OpenSettingsPopup();
+    UIUpgradesPanel& UpgradesPanel() const { return _parts.uiArenaUpgradesPanel; }
 
   private:
     // Stands in for a board view that is missing: nothing to show, no events.

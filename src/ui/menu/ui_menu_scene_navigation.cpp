@@ -32,12 +32,6 @@ BOOST_DESCRIBE_ENUM(MenuPopup, StageInfo, PurchaseEnergy, HeroUnlock, UnitCardUn
                     EndlessPlacementReward, NotEnoughCoins, RewardChest, RewardCardPack, FeaturesUnlock,
                     PlayerLevelUp, CollectibleItemUnlock, Count)
 
-namespace {
-std::size_t Index(MenuPopup which) {
-    return static_cast<std::size_t>(which);
-}
-}  // namespace
-
 UIMenuSceneNavigation::~UIMenuSceneNavigation() = default;
 
 void UIMenuSceneNavigation::Inject(EventQueueSystem& eventQueueSystem,
@@ -276,6 +270,16 @@ void UIMenuSceneNavigation::ShowUnitCardItemUnlock(const BaseCollectibleItemData
         Require(MenuPopup::UnitCardUnlock), collectibleItemData, std::move(onClosed));
     if (event != nullptr && _eventQueueSystem != nullptr)
         _eventQueueSystem->EnqueueFront(std::move(event));
+}
+
+void UIMenuSceneNavigation::ShowInlineUnitCardUnlock(const UnitCardItemData& unitCardItemData,
+                                                     OnUnlockClosed onClosed) {
+    UIBasePopup* popup = Require(MenuPopup::UnitCardUnlock);
+    auto* unlock = dynamic_cast<ICollectibleUnlockPopup<UnitCardItemData>*>(popup);
+    if (unlock == nullptr)
+        return;
+    unlock->SetItem(unitCardItemData, std::move(onClosed));
+    popup->GetNode().SetActive(true);
 }
 
 void UIMenuSceneNavigation::OnRewardOverlayShown() {

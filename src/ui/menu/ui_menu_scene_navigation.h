@@ -39,6 +39,7 @@ class UIBasePopup;
 class UIMenuHeader;
 class UINavigationController;
 class UnitCardItem;
+class UnitCardItemData;
 
 enum class MenuPopup {
     StageInfo,
@@ -104,6 +105,14 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     UIBasePopup* ResolvePopup(MenuPopup which) const;
 
     UIMenuHeader* MenuHeader() const { return _parts.menuHeader; }
+    UIBasePopup* NotEnoughCoinsPopup() const { return _control[Index(MenuPopup::NotEnoughCoins)]; }
+    // The hero card screen's two copies as registered, and the four card popups this player sees now.
+    UIBasePopup* ControlHeroControlPopup() const { return _control[Index(MenuPopup::HeroControl)]; }
+    UIBasePopup* CohortBHeroControlPopup() const { return _cohortB[Index(MenuPopup::HeroControl)]; }
+    UIBasePopup* HeroControlPopup() const { return ResolvePopup(MenuPopup::HeroControl); }
+    UIBasePopup* HeroUnlockPopup() const { return ResolvePopup(MenuPopup::HeroUnlock); }
+    UIBasePopup* UnitCardUnlockPopup() const { return ResolvePopup(MenuPopup::UnitCardUnlock); }
+    UIBasePopup* UnitCardControlPopup() const { return ResolvePopup(MenuPopup::UnitCardControl); }
 
     // Directly.
     void OpenMainMenuPanel();
@@ -146,6 +155,8 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     using OnUnlockClosed = std::function<void(const std::string& guid)>;
     void ShowHeroItemUnlock(const BaseCollectibleItemData& collectibleItemData, OnUnlockClosed onClosed);
     void ShowUnitCardItemUnlock(const BaseCollectibleItemData& collectibleItemData, OnUnlockClosed onClosed);
+    // Directly, outside the queue: the unit card's unlock screen bound to the card, then shown.
+    void ShowInlineUnitCardUnlock(const UnitCardItemData& unitCardItemData, OnUnlockClosed onClosed);
 
     // At once.
     // The target is the canvas position the drawn talent lands on.
@@ -163,6 +174,7 @@ class UIMenuSceneNavigation : public UIBaseSceneNavigation {
     bool IsRewardOverlayShown() const { return _isRewardOverlayShown; }
 
   private:
+    static constexpr std::size_t Index(MenuPopup which) { return static_cast<std::size_t>(which); }
     ShopPageOpener _openShopPage;
     UIBasePopup* Require(MenuPopup which) const;
     void OpenDirect(MenuPopup which);

@@ -1,5 +1,6 @@
 #include "defs/debug/debugger_system.h"
 #include "defs/debug/debugger_config.h"
+#include "defs/items/items_kinds.h"
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 
@@ -11,6 +12,7 @@ namespace {
 TEST(DebuggerSystem, SwitchesStartFromTheConfigOnlyInDevelopment) {
     KindRegistry kinds;
     RegisterDebugKinds(kinds);
+    RegisterItemsKinds(kinds);  // the configuration names the items that its options grant
     ContentDatabase database(kinds);
     ASSERT_TRUE(database.Load(QUORVANE_TEST_CONTENT));
     const DebuggerConfig* config = database.Find<DebuggerConfig>("debug.debugger");

@@ -1,5 +1,6 @@
 #include "ui/menu/ui_menu_scene_navigation.h"
 
+#include "defs/cards/unit_card_item_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -11,6 +12,7 @@
 #include "ui/menu/ui_active_card_info_button.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/popups/ui_base_popup.h"
+#include "ui/popups/unlock_queue_events.h"
 #include "ui/rewards/reward_overlay.h"
 #include "ui/ui_fixture.h"
 
@@ -32,6 +34,17 @@ class FakeOverlay : public IRewardOverlay {
     Event<>& OnShown() override { return shown; }
     Event<>& OnRewardClaimed() override { return claimed; }
     Event<> shown, claimed;
+};
+
+class FakeUnitCardUnlock : public UIBasePopup, public ICollectibleUnlockPopup<UnitCardItemData> {
+  public:
+    using UIBasePopup::UIBasePopup;
+    void SetItem(const UnitCardItemData& itemData, OnClosed onClosed) override {
+        shown = &itemData;
+        closed = std::move(onClosed);
+    }
+    const UnitCardItemData* shown = nullptr;
+    OnClosed closed;
 };
 
 class MenuNavigationTest : public UITest {
@@ -146,6 +159,26 @@ TEST_F(MenuNavigationTest, CohortBSeesItsCopyAndFallsBackToTheControlCopy) {
     cohort.cohortB = true;  // evaluated on every request
     EXPECT_EQ(navigation->ResolvePopup(MenuPopup::HeroUnlock), &cohortB);
     EXPECT_EQ(navigation->ResolvePopup(MenuPopup::UnitCardUnlock), &unitControl);
+}
+
+TEST_F(MenuNavigationTest, AnInlineUnitCardUnlockShowsTheCardAtOnceOutsideTheQueue) {
+    Node& node = AddRectChild(Canvas(), "UnitCardUnlock").GetNode();
+    Node& close = AddRectChild(node, "Close").GetNode();
+    auto& popup = node.AddComponent<FakeUnitCardUnlock>(
+        close.AddComponent<UIButtonClick>(close.AddComponent<Button>()));
+    node.SetActive(false);
+    navigation->SetPopup(MenuPopup::UnitCardUnlock, popup);
+    UnitCardItemData card;
+    std::string closedWith;
+
+    navigation->ShowInlineUnitCardUnlock(card, [&](const std::string& guid) { closedWith = guid; });
+
+    EXPECT_EQ(popup.shown, &card);
+    EXPECT_TRUE(node.IsActiveSelf());
+    EXPECT_EQ(queue.RunningEvents(), 0);
+    ASSERT_TRUE(popup.closed);
+    popup.closed("unit_card.knight");
+    EXPECT_EQ(closedWith, "unit_card.knight");
 }
 
 TEST_F(MenuNavigationTest, APopupTheMenuDoesNotHaveIsReportedAndNothingStarts) {

@@ -207,5 +207,22 @@ TEST_F(UIGameplayTutorialsTest, TheMergeLessonWithNothingToMergeUnlocksTheOfferA
         EXPECT_TRUE(item->GetButton().IsInteractableSelf());
 }
 
+TEST_F(UIGameplayTutorialsTest, TheDragPointerStopsWhenTheCardItPointsFromIsGone) {
+    RectTransform& pointerRoot = AddRectChild(Canvas(), "UIDragPointer");
+    auto part = [&](const char* name) -> RectTransform& { return AddRectChild(pointerRoot.GetNode(), name); };
+    auto& pointer = pointerRoot.GetNode().AddComponent<UIDragPointer>(
+        UIDragPointer::Parts{pointerRoot, part("Line"), part("Start"), part("End"), part("Hand")});
+    RectTransform& card = AddRectChild(Canvas(), "Card");
+    RectTransform& slot = AddRectChild(Canvas(), "Slot");
+    pointer.StartTracking(card, slot.GetNode());
+    StepSeconds(1.5f);
+    ASSERT_TRUE(pointer.AreVisualsVisible());
+
+    card.GetNode().Destroy();
+    StepSeconds(0.2f);
+    EXPECT_FALSE(pointer.IsTracking());
+    EXPECT_FALSE(pointerRoot.GetNode().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace quorvane::testing

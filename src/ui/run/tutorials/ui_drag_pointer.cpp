@@ -38,8 +38,8 @@ void UIDragPointer::StartTracking(RectTransform& fromRectTransform, Node& toWorl
 }
 
 void UIDragPointer::StopTracking() {
-    _startRectTransform = nullptr;
-    _endWorldTransform = nullptr;
+    _startRectTransform.Reset();
+    _endWorldTransform.Reset();
     _parts.directionPointerTransform.GetNode().SetActive(false);
     GetNode().SetActive(false);
 }
@@ -55,8 +55,10 @@ bool UIDragPointer::IsPointerHeld() const {
 }
 
 void UIDragPointer::Update(float deltaTime) {
-    if (!IsTracking())
+    if (!IsTracking()) {
+        StopTracking();
         return;
+    }
     _elapsedDisplayTime += deltaTime;
     if (_elapsedDisplayTime < _parts.displayDelay)
         return;

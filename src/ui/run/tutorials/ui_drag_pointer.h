@@ -1,16 +1,19 @@
 #pragma once
 // The tutorials' drag hint: a line from a card of the hand to a slot of the board, a mark at each end and
 // a hand that slides along it again and again. It appears a second after tracking starts, and hides while
-// the player holds a finger down, so that it never covers the drag it teaches.
+// the player holds a finger down, so that it never covers the drag it teaches. When the card or the slot it
+// points between is gone, it stops.
 
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/rect_transform.h"
 
 #include <glm/vec2.hpp>
 
 namespace quorvane {
 
 class Camera;
-class RectTransform;
 
 class UIDragPointer : public Component {
   public:
@@ -30,7 +33,7 @@ class UIDragPointer : public Component {
 
     void StartTracking(RectTransform& fromRectTransform, Node& toWorldTransform);
     void StopTracking();
-    bool IsTracking() const { return _startRectTransform != nullptr && _endWorldTransform != nullptr; }
+    bool IsTracking() const { return _startRectTransform.IsAlive() && _endWorldTransform.IsAlive(); }
     bool AreVisualsVisible() const { return _areVisualsVisible; }
 
     void Update(float deltaTime) override;
@@ -43,8 +46,8 @@ class UIDragPointer : public Component {
 
     Parts _parts;
     Camera* _mainCamera = nullptr;
-    RectTransform* _startRectTransform = nullptr;
-    Node* _endWorldTransform = nullptr;
+    Handle<RectTransform> _startRectTransform;
+    Handle<Node> _endWorldTransform;
     glm::vec2 _previousStartAnchoredPosition{0};
     glm::vec2 _startAnchoredPosition{0};
     glm::vec2 _endAnchoredPosition{0};
