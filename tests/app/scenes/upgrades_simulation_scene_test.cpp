@@ -112,6 +112,10 @@ TEST_F(UpgradesSimulationSceneTest, EveryStrategyPlaysEveryStageAndEachWaveIsRec
             }
             // The opening picks belong to the first wave.
             EXPECT_FALSE(stage.WaveLogs.front().AppliedUpgradeEntries.empty());
+            // Without continuation the castle's first damage ends the stage: only the last wave may show it.
+            const float full = stage.WaveLogs.front().Value(PowerLogType::CASTLE_HEALTH);
+            for (std::size_t i = 0; i + 1 < stage.WaveLogs.size(); ++i)
+                EXPECT_EQ(stage.WaveLogs[i].Value(PowerLogType::CASTLE_HEALTH), full) << "wave " << i;
             rows += stage.WaveLogs.size();
         }
     }
