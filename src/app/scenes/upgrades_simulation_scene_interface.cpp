@@ -182,7 +182,7 @@ UISimulationUpgradeRecordItemTemplate RecordTemplate(const Theme& theme) {
     return [&theme](Node& parent) -> UISimulationUpgradeRecordItem& {
         RectTransform& rect = AddRectChild(parent, "Record");
         rect.SetSize({kPopupWidth - 32, kRecordHeight});
-        Image& icon = rect.GetNode().AddChild("Icon").AddComponent<Image>();
+        Image& icon = AddRectChild(rect.GetNode(), "Icon").GetNode().AddComponent<Image>();
         RectOf(icon).SetAnchors({0, 0.5f}, {0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({38, 38});
         icon.SetRaycastTarget(false);
         icon.SetPreserveAspect(true);
