@@ -6,6 +6,8 @@
 #include "ui/arena/arena_match_views.h"
 
 #include "app/scenes/arena_scene_world.h"
+#include "app/scenes/gameplay_scene_installer.h"
+#include "app/scenes/scene_hooks.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
 #include "battle/abilities/shared_ability_factory.h"
@@ -13,6 +15,7 @@
 #include "battle/arena/arena_enemy_static_stat_system.h"
 #include "battle/arena/arena_factories.h"
 #include "battle/arena/arena_fight_button_tracker.h"
+#include "battle/arena/arena_fight_statistics.h"
 #include "battle/arena/arena_opponent_board.h"
 #include "battle/arena/arena_scene_navigation.h"
 #include "battle/arena/arena_stake_token_drop_system.h"
@@ -126,6 +129,14 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
     container.Instance(world.Waves());
     container.Instance(world.EnemyStats());
     container.Instance(world.Opponent());
+    container.Single<ArenaFightStatistics>().FromMethod([&world](di::Container&) {
+        return std::make_unique<ArenaFightStatistics>(
+            world.Battle().Repositories(),
+            ArenaFightStatistics::Board{UnitType::PLAYER, world.Buildings(), world.Castle()},
+            ArenaFightStatistics::Board{UnitType::ENEMY, world.Opponent().Buildings(), world.EnemyCastle()},
+            world.Waves());
+    });
+    container.Single<InitializeAndDispose<ArenaFightStatistics>>().WithInterfaces();
     container.Instance(world.EnemyController());
     container.Instance(world.Buildings());
     container.Instance(world.BuildingTargets());
@@ -144,38 +155,13 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
         return std::make_unique<BuildingSlotGrid>(&c.Resolve<GameplayInventorySystem>());
     });
     container.Lazy<BuildingFactory, PlayerArenaBuildingFactory>().FromMethod([&world](di::Container& c) {
-        Battle& b = world.Battle();
-        BuildingFactoryServices services;
-        services.scene = &b.GetScene();
-        services.parent = &b.Root();
-        services.damageNumbers = &world.Hits();
-        services.sharedUnitDataFactory = &b.PlayerUnitFactory();
-        services.unitRepositories = &b.Repositories();
-        services.sharedAbilityFactory = &b.PlayerAbilityFactory();
-        services.abilityFactory = &b.Abilities();
-        services.buildingUnitSpawner = &world.UnitSpawner();
-        services.spawnedUnitsTracker = &b.SpawnedUnits();
-        services.buildingSlotGrid = &c.Resolve<BuildingSlotGrid>();
-        services.inventory = &c.Resolve<GameplayInventorySystem>();
-        services.buildingRepository = &world.Buildings();
         static const PhysicsLayers layers = TargetLayerService::BattleLayers();
         return std::make_unique<PlayerArenaBuildingFactory>(
-            services, c.TryResolve<TowerStaticStatsRepository>(), &layers);
+            PlayerBoardFactoryServices(c, world.Battle(), world.Hits(), world.UnitSpawner(),
+                                       world.Buildings()),
+            c.TryResolve<TowerStaticStatsRepository>(), &layers);
     });
-    container.Lazy<BuildingPlacementHand>();
-    container.Single<BuildingPlacementSystem>().FromMethod([](di::Container& c) {
-        return std::make_unique<BuildingPlacementSystem>(
-            c.Resolve<BuildingSlotGrid>(), c.Resolve<BuildingRepository>(), c.Resolve<BuildingFactory>(),
-            c.Resolve<BuildingPlacementHand>(), c.Resolve<BuildingDataCollection>(),
-            &c.Resolve<GameplayInventorySystem>(), c.TryResolve<UnitCardSystem>());
-    });
-    container.Lazy<BuildingUpgradeProcessor>();
-    container.Lazy<ProcessingPhaseBonusProcessor>();
-    container.Lazy<NeighbourUnitDevourProcessor>();
-    container.Lazy<ResourceBuildingProcessor>();
-    container.Lazy<MirrorBuildingProcessor>();
-    container.Lazy<IBoardProcessing, BoardProcessingPasses>();
-    container.Lazy<GridExpandSystem>();
+    BindPlayerBoardRules(container);
     container.Lazy<PlaceableCardChecker>();
     container.Lazy<ArenaFightButtonTracker>();
 

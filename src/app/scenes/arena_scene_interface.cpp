@@ -2,7 +2,9 @@
 
 #include "app/scenes/arena_scene_world.h"
 #include "app/scenes/gameplay_scene_interface.h"
+#include "app/scenes/rewarded_video_services.h"
 #include "battle/arena/arena_fight_button_tracker.h"
+#include "battle/arena/arena_fight_statistics.h"
 #include "battle/arena/arena_upgrades_presenter.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
@@ -17,6 +19,7 @@
 #include "battle/run/upgrades/reroll_system.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
+#include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
 #include "defs/items/rarity.h"
 #include "engine/content/content_database.h"
@@ -39,6 +42,7 @@
 #include "ui/board/ui_card_hand_holder.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/run/gameplay_popups_views.h"
@@ -77,20 +81,13 @@ glm::vec3 ArenaSceneInterface::PlayerSlotWorldPosition(GridPosition position) {
 ArenaSceneInterface::ArenaSceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
                                          ArenaSceneWorld& /*world*/) {
     const Theme& theme = container.Resolve<Theme>();
-    Camera& camera = *cameraNode.GetComponent<Camera>();
-    CameraStateController& cameraStates =
-        cameraNode.AddComponent<CameraStateController>(camera, kBuildingView, kFightView);
-    CameraAspectRatioAdapter::Settings thin;
-    thin.thinScreenSizeMultiplier = 1.3f;
-    thin.buildingStateThinScreenZOffset = 1.4f;
-    cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
-
-    Node& root = scene.CreateNode("UIArenaScene");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
-    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
-    safe.AddComponent<SafeArea>();
+    BattleInterfaceRoot base =
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIArenaScene", kBuildingView, kFightView);
+    Camera& camera = base.camera;
+    CameraStateController& cameraStates = base.cameraStates;
+    Node& root = base.root;
+    Node& overlays = base.overlays;
+    Node& safe = base.safe;
 
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     ArenaMatchViews match = BuildArenaMatchViews(
@@ -161,6 +158,10 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
         reroll.SetAdsPlacementName(RerollPlacements::Arena);
         reroll.InjectBase(*ads, c.Resolve<RerollSystem>(), *analytics, *skipIt, *economy);
         reroll.Inject(presenter, &_views->upgrades.panel, nullptr);
+        // A button without its services never shows, so it offers nothing it could not pay for.
+        _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
+        _views->match.endPanel.DoubleRewardButton().Inject(*_rewardedVideos, *_rewardedVideos,
+                                                           *_rewardedVideos);
     }
 
     _surrender = std::make_unique<ArenaSurrenderHandler>(c.Resolve<GameplayStateMachine>());
@@ -173,7 +174,8 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
     UIArenaGameplayPanel& header = _views->match.gameplayPanel;
     header.Inject(_views->cameraStates.OnStateTransition, world.Castle(), world.EnemyCastle());
     header.GetParts().arenaWaveText.Inject(world.Waves());
-    _views->match.endPanel.Inject(c.Resolve<GameplayRewardSystem>());
+    _views->match.endPanel.Inject(c.Resolve<GameplayRewardSystem>(), c.TryResolve<ISaveLoadDataService>(),
+                                  &c.Resolve<ArenaFightStatistics>());
     header.GetParts().arenaRoundAnnouncer.Inject(world.Waves(), c.Resolve<GameplayStateMachine>());
 }
 

@@ -3,7 +3,8 @@
 // first the camera's two views (the player's board while building, the whole field while fighting), the
 // canvas with the header, the upgrades panel, the settings popup and the end panel, and the navigation the
 // match's states talk to; then, once the board's rules exist, the player's board views (slots, card hand,
-// placement panel with the arena's Fight button rule) and every view's services.
+// placement panel with the arena's Fight button rule) and every view's services, the end panel's
+// doubling paid through the same rewarded-video services as the battle's result popup.
 
 #include "battle/run/board_processing.h"
 #include "engine/base/event.h"
@@ -22,6 +23,7 @@ class BuildingRepository;
 class CameraStateController;
 class CardSellSystem;
 class Node;
+class RewardedVideoServices;
 class Scene;
 class UIArenaSceneNavigation;
 struct ArenaSceneViews;
@@ -49,6 +51,7 @@ class ArenaSceneInterface : public Component, public IStatChangeDisplays {
     std::unique_ptr<CardSellSystem> _sell;
     std::unique_ptr<BuildingInfoProvider> _info;
     std::unique_ptr<ArenaSurrenderHandler> _surrender;
+    std::unique_ptr<RewardedVideoServices> _rewardedVideos;
     BuildingRepository* _buildings = nullptr;
     Connection _settingsClick;
 };

@@ -15,6 +15,7 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/buildings/shake_offset.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/target_layers.h"
@@ -142,9 +143,16 @@ void ArenaSceneWorld::OnCreated() {
         *_battle, *_enemyStats, Require<GameplayInventoryCollection>(content, "gameplay_inventory.run"),
         Require<BuildingDataCollection>(content, "buildings.all"), patterns, &_layers, &_hits, *_enemyCastle,
         *_castle, gridView, *_buildings, _setup.arenaSystem, *_waves, _setup.config});
+    // One circle re-targets the towers of both boards; the opponent's join it as its controller starts.
+    _opponent->Towers().Initialize();
 
     Node& loot = scene.CreateNode("Loot", &GetNode());
     _coins = &loot.AddComponent<GameplayCoinObjectManager>();
+}
+
+void ArenaSceneWorld::Update(float /*deltaTime*/) {
+    if (_opponent)
+        _opponent->Towers().Tick();
 }
 
 ArenaEnemyController& ArenaSceneWorld::EnemyController() const {

@@ -57,6 +57,8 @@ class ArenaSceneWorld : public Component {
     explicit ArenaSceneWorld(const Setup& setup);
     ~ArenaSceneWorld() override;
     void OnCreated() override;
+    // Re-targets the towers of both boards, a few each frame.
+    void Update(float deltaTime) override;
     void OnDestroyed() override { Release(); }
 
     // The player's board; made by the scene's container, handed over before the states exist.

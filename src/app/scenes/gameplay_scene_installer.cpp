@@ -175,33 +175,26 @@ void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(_objects.tweens);
 }
 
-void GameplaySceneInstaller::BindSystems(di::Container& container) {
-    GameplaySceneWorld& world = _objects.world;
-    container.Lazy<BuildingSlotGrid>().FromMethod([](di::Container& c) {
-        return std::make_unique<BuildingSlotGrid>(&c.Resolve<GameplayInventorySystem>());
-    });
-    container.Instance(world.Buildings());
-    container.Instance(world.BuildingTargets());
-    container.Instance(world.TrackedBuildings());
-    container.Instance(world.BonusTrackers());
-    container.Lazy<BuildingFactory, GameplayBuildingFactory>().FromMethod([&world](di::Container& c) {
-        Battle& battle = world.Battle();
-        BuildingFactoryServices services;
-        services.scene = &battle.GetScene();
-        services.parent = &battle.Root();
-        services.damageNumbers = &world.Hits();
-        services.sharedUnitDataFactory = &battle.PlayerUnitFactory();
-        services.unitRepositories = &battle.Repositories();
-        services.sharedAbilityFactory = &battle.PlayerAbilityFactory();
-        services.abilityFactory = &battle.Abilities();
-        services.buildingUnitSpawner = &world.UnitSpawner();
-        services.spawnedUnitsTracker = &battle.SpawnedUnits();
-        services.buildingSlotGrid = &c.Resolve<BuildingSlotGrid>();
-        services.inventory = &c.Resolve<GameplayInventorySystem>();
-        services.buildingRepository = &world.Buildings();
-        return std::make_unique<GameplayBuildingFactory>(services,
-                                                         c.TryResolve<TowerStaticStatsRepository>());
-    });
+BuildingFactoryServices PlayerBoardFactoryServices(di::Container& c, Battle& battle, IDamageNumbers& hits,
+                                                   BuildingUnitSpawner& spawner,
+                                                   BuildingRepository& buildings) {
+    BuildingFactoryServices services;
+    services.scene = &battle.GetScene();
+    services.parent = &battle.Root();
+    services.damageNumbers = &hits;
+    services.sharedUnitDataFactory = &battle.PlayerUnitFactory();
+    services.unitRepositories = &battle.Repositories();
+    services.sharedAbilityFactory = &battle.PlayerAbilityFactory();
+    services.abilityFactory = &battle.Abilities();
+    services.buildingUnitSpawner = &spawner;
+    services.spawnedUnitsTracker = &battle.SpawnedUnits();
+    services.buildingSlotGrid = &c.Resolve<BuildingSlotGrid>();
+    services.inventory = &c.Resolve<GameplayInventorySystem>();
+    services.buildingRepository = &buildings;
+    return services;
+}
+
+void BindPlayerBoardRules(di::Container& container) {
     container.Lazy<BuildingPlacementHand>();
     container.Single<BuildingPlacementSystem>().FromMethod([](di::Container& c) {
         return std::make_unique<BuildingPlacementSystem>(
@@ -216,6 +209,24 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     container.Lazy<MirrorBuildingProcessor>();
     container.Lazy<IBoardProcessing, BoardProcessingPasses>();
     container.Lazy<GridExpandSystem>();
+}
+
+void GameplaySceneInstaller::BindSystems(di::Container& container) {
+    GameplaySceneWorld& world = _objects.world;
+    container.Lazy<BuildingSlotGrid>().FromMethod([](di::Container& c) {
+        return std::make_unique<BuildingSlotGrid>(&c.Resolve<GameplayInventorySystem>());
+    });
+    container.Instance(world.Buildings());
+    container.Instance(world.BuildingTargets());
+    container.Instance(world.TrackedBuildings());
+    container.Instance(world.BonusTrackers());
+    container.Lazy<BuildingFactory, GameplayBuildingFactory>().FromMethod([&world](di::Container& c) {
+        return std::make_unique<GameplayBuildingFactory>(
+            PlayerBoardFactoryServices(c, world.Battle(), world.Hits(), world.UnitSpawner(),
+                                       world.Buildings()),
+            c.TryResolve<TowerStaticStatsRepository>());
+    });
+    BindPlayerBoardRules(container);
 
     if (_isEndlessRun)
         container.Single<EndlessGameplayStateMachine>()

@@ -16,7 +16,12 @@
 
 namespace quorvane {
 
+class Battle;
+class BuildingRepository;
+class BuildingUnitSpawner;
 class GameplaySceneWorld;
+class IDamageNumbers;
+struct BuildingFactoryServices;
 class IAutoPlayPanels;
 class ICameraStateController;
 class IGameplaySceneNavigation;
@@ -25,6 +30,15 @@ class IUpgradesPanelNavigation;
 class Scene;
 class TweenRunner;
 struct KeyEvent;
+
+// What the player's board factory builds with in either battle scene: the battle's player side, the
+// scene's hits, the player's spawner and board.
+BuildingFactoryServices PlayerBoardFactoryServices(di::Container& container, Battle& battle,
+                                                   IDamageNumbers& hits, BuildingUnitSpawner& spawner,
+                                                   BuildingRepository& buildings);
+// The player's board rules both battle scenes bind after its factory: the placement hand and system, the
+// five processors and their passes, and the grid's expansion.
+void BindPlayerBoardRules(di::Container& container);
 
 class GameplaySceneInstaller final : public di::Installer {
   public:

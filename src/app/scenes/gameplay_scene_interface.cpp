@@ -121,25 +121,38 @@ const CameraStateSettings kFightView({0, 10, 4.9f}, 13.0f);
 
 }  // namespace
 
-GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
-                                               GameplaySceneWorld& world) {
-    const Theme& theme = container.Resolve<Theme>();
+BattleInterfaceRoot BuildBattleInterfaceRoot(Scene& scene, Node& cameraNode, const Theme& theme,
+                                             const char* name, const CameraStateSettings& buildingView,
+                                             const CameraStateSettings& fightView) {
     Camera& camera = *cameraNode.GetComponent<Camera>();
     CameraStateController& cameraStates =
-        cameraNode.AddComponent<CameraStateController>(camera, kBuildingView, kFightView);
+        cameraNode.AddComponent<CameraStateController>(camera, buildingView, fightView);
     CameraAspectRatioAdapter::Settings thin;
     // The board stays wide enough for a finger on the thinnest screens.
     thin.thinScreenSizeMultiplier = 1.3f;
     thin.buildingStateThinScreenZOffset = 1.4f;
     cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
 
-    Node& root = scene.CreateNode("UIGameplayScene");
+    Node& root = scene.CreateNode(name);
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
     Node& overlays = AddRectChild(root, "BuildingOverlays").Stretch().GetNode();
     AddUnitHealthBarLayer(root, theme, camera);
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
+    return {camera, cameraStates, root, overlays, safe};
+}
+
+GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, di::Container& container,
+                                               GameplaySceneWorld& world) {
+    const Theme& theme = container.Resolve<Theme>();
+    BattleInterfaceRoot base =
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIGameplayScene", kBuildingView, kFightView);
+    Camera& camera = base.camera;
+    CameraStateController& cameraStates = base.cameraStates;
+    Node& root = base.root;
+    Node& overlays = base.overlays;
+    Node& safe = base.safe;
 
     GameplayHudViews hud = BuildGameplayHud(
         safe, theme,

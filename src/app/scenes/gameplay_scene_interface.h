@@ -18,7 +18,9 @@
 
 namespace quorvane {
 
+class Camera;
 class CameraStateController;
+class CameraStateSettings;
 class EnemyHintSystem;
 class FirstWaveFightButtonTracker;
 class GameplaySettingsListener;
@@ -36,10 +38,24 @@ class ShopRewardedServices;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
 struct GameplaySceneViews;
+struct Theme;
 
 namespace di {
 class Container;
 }
+
+// What both battle scenes' interfaces stand on: the camera's two views with the thin-screen adapter, and a
+// canvas with the buildings' overlays, the units' health bars and the safe area over them.
+struct BattleInterfaceRoot {
+    Camera& camera;
+    CameraStateController& cameraStates;
+    Node& root;
+    Node& overlays;
+    Node& safe;
+};
+BattleInterfaceRoot BuildBattleInterfaceRoot(Scene& scene, Node& cameraNode, const Theme& theme,
+                                             const char* name, const CameraStateSettings& buildingView,
+                                             const CameraStateSettings& fightView);
 
 class GameplaySceneInterface : public Component, public IAutoPlayPanels, public IStatChangeDisplays {
   public:

@@ -4,6 +4,7 @@
 #include "battle/arena/arena_layer_helper.h"
 #include "battle/arena/arena_side_marks.h"
 #include "battle/arena/arena_unit_factory.h"
+#include "battle/arena/unit_type_sprite_swapper.h"
 #include "battle/buildings/base_building.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/buildings/tower_stats.h"
@@ -16,13 +17,19 @@ namespace quorvane {
 void ArenaBuildingFactory::ApplySide(BaseBuilding& building) const {
     if (_layers != nullptr)
         ArenaLayerHelper::SetUnitLayer(building.GetNode(), *_layers, Side());
-    ArenaSideMarks::Mark(building.GetNode(), Side(), {1.9f, 0.95f});
+    // A template without a swapper of its own gets the arena's side marks.
+    if (building.GetNode().GetComponentInChildren<UnitTypeSpriteSwapper>() == nullptr)
+        ArenaSideMarks::AddBuildingMarks(building.GetNode(), {1.9f, 0.95f});
+    building.GetNode().GetComponentInChildren<UnitTypeSpriteSwapper>()->SetSide(Side());
 }
 
 BaseUnit* ArenaUnitFactory::CreateUnit(const UnitData& unitData) {
     BaseUnit* unit = UnitFactory::CreateUnit(unitData);
-    if (unit != nullptr)
-        ArenaSideMarks::Mark(unit->GetNode(), _side, {1.4f, 0.7f});
+    if (unit == nullptr)
+        return nullptr;
+    if (unit->GetNode().GetComponentInChildren<UnitTypeSpriteSwapper>() == nullptr)
+        ArenaSideMarks::AddUnitMarks(unit->GetNode(), {1.4f, 0.7f});
+    unit->GetNode().GetComponentInChildren<UnitTypeSpriteSwapper>()->SetSide(_side);
     return unit;
 }
 

@@ -18,6 +18,8 @@ class ArenaLayerHelper {
 
     // Puts every collider of the tree on the side's layer; a layer setup without it changes nothing.
     static void SetUnitLayer(Node& root, const PhysicsLayers& layers, UnitType side);
+    // The object's colliders first, then each child's tree in turn.
+    static void SetLayerRecursive(Node& root, int layer);
     // The side a layer stands for: "EnemyUnit" is the opponent's, any other the player's.
     static UnitType GetSideFromLayer(const PhysicsLayers& layers, int layer);
 };

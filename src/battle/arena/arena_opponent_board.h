@@ -68,6 +68,8 @@ class ArenaOpponentBoard {
     IBoardProcessing& Processing() const;
     GameplayInventorySystem& Inventory() const;
     quorvane::Castle& Castle() const { return _castle; }
+    // The tower re-targeting over the player's board, which the opponent's towers join; the scene ticks it.
+    TowerUpdateIterator& Towers() const { return *_towers; }
 
   private:
     quorvane::Castle& _castle;

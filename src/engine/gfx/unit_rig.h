@@ -45,6 +45,7 @@ class UnitRig : public Drawable {
     const RigRecord& Record() const { return _record; }
     // Replaces the record's cloth colour (a side's colour); none restores it.
     void SetClothColor(std::optional<std::string> hex);
+    const std::optional<std::string>& ClothColor() const { return _clothOverride; }
     void FaceLeft(bool left) { _faceLeft = left; }
     bool IsFacingLeft() const { return _faceLeft; }
 

@@ -1,10 +1,12 @@
 #include "ui/arena/arena_match_views.h"
 
+#include "battle/arena/arena_fight_statistics.h"
 #include "battle/arena/arena_states.h"
 #include "battle/arena/arena_wave_system.h"
 #include "battle/buildings/castle.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "core/saves/save_load_data_service.h"
 #include "core/sound/audio_service.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -19,9 +21,12 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_view.h"
+#include "ui/run/end_panel_sequence.h"
 #include "ui/run/gameplay_hud_views.h"
+#include "ui/run/gameplay_popups_views.h"
 #include "ui/run/settings/ui_gameplay_settings_popup.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 
@@ -110,14 +115,29 @@ void UIArenaGameplayPanel::OnCameraStateTransition(CameraStateType state, float 
                                .OnComplete([&gradient] { gradient.GetNode().SetActive(false); });
 }
 
-UIArenaEndPanel::UIArenaEndPanel(Parts parts) : _parts(parts) {
-    _connection = _parts.continueButton.OnClick().Connect([this] {
-        // Once: the callback leaves the scene.
-        std::function<void()> onContinue = std::move(_onContinue);
-        _onContinue = nullptr;
-        if (onContinue)
-            onContinue();
-    });
+namespace {
+
+// The results' rhythm after the header is up, in real seconds.
+constexpr float kScoreDelay = 0.1f;
+constexpr float kRewardsDelay = 0.3f;
+constexpr float kStatsDelay = 0.3f;
+constexpr float kButtonsDelay = 0.5f;
+
+void Reveal(TweenRunner* tweens, Node& node) {
+    node.SetActive(true);
+    PopIn(tweens, node);
+}
+
+}  // namespace
+
+UIArenaEndPanel::UIArenaEndPanel(Parts parts) : _parts(parts) {}
+
+void UIArenaEndPanel::Inject(GameplayRewardSystem& gameplayRewardSystem,
+                             ISaveLoadDataService* saveLoadDataService,
+                             const ArenaFightStatistics* fightStatistics) {
+    _rewards = &gameplayRewardSystem;
+    _saves = saveLoadDataService;
+    _fightStatistics = fightStatistics;
 }
 
 std::string UIArenaEndPanel::RatingDeltaText(int delta) {
@@ -138,33 +158,146 @@ std::string UIArenaEndPanel::WinStreakText(int winStreak, float streakMultiplier
     return fmt::format("Win Streak: {}", winStreak);
 }
 
+TweenRunner* UIArenaEndPanel::Tweens() const {
+    return GetScene().Service<TweenRunner>();
+}
+
+void UIArenaEndPanel::After(float seconds, std::function<void()> next) {
+    if (TweenRunner* tweens = Tweens())
+        tweens->DelayedCall(seconds, std::move(next), true, this);
+    else
+        next();
+}
+
 void UIArenaEndPanel::Open(ArenaMatchOutcome outcome, const ArenaMatchResult& result,
                            std::function<void()> onContinue) {
     _outcome = outcome;
     _onContinue = std::move(onContinue);
     const bool victory = outcome == ArenaMatchOutcome::Victory;
     const bool defeat = outcome == ArenaMatchOutcome::Defeat;
-    _parts.header.SetText(victory ? "Victory!" : defeat ? "Defeat" : "Draw");
     _parts.headerIcon.SetSprite(victory  ? _parts.victorySprite
                                 : defeat ? _parts.defeatSprite
                                          : _parts.drawSprite);
+    _parts.header.SetText(victory ? "Victory!" : defeat ? "Defeat" : "Draw");
+    // The bonus is named now, off until the panel has shown everything.
+    const Rewards bonus = _rewards != nullptr ? _rewards->GetDoubleRewardBonus() : Rewards{};
+    _hasBonus = !bonus.empty();
+    _doubleOffered = false;
+    _parts.doubleRewardButton.SetReward(ToShownRewards(bonus));
+    _parts.doubleRewardButton.Hide();
+    PrepareTexts(result);
+    for (Node* hidden :
+         {&_parts.scoreTitle.GetNode(), &_parts.yourRankContainer, &_parts.rankScoreContainer,
+          &_parts.winStreakText.GetNode(), &_parts.rewardTitle.GetNode(), &_parts.rewardContainer,
+          &_parts.fightStatsContainer, &_parts.continueButton.GetNode(), &_parts.doubleRewardContainer})
+        hidden->SetActive(false);
+    GetNode().SetActive(true);
+
+    _connections.Clear();
+    _connections += _parts.continueButton.OnClick().Connect([this] { OnContinue(); });
+    _connections += _parts.doubleRewardButton.OnRewardedVideoCompleted.Connect(
+        [this](bool success) { OnDoubleReward(success); });
+    _connections += _parts.totalRewardsView.OnAnimationComplete.Connect([this] { OnRewardsShown(); });
+
     AudioService::PlaySfx(victory  ? &_parts.victoryAppearSound
                           : defeat ? &_parts.defeatAppearSound
                                    : &_parts.drawAppearSound);
+    PlayEndPanelHeader(*this, {_parts.headerContainer, _parts.backgroundCanvasGroup, &_parts.headerMoveSound},
+                       [this] { ShowResults(); });
+}
+
+void UIArenaEndPanel::PrepareTexts(const ArenaMatchResult& result) {
     _parts.scoreTitle.SetText("Score Results:");
     _parts.totalRankText.SetText(fmt::format("Rating: {}", result.TotalRating));
     _parts.rankDeltaText.SetText(RatingDeltaText(result.RatingDelta));
+    TextStyle deltaStyle = _parts.rankDeltaText.Style();
+    deltaStyle.color = Color::Hex(result.RatingDelta >= 0 ? "#35a03a" : "#b82a4a");
+    _parts.rankDeltaText.SetStyle(deltaStyle);
     const std::string streak = WinStreakText(result.WinStreak, result.StreakMultiplier);
     _isWinStreakVisible = !streak.empty();
     _parts.winStreakText.SetText(streak);
-    _parts.winStreakText.GetNode().SetActive(_isWinStreakVisible);
     _parts.rewardTitle.SetText("Rewards");
+    const FightStatsParts& stats = _parts.fightStats;
+    if (_fightStatistics == nullptr)
+        return;
+    stats.rounds.SetText(fmt::format("Rounds fought: {}", _fightStatistics->RoundsFought()));
+    const ArenaFightStatistics::SideFigures player = _fightStatistics->Of(UnitType::PLAYER);
+    const ArenaFightStatistics::SideFigures enemy = _fightStatistics->Of(UnitType::ENEMY);
+    stats.playerUnits.SetText(std::to_string(player.unitsFielded));
+    stats.enemyUnits.SetText(std::to_string(enemy.unitsFielded));
+    stats.playerBuildings.SetText(std::to_string(player.buildings));
+    stats.enemyBuildings.SetText(std::to_string(enemy.buildings));
+    stats.playerCastleDamage.SetText(std::to_string(player.castleDamage));
+    stats.enemyCastleDamage.SetText(std::to_string(enemy.castleDamage));
+}
+
+void UIArenaEndPanel::ShowResults() {
+    After(kScoreDelay, [this] {
+        TweenRunner* tweens = Tweens();
+        Reveal(tweens, _parts.scoreTitle.GetNode());
+        Reveal(tweens, _parts.yourRankContainer);
+        Reveal(tweens, _parts.rankScoreContainer);
+        if (_isWinStreakVisible)
+            Reveal(tweens, _parts.winStreakText.GetNode());
+        After(kRewardsDelay, [this] { ShowRewards(); });
+    });
+}
+
+void UIArenaEndPanel::ShowRewards() {
     const bool hasRewards = _rewards != nullptr && !_rewards->FinalRewards().empty();
-    _parts.rewardTitle.GetNode().SetActive(hasRewards);
-    _parts.totalRewardsView.GetNode().SetActive(hasRewards);
-    GetNode().SetActive(true);
-    if (hasRewards)
-        _parts.totalRewardsView.Construct(ToShownRewards(_rewards->FinalRewards()));
+    if (!hasRewards) {
+        OnRewardsShown();
+        return;
+    }
+    TweenRunner* tweens = Tweens();
+    Reveal(tweens, _parts.rewardTitle.GetNode());
+    Reveal(tweens, _parts.rewardContainer);
+    // Its own animation's end goes on to the statistics.
+    _parts.totalRewardsView.Construct(ToShownRewards(_rewards->FinalRewards()));
+}
+
+void UIArenaEndPanel::OnRewardsShown() {
+    After(kStatsDelay, [this] {
+        if (_fightStatistics != nullptr)
+            Reveal(Tweens(), _parts.fightStatsContainer);
+        After(kButtonsDelay, [this] { ShowButtons(); });
+    });
+}
+
+void UIArenaEndPanel::ShowButtons() {
+    TweenRunner* tweens = Tweens();
+    Reveal(tweens, _parts.continueButton.GetNode());
+    // Nothing to double (no rewards, or only experience): no button.
+    if (!_hasBonus)
+        return;
+    Reveal(tweens, _parts.doubleRewardContainer);
+    _parts.doubleRewardButton.Show();
+    _doubleOffered = true;
+}
+
+void UIArenaEndPanel::OnContinue() {
+    // Once: the callback leaves the scene.
+    std::function<void()> onContinue = std::move(_onContinue);
+    _onContinue = nullptr;
+    if (onContinue)
+        onContinue();
+}
+
+void UIArenaEndPanel::OnDoubleReward(bool success) {
+    if (!success || !_doubleOffered || _rewards == nullptr)
+        return;
+    _doubleOffered = false;
+    _parts.doubleRewardButton.Hide();
+    _parts.doubleRewardContainer.SetActive(false);
+    _rewards->ClaimDoubleRewards();
+    if (_saves != nullptr)
+        _saves->SaveAll();
+    _parts.totalRewardsView.ApplyDoubleReward();
+}
+
+void UIArenaEndPanel::OnDisabled() {
+    if (TweenRunner* tweens = Tweens())
+        tweens->KillTweensOf(*this);
 }
 
 void ArenaSurrenderHandler::Surrender() {
@@ -263,10 +396,81 @@ Node& AddConfetti(Node& safe) {
     return root.GetNode();
 }
 
+// The fight's figures: a line of rounds, then a row a figure with the player's column in blue and the
+// opponent's in red.
+UIArenaEndPanel::FightStatsParts AddFightStats(Node& container, const Theme& theme) {
+    const Color blue = Color::Hex("#2468d6");
+    const Color red = Color::Hex("#b82a4a");
+    Text& rounds =
+        AddBodyText(container, "Rounds", theme, "", TextRole::Label, {0, 0}, {760, 52}, theme.shade);
+    AddBodyText(container, "You", theme, "You", TextRole::Label, {110, -56}, {170, 50}, blue);
+    AddBodyText(container, "Opponent", theme, "Opponent", TextRole::Label, {290, -56}, {200, 50}, red);
+    const auto row = [&](const char* name, const char* label, float y) {
+        Node& line = AddRectChild(container, name).Place({0.5f, 1}, {0, y}, {760, 52}).GetNode();
+        Text& caption =
+            AddBodyText(line, "Label", theme, label, TextRole::Label, {-170, 0}, {380, 52}, theme.ink);
+        TextStyle left = caption.Style();
+        left.align = TextAlign::Left;
+        caption.SetStyle(left);
+        Text& you = AddBodyText(line, "You", theme, "0", TextRole::Number, {110, 0}, {170, 52}, blue);
+        Text& opponent =
+            AddBodyText(line, "Opponent", theme, "0", TextRole::Number, {290, 0}, {200, 52}, red);
+        return std::pair<Text*, Text*>{&you, &opponent};
+    };
+    auto [playerUnits, enemyUnits] = row("UnitsFielded", "Units fielded", -108);
+    auto [playerBuildings, enemyBuildings] = row("Buildings", "Buildings", -164);
+    auto [playerDamage, enemyDamage] = row("CastleDamage", "Castle damage", -220);
+    return {rounds,          *playerUnits,  *enemyUnits, *playerBuildings,
+            *enemyBuildings, *playerDamage, *enemyDamage};
+}
+
+// The end panel: the header (the outcome's picture over its ribbon) pops in at the centre and moves up;
+// the paper card below holds the score, the rewards and the fight's figures; Continue and the doubling
+// sit under the card.
+UIArenaEndPanel& BuildEndPanel(Node& safe, const Theme& theme, RewardElementFactory rewardElement) {
+    EndPanelFrame frame = AddEndPanelFrame(safe, "UIArenaEndPanel", theme, "HeaderContainer", "Header");
+    Node& root = frame.root;
+
+    Image& card = kit::AddPanel(root, "Card", "ui/panel-paper");
+    RectOf(card).Place({0.5f, 0.5f}, {0, -140}, {880, 980});
+    Node& body = card.GetNode();
+    Text& score = AddBodyText(body, "ScoreTitle", theme, "Score Results:", TextRole::Heading, {0, -44},
+                              {760, 64}, theme.ink);
+    Node& rank = AddRectChild(body, "YourRankContainer").Place({0.5f, 1}, {0, -118}, {760, 64}).GetNode();
+    Text& total =
+        AddBodyText(rank, "TotalRankText", theme, "", TextRole::Number, {0, 0}, {760, 64}, theme.ink);
+    Node& change = AddRectChild(body, "RankScoreContainer").Place({0.5f, 1}, {0, -186}, {760, 60}).GetNode();
+    Text& delta = AddBodyText(change, "RankDeltaText", theme, "", TextRole::Number, {0, 0}, {760, 60},
+                              Color::Hex("#35a03a"));
+    Text& streak =
+        AddBodyText(body, "WinStreakText", theme, "", TextRole::Label, {0, -252}, {760, 56}, theme.shade);
+    Text& rewardTitle = AddBodyText(body, "RewardTitle", theme, "Rewards", TextRole::Heading, {0, -318},
+                                    {600, 56}, theme.ink);
+    RectTransform& list = AddRectChild(body, "RewardContainer").Place({0.5f, 1}, {0, -382}, {800, 240});
+    UIRewardsView& rewards = AddEndPanelRewards(list.GetNode(), std::move(rewardElement));
+    Node& statsNode =
+        AddRectChild(body, "FightStatsContainer").Place({0.5f, 1}, {0, -650}, {800, 280}).GetNode();
+    UIArenaEndPanel::FightStatsParts stats = AddFightStats(statsNode, theme);
+
+    kit::ButtonParts next = kit::AddButton(root, "ContinueButton", theme, Ramp::Gold, {400, 150}, "Continue",
+                                           TextRole::MainButton);
+    next.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({215, -740});
+    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
+    Node& doubleContainer =
+        AddRectChild(root, "DoubleRewardContainer").Place({0.5f, 0.5f}, {-215, -740}, {400, 150}).GetNode();
+    UIRewardedVideoButton& doubleButton = AddRewardedVideoButton(
+        doubleContainer, "DoubleRewardButton", theme, "   x2", {400, 150}, {0, 75}, "double_arena_reward");
+
+    UIArenaEndPanel& end = root.AddComponent<UIArenaEndPanel>(
+        UIArenaEndPanel::Parts{frame.header, frame.background, frame.title, frame.headerIcon, score, rank,
+                               total, change, delta, streak, rewardTitle, list.GetNode(), rewards, statsNode,
+                               stats, nextClick, doubleContainer, doubleButton});
+    root.SetActive(false);
+    return end;
+}
 }  // namespace
 
-ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
-                                     ArenaRewardElementFactory rewardElement) {
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, RewardElementFactory rewardElement) {
     Image& gradient = BuildHeaderGradient(safe, theme);
     Text& round = kit::AddText(safe, "UIArenaWaveText", theme, "Round: 1/20", TextRole::Heading);
     RectOf(round).Place({0.5f, 1}, {0, -110}, {520, 80});
@@ -294,42 +498,7 @@ ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme,
     RectOf(banner).SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 120});
     UIArenaRoundAnnouncer& announcer = banner.GetNode().AddComponent<UIArenaRoundAnnouncer>(banner);
 
-    RectTransform& endRoot = AddRectChild(safe, "UIArenaEndPanel").Stretch();
-    endRoot.SetDrawOrder(3000);
-    Image& dim = endRoot.GetNode().AddComponent<Image>();
-    dim.SetColor(theme.ink.WithAlpha(0.7f));
-    Image& card = kit::AddPanel(endRoot.GetNode(), "Card");
-    RectOf(card).Place({0.5f, 0.5f}, {0, 0}, {860, 1160});
-    Image& headerIcon = kit::AddPicture(card.GetNode(), "HeaderIcon", "icons/trophy");
-    RectOf(headerIcon).Place({0.5f, 1}, {0, 120}, {200, 200});
-    Text& header = kit::AddText(card.GetNode(), "Header", theme, "", TextRole::Title);
-    RectOf(header).Place({0.5f, 1}, {0, -110}, {780, 120});
-    Text& score = kit::AddText(card.GetNode(), "ScoreTitle", theme, "Score Results:", TextRole::Heading);
-    RectOf(score).Place({0.5f, 1}, {0, -260}, {780, 80});
-    Text& total = kit::AddText(card.GetNode(), "TotalRankText", theme, "", TextRole::Number);
-    RectOf(total).Place({0.5f, 1}, {0, -360}, {780, 70});
-    Text& delta = kit::AddText(card.GetNode(), "RankDeltaText", theme, "", TextRole::Number);
-    RectOf(delta).Place({0.5f, 1}, {0, -440}, {780, 70});
-    Text& streak = kit::AddText(card.GetNode(), "WinStreakText", theme, "", TextRole::Label);
-    RectOf(streak).Place({0.5f, 1}, {0, -530}, {780, 70});
-    Text& rewardTitle = kit::AddText(card.GetNode(), "RewardTitle", theme, "Rewards", TextRole::Heading);
-    RectOf(rewardTitle).Place({0.5f, 1}, {0, -615}, {780, 70});
-    RectTransform& list = AddRectChild(card.GetNode(), "Rewards").Place({0.5f, 1}, {0, -695}, {800, 240});
-    list.GetNode()
-        .AddComponent<Grid>()
-        .SetCellSize({180, 220})
-        .SetSpacing({16, 16})
-        .SetColumns(4)
-        .SetAlignment(Align::Center, Align::Center);
-    UIRewardsView& rewards =
-        list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
-    kit::ButtonParts next = kit::AddButton(card.GetNode(), "ContinueButton", theme, Ramp::Green, {420, 140},
-                                           "Continue", TextRole::MainButton);
-    next.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 110});
-    UIButtonClick& nextClick = next.rect.GetNode().AddComponent<UIButtonClick>(next.button);
-    UIArenaEndPanel& end = endRoot.GetNode().AddComponent<UIArenaEndPanel>(UIArenaEndPanel::Parts{
-        header, headerIcon, score, total, delta, streak, rewardTitle, rewards, nextClick});
-    endRoot.GetNode().SetActive(false);
+    UIArenaEndPanel& end = BuildEndPanel(safe, theme, std::move(rewardElement));
     auto& panel = safe.AddComponent<UIArenaGameplayPanel>(
         UIArenaGameplayPanel::Parts{waveText, announcer, gradient, confetti, player, enemy});
     return {panel, settingsClick, end};

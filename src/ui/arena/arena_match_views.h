@@ -12,6 +12,7 @@
 #include "engine/gfx/color.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
+#include "ui/run/gameplay_popups_views.h"
 #include "ui/run/settings/surrender_handler.h"
 
 #include <functional>
@@ -19,7 +20,12 @@
 
 namespace quorvane {
 
+class ArenaFightStatistics;
 class ArenaWaveSystem;
+class CanvasGroup;
+class ISaveLoadDataService;
+class TweenRunner;
+class UIRewardedVideoButton;
 class Castle;
 class GameplayRewardSystem;
 class Image;
@@ -108,31 +114,61 @@ class UIArenaGameplayPanel : public Component {
     Connection _connection;
 };
 
-// The end of the match: the outcome, the rating it left, its change, the win streak and the way back.
+// The end of the match, in real time behind the stopped battle: the outcome's header pops in at the centre
+// over a fading background and moves up; the score (the rating it left, its change and the win streak)
+// pops in, then the rewards, granted before the panel opened; once those have appeared, the fight's
+// statistics, the way back and the double-reward button, whose completed video (or skip-it token) grants
+// the rewards once more, experience excepted, once per panel.
 class UIArenaEndPanel : public Component {
   public:
+    // Rows of figures for each side: units fielded, buildings standing, damage done to the other castle.
+    struct FightStatsParts {
+        Text& rounds;
+        Text& playerUnits;
+        Text& enemyUnits;
+        Text& playerBuildings;
+        Text& enemyBuildings;
+        Text& playerCastleDamage;
+        Text& enemyCastleDamage;
+    };
     struct Parts {
+        RectTransform& headerContainer;
+        CanvasGroup& backgroundCanvasGroup;
         Text& header;
         Image& headerIcon;
         Text& scoreTitle;
+        Node& yourRankContainer;
         Text& totalRankText;
+        Node& rankScoreContainer;
         Text& rankDeltaText;
         Text& winStreakText;
         Text& rewardTitle;
+        Node& rewardContainer;
         UIRewardsView& totalRewardsView;
+        Node& fightStatsContainer;
+        FightStatsParts fightStats;
         UIButtonClick& continueButton;
+        Node& doubleRewardContainer;
+        UIRewardedVideoButton& doubleRewardButton;
         std::string victorySprite = "icons/trophy";
         std::string defeatSprite = "icons/skull";
         std::string drawSprite = "icons/swords";
         SoundData victoryAppearSound{{"victory"}, 1};
         SoundData defeatAppearSound{{"death"}, 1};
         SoundData drawAppearSound{{"whoosh"}, 1};
+        SoundData headerMoveSound{{"whoosh"}, 1};
     };
     explicit UIArenaEndPanel(Parts parts);
-    // The match's rewards, shown as granted; none: the panel shows no rewards.
-    void Inject(GameplayRewardSystem& gameplayRewardSystem) { _rewards = &gameplayRewardSystem; }
+    // The match's rewards, shown as granted, the saves that keep a doubling and the fight's figures; without
+    // rewards the panel shows none and offers no doubling, without figures it shows none.
+    void Inject(GameplayRewardSystem& gameplayRewardSystem, ISaveLoadDataService* saveLoadDataService,
+                const ArenaFightStatistics* fightStatistics);
     void Open(ArenaMatchOutcome outcome, const ArenaMatchResult& result, std::function<void()> onContinue);
-    void OnDestroyed() override { _connection.Disconnect(); }
+    void OnDisabled() override;
+    void OnDestroyed() override { _connections.Clear(); }
+
+    UIRewardedVideoButton& DoubleRewardButton() const { return _parts.doubleRewardButton; }
+    bool IsDoubleRewardOffered() const { return _doubleOffered; }
 
     // "+12" or "-20"; a change of 0 shows its plus sign.
     static std::string RatingDeltaText(int delta);
@@ -140,12 +176,26 @@ class UIArenaEndPanel : public Component {
     static std::string WinStreakText(int winStreak, float streakMultiplier);
 
   private:
+    void PrepareTexts(const ArenaMatchResult& result);
+    void ShowResults();
+    void ShowRewards();
+    void OnRewardsShown();
+    void ShowButtons();
+    void OnContinue();
+    void OnDoubleReward(bool success);
+    void After(float seconds, std::function<void()> next);
+    TweenRunner* Tweens() const;
+
     Parts _parts;
     GameplayRewardSystem* _rewards = nullptr;
+    ISaveLoadDataService* _saves = nullptr;
+    const ArenaFightStatistics* _fightStatistics = nullptr;
     std::function<void()> _onContinue;
     ArenaMatchOutcome _outcome = ArenaMatchOutcome::Defeat;
     bool _isWinStreakVisible = false;
-    Connection _connection;
+    bool _hasBonus = false;
+    bool _doubleOffered = false;
+    Connections _connections;
 };
 
 // The match's surrender, which the settings popup's Quit asks for.
@@ -212,9 +262,7 @@ struct ArenaMatchViews {
     UIArenaEndPanel& endPanel;
 };
 
-// Makes one reward's element under the parent.
-using ArenaRewardElementFactory = std::function<RectTransform&(Node& parent, const ShownReward& reward)>;
-
-ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, ArenaRewardElementFactory rewardElement);
+// The rewards' elements are made as the battle's result popup makes them.
+ArenaMatchViews BuildArenaMatchViews(Node& safe, const Theme& theme, RewardElementFactory rewardElement);
 
 }  // namespace quorvane

@@ -38,6 +38,12 @@ kit::ButtonParts AddBodyButton(Node& body, const std::string& name, const Theme&
     return button;
 }
 
+void Raise(PopupFrameParts& frame) {
+    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
+}
+
+}  // namespace
+
 Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const std::string& text,
                   TextRole role, glm::vec2 position, glm::vec2 size, Color color) {
     Text& line = kit::AddText(body, name, theme, text, role);
@@ -50,10 +56,38 @@ Text& AddBodyText(Node& body, const std::string& name, const Theme& theme, const
     return line;
 }
 
-// The rewarded button: a green button with a gift, paid by video or a skip-it token.
-UIRewardedVideoButton& AddVideoButton(Node& body, const std::string& name, const Theme& theme,
-                                      const std::string& label, glm::vec2 size, glm::vec2 position,
-                                      const std::string& placement) {
+UIRewardsView& AddEndPanelRewards(Node& list, RewardElementFactory rewardElement) {
+    list.AddComponent<Grid>()
+        .SetCellSize({180, 220})
+        .SetSpacing({16, 16})
+        .SetColumns(4)
+        .SetAlignment(Align::Center, Align::Center);
+    return list.AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
+}
+
+EndPanelFrame AddEndPanelFrame(Node& safe, const std::string& name, const Theme& theme,
+                               const std::string& headerName, const std::string& titleName) {
+    RectTransform& rootRect = AddRectChild(safe, name).Stretch();
+    rootRect.SetDrawOrder(kPopupOrder);
+    Node& root = rootRect.GetNode();
+    Node& backgroundNode = AddRectChild(root, "Background").Stretch().GetNode();
+    backgroundNode.AddComponent<Image>().SetColor(theme.ink.WithAlpha(0.85f));
+    CanvasGroup& background = backgroundNode.AddComponent<CanvasGroup>();
+
+    // The header: the result's picture over its ribbon; it pops in at the centre, then moves up.
+    RectTransform& header = AddRectChild(root, headerName).Place({0.5f, 0.5f}, {0, 0}, {880, 400});
+    Image& headerIcon = kit::AddPicture(header.GetNode(), "HeaderIcon", "icons/trophy");
+    RectOf(headerIcon).Place({0.5f, 1}, {0, 0}, {230, 230});
+    RectTransform& ribbon = AddRectChild(header.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 0}, {880, 170});
+    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
+    Text& title = kit::AddText(ribbon.GetNode(), titleName, theme, "", TextRole::Title);
+    RectOf(title).Stretch(80, 44, 80, 18);
+    return {root, background, header, headerIcon, title};
+}
+
+UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& name, const Theme& theme,
+                                              const std::string& label, glm::vec2 size, glm::vec2 position,
+                                              const std::string& placement) {
     // Placed by its centre, as the other buttons of the body.
     Node& holder = AddRectChild(body, name)
                        .SetAnchor({0.5f, 0})
@@ -70,29 +104,14 @@ UIRewardedVideoButton& AddVideoButton(Node& body, const std::string& name, const
                                                       RewardedUnavailableBehavior::DISABLE, "coin", &icon);
 }
 
-void Raise(PopupFrameParts& frame) {
-    frame.root.GetComponent<RectTransform>()->SetDrawOrder(kPopupOrder);
-}
-
-}  // namespace
-
 UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
                                           RewardElementFactory rewardElement) {
-    RectTransform& rootRect = AddRectChild(safe, "UIGameplayEndPopup").Stretch();
-    rootRect.SetDrawOrder(kPopupOrder);
-    Node& root = rootRect.GetNode();
-    Node& backgroundNode = AddRectChild(root, "Background").Stretch().GetNode();
-    backgroundNode.AddComponent<Image>().SetColor(theme.ink.WithAlpha(0.85f));
-    CanvasGroup& background = backgroundNode.AddComponent<CanvasGroup>();
-
-    // The header: the result's picture over its ribbon; it pops in at the centre, then moves up.
-    RectTransform& header = AddRectChild(root, "Header").Place({0.5f, 0.5f}, {0, 0}, {880, 400});
-    Image& headerIcon = kit::AddPicture(header.GetNode(), "HeaderIcon", "icons/trophy");
-    RectOf(headerIcon).Place({0.5f, 1}, {0, 0}, {230, 230});
-    RectTransform& ribbon = AddRectChild(header.GetNode(), "Ribbon").Place({0.5f, 0}, {0, 0}, {880, 170});
-    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
-    Text& stageCompleted = kit::AddText(ribbon.GetNode(), "StageCompletedText", theme, "", TextRole::Title);
-    RectOf(stageCompleted).Stretch(80, 44, 80, 18);
+    EndPanelFrame frame = AddEndPanelFrame(safe, "UIGameplayEndPopup", theme, "Header", "StageCompletedText");
+    Node& root = frame.root;
+    RectTransform& header = frame.header;
+    CanvasGroup& background = frame.background;
+    Image& headerIcon = frame.headerIcon;
+    Text& stageCompleted = frame.title;
 
     // The summary card; top edges from its top.
     Image& card = kit::AddPanel(root, "Summary", "ui/panel-paper");
@@ -109,14 +128,7 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
     RectTransform& total = AddRectChild(summary, "TotalReward").Place({0.5f, 1}, {0, -290}, {800, 330});
     AddBodyText(total.GetNode(), "Label", theme, "Rewards", TextRole::Heading, {0, 0}, {600, 56}, theme.ink);
     RectTransform& list = AddRectChild(total.GetNode(), "Rewards").Place({0.5f, 1}, {0, -66}, {800, 250});
-    list.GetNode()
-        .AddComponent<Grid>()
-        .SetCellSize({180, 220})
-        .SetSpacing({16, 16})
-        .SetColumns(4)
-        .SetAlignment(Align::Center, Align::Center);
-    UIRewardsView& rewardsView =
-        list.GetNode().AddComponent<UIRewardsView>(std::move(rewardElement), UIRewardsView::Settings{});
+    UIRewardsView& rewardsView = AddEndPanelRewards(list.GetNode(), std::move(rewardElement));
 
     Node& stats = AddRectChild(summary, "FightStats").Place({0.5f, 0}, {0, 50}, {760, 60}).GetNode();
     AddBodyText(stats, "Text", theme, "Well fought!", TextRole::Heading, {0, 0}, {760, 60}, theme.shade);
@@ -126,8 +138,8 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
     continueButton.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({215, -590});
     Node& doubleContainer =
         AddRectChild(root, "DoubleReward").Place({0.5f, 0.5f}, {-215, -590}, {400, 150}).GetNode();
-    UIRewardedVideoButton& doubleButton = AddVideoButton(doubleContainer, "DoubleRewardButton", theme,
-                                                         "   x2", {400, 150}, {0, 75}, "double_stage_reward");
+    UIRewardedVideoButton& doubleButton = AddRewardedVideoButton(
+        doubleContainer, "DoubleRewardButton", theme, "   x2", {400, 150}, {0, 75}, "double_stage_reward");
 
     auto& popup = root.AddComponent<UIGameplayEndPopup>(UIGameplayEndPopup::Parts{
         header, background, stageCompleted, headerIcon, "icons/trophy", "icons/skull", "icons/hourglass",
@@ -152,7 +164,7 @@ UIRevivePopup& BuildRevivePopup(Node& safe, const Theme& theme) {
     Text& timer =
         AddBodyText(body, "TimerText", theme, "", TextRole::Heading, {0, -400}, {700, 64}, theme.cream);
     UIRewardedVideoButton& revive =
-        AddVideoButton(body, "ReviveButton", theme, "   Revive", {480, 150}, {0, 240}, "revive");
+        AddRewardedVideoButton(body, "ReviveButton", theme, "   Revive", {480, 150}, {0, 240}, "revive");
     kit::ButtonParts decline =
         AddBodyButton(body, "ContinueButton", theme, Ramp::Grey, {360, 110}, "No thanks", {0, 70});
     auto& popup = frame.root.AddComponent<UIRevivePopup>(revive, AddClick(decline), fill, timer);
@@ -206,7 +218,7 @@ UISpeedUpPurchasePopup& BuildSpeedUpPurchasePopup(Node& safe, const Theme& theme
     AddBodyText(body, "Text", theme, "Play this stage at x1.5 speed!", TextRole::Heading, {0, -260},
                 {720, 120}, theme.cream);
     UIRewardedVideoButton& video =
-        AddVideoButton(body, "UnlockButton", theme, "   Unlock", {480, 150}, {0, 130}, "speed_up");
+        AddRewardedVideoButton(body, "UnlockButton", theme, "   Unlock", {480, 150}, {0, 130}, "speed_up");
     return frame.root.AddComponent<UISpeedUpPurchasePopup>(frame.close, &frame.background, video);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_view.h"
+#include "ui/run/end_panel_sequence.h"
 
 #include <fmt/core.h>
 
@@ -26,13 +27,7 @@
 namespace quorvane {
 namespace {
 
-constexpr float kHeaderScaleSeconds = 0.5f;
-constexpr float kBackgroundFadeSeconds = 1.0f;
-constexpr float kHeaderHoldSeconds = 0.5f;
-constexpr float kHeaderMoveSeconds = 0.5f;
-constexpr glm::vec2 kHeaderTop{0, 650};
 constexpr float kSummaryDelay = 0.1f;
-constexpr float kScaleInSeconds = 0.3f;
 constexpr float kStatsDelay = 0.3f;
 constexpr float kButtonsDelay = 0.5f;
 
@@ -99,45 +94,9 @@ void UIGameplayEndPopup::Show() {
 }
 
 void UIGameplayEndPopup::PrepareHeader() {
-    RectTransform& header = _parts.headerContainer;
-    header.SetAnchoredPosition({0, 0});
-    header.GetNode().SetActive(true);
     AudioService::PlaySfx(_isVictory ? &_parts.victoryAppearSound : &_parts.defeatAppearSound);
-    TweenRunner* tweens = Tweens();
-    if (tweens == nullptr) {
-        ShowResults();
-        return;
-    }
-    header.GetNode().SetLocalScale(0.0f);
-    CanvasGroup& background = _parts.backgroundCanvasGroup;
-    background.SetAlpha(0);
-    tweens
-        ->Value(0.0f, 1.0f, kBackgroundFadeSeconds,
-                [&background](const float& alpha) { background.SetAlpha(alpha); })
-        .SetUnscaled()
-        .SetTarget(*this);
-    tweens->Scale(header.GetNode(), 1.0f, kHeaderScaleSeconds)
-        .SetEase(Ease::OutBack)
-        .SetUnscaled()
-        .OnComplete([this] {
-            if (TweenRunner* runner = Tweens())
-                runner->DelayedCall(
-                    kHeaderHoldSeconds, [this] { MoveHeaderUp(); }, true, this);
-        });
-}
-
-void UIGameplayEndPopup::MoveHeaderUp() {
-    AudioService::PlaySfx(&_parts.headerMoveSound);
-    RectTransform& header = _parts.headerContainer;
-    const glm::vec2 from = header.AnchoredPosition();
-    Tweens()
-        ->Value(
-            0.0f, 1.0f, kHeaderMoveSeconds,
-            [&header, from](const float& t) { header.SetAnchoredPosition(from + (kHeaderTop - from) * t); })
-        .SetEase(Ease::OutBack)
-        .SetUnscaled()
-        .SetTarget(*this)
-        .OnComplete([this] { ShowResults(); });
+    PlayEndPanelHeader(*this, {_parts.headerContainer, _parts.backgroundCanvasGroup, &_parts.headerMoveSound},
+                       [this] { ShowResults(); });
 }
 
 void UIGameplayEndPopup::ShowResults() {
@@ -225,11 +184,7 @@ void UIGameplayEndPopup::OnDoubleReward(bool success) {
 }
 
 void UIGameplayEndPopup::ScaleIn(Node& node) {
-    TweenRunner* tweens = Tweens();
-    if (tweens == nullptr)
-        return;
-    node.SetLocalScale(0.0f);
-    tweens->Scale(node, 1.0f, kScaleInSeconds).SetEase(Ease::OutBack).SetUnscaled();
+    PopIn(Tweens(), node);
 }
 
 void UIGameplayEndPopup::OnDisabled() {

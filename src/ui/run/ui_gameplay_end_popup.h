@@ -84,7 +84,6 @@ class UIGameplayEndPopup : public Component {
   private:
     void Show();
     void PrepareHeader();
-    void MoveHeaderUp();
     void ShowResults();
     void PrepareSummary();
     void OnRewardsShown();

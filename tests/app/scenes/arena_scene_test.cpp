@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/auto_play.h"
 #include "app/scenes/arena_scene_world.h"
+#include "battle/arena/arena_fight_statistics.h"
 #include "battle/arena/arena_opponent_board.h"
 #include "battle/arena/arena_scene_navigation.h"
 #include "battle/arena/arena_states.h"
@@ -11,6 +12,9 @@
 #include "battle/buildings/build_health_points.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/buildings/kinds/tower_building.h"
+#include "battle/buildings/kinds/tower_target_holder.h"
+#include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/combat/damage.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -301,6 +305,62 @@ TEST_F(ArenaSceneTest, VictoryDefeatAndDrawEachLeaveTheirStandingInTheSave) {
                               : result == "defeat" ? Standing{980, 0, 2, 1, false}
                                                    : Standing{1000, 0, 2, 1, false};
     EXPECT_EQ(Saved(), expected) << result;
+}
+
+// One match to its end: the opponent's towers take targets of the player's in the fights (their
+// re-targeting is ticked), and the end panel's figures are what the match did, counted here on its own.
+TEST_F(ArenaSceneTest, TheOpponentsTowersAimInTheFightsAndTheFightsFiguresAreTheMatchs) {
+    auto application = Start();
+    di::Container& scene = *application->ActiveSceneContainer();
+    ArenaSceneWorld& world = *scene.Resolve<Castle>().GetNode().Parent()->GetComponent<ArenaSceneWorld>();
+    std::map<UnitType, int> fielded;
+    std::map<UnitType, float> castleHits;
+    Connections connections;
+    for (UnitType side : {UnitType::PLAYER, UnitType::ENEMY}) {
+        connections += world.Battle().Repositories().GetRepository(side)->OnUnitAdded.Connect(
+            [&fielded, side](BaseUnit&) { ++fielded[side]; });
+        Castle& target = side == UnitType::PLAYER ? world.EnemyCastle() : world.Castle();
+        connections += target.HealthPoints().OnDamageReceived.Connect(
+            [&castleHits, side](Damage& damage) { castleHits[side] += damage.ActualDamage; });
+    }
+    bool opponentTowerAimed = false;
+    std::size_t towersSeen = 0;
+    ASSERT_TRUE(PlayUntil(*application, [&] {
+        std::size_t towers = world.Buildings().TowerBuildings().size();
+        for (BaseBuilding* building : world.Opponent().Buildings().TowerBuildings()) {
+            ++towers;
+            auto* tower = dynamic_cast<TowerBuilding*>(building);
+            if (tower != nullptr && tower->TargetHolder() != nullptr &&
+                tower->TargetHolder()->CurrentTarget() != nullptr)
+                opponentTowerAimed = true;
+        }
+        towersSeen = std::max(towersSeen, towers);
+        EXPECT_EQ(world.Opponent().Towers().Count(), towers);
+        return session->HasEnded();
+    }));
+    ASSERT_GT(towersSeen, 0u);
+    EXPECT_TRUE(opponentTowerAimed);
+
+    const ArenaFightStatistics& stats = scene.Resolve<ArenaFightStatistics>();
+    EXPECT_EQ(stats.RoundsFought(), world.Waves().CurrentRound() + 1);
+    for (UnitType side : {UnitType::PLAYER, UnitType::ENEMY}) {
+        SCOPED_TRACE(side == UnitType::PLAYER ? "the player" : "the opponent");
+        const ArenaFightStatistics::SideFigures figures = stats.Of(side);
+        EXPECT_GT(figures.unitsFielded, 0);
+        EXPECT_EQ(figures.unitsFielded, fielded[side]);
+        EXPECT_EQ(figures.castleDamage, static_cast<int>(std::lround(castleHits[side])));
+        const BuildingRepository& board =
+            side == UnitType::PLAYER ? world.Buildings() : world.Opponent().Buildings();
+        EXPECT_EQ(figures.buildings, static_cast<int>(board.Buildings().size()));
+    }
+    // A castle that fell took all its health from the other side.
+    for (Castle* castle : {&world.Castle(), &world.EnemyCastle()}) {
+        if (castle->HealthPoints().CurrentHealthPoints() > 0)
+            continue;
+        const UnitType winner = castle == &world.Castle() ? UnitType::ENEMY : UnitType::PLAYER;
+        EXPECT_EQ(stats.Of(winner).castleDamage,
+                  static_cast<int>(std::lround(castle->HealthPoints().MaxHealthPoints())));
+    }
 }
 
 // A side wiped out while the fight is still being prepared ends the fight at once; the other side's

@@ -4,6 +4,8 @@
 #include "battle/arena/arena_side_marks.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/arena/arena_unit_state_machines.h"
+#include "battle/arena/unit_type_sprite_swapper.h"
+#include "battle/buildings/building_template_parts.h"
 #include "battle/combat/damage.h"
 #include "battle/combat/target_layers.h"
 #include "battle/units/unit_health_points.h"
@@ -11,6 +13,7 @@
 #include "battle/units/unit_repository.h"
 #include "defs/units/unit_data.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/gfx/unit_rig.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/node.h"
@@ -65,16 +68,74 @@ TEST(ArenaSides, ADefinitionServesEitherSideWithThatSidesRepositoryLayerAndBehav
         EXPECT_EQ(arena.LayerOf(unit), TargetLayerService::GetSideLayer(arena.layers, c.side));
         EXPECT_EQ(arena.machines.GetSideFromLayer(arena.LayerOf(unit)), c.side);
         EXPECT_NE(dynamic_cast<ArenaUnitStateMachine*>(unit.GetStateMachine()), nullptr);
-        // The side shows on the ground: blue under the player's units, red under the opponent's.
-        const Node* ring = unit.GetNode().Find(ArenaSideMarks::NODE_NAME);
+        // The side shows on the ground: the player's studded blue ring, the opponent's toothed red one.
+        const Node* ring = unit.GetNode().Find(ArenaSideMarks::RING_NODE_NAME);
         ASSERT_NE(ring, nullptr);
         ASSERT_NE(ring->GetComponent<SpriteRenderer>(), nullptr);
-        EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->Tint(),
-                  c.side == UnitType::PLAYER ? Color::Hex("#3fa9f5") : Color::Hex("#e0473f"));
+        EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->Sprite(),
+                  c.side == UnitType::PLAYER ? ArenaSideMarks::PLAYER_RING : ArenaSideMarks::ENEMY_RING);
     }
     // Each side keeps pools of its own: the knight on either side is a different pooled unit.
     EXPECT_NE(&arena.battle.Battle().UnitPools(UnitType::ENEMY),
               &arena.battle.Battle().UnitPools(UnitType::PLAYER));
+}
+
+TEST(ArenaSides, TheSwapperGivesEachRendererTheSidesSpriteAndExtraRenderersKeepTheirs) {
+    BattleScene battle;
+    Node& root = battle.GetScene().CreateNode("Template");
+    std::vector<SpriteRenderer*> renderers;
+    for (const char* name : {"Body", "Flag", "Extra"}) {
+        renderers.push_back(&root.AddChild(name).AddComponent<SpriteRenderer>());
+        renderers.back()->SetSprite(std::string("own/") + name);
+    }
+    auto& swapper = root.AddComponent<UnitTypeSpriteSwapper>(
+        renderers, std::vector<std::string>{"blue/body", "blue/flag"},
+        std::vector<std::string>{"red/body", "red/flag", "red/extra", "red/none"});
+    swapper.SetSide(UnitType::ENEMY);
+    EXPECT_EQ(renderers[0]->Sprite(), "red/body");
+    EXPECT_EQ(renderers[2]->Sprite(), "red/extra");
+    swapper.SetSide(UnitType::PLAYER);
+    EXPECT_EQ(renderers[0]->Sprite(), "blue/body");
+    EXPECT_EQ(renderers[1]->Sprite(), "blue/flag");
+    // The player's list is shorter: the third renderer keeps what it showed.
+    EXPECT_EQ(renderers[2]->Sprite(), "red/extra");
+}
+
+TEST(ArenaSides, ABuildingsMarksShowItsSideByRingPennantAndPictureColours) {
+    BattleScene battle;
+    Node& root = battle.GetScene().CreateNode("Building");
+    root.AddChild("Shadow").AddComponent<BuildingSprite>().SetSprite("props/shadow");
+    SpriteRenderer& body = root.AddChild("Model").AddComponent<BuildingSprite>();
+    body.SetSprite("buildings/barracks");
+    UnitTypeSpriteSwapper& swapper = ArenaSideMarks::AddBuildingMarks(root, {1, 1});
+    EXPECT_EQ(&ArenaSideMarks::AddBuildingMarks(root, {1, 1}), &swapper);
+    const auto sprite = [&root](const char* node) {
+        return root.Find(node)->GetComponent<SpriteRenderer>()->Sprite();
+    };
+    swapper.SetSide(UnitType::ENEMY);
+    EXPECT_EQ(sprite(ArenaSideMarks::RING_NODE_NAME), ArenaSideMarks::ENEMY_RING);
+    EXPECT_EQ(sprite(ArenaSideMarks::PENNANT_NODE_NAME), ArenaSideMarks::ENEMY_PENNANT);
+    EXPECT_EQ(body.Sprite(), "buildings/barracks?3d9bff=f0484f&2468d6=b82a4a&8fd0ff=ff9a8f");
+    EXPECT_EQ(sprite("Shadow"), "props/shadow");
+    swapper.SetSide(UnitType::PLAYER);
+    EXPECT_EQ(sprite(ArenaSideMarks::RING_NODE_NAME), ArenaSideMarks::PLAYER_RING);
+    EXPECT_EQ(sprite(ArenaSideMarks::PENNANT_NODE_NAME), ArenaSideMarks::PLAYER_PENNANT);
+    EXPECT_EQ(body.Sprite(), "buildings/barracks");
+    // A picture that is a variant already takes the swap after its own.
+    EXPECT_EQ(ArenaSideMarks::EnemyVariant("parts/cape?ffcfa0=aa7755"),
+              "parts/cape?ffcfa0=aa7755&3d9bff=f0484f&2468d6=b82a4a&8fd0ff=ff9a8f");
+}
+
+TEST(ArenaSides, TheOpponentsUnitsWearRedClothAndThePlayersTheirOwn) {
+    TwoSidedBattle arena;
+    for (UnitType side : {UnitType::PLAYER, UnitType::ENEMY}) {
+        BaseUnit& unit = arena.Spawn("unit.knight", {0, 0, 0}, side);
+        const UnitRig* rig = unit.GetNode().GetComponentInChildren<UnitRig>();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_EQ(rig->ClothColor(), side == UnitType::ENEMY
+                                         ? std::optional<std::string>(ArenaSideMarks::ENEMY_CLOTH)
+                                         : std::nullopt);
+    }
 }
 
 TEST(ArenaSides, TheSameDefinitionOnBothSidesFightsTheOtherSideOnlyUntilOneSideIsGone) {
