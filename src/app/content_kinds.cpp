@@ -126,6 +126,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckArenaRules,
             &CheckDebugToolsRules,
             &CheckChatRules,
+            &CheckUpgradesSimulationRules,
             &CheckQuestsRules,
             &CheckStageGenerationRules,
             &CheckBattleSimulationRules};

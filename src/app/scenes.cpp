@@ -23,6 +23,8 @@
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
 
+#include <memory>
+
 namespace quorvane {
 
 void RegisterScenes(SceneManager& scenes) {
@@ -46,7 +48,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
     scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
     scenes.Register("EconomySimulationScene", &BuildEconomySimulationScene);
-    scenes.Register("UpgradesSimulationScene", &BuildUpgradesSimulationScene);
+    scenes.Register("UpgradesSimulationScene", &BuildUpgradesSimulationScene,
+                    std::make_unique<SimulationUpgradesSceneInstaller>());
     scenes.Register("BattleSimulationScene", &BuildBattleSimulationScene);
 }
 

@@ -1,5 +1,7 @@
 #include "app/scenes/upgrades_simulation_scene.h"
 
+#include "app/scenes/upgrades_simulation_scene_interface.h"
+
 #include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_simulation_settings.h"
 #include "defs/stages/stages_collection.h"
@@ -32,6 +34,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,8 +150,8 @@ class UISimulationProgress final : public Component {
 class SimulationUpgradesSceneBootstrapper final : public Component {
   public:
     SimulationUpgradesSceneBootstrapper(di::Container& container, UISimulationProgress& progress,
-                                        UISimulationChoicePanel& panel)
-        : _container(container), _progress(progress) {
+                                        UISimulationChoicePanel& panel, Node& safe)
+        : _container(container), _progress(progress), _safe(safe) {
         _panel = &panel;
     }
 
@@ -161,6 +164,8 @@ class SimulationUpgradesSceneBootstrapper final : public Component {
         Inject(_container.Resolve<UpgradesSimulationSystem>(), *_panel);
         _progress.Follow(*_simulation);
         if (CommandLineArgsParser::GetInstanceIndex() < 0) {
+            // The charts of an interactive run, which wait for its end.
+            BuildUpgradesSimulationCharts(_safe, _container, *_simulation);
             _connections += _panel->OnRunSimulation.Connect([this] { OnRunSimulation(); });
             _connections +=
                 _panel->OnLoadCsvFile.Connect([this](const std::string& path) { LoadCsvFile(path); });
@@ -186,22 +191,35 @@ class SimulationUpgradesSceneBootstrapper final : public Component {
     }
 
     void RunSimulation() {
+        log::Info("[Simulation] Running strategy group {}",
+                  std::max(CommandLineArgsParser::GetInstanceIndex(), 0));
         _progress._running = true;
-        GetScene().Service<RoutineRunner>()->Start(*_simulation, _simulation->Initialize());
+        GetScene().Service<RoutineRunner>()->Start(*_simulation, Run(*_simulation));
+    }
+
+    static Routine Run(UpgradesSimulationSystem& simulation) {
+        bool failed = false;
+        try {
+            co_await simulation.Initialize();
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        if (failed)
+            log::Error("Failed to initialize upgrades simulation system");
     }
 
     di::Container& _container;
     UISimulationProgress& _progress;
+    Node& _safe;
     UpgradesSimulationSystem* _simulation = nullptr;
     UISimulationChoicePanel* _panel = nullptr;
     Connections _connections;
 };
 
 UIButtonClick& AddPanelButton(Node& parent, const Theme& theme, const char* name, const char* label,
-                              Ramp ramp, float y) {
-    kit::ButtonParts button =
-        kit::AddButton(parent, name, theme, ramp, {560, 150}, label, TextRole::MainButton);
-    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, y});
+                              Ramp ramp, glm::vec2 size, glm::vec2 position) {
+    kit::ButtonParts button = kit::AddButton(parent, name, theme, ramp, size, label, TextRole::MainButton);
+    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition(position);
     return button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
 }
 
@@ -223,74 +241,20 @@ std::string DescribeConfig(const UpgradesSimulationConfig& config, const StagesC
 
 }  // namespace
 
-void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
-    SceneServices::AddTo(scene);
-    DevelopmentEnvironment::SetActive(container.Resolve<Platform>().IsDevelopment());
+void SimulationUpgradesSceneInstaller::InstallBindings(di::Container& container) {
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     const UpgradesSimulationConfig* config = content.Find<UpgradesSimulationConfig>(kConfig);
     const std::vector<const StagesCollection*> collections = content.All<StagesCollection>();
-    if (config == nullptr || collections.size() != 1)
-        throw di::Error(config == nullptr
-                            ? std::string("the content has no upgrades simulator settings named ") + kConfig
-                            : std::string("the content needs exactly one stages collection"));
-    const Theme& theme = container.Resolve<Theme>();
-
-    scene.CreateNode("Camera").AddComponent<Camera>().SetBackground(Color::Hex("#1b1640"));
-    Node& root = scene.CreateNode("UIUpgradesSimulation");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
-
-    Text& title = kit::AddText(safe, "Title", theme, "Upgrades simulator", TextRole::Title);
-    title.GetNode()
-        .GetComponent<RectTransform>()
-        ->SetAnchors({0, 1}, {1, 1})
-        .SetPivot({0.5f, 1})
-        .SetSizeDelta({-80, 120})
-        .SetAnchoredPosition({0, -120});
-    Text& progressText = kit::AddText(safe, "Progress", theme, "", TextRole::Heading);
-    progressText.GetNode()
-        .GetComponent<RectTransform>()
-        ->SetAnchors({0, 1}, {1, 1})
-        .SetPivot({0.5f, 1})
-        .SetSizeDelta({-80, 90})
-        .SetAnchoredPosition({0, -250});
-
-    RectTransform& panelRect = AddRectChild(safe, "ChoicePanel");
-    panelRect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSize({900, 900});
-    Node& panelNode = panelRect.GetNode();
-    kit::AddPanel(panelNode, "Back").GetNode().GetComponent<RectTransform>()->Stretch();
-    Text& about = kit::AddText(panelNode, "About", theme, DescribeConfig(*config, *collections.front()),
-                               TextRole::Sentence);
-    about.GetNode()
-        .GetComponent<RectTransform>()
-        ->SetAnchors({0, 1}, {1, 1})
-        .SetPivot({0.5f, 1})
-        .SetSizeDelta({-100, 260})
-        .SetAnchoredPosition({0, -60});
-    UIButtonClick& run = AddPanelButton(panelNode, theme, "RunSimulationButton", "Run", Ramp::Green, -360);
-    UIButtonClick& load = AddPanelButton(panelNode, theme, "LoadCsvButton", "Load CSV", Ramp::Grey, -540);
-    RectTransform& listRect = AddRectChild(panelNode, "CsvReportDropdown");
-    listRect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -710}).SetSize({560, 110});
-    kit::AddPanel(listRect.GetNode(), "Well", "ui/well").GetNode().GetComponent<RectTransform>()->Stretch();
-    Text& caption = kit::AddText(listRect.GetNode(), "Caption", theme, "No reports", TextRole::Label);
-    Dropdown& dropdown = listRect.GetNode().AddComponent<Dropdown>();
-    dropdown.SetCaption(&caption);
-    auto& reports = listRect.GetNode().AddComponent<UISimulationCsvReportDropdown>(dropdown);
-    reports.Inject(*config);
-    auto& panel = panelNode.AddComponent<UISimulationChoicePanel>(run, load, reports);
-    panelNode.SetActive(false);
-
-    // The scene's composition.
+    if (config == nullptr)
+        throw di::Error(std::string("the content has no upgrades simulator settings named ") + kConfig);
+    if (collections.size() != 1)
+        throw di::Error("the upgrades simulator needs exactly one stages collection");
     // The container hands out objects it may change; the systems take authored records as const.
     container.Instance(const_cast<UpgradesSimulationConfig&>(*config));
     container.Instance(const_cast<StagesCollection&>(*collections.front()));
-    container.Instance(panel);
-    di::Container* scope = &container;
-    container.Single<UpgradesSimulationSystem>().FromMethod([scope](di::Container& c) {
+    container.Single<UpgradesSimulationSystem>().FromMethod([](di::Container& c) {
         Platform* platform = &c.Resolve<Platform>();
-        UpgradesSimulationHost host{c.Resolve<SceneManager>(),
-                                    *scope->Resolve<Scene>().Service<RoutineRunner>(),
+        UpgradesSimulationHost host{c.Resolve<SceneManager>(), *c.Resolve<Scene>().Service<RoutineRunner>(),
                                     c.Resolve<AutoPlaySessionSlot>(), [platform](int status) {
                                         platform->SetExitStatus(status);
                                         platform->RequestQuit();
@@ -299,10 +263,70 @@ void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
             c.Resolve<UpgradesSimulationConfig>(), c.Resolve<StageSystem>(), c.Resolve<StagesCollection>(),
             c.Resolve<GameplayDebugSettings>(), c.Resolve<EndlessRunContext>(), std::move(host));
     });
+    InstallUpgradesSimulationGraphs(container);
+}
+
+void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
+    SceneServices::AddTo(scene);
+    DevelopmentEnvironment::SetActive(container.Resolve<Platform>().IsDevelopment());
+    const UpgradesSimulationConfig* config = &container.Resolve<UpgradesSimulationConfig>();
+    const StagesCollection* stages = &container.Resolve<StagesCollection>();
+    const Theme& theme = container.Resolve<Theme>();
+
+    scene.CreateNode("Camera").AddComponent<Camera>().SetBackground(Color::Hex("#1d1842"));
+    Node& root = scene.CreateNode("UIUpgradesSimulation");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetLandscape(true);
+    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
+
+    Text& title = kit::AddText(safe, "Title", theme, "Upgrades simulator", TextRole::Title);
+    RectOf(title)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-80, 110})
+        .SetAnchoredPosition({0, -40});
+    Text& progressText = kit::AddText(safe, "Progress", theme, "", TextRole::Heading);
+    RectOf(progressText)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-80, 80})
+        .SetAnchoredPosition({0, -160});
+
+    RectTransform& panelRect = AddRectChild(safe, "ChoicePanel");
+    panelRect.SetAnchor({0.5f, 0.5f})
+        .SetPivot({0.5f, 0.5f})
+        .SetSize({1000, 620})
+        .SetAnchoredPosition({0, -90});
+    Node& panelNode = panelRect.GetNode();
+    RectOf(kit::AddPanel(panelNode, "Back")).Stretch();
+    Text& about =
+        kit::AddText(panelNode, "About", theme, DescribeConfig(*config, *stages), TextRole::Sentence);
+    RectOf(about)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({-100, 180})
+        .SetAnchoredPosition({0, -40});
+    UIButtonClick& run =
+        AddPanelButton(panelNode, theme, "RunSimulationButton", "Run", Ramp::Green, {560, 150}, {0, -240});
+    UIButtonClick& load =
+        AddPanelButton(panelNode, theme, "LoadCsvButton", "Load CSV", Ramp::Grey, {400, 130}, {-220, -440});
+    RectTransform& listRect = AddRectChild(panelNode, "CsvReportDropdown");
+    listRect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({220, -450}).SetSize({400, 110});
+    RectOf(kit::AddPanel(listRect.GetNode(), "Well", "ui/well")).Stretch();
+    Text& caption = kit::AddText(listRect.GetNode(), "Caption", theme, "No reports", TextRole::Label);
+    RectOf(caption).Stretch(16, 8, 16, 8);
+    Dropdown& dropdown = listRect.GetNode().AddComponent<Dropdown>();
+    dropdown.SetCaption(&caption);
+    auto& reports = listRect.GetNode().AddComponent<UISimulationCsvReportDropdown>(dropdown);
+    reports.Inject(*config);
+    auto& panel = panelNode.AddComponent<UISimulationChoicePanel>(run, load, reports);
+    panelNode.SetActive(false);
+
+    container.Instance(panel);
 
     Node& boot = scene.CreateNode("SimulationUpgradesSceneBootstrapper");
     UISimulationProgress& progress = boot.AddComponent<UISimulationProgress>(progressText);
-    boot.AddComponent<SimulationUpgradesSceneBootstrapper>(container, progress, panel);
+    boot.AddComponent<SimulationUpgradesSceneBootstrapper>(container, progress, panel, safe);
 }
 
 }  // namespace quorvane

@@ -6,12 +6,21 @@
 // file of "-csvOutputPath" and quits (status 1 when the run failed or its results were lost). The start-up
 // loads the profile and suspends every save write, so a simulation changes no player's progress.
 
+#include "engine/di/hooks.h"
+
 namespace quorvane {
 
 class Scene;
 namespace di {
 class Container;
 }
+
+// The scene's composition on top of the project's: the simulator's settings and stages, the run and its
+// chart systems.
+class SimulationUpgradesSceneInstaller final : public di::Installer {
+  public:
+    void InstallBindings(di::Container& container) override;
+};
 
 void BuildUpgradesSimulationScene(Scene& scene, di::Container& container);
 

@@ -122,6 +122,7 @@ std::string SimulationCsvExporter::ExportToCsv(const std::string& folderPath,
     }
     std::error_code ignored;
     fs::create_directories(folderPath, ignored);
+    // The local time as yyyyMMdd_HHmmss.
     const DateTime now = TimeService::Now();
     const std::string name =
         fmt::format("{}_SimulationResults_{:04}{:02}{:02}_{:02}{:02}{:02}.csv", stagePrefix, now.Year(),

@@ -59,6 +59,7 @@ std::string SimulationLauncherUtils::GenerateSharedCsvPath(const std::string& cs
     }
     std::error_code ignored;
     fs::create_directories(folder, ignored);
+    // The local time as yyyyMMdd_HHmmss.
     const DateTime now = TimeService::Now();
     const std::string name = fmt::format("{}SimulationResults_{:04}{:02}{:02}_{:02}{:02}{:02}.csv",
                                          stagePrefix.empty() ? "" : stagePrefix + "_", now.Year(),

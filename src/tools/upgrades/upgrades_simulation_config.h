@@ -7,6 +7,7 @@
 #include "battle/run/gameplay_simulation_settings.h"
 #include "defs/buildings/building_placement_config.h"
 #include "defs/stages/stage_data.h"
+#include "engine/content/content_error.h"
 #include "engine/content/ref.h"
 
 #include <boost/describe/class.hpp>
@@ -16,6 +17,7 @@
 
 namespace quorvane {
 
+class ContentDatabase;
 class KindRegistry;
 
 // The strategies that one instance plays, in order.
@@ -99,5 +101,8 @@ class UpgradeStrategyGeneratorConfig {
 
 // upgrades_simulation_configs/ holds the simulator's settings, upgrade_strategy_generators/ the tool's.
 void RegisterUpgradesSimulationKinds(KindRegistry& kinds);
+// Settings the simulator could not play: a game speed out of range, a negative wave limit, a strategy group
+// without a strategy. Each message starts with the section of the settings at fault.
+std::vector<ContentError> CheckUpgradesSimulationRules(const ContentDatabase& database);
 
 }  // namespace quorvane

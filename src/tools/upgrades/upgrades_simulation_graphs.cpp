@@ -15,9 +15,11 @@ namespace quorvane {
 namespace {
 
 constexpr float kHealthPercentCeiling = 100;
-const Color kReferenceColor{0, 0, 0, 1};
+// Light, so that the reference curve and its legend entry read on the charts' dark panel.
+const Color kReferenceColor{1, 1, 1, 1};
 
-const StrategyLog* LogOf(const UpgradesSimulationSystem& simulation, const GameplaySimulationSettings* strategy) {
+const StrategyLog* LogOf(const UpgradesSimulationSystem& simulation,
+                         const GameplaySimulationSettings* strategy) {
     if (strategy == nullptr)
         return nullptr;
     const auto found = simulation.StagesByStrategy().find(strategy);
@@ -33,25 +35,25 @@ const StageLog* StageOf(const StrategyLog& log, int stageIndex) {
 
 // --- the factory ---
 
-SimulationCurveGraphData UpgradesSimulationGraphDataFactory::GetGraphData(const GameplaySimulationSettings* strategy,
+SimulationCurveGraphData UpgradesSimulationGraphDataFactory::GetGraphData(
+    const GameplaySimulationSettings* strategy, PowerLogType powerLogType, float snapshotWidth,
+    float containerHeight) const {
+    const float maxValue = GetMaxValueByStrategy(strategy, powerLogType);
+    return BuildGraphData(maxValue, GetCurveListByStrategy(strategy, powerLogType), snapshotWidth,
+                          containerHeight);
+}
+
+SimulationCurveGraphData UpgradesSimulationGraphDataFactory::GetGraphData(int stageIndex,
                                                                           PowerLogType powerLogType,
                                                                           float snapshotWidth,
                                                                           float containerHeight) const {
-    const float maxValue = GetMaxValueByStrategy(strategy, powerLogType);
-    return BuildGraphData(maxValue, GetCurveListByStrategy(strategy, powerLogType), snapshotWidth, containerHeight);
-}
-
-SimulationCurveGraphData UpgradesSimulationGraphDataFactory::GetGraphData(int stageIndex, PowerLogType powerLogType,
-                                                                          float snapshotWidth,
-                                                                          float containerHeight) const {
     const float maxValue = GetMaxValue(stageIndex, powerLogType);
-    return BuildGraphData(maxValue, GetCurveListByStage(stageIndex, powerLogType), snapshotWidth, containerHeight);
+    return BuildGraphData(maxValue, GetCurveListByStage(stageIndex, powerLogType), snapshotWidth,
+                          containerHeight);
 }
 
-SimulationCurveGraphData UpgradesSimulationGraphDataFactory::BuildGraphData(float maxValue,
-                                                                            std::vector<SimulationCurveData> curveList,
-                                                                            float snapshotWidth,
-                                                                            float containerHeight) {
+SimulationCurveGraphData UpgradesSimulationGraphDataFactory::BuildGraphData(
+    float maxValue, std::vector<SimulationCurveData> curveList, float snapshotWidth, float containerHeight) {
     SimulationCurveGraphData data;
     data.MaxValue = maxValue;
     data.CurveList = std::move(curveList);
@@ -83,8 +85,8 @@ float UpgradesSimulationGraphDataFactory::GetMaxValue(int stageIndex, PowerLogTy
     return maxValue;
 }
 
-float UpgradesSimulationGraphDataFactory::GetMaxFromWaveLogs(const StageLog& stageLog, PowerLogType powerLogType,
-                                                             float currentMax) {
+float UpgradesSimulationGraphDataFactory::GetMaxFromWaveLogs(const StageLog& stageLog,
+                                                             PowerLogType powerLogType, float currentMax) {
     for (const WaveLog& wave : stageLog.WaveLogs)
         currentMax = std::max(currentMax, wave.Value(powerLogType));
     return currentMax;
@@ -95,8 +97,8 @@ std::vector<SimulationCurveData> UpgradesSimulationGraphDataFactory::GetCurveLis
     std::vector<SimulationCurveData> curves;
     if (const StrategyLog* log = LogOf(_upgradesSimulationSystem, strategy))
         for (const auto& [stageIndex, stageLog] : log->StageByIndex)
-            curves.push_back(
-                BuildCurve(fmt::format("Stage {}", curves.size() + 1), Color{0, 0, 0, 0}, stageLog, powerLogType));
+            curves.push_back(BuildCurve(fmt::format("Stage {}", curves.size() + 1), Color{0, 0, 0, 0},
+                                        stageLog, powerLogType));
     return curves;
 }
 
@@ -173,7 +175,8 @@ std::vector<int> UpgradesSimulationGraphDataFactory::CalculateEnemyPowerPerWave(
     std::vector<int> powers;
     if (!HasStageData(stageIndex))
         return powers;
-    const StageData& stage = *_upgradesSimulationSystem.SimulatedStages()[static_cast<std::size_t>(stageIndex)];
+    const StageData& stage =
+        *_upgradesSimulationSystem.SimulatedStages()[static_cast<std::size_t>(stageIndex)];
     if (stage.WaveSpawnPatternsJson() == nullptr)
         return powers;
     const std::optional<WaveSpawnPatternsData> waves =
@@ -208,8 +211,8 @@ void BaseUpgradesSimulationGraphSystem::BuildGraphData(const GameplaySimulationS
 void BaseUpgradesSimulationGraphSystem::BuildGraphData(int stageIndex, PowerLogType powerLogType) {
     if (_waveGraphGeometry == nullptr || _upgradesGraphDataFactory == nullptr)
         return;
-    Announce(_upgradesGraphDataFactory->GetGraphData(stageIndex, powerLogType, _waveGraphGeometry->StepWidth(),
-                                                     _waveGraphGeometry->GraphHeight()));
+    Announce(_upgradesGraphDataFactory->GetGraphData(
+        stageIndex, powerLogType, _waveGraphGeometry->StepWidth(), _waveGraphGeometry->GraphHeight()));
 }
 
 void BaseUpgradesSimulationGraphSystem::Announce(SimulationCurveGraphData data) {
@@ -219,8 +222,10 @@ void BaseUpgradesSimulationGraphSystem::Announce(SimulationCurveGraphData data) 
 }
 
 UpgradesSimulationStageByStrategyGraphSystem::UpgradesSimulationStageByStrategyGraphSystem(
-    const UpgradesSimulationConfig& upgradesSimulationConfig, UpgradesSimulationSystem& upgradesSimulationSystem)
-    : _upgradesSimulationConfig(upgradesSimulationConfig), _upgradesSimulationSystem(upgradesSimulationSystem) {
+    const UpgradesSimulationConfig& upgradesSimulationConfig,
+    UpgradesSimulationSystem& upgradesSimulationSystem)
+    : _upgradesSimulationConfig(upgradesSimulationConfig),
+      _upgradesSimulationSystem(upgradesSimulationSystem) {
     _finished = _upgradesSimulationSystem.OnSimulationFinished.Connect([this] { Initialize(); });
 }
 

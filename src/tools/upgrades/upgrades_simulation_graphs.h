@@ -39,8 +39,9 @@ class UpgradesSimulationGraphDataFactory {
                                        const EnemyConfig& enemyConfig)
         : _upgradesSimulationSystem(upgradesSimulationSystem), _enemyConfig(enemyConfig) {}
 
-    SimulationCurveGraphData GetGraphData(const GameplaySimulationSettings* strategy, PowerLogType powerLogType,
-                                          float snapshotWidth, float containerHeight) const;
+    SimulationCurveGraphData GetGraphData(const GameplaySimulationSettings* strategy,
+                                          PowerLogType powerLogType, float snapshotWidth,
+                                          float containerHeight) const;
     SimulationCurveGraphData GetGraphData(int stageIndex, PowerLogType powerLogType, float snapshotWidth,
                                           float containerHeight) const;
     static SimulationCurveGraphData BuildGraphData(float maxValue, std::vector<SimulationCurveData> curveList,
@@ -73,7 +74,8 @@ class BaseUpgradesSimulationGraphSystem {
 
     Event<const SimulationCurveGraphData&> OnGraphDataChanged;
 
-    void Inject(const IWaveGraphGeometry& waveGraphGeometry, const UpgradesSimulationGraphDataFactory& factory) {
+    void Inject(const IWaveGraphGeometry& waveGraphGeometry,
+                const UpgradesSimulationGraphDataFactory& factory) {
         _waveGraphGeometry = &waveGraphGeometry;
         _upgradesGraphDataFactory = &factory;
     }

@@ -111,7 +111,8 @@ void UpgradesSimulationSystem::LoadSkipWaves() {
         const nlohmann::json json = nlohmann::json::parse(text.str());
         if (!json.is_object() || !json.contains("waveIndices"))
             return;
-        const std::vector<int> indices = json.at("waveIndices").get<std::vector<int>>();
+        const SkipWavesData data{json.at("waveIndices").get<std::vector<int>>()};
+        const std::vector<int>& indices = data.waveIndices;
         if (indices.empty())
             return;
         _debugSettings.SetSkipWaveIndices(std::set<std::int32_t>(indices.begin(), indices.end()));
@@ -157,13 +158,19 @@ Routine UpgradesSimulationSystem::RunStrategyOnAllStages(const GameplaySimulatio
 Routine UpgradesSimulationSystem::RunSingleStage(int stageIndex, const GameplaySimulationSettings& strategy) {
     _currentStrategy = &strategy;
     _currentStageIndex = stageIndex;
-    _stageCompleted = false;
+    _stageCompletionSource = false;
     SetupDebugSettings(stageIndex, strategy);
     SetupStageSystem(stageIndex);
     BeginEndlessRun();
     _host.autoPlay.Begin(strategy, stageIndex, false);
+    // The recorder joins the battle as soon as its container stands, before the scene's objects start, so
+    // that it hears the opening picks, which auto-play takes in the battle's first frame.
+    Connection loaded = _host.scenes.SceneLoaded.Connect([this](Scene& scene, LoadMode) {
+        if (scene.Name() == GAMEPLAY_SCENE && _currentLogRecorder == nullptr)
+            SetupSceneRecorder(scene);
+    });
     co_await LoadGameplayScene();
-    co_await SetupSceneRecorder();
+    loaded.Disconnect();
     co_await WaitForStageCompletion();
     co_await UnloadGameplayScene();
     _host.autoPlay.End();
@@ -197,18 +204,16 @@ Routine UpgradesSimulationSystem::LoadGameplayScene() {
         throw std::runtime_error("the stage scene could not be loaded");
 }
 
-Routine UpgradesSimulationSystem::SetupSceneRecorder() {
-    co_await NextFrame();
-    Scene* scene = _host.scenes.Find(GAMEPLAY_SCENE);
-    di::Container* container = scene != nullptr ? _host.scenes.ContainerOf(*scene) : nullptr;
+void UpgradesSimulationSystem::SetupSceneRecorder(Scene& scene) {
+    di::Container* container = _host.scenes.ContainerOf(scene);
     if (container == nullptr) {
         log::Error("[Simulation] The scene container was not found in the gameplay scene");
-        co_return;
+        return;
     }
     _currentLogRecorder = GetGameplayLogRecorder(*container);
     if (_currentLogRecorder == nullptr) {
         log::Error("GameplayLogRecorder could not be created");
-        co_return;
+        return;
     }
     SetupDefeatContinuationSystem(*container);
     SetupWaveForceSkipSystem(*container);
@@ -271,7 +276,7 @@ void UpgradesSimulationSystem::SetupEndlessWaveLimitSystem(di::Container& c) {
 Routine UpgradesSimulationSystem::WaitForStageCompletion() {
     _watchdogOwner = std::make_unique<Trackable>();
     _host.routines.Start(*_watchdogOwner, RunWaveTimeoutWatcher());
-    co_await [this] { return _stageCompleted; };
+    co_await [this] { return _stageCompletionSource; };
     // Ending its owner cancels the watchdog: it never runs again.
     _watchdogOwner.reset();
 }
@@ -283,10 +288,10 @@ int UpgradesSimulationSystem::CurrentWaveIndex() const {
 Routine UpgradesSimulationSystem::RunWaveTimeoutWatcher() {
     const double skipAfter = ScaledSeconds(_config.DebugTimeScale(), WAVE_FORCE_SKIP_SECONDS);
     const double settle = ScaledSeconds(_config.DebugTimeScale(), kSkipSettleSeconds);
-    while (!_stageCompleted) {
+    while (!_stageCompletionSource) {
         const int watched = CurrentWaveIndex();
         co_await UnscaledSeconds{skipAfter};
-        if (_stageCompleted)
+        if (_stageCompletionSource)
             co_return;
         if (CurrentWaveIndex() != watched)
             continue;
@@ -295,7 +300,7 @@ Routine UpgradesSimulationSystem::RunWaveTimeoutWatcher() {
         const int skipped =
             _waveForceSkipSystem != nullptr ? _waveForceSkipSystem->ForceSkipCurrentWave() : -1;
         co_await UnscaledSeconds{settle};
-        if (_stageCompleted)
+        if (_stageCompletionSource)
             co_return;
         if (CurrentWaveIndex() == skipped) {
             ForceUnstuck();
@@ -305,15 +310,15 @@ Routine UpgradesSimulationSystem::RunWaveTimeoutWatcher() {
 }
 
 void UpgradesSimulationSystem::OnStageCompleted() {
-    if (_stageCompleted)
+    if (_stageCompletionSource)
         return;
     SaveStageResult();
     CleanupRecorder();
-    _stageCompleted = true;
+    _stageCompletionSource = true;
 }
 
 void UpgradesSimulationSystem::ForceUnstuck() {
-    if (_stageCompleted)
+    if (_stageCompletionSource)
         return;
     if (_currentLogRecorder != nullptr) {
         _currentLogRecorder->MarkNextWaveAsForceSkipped();

@@ -29,6 +29,7 @@ class EndlessRunContext;
 class GameplayLogRecorder;
 class GameplaySimulationSettings;
 class RoutineRunner;
+class Scene;
 class SceneManager;
 class SimulationDefeatContinuationSystem;
 class SimulationEndlessWaveLimitSystem;
@@ -42,6 +43,11 @@ struct GameplayDebugSettings;
 namespace di {
 class Container;
 }
+
+// The skip-waves file: {"waveIndices": [int, ...]}, read by field name.
+struct SkipWavesData {
+    std::vector<int> waveIndices;
+};
 
 // What the run needs of the application beyond the game's systems.
 struct UpgradesSimulationHost {
@@ -101,7 +107,7 @@ class UpgradesSimulationSystem : public Trackable {
     void SetupStageSystem(int stageIndex);
     void BeginEndlessRun();
     Routine LoadGameplayScene();
-    Routine SetupSceneRecorder();
+    void SetupSceneRecorder(Scene& scene);
     Routine WaitForStageCompletion();
     Routine UnloadGameplayScene();
     std::unique_ptr<GameplayLogRecorder> GetGameplayLogRecorder(di::Container& scene);
@@ -145,8 +151,8 @@ class UpgradesSimulationSystem : public Trackable {
         std::vector<std::unique_ptr<SimulationWaveForceSkipSystem>> forceSkip;
         std::vector<std::unique_ptr<SimulationEndlessWaveLimitSystem>> endless;
     } _retired;
-    // The stage's completion signal: set once, by the recorder or the watchdog.
-    bool _stageCompleted = false;
+    // The stage's one-shot completion signal: set once, by the recorder or the watchdog.
+    bool _stageCompletionSource = false;
     // The watchdog of the current stage; it ends with its owner.
     std::unique_ptr<Trackable> _watchdogOwner;
     bool _failed = false;

@@ -70,11 +70,11 @@ TEST(SimulationLauncherUtils, OnlyOtherProcessesOfThisSameProgramAreEndedByTheir
     FakeProcessTable table;
     table.processes = {
         {1, "/sbin/init"},
-        {100, "/opt/game/bin/quorvane"},                // this process
-        {101, "/opt/game/bin/quorvane"},                // another instance
-        {102, "/usr/bin/vim"},                          // editing Quorvane.cpp: its command line names the game
-        {103, "/home/dev/Quorvane/bin/quorvane-tests"}, // another program in a folder of that name
-        {104, ""},                                      // unreadable
+        {100, "/opt/game/bin/quorvane"},  // this process
+        {101, "/opt/game/bin/quorvane"},  // another instance
+        {102, "/usr/bin/vim"},            // editing Quorvane.cpp: its command line names the game
+        {103, "/home/dev/Quorvane/bin/quorvane-tests"},  // another program in a folder of that name
+        {104, ""},                                       // unreadable
         {105, "/opt/game/bin/quorvane"},
     };
     table.refuses = 105;
@@ -105,10 +105,12 @@ TEST(SimulationLauncherUtils, FindsTheBundledProgramAndNamesSharedFiles) {
 
     EXPECT_EQ(SimulationLauncherUtils::ExtractStagePrefix("Config_Stage_12"), "Stage_12");
     EXPECT_EQ(SimulationLauncherUtils::ExtractStagePrefix("Endless"), "Endless");
-    const fs::path shared = SimulationLauncherUtils::GenerateSharedCsvPath((fs::path(folder.Path()) / "csv").string(), "Stage_2");
+    const fs::path shared =
+        SimulationLauncherUtils::GenerateSharedCsvPath((fs::path(folder.Path()) / "csv").string(), "Stage_2");
     EXPECT_TRUE(fs::is_directory(fs::path(folder.Path()) / "csv"));
     EXPECT_EQ(shared.filename().string(), "Stage_2_SimulationResults_20260301_093005.csv");
-    EXPECT_EQ(fs::path(SimulationLauncherUtils::GenerateSharedCsvPath((fs::path(folder.Path()) / "csv").string(), ""))
+    EXPECT_EQ(fs::path(SimulationLauncherUtils::GenerateSharedCsvPath(
+                           (fs::path(folder.Path()) / "csv").string(), ""))
                   .filename()
                   .string()
                   .substr(0, 18),

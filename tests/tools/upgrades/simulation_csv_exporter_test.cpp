@@ -3,11 +3,11 @@
 #include "battle/board/board_kinds.h"
 #include "battle/run/gameplay_simulation_settings.h"
 #include "battle/run/upgrades/run_upgrades_kinds.h"
+#include "core/time/time_service.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stages_collection.h"
 #include "defs/units/units_kinds.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
-#include "core/time/time_service.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/content/content_folder.h"
@@ -15,9 +15,9 @@
 #include "tools/debug/debug_tools_kinds.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,8 +39,10 @@ class StrategyContent : public ContentFolder {
         RegisterRunUpgradesKinds(kinds);
         RegisterDebugToolsKinds(kinds);
         Load({
-            {"upgrades/knights.json", R"({"guid": "card.knights", "$type": "RewardUpgrade", "name": "Knights"})"},
-            {"upgrades/coins.json", R"({"guid": "upgrade.coins", "$type": "RewardUpgrade", "name": "Coins"})"},
+            {"upgrades/knights.json",
+             R"({"guid": "card.knights", "$type": "RewardUpgrade", "name": "Knights"})"},
+            {"upgrades/coins.json",
+             R"({"guid": "upgrade.coins", "$type": "RewardUpgrade", "name": "Coins"})"},
             {"simulation_settings/plain.json", R"({"guid": "simulation_settings.plain"})"},
             {"simulation_settings/odd.json", R"({"guid": "simulation_settings.say \"hi\", then"})"},
         });
@@ -65,7 +67,8 @@ std::vector<std::string> Lines(const std::string& text) {
 class SimulationCsvExporterTest : public ::testing::Test {
   protected:
     StrategyContent content;
-    const GameplaySimulationSettings& plain = content.Get<GameplaySimulationSettings>("simulation_settings.plain");
+    const GameplaySimulationSettings& plain =
+        content.Get<GameplaySimulationSettings>("simulation_settings.plain");
     const GameplaySimulationSettings& odd =
         content.Get<GameplaySimulationSettings>("simulation_settings.say \"hi\", then");
     const BaseGameplayUpgrade& knights = content.Get<BaseGameplayUpgrade>("card.knights");
@@ -176,8 +179,8 @@ TEST_F(SimulationCsvExporterTest, AHeldFileIsRetriedAndABlockThatNeverGetsInIsRe
 TEST_F(SimulationCsvExporterTest, AnExportIsAWholeFileOfItsOwnWithoutAMarker) {
     StagesByStrategyMap logs;
     logs[&plain].StageByIndex[0].WaveLogs = {Wave(1, 100)};
-    const std::string path = SimulationCsvExporter::ExportToCsv((fs::path(content.folder.Path()) / "exports").string(), logs,
-                                                                "Stage_3");
+    const std::string path = SimulationCsvExporter::ExportToCsv(
+        (fs::path(content.folder.Path()) / "exports").string(), logs, "Stage_3");
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(fs::path(path).filename().string().substr(0, 27), "Stage_3_SimulationResults_2");
     EXPECT_EQ(fs::path(path).filename().string(), "Stage_3_SimulationResults_20260301_093005.csv");
