@@ -1,6 +1,7 @@
 #include "app/saves/arena_record_parts.h"
 
 #include "app/saves/player_data_save_load_handler.h"
+#include "core/saves/saved_values.h"
 #include "meta/arena/arena_pass_system.h"
 #include "meta/arena/arena_system.h"
 #include "meta/arena/arena_ticket_system.h"
@@ -36,7 +37,7 @@ ArenaRecordParts::ArenaRecordParts(PlayerDataSaveLoadHandler& playerData, ArenaS
         PlayerDataPart::ArenaTickets,
         [&tickets](PlayerDataSave& record) {
             tickets.SetLastRecoverTime(record.LastArenaTicketRecoverTime);
-            tickets.SetAmount(record.ArenaTicketAmount);
+            tickets.SetAmount(SavedAtLeast("The arena ticket count", record.ArenaTicketAmount, 0));
         },
         [&tickets](PlayerDataSave& record) {
             record.LastArenaTicketRecoverTime = tickets.LastRecoverTime();

@@ -1,6 +1,7 @@
 #include "app/saves/hero_save_load_handler.h"
 
 #include "core/saves/save_file_store.h"
+#include "core/saves/saved_values.h"
 #include "meta/cards/hero_save.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ void HeroSaveLoadHandler::LoadDirty() {
     for (const auto& [guid, data] : _heroConfig.Collection().Items()) {
         auto hero = std::make_unique<HeroItem>(*data);
         if (auto saved = record.Items.find(guid); saved != record.Items.end()) {
-            hero->SetLevel(saved->second.Level);
+            hero->SetLevel(SavedAtLeast("The level of " + guid, saved->second.Level, 0));
             hero->SetIsUnlocked(saved->second.IsUnlocked);
             hero->SetIsNew(saved->second.IsNew);
             hero->SetIsRewardCollected(saved->second.IsRewardCollected);

@@ -9,6 +9,7 @@
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/review/app_review_system.h"
+#include "core/saves/saved_values.h"
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/energy_system.h"
@@ -29,6 +30,9 @@
 
 namespace quorvane {
 namespace {
+
+// Far above what any play gathers (a full bar is a few dozen), and short enough for the header's counter.
+constexpr int kMostSavedEnergy = 9999;
 
 // The file writes an empty slot as null; an empty text reads as one too.
 std::vector<std::string> FromSaved(const std::vector<std::optional<std::string>>& saved) {
@@ -170,7 +174,7 @@ void BindPlayerData(PlayerDataSaveLoadHandler& handler, const ProjectRecordParts
         PlayerDataPart::Energy,
         [&energy](PlayerDataSave& record) {
             energy.SetLastRecoverTime(record.LastEnergyRecoveryTime);
-            energy.SetAmount(record.EnergyAmount);
+            energy.SetAmount(SavedInRange("The energy", record.EnergyAmount, 0, kMostSavedEnergy));
         },
         [&energy](PlayerDataSave& record) {
             record.LastEnergyRecoveryTime = energy.LastRecoverTime();

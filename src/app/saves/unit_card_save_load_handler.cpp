@@ -1,6 +1,7 @@
 #include "app/saves/unit_card_save_load_handler.h"
 
 #include "core/saves/save_file_store.h"
+#include "core/saves/saved_values.h"
 #include "meta/cards/unit_card_save.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ void UnitCardSaveLoadHandler::LoadDirty() {
         auto card = std::make_unique<UnitCardItem>(*data);
         if (auto saved = record.Items.find(guid); saved != record.Items.end()) {
             const UnitCardItemSave& state = saved->second;
-            card->SetLevel(state.Level);
+            card->SetLevel(SavedAtLeast("The level of " + guid, state.Level, 0));
             card->SetIsUnlocked(state.IsUnlocked);
             card->SetIsNew(state.IsNew);
             card->SetIsNewGameplay(state.IsNewGameplay);

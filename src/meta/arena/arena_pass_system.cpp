@@ -1,5 +1,6 @@
 #include "meta/arena/arena_pass_system.h"
 
+#include "core/saves/saved_values.h"
 #include "defs/arena/arena_config.h"
 #include "meta/arena/arena_system.h"
 #include "meta/economy/reward_system.h"
@@ -49,7 +50,7 @@ void ArenaPassSystem::BuildMilestones() {
 
 void ArenaPassSystem::LoadData(int highestRating, const std::vector<StageChestState>& ratingStates,
                                const std::vector<StageChestState>& tierStates) {
-    _highestRating = highestRating;
+    _highestRating = SavedAtLeast("The highest arena rating", highestRating, 0);
     BuildMilestones();
     for (std::size_t i = 0; i < std::min(_ratingMilestones.size(), ratingStates.size()); ++i)
         _ratingMilestones[i]->FreeState = ratingStates[i];

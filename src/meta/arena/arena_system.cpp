@@ -1,5 +1,6 @@
 #include "meta/arena/arena_system.h"
 
+#include "core/saves/saved_values.h"
 #include "defs/arena/arena_config.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@ ArenaSystem::ArenaSystem(const ArenaConfig& arenaConfig) : _arenaConfig(arenaCon
 
 void ArenaSystem::LoadData(int rating, int fightCount, int winStreak, bool isLastMatchWon,
                            const std::vector<std::string>* recentStrategyNames) {
-    _rating = rating;
-    _fightCount = fightCount;
-    _winStreak = winStreak;
+    _rating = SavedAtLeast("The arena rating", rating, 0);
+    _fightCount = SavedAtLeast("The arena's fight count", fightCount, 0);
+    _winStreak = SavedAtLeast("The arena's win streak", winStreak, 0);
     _isLastMatchWon = isLastMatchWon;
     _recentStrategyNames.clear();
     if (recentStrategyNames != nullptr)

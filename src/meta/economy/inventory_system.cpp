@@ -1,6 +1,8 @@
 #include "meta/economy/inventory_system.h"
 
+#include "core/saves/saved_values.h"
 #include "defs/items/inventory_item_data.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 
@@ -71,9 +73,15 @@ bool InventorySystem::Load(const InventoryCollection& catalogue, const Inventory
         if (_items.count(data->Guid()) > 0)
             return false;
         const auto saved = save.Items.find(data->Guid());
-        const int amount = saved != save.Items.end() ? saved->second.Amount : 0;
+        const int amount = saved != save.Items.end()
+                               ? SavedAtLeast("The amount of " + data->Guid(), saved->second.Amount, 0)
+                               : 0;
         _items.emplace(data->Guid(), std::make_unique<InventoryItem>(data, amount));
     }
+    for (const auto& [guid, item] : save.Items)
+        if (_items.count(guid) == 0)
+            log::Warn("[InventorySystem] The saved item {} is not in the catalogue; its {} are dropped", guid,
+                      item.Amount);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "meta/player/player_level_system.h"
 
+#include "core/saves/saved_values.h"
 #include "defs/player/player_level_up_config.h"
 #include "engine/base/log.h"
 #include "meta/economy/economy_event.h"
@@ -14,8 +15,8 @@ PlayerLevelSystem::PlayerLevelSystem(const PlayerLevelUpConfig& playerLevelUpCon
 }
 
 void PlayerLevelSystem::LoadData(int level, int experience) {
-    _currentLevelIndex = level;
-    _currentExperience = experience;
+    _currentLevelIndex = SavedAtLeast("The player's level", level, 0);
+    _currentExperience = SavedAtLeast("The player's experience", experience, 0);
     UpdateRequiredExperience();
 }
 

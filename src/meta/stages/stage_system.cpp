@@ -1,5 +1,6 @@
 #include "meta/stages/stage_system.h"
 
+#include "core/saves/saved_values.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/base/log.h"
 
@@ -12,9 +13,10 @@ int Clamped(int value, const StageMode& mode) {
     return std::clamp(value, 0, std::max(mode.MaxAvailableIndex, 0));
 }
 
+// A saved index past the stages is kept (stages may be added again); the selection is bounded at the start.
 void Load(StageMode& mode, int lastAvailableIndex, std::optional<StageAttemptMap>& attempts,
           std::optional<StageValueMap>& bestHP, std::optional<StageValueMap>& bestCompletion) {
-    mode.LastAvailableIndex = lastAvailableIndex;
+    mode.LastAvailableIndex = SavedAtLeast("The last stage reached", lastAvailableIndex, 0);
     mode.AttemptDataPerStage = attempts ? std::move(*attempts) : StageAttemptMap();
     mode.BestRemainingHPPerStage = bestHP ? std::move(*bestHP) : StageValueMap();
     mode.BestCompletionRatePerStage = bestCompletion ? std::move(*bestCompletion) : StageValueMap();

@@ -1,5 +1,6 @@
 #include "economy_fixture.h"
 
+#include "engine/base/log.h"
 #include "engine/content/record_binding.h"
 
 QUORVANE_BIND_RECORD(quorvane::InventoryCollection);
@@ -78,9 +79,14 @@ TEST_F(InventoryTest, LoadingFollowsTheCatalogueAndDropsWhatItNoLongerHas) {
     InventorySave save;
     save.Items.emplace("item.lost", InventoryItemSave{"item.lost", 9});
     save.Items.emplace("item.gems", InventoryItemSave{"whatever", 4});  // the key decides
+    save.Items.emplace("item.dust", InventoryItemSave{"item.dust", -30});
+    log::Capture capture;
     ASSERT_TRUE(inventory.Load(content.Catalogue(), save));
     EXPECT_EQ(Held("item.gems"), 4);
     EXPECT_EQ(Held("item.coins"), 0);
+    EXPECT_EQ(Held("item.dust"), 0);
+    EXPECT_TRUE(capture.Contains("The amount of item.dust was -30 in the save; it reads as 0"));
+    EXPECT_TRUE(capture.Contains("The saved item item.lost is not in the catalogue; its 9 are dropped"));
 
     const InventorySave written = inventory.Save();
     std::vector<std::string> keys;
