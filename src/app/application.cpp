@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "tools/autoplay/auto_play_session.h"
 
 #include "app/content_kinds.h"
 #include "app/project/project_bootstrapper.h"
@@ -140,7 +141,11 @@ Application::Application(ApplicationSetup setup)
 
     // Pictures and glyphs at the density of the window the game will have.
     const glm::vec2 size = WindowSize();
-    const float density = std::min(size.x / Canvas::kReference.x, size.y / Canvas::kReference.y);
+    // A landscape window is for a landscape canvas: the density of whichever reference it fits better.
+    const auto fit = [&size](glm::vec2 reference) {
+        return std::min(size.x / reference.x, size.y / reference.y);
+    };
+    const float density = std::max(fit(Canvas::kReference), fit(Canvas::kLandscapeReference));
     _rasterizer = CreateSvgRasterizer();
     _sprites = std::make_unique<SvgSpriteLibrary>(_setup.contentFolder + "/art", density, _textures,
                                                   _rasterizer.get());
@@ -182,8 +187,12 @@ Application::Application(ApplicationSetup setup)
         ProjectDebugInstaller debug(*_database, options.dev);
         _project.Install(debug);
         _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
-        _simulationLaunch.headless = options.headless;
+        // A script keeps a headless simulator open to be driven; without one it writes its reports and quits.
+        _simulationLaunch.headless = options.headless && options.script.empty();
         _project.Instance(_simulationLaunch);
+        // The upgrades simulator plays every stage of its run through auto-play.
+        if (options.scene == "UpgradesSimulationScene")
+            _project.Lazy<AutoPlaySessionSlot>();
         if (_setup.bindMore)
             _setup.bindMore(_project);
         _project.Start();

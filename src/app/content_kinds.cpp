@@ -47,8 +47,10 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
+#include "tools/stage_generation/balancing_records.h"
 #include "tools/stage_generation/chat_provider_config.h"
 #include "tools/stage_generation/stage_generation_data.h"
+#include "tools/upgrades/upgrades_simulation_config.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -96,6 +98,8 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterEconomySimulationKinds(kinds);
     RegisterChatKinds(kinds);
     RegisterStageGenerationKinds(kinds);
+    RegisterBalancingKinds(kinds);
+    RegisterUpgradesSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }

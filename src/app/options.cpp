@@ -42,6 +42,10 @@ std::string CheckTogether(const Options& options, bool stageGiven) {
     return {};
 }
 
+bool IsSimulatorKey(const std::string& argument) {
+    return argument == "-instanceIndex" || argument == "-csvOutputPath" || argument == "-skipWavesPath";
+}
+
 }  // namespace
 
 std::optional<Size> ParseSize(const std::string& text) {
@@ -98,6 +102,10 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
                       minutes(offsetMinutes)};
 }
 
+bool IsLandscapeScene(const std::string& scene) {
+    return scene == "EconomySimulationScene";
+}
+
 bool IsDeveloperScene(const std::string& scene) {
     static constexpr std::array<std::string_view, 17> scenes = {
         "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene",
@@ -118,7 +126,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     app.add_option("--content", options.content, "Content folder (default: the one the game was built from)")
         ->type_name("DIR");
     app.add_option("--scene", options.scene, "The first scene, developer scenes included")->type_name("NAME");
-    app.add_option("--size", size, "Window size (default: portrait, fitted to the desktop; 540x960 headless)")
+    app.add_option("--size", size,
+                   "Window size (default: portrait, fitted to the desktop; 540x960 headless; 1600x900 for "
+                   "the economy simulator)")
         ->type_name("WxH");
     app.add_flag("--dev", options.dev, "Development flag: F1 opens the debug options");
     app.add_option("--cohort", options.cohort, "What the remote configuration answers")
@@ -137,8 +147,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         ->type_name("STRATEGY");
     auto* stage = app.add_option("--stage", options.stage, "The stage to auto-play, from 1")->type_name("N");
     app.add_flag("--hard", options.hard, "Auto-plays the hard stage");
+    app.footer(
+        "With --scene UpgradesSimulationScene: -instanceIndex N plays strategy group N and quits, "
+        "-csvOutputPath FILE is the CSV file that every instance appends to, -skipWavesPath FILE a file "
+        "{\"waveIndices\": [...]} of waves to skip.");
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    // The upgrades simulator's own keys, spelt with one dash, and their values are its to read
+    // (CommandLineArgsParser); the rest is ours.
+    std::vector<std::string> ours;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (IsSimulatorKey(arguments[i])) {
+            options.simulatorArguments.push_back(arguments[i]);
+            if (i + 1 < arguments.size())
+                options.simulatorArguments.push_back(arguments[++i]);
+            continue;
+        }
+        ours.push_back(arguments[i]);
+    }
+    std::vector<std::string> reversed(ours.rbegin(), ours.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -174,6 +200,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         return fail(why);
     if (!options.autoplay.empty() || IsDeveloperScene(options.scene))
         options.dev = true;
+    if (!options.size && IsLandscapeScene(options.scene))
+        options.size = kLandscapeSize;
     if (!options.autoplay.empty())
         options.headless = true;
 

@@ -16,6 +16,8 @@ struct Size {
     int width = 0, height = 0;
     bool operator==(const Size&) const = default;
 };
+// The window of a landscape scene when no size is given.
+inline constexpr Size kLandscapeSize{1600, 900};
 
 // A moment with the UTC offset that it was given in.
 struct DeviceTime {
@@ -41,6 +43,9 @@ struct Options {
     std::string autoplay;  // a strategy name, or empty
     int stage = 0;         // from 1
     bool hard = false;
+    // "-instanceIndex N", "-csvOutputPath FILE" and "-skipWavesPath FILE" as given, for the upgrades
+    // simulator.
+    std::vector<std::string> simulatorArguments;
 };
 
 struct ParsedOptions {
@@ -60,5 +65,7 @@ std::optional<Size> ParseSize(const std::string& text);
 
 // The scenes only developers open; they imply --dev.
 bool IsDeveloperScene(const std::string& scene);
+// Desktop tools whose pages are wide: their window is landscape unless --size says otherwise.
+bool IsLandscapeScene(const std::string& scene);
 
 }  // namespace quorvane

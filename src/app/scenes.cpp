@@ -16,6 +16,7 @@
 #include "app/scenes/run_views_scene.h"
 #include "app/scenes/shop_scene.h"
 #include "app/scenes/short_of_coins_scene.h"
+#include "app/scenes/upgrades_simulation_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -44,6 +45,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
     scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
     scenes.Register("EconomySimulationScene", &BuildEconomySimulationScene);
+    scenes.Register("UpgradesSimulationScene", &BuildUpgradesSimulationScene);
 }
 
 }  // namespace quorvane

@@ -162,6 +162,13 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
                 throw Failure{"finger " + std::to_string(finger) + " is not down"};
             Send(finger, command == "press" ? PointerPhase::Down : PointerPhase::Move, position);
             _host.RunFrame();
+        } else if (command == "hover") {
+            // The mouse passing over the window between presses.
+            Arguments(words, 2, 2, "hover X Y");
+            if (_downFingers.contains(0))
+                throw Failure{"finger 0 is down"};
+            _host.Pointer({0, PointerPhase::Move, glm::vec2(Number(words, 1, "X"), Number(words, 2, "Y"))});
+            _host.RunFrame();
         } else if (command == "release") {
             Arguments(words, 0, 1, "release [FINGER]");
             const int finger = Finger(words, 1);

@@ -1,5 +1,6 @@
 #include "app/scenes/economy_simulation_scene.h"
 
+#include "app/scenes/economy_simulation_scene_interface.h"
 #include "app/scenes/gameplay_run_bridges.h"
 #include "core/loading/scene_curtain.h"
 #include "core/remote_config/ab_test_service.h"
@@ -11,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "engine/loop/scene_services.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -74,6 +76,7 @@ void InstallSimulation(di::Container& container, SimulationConfig& config) {
     container.Lazy<StageRewardCohort, CardPackStageRewardCohort>();
     container.Lazy<StageRunRewardProvider>();
     container.Instance(config);
+    InstallSimulationGraphs(container);
 }
 
 // Plays the run in the first frame and hands the records on in the second.
@@ -99,6 +102,9 @@ class SimulationSceneBootstrapper final : public Component {
         _container.Resolve<SimulationCsvExportSystem>().Initialize();
         _container.Resolve<SimulationProgressCsvExportSystem>().Initialize();
         _container.Resolve<SimulationStageBreakdownCsvExportSystem>().Initialize();
+        // A run that only writes its reports has no pages to show.
+        if (!_headless)
+            _interface = BuildSimulationInterface(GetNode().GetScene(), _container, *_config);
         // A run that a module or a driven system breaks stops there with its reason, as a bad setting does.
         try {
             GameSimulationSystem& simulation = _container.Resolve<GameSimulationSystem>();
@@ -120,6 +126,8 @@ class SimulationSceneBootstrapper final : public Component {
         if (_done)
             return;
         _done = true;
+        if (!_failed && _interface.initializeGraphs)
+            _interface.initializeGraphs();
         if (!_failed)
             _container.Resolve<ISceneCurtain>().FadeOut();
         if (_headless) {
@@ -132,6 +140,7 @@ class SimulationSceneBootstrapper final : public Component {
   private:
     di::Container& _container;
     std::unique_ptr<SimulationConfig> _config;
+    SimulationInterface _interface;
     bool _headless = false;
     bool _failed = false;
     bool _done = false;
@@ -140,6 +149,8 @@ class SimulationSceneBootstrapper final : public Component {
 }  // namespace
 
 void BuildEconomySimulationScene(Scene& scene, di::Container& container) {
+    // Tweens and the pointer routing of the result pages.
+    SceneServices::AddTo(scene);
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
     std::unique_ptr<SimulationConfig> config;
     if (const SimulationConfig* authored = content.Find<SimulationConfig>(kSettings)) {

@@ -87,7 +87,8 @@ void EventPump::Handle(const SDL_Event& event, const WindowMetrics& metrics) {
             return;
         }
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown)
+            // Between presses only for a tool that asked for it (hover values).
+            if (event.motion.which == SDL_TOUCH_MOUSEID || (!_mouseDown && !_platform.IsHoverDelivered()))
                 return;
             _platform.DeliverPointer(
                 {0, PointerPhase::Move, glm::vec2(event.motion.x, event.motion.y) * scale});

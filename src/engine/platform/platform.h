@@ -65,6 +65,10 @@ class Platform {
     // The process's status once the run quits; 0 unless a scene that ends the run says otherwise.
     void SetExitStatus(int status) { _exitStatus = status; }
     int ExitStatus() const { return _exitStatus; }
+    // Whether the mouse moving between presses is delivered, for desktop tools that show what lies under
+    // it; phones have no such pointer, and the game's own scenes never ask for it.
+    void SetHoverDelivered(bool delivered) { _hoverDelivered = delivered; }
+    bool IsHoverDelivered() const { return _hoverDelivered; }
 
     Event<const PointerEvent&> OnPointer;
     Event<const KeyEvent&> OnKey;
@@ -75,6 +79,7 @@ class Platform {
   private:
     PlatformOptions _options;
     int _exitStatus = 0;
+    bool _hoverDelivered = false;
     FileSystem _files;
     std::string _dataFolder;
     std::string _version;

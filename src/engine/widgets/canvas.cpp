@@ -22,15 +22,23 @@ void Canvas::SetScreen(glm::vec2 windowSize, SafeInsets safe) {
     UpdateMetrics();
 }
 
+void Canvas::SetLandscape(bool landscape) {
+    _landscape = landscape;
+    UpdateMetrics();
+}
+
 void Canvas::UpdateMetrics() {
     const glm::vec2 safeSize =
         glm::max(_window - glm::vec2(_safe.left + _safe.right, _safe.top + _safe.bottom), glm::vec2(1.0f));
-    _scale = std::min(safeSize.x / kReference.x, safeSize.y / kReference.y);
+    const glm::vec2 reference = Reference();
+    const float widest = _landscape ? kLandscapeWidest : kWidest;
+    const float tallest = _landscape ? kLandscapeTallest : kTallest;
+    _scale = std::min(safeSize.x / reference.x, safeSize.y / reference.y);
     _size = _window / _scale;
-    if (_size.x > _size.y * kWidest)
-        _size.x = _size.y * kWidest;
-    if (_size.x < _size.y * kTallest)
-        _size.y = _size.x / kTallest;
+    if (_size.x > _size.y * widest)
+        _size.x = _size.y * widest;
+    if (_size.x < _size.y * tallest)
+        _size.y = _size.x / tallest;
     _offset = (_window - _size * _scale) * 0.5f;
 
     const glm::vec2 safeMin = WindowToCanvas({_safe.left, _window.y - _safe.bottom});

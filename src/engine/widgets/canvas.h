@@ -5,7 +5,8 @@
 // tall phone gets more height and a tablet more width. Growth stops at 3:4 and at 9:21; beyond those the
 // canvas is centred with empty bands. Canvas units have y upwards from the canvas's bottom-left; window
 // pixels have y downwards from the window's top-left. The canvas's own node needs a RectTransform, which
-// covers the whole canvas; a SafeArea child keeps content clear of notches and home bars.
+// covers the whole canvas; a SafeArea child keeps content clear of notches and home bars. A landscape
+// canvas (developer tools on a desktop) maps a 1920x1080 reference the same way, growing from 4:3 to 21:9.
 
 #include "engine/scene/component.h"
 #include "engine/widgets/rect_transform.h"
@@ -25,6 +26,13 @@ class Canvas : public Component {
     static constexpr glm::vec2 kReference{1080.0f, 1920.0f};
     static constexpr float kWidest = 3.0f / 4.0f;  // width over height
     static constexpr float kTallest = 9.0f / 21.0f;
+    static constexpr glm::vec2 kLandscapeReference{1920.0f, 1080.0f};
+    static constexpr float kLandscapeWidest = 21.0f / 9.0f;
+    static constexpr float kLandscapeTallest = 4.0f / 3.0f;
+
+    void SetLandscape(bool landscape);
+    bool IsLandscape() const { return _landscape; }
+    glm::vec2 Reference() const { return _landscape ? kLandscapeReference : kReference; }
 
     // Takes the window's size when the application has one to give.
     void OnCreated() override;
@@ -60,6 +68,7 @@ class Canvas : public Component {
     glm::vec2 _offset{0.0f};  // window pixels from the left and bottom edges to the canvas
     Rect _safeRect{{0, 0}, kReference};
     int _sortOrder = 0;
+    bool _landscape = false;
 };
 
 // Lays out at once the canvas that `node` is on, so that its rectangles are current; false if it is on none.

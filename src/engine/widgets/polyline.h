@@ -17,6 +17,7 @@ class Polyline : public Graphic {
     void SetPoints(std::vector<glm::vec2> points) { _points = std::move(points); }
     const std::vector<glm::vec2>& Points() const { return _points; }
     void SetThickness(float thickness) { _thickness = thickness; }
+    float Thickness() const { return _thickness; }
     void SetClosed(bool closed) { _closed = closed; }
 
     void Draw(CanvasDrawContext& context, const RectTransform& rect) override;

@@ -8,6 +8,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/ref.h"
+#include "tools/stage_generation/balancing_records.h"
 #include "tools/stage_generation/unit_catalog.h"
 
 #include <boost/describe/class.hpp>
@@ -100,6 +101,8 @@ class AIStageGenerationData {
     const AIPowerModificationData& PowerModificationData() const { return _powerModificationData; }
     AIPromptModificationData& PromptModificationData() { return _promptModificationData; }
     const AIPromptModificationData& PromptModificationData() const { return _promptModificationData; }
+    AISimulationBalancingData& SimulationBalancingData() { return _simulationBalancingData; }
+    const AISimulationBalancingData& SimulationBalancingData() const { return _simulationBalancingData; }
 
   private:
     std::string _guid;
@@ -114,10 +117,12 @@ class AIStageGenerationData {
     AIGeneratedOutputData _generatedOutputData;
     AIPowerModificationData _powerModificationData;
     AIPromptModificationData _promptModificationData;
+    AISimulationBalancingData _simulationBalancingData;
     BOOST_DESCRIBE_CLASS(AIStageGenerationData, (), (), (),
                          (_guid, _aiProviderConfig, _spawnPatternsSettings, _unitConfig, _totalWaves,
                           _firstWavePower, _lastWavePower, _stageDescription, _stageData,
-                          _generatedOutputData, _powerModificationData, _promptModificationData))
+                          _generatedOutputData, _powerModificationData, _promptModificationData,
+                          _simulationBalancingData))
 };
 
 // The inputs of one running request; everything empty or 0 when made.

@@ -73,6 +73,13 @@ TEST_F(EventPumpTest, TheMouseIsFingerZeroInWindowPixels) {
     EXPECT_EQ(pointers[2].position, glm::vec2(240, 480));
     for (const auto& pointer : pointers)
         EXPECT_EQ(pointer.finger, 0);
+
+    // A tool that shows what the mouse passes over hears it between presses too.
+    platform.SetHoverDelivered(true);
+    pump.Handle(Mouse(SDL_MOUSEMOTION, 5, 5), metrics);
+    ASSERT_EQ(pointers.size(), 4u);
+    EXPECT_EQ(pointers[3].phase, PointerPhase::Move);
+    EXPECT_EQ(pointers[3].position, glm::vec2(10, 10));
 }
 
 TEST_F(EventPumpTest, TouchesAreNumberedFromOneAndNumbersAreReused) {
