@@ -55,6 +55,7 @@
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
+#include "ui/tutorials/menu_tutorials_config.h"
 
 namespace quorvane {
 
@@ -103,6 +104,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterUpgradesSimulationKinds(kinds);
     RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterMenuTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
 
@@ -129,7 +131,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckUpgradesSimulationRules,
             &CheckQuestsRules,
             &CheckStageGenerationRules,
-            &CheckBattleSimulationRules};
+            &CheckBattleSimulationRules,
+            &CheckMenuTutorialRules};
 }
 
 }  // namespace quorvane
