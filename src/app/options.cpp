@@ -44,6 +44,10 @@ std::string CheckTogether(const Options& options, bool stageGiven) {
     return {};
 }
 
+bool IsSimulatorKey(const std::string& argument) {
+    return argument == "-instanceIndex" || argument == "-csvOutputPath" || argument == "-skipWavesPath";
+}
+
 }  // namespace
 
 std::optional<Size> ParseSize(const std::string& text) {
@@ -148,8 +152,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         ->type_name("STRATEGY");
     auto* stage = app.add_option("--stage", options.stage, "The stage to auto-play, from 1")->type_name("N");
     app.add_flag("--hard", options.hard, "Auto-plays the hard stage");
+    app.footer(
+        "With --scene UpgradesSimulationScene: -instanceIndex N plays strategy group N and quits, "
+        "-csvOutputPath FILE is the CSV file that every instance appends to, -skipWavesPath FILE a file "
+        "{\"waveIndices\": [...]} of waves to skip.");
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    // The upgrades simulator's own keys, spelt with one dash, and their values are its to read
+    // (CommandLineArgsParser); the rest is ours.
+    std::vector<std::string> ours;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (IsSimulatorKey(arguments[i])) {
+            options.simulatorArguments.push_back(arguments[i]);
+            if (i + 1 < arguments.size())
+                options.simulatorArguments.push_back(arguments[++i]);
+            continue;
+        }
+        ours.push_back(arguments[i]);
+    }
+    std::vector<std::string> reversed(ours.rbegin(), ours.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

@@ -44,6 +44,9 @@ struct Options {
     std::string autoplay;       // a strategy name, or empty
     int stage = 0;              // from 1
     bool hard = false;
+    // "-instanceIndex N", "-csvOutputPath FILE" and "-skipWavesPath FILE" as given, for the upgrades
+    // simulator.
+    std::vector<std::string> simulatorArguments;
 };
 
 struct ParsedOptions {
