@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "tools/autoplay/auto_play_session.h"
 
 #include "app/content_kinds.h"
 #include "app/project/project_bootstrapper.h"
@@ -194,7 +195,11 @@ Application::Application(ApplicationSetup setup)
         _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
         // A script keeps a headless simulator open to be driven; without one it writes its reports and quits.
         _simulationLaunch.headless = options.headless && options.script.empty();
+        _simulationLaunch.saveProfiles = options.saveProfiles;
         _project.Instance(_simulationLaunch);
+        // The upgrades simulator plays every stage of its run through auto-play.
+        if (options.scene == "UpgradesSimulationScene")
+            _project.Lazy<AutoPlaySessionSlot>();
         if (_setup.bindMore)
             _setup.bindMore(_project);
         _project.Start();

@@ -12,6 +12,7 @@
 #include "engine/platform/mixer_output.h"
 #include "engine/platform/window.h"
 #include "engine/widgets/inspection.h"
+#include "tools/upgrades/command_line_args_parser.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 using namespace quorvane;
 
 int main(int argc, char** argv) {
+    CommandLineArgsParser::SetArguments(std::vector<std::string>(argv, argv + argc));
     ParsedOptions parsed = ParseOptions(argc, argv);
     if (parsed.exitStatus) {
         std::cout << parsed.output;

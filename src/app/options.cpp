@@ -39,7 +39,13 @@ std::string CheckTogether(const Options& options, bool stageGiven) {
     if (options.saveSpawnPatterns &&
         (options.checkContent || !options.script.empty() || !options.autoplay.empty()))
         return "--save-spawn-patterns runs alone: not with --check-content, --script or --autoplay";
+    if (options.saveProfiles && options.scene != "EconomySimulationScene")
+        return "--save-profiles needs --scene EconomySimulationScene";
     return {};
+}
+
+bool IsSimulatorKey(const std::string& argument) {
+    return argument == "-instanceIndex" || argument == "-csvOutputPath" || argument == "-skipWavesPath";
 }
 
 }  // namespace
@@ -140,12 +146,30 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     app.add_flag("--check-content", options.checkContent, "Reports every content error and exits");
     app.add_flag("--save-spawn-patterns", options.saveSpawnPatterns,
                  "Saves the formations of the spawn pattern layout into the content's pattern settings");
+    app.add_flag("--save-profiles", options.saveProfiles,
+                 "With the economy simulator, keeps the player's saves at the first attempt of each stage");
     app.add_option("--autoplay", options.autoplay, "Auto-plays a stage headless with a strategy")
         ->type_name("STRATEGY");
     auto* stage = app.add_option("--stage", options.stage, "The stage to auto-play, from 1")->type_name("N");
     app.add_flag("--hard", options.hard, "Auto-plays the hard stage");
+    app.footer(
+        "With --scene UpgradesSimulationScene: -instanceIndex N plays strategy group N and quits, "
+        "-csvOutputPath FILE is the CSV file that every instance appends to, -skipWavesPath FILE a file "
+        "{\"waveIndices\": [...]} of waves to skip.");
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    // The upgrades simulator's own keys, spelt with one dash, and their values are its to read
+    // (CommandLineArgsParser); the rest is ours.
+    std::vector<std::string> ours;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (IsSimulatorKey(arguments[i])) {
+            options.simulatorArguments.push_back(arguments[i]);
+            if (i + 1 < arguments.size())
+                options.simulatorArguments.push_back(arguments[++i]);
+            continue;
+        }
+        ours.push_back(arguments[i]);
+    }
+    std::vector<std::string> reversed(ours.rbegin(), ours.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

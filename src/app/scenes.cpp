@@ -17,10 +17,13 @@
 #include "app/scenes/run_views_scene.h"
 #include "app/scenes/shop_scene.h"
 #include "app/scenes/short_of_coins_scene.h"
+#include "app/scenes/upgrades_simulation_scene.h"
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/kit/kit_showcase.h"
+
+#include <memory>
 
 namespace quorvane {
 
@@ -47,6 +50,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("RunViewsScene", &BuildRunViewsScene);
     scenes.Register("CardPackPreviewScene", &BuildCardPackPreviewScene);
     scenes.Register("EconomySimulationScene", &BuildEconomySimulationScene);
+    scenes.Register("UpgradesSimulationScene", &BuildUpgradesSimulationScene,
+                    std::make_unique<SimulationUpgradesSceneInstaller>());
     scenes.Register("BattleSimulationScene", &BuildBattleSimulationScene);
 }
 

@@ -115,7 +115,16 @@ void ProjectBootstrapper::OnCreated() {
         BootstrapSimulation();
         return;
     }
+    if (_c.sceneController.CurrentScene() == UpgradesSimulationScene) {
+        BootstrapUpgradesSimulation();
+        return;
+    }
     BootstrapGame();
+}
+
+void ProjectBootstrapper::BootstrapUpgradesSimulation() {
+    _c.saveLoadDataService.SuspendWrites();
+    Initialize();
 }
 
 void ProjectBootstrapper::BootstrapSimulation() {

@@ -73,6 +73,7 @@ class Container;
 class ProjectBootstrapper : public Component {
   public:
     static constexpr const char* EconomySimulationScene = "EconomySimulationScene";
+    static constexpr const char* UpgradesSimulationScene = "UpgradesSimulationScene";
     static constexpr const char* LogoScene = "AnimatedVantorLogoScene";
 
     struct Collaborators {
@@ -138,6 +139,8 @@ class ProjectBootstrapper : public Component {
     void Initialize();
     void EnterInitialState();
     void BootstrapSimulation();
+    // The upgrades simulator plays on the profile as loaded and never writes it.
+    void BootstrapUpgradesSimulation();
     void BootstrapGame();
     void OnSceneLoaded(Scene& scene, LoadMode mode);
 

@@ -61,6 +61,9 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     BuildBattleScenery(scene.CreateNode("Field"), GameplaySceneWorld::CASTLE_POSITION.z);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
+    if (const AutoPlaySessionSlot* slot = container.TryResolve<AutoPlaySessionSlot>();
+        session == nullptr && slot)
+        session = slot->Current();
     const EndlessRunContext* endless = container.TryResolve<EndlessRunContext>();
     const bool isEndlessRun = endless != nullptr && endless->IsEndlessRun();
     Node& run = scene.CreateNode("GameplayRun");

@@ -1,4 +1,6 @@
 #include "app/scenes/gameplay_scene_installer.h"
+#include "battle/units/player_units_health_tracker.h"
+#include "tools/upgrades/simulation_trackers.h"
 
 #include "app/scenes/gameplay_run_bridges.h"
 #include "app/scenes/gameplay_scene_boss_chest.h"
@@ -292,6 +294,16 @@ void GameplaySceneInstaller::BindUnits(di::Container& container) {
     });
     container.Single<InitializeAndDispose<EnemyKillTrackerListener>>().WithInterfaces();
     container.Instance(world.UnitSpawner());
+    // What the upgrades simulator's log reads of every battle.
+    container.Instance(battle.PlayerHealth());
+    container.Single<EnemyUnitsDamageDealtTracker>();
+    container.Single<EnemySurvivalSnapshotTracker>();
+    container.Lazy<UnitPowerTracker>();
+    container.Lazy<UnitLifeTimeTrackerFactory>().FromMethod([&battle](di::Container& c) {
+        return std::make_unique<UnitLifeTimeTrackerFactory>(c.Resolve<UnitRepositoryFactory>(),
+                                                            battle.Clock());
+    });
+    container.Single<InitializeAndDispose<UnitLifeTimeTrackerFactory>>().WithInterfaces();
 }
 
 void GameplaySceneInstaller::BindAbilities(di::Container& container) {

@@ -31,6 +31,8 @@ void FileSaveLoadService::LoadAll() {
 }
 
 void FileSaveLoadService::SaveAll() {
+    if (_writesSuspended)
+        return;
     for (std::size_t i = 0; i < _saveLoadHandlers.size(); ++i) {
         if (_loadFailedHandlers[i])
             continue;
@@ -45,6 +47,8 @@ void FileSaveLoadService::SaveAll() {
 }
 
 void FileSaveLoadService::ClearData() {
+    if (_writesSuspended)
+        return;
     for (BaseSaveLoadHandler* handler : _saveLoadHandlers)
         _store.DeleteSlots(handler->GetDataPath());
     _store.ForgetSlotStates();

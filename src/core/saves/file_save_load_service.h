@@ -24,6 +24,7 @@ class FileSaveLoadService final : public ISaveLoadDataService {
     void LoadAll() override;
     void SaveAll() override;
     void ClearData() override;
+    void SuspendWrites() override { _writesSuspended = true; }
 
     bool HasLoadFailed(const BaseSaveLoadHandler& handler) const;
 
@@ -32,6 +33,7 @@ class FileSaveLoadService final : public ISaveLoadDataService {
     SaveIntegrityLog& _log;
     std::vector<BaseSaveLoadHandler*> _saveLoadHandlers;
     std::vector<bool> _loadFailedHandlers;  // by the handler's place in the list
+    bool _writesSuspended = false;
 };
 
 }  // namespace quorvane

@@ -11,6 +11,9 @@ class ISaveLoadDataService {
     virtual void SaveAll() = 0;
     // Deletes every save file's slots and backups, and forgets what was read; the systems keep their state.
     virtual void ClearData() = 0;
+    // From now on in this process SaveAll and ClearData leave every file as it is: for developer tools that
+    // play on a profile without changing it.
+    virtual void SuspendWrites() = 0;
 };
 
 }  // namespace quorvane

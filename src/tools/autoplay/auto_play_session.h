@@ -6,6 +6,7 @@
 #include "tools/autoplay/auto_play_checksum.h"
 #include "tools/autoplay/auto_play_report.h"
 
+#include <memory>
 #include <string>
 
 namespace quorvane {
@@ -53,6 +54,21 @@ class AutoPlaySession {
     float _castleHealth = 0;
     double _gameSeconds = 0;
     double _lastProgress = 0;
+};
+
+// The session of the stage that a simulator plays now, in a process that plays many stages in turn: the
+// battle scene takes it as it takes a session of its own. A session ends only once its scene is gone.
+class AutoPlaySessionSlot {
+  public:
+    AutoPlaySession* Current() const { return _session.get(); }
+    AutoPlaySession& Begin(const GameplaySimulationSettings& strategy, int stageIndex, bool hard) {
+        _session = std::make_unique<AutoPlaySession>(strategy, stageIndex, hard);
+        return *_session;
+    }
+    void End() { _session.reset(); }
+
+  private:
+    std::unique_ptr<AutoPlaySession> _session;
 };
 
 }  // namespace quorvane

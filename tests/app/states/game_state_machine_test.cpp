@@ -73,6 +73,7 @@ class CountingSaves final : public ISaveLoadDataService {
     void LoadAll() override {}
     void SaveAll() override { ++saves; }
     void ClearData() override {}
+    void SuspendWrites() override {}
     int saves = 0;
 };
 

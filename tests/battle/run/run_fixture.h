@@ -266,6 +266,7 @@ class FakeSaves final : public ISaveLoadDataService {
         ++saves;
     }
     void ClearData() override {}
+    void SuspendWrites() override {}
     int saves = 0;
 
   private:

@@ -56,6 +56,7 @@ class CountingSaves final : public ISaveLoadDataService {
     void LoadAll() override {}
     void SaveAll() override { ++saved; }
     void ClearData() override {}
+    void SuspendWrites() override {}
     int saved = 0;
 };
 

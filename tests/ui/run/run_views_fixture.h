@@ -77,6 +77,7 @@ struct CountedSaves final : ISaveLoadDataService {
     void LoadAll() override {}
     void SaveAll() override { ++saves; }
     void ClearData() override {}
+    void SuspendWrites() override {}
     int saves = 0;
 };
 
