@@ -9,6 +9,7 @@
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
 #include "defs/debug/debugger_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
@@ -24,9 +25,11 @@
 #include "meta/economy/reward_system.h"
 #include "meta/economy/stage_run_reward_provider.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/talents/talent_collection_config.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "tools/economy/game_simulation_system.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_csv_export.h"
@@ -51,7 +54,14 @@ void PlaceExports(std::string& folder, const std::string& dataFolder) {
 }
 
 // The scene's composition: the main loop and the three reports made at once, everything else on first use.
-void InstallSimulation(di::Container& container, SimulationConfig& config) {
+struct SimulationSceneInstaller {
+    SimulationConfig& _simulationConfig;
+
+    void InstallBindings(di::Container& container) const;
+};
+
+void SimulationSceneInstaller::InstallBindings(di::Container& container) const {
+    SimulationConfig& config = _simulationConfig;
     di::Container* scene = &container;
     container.Single<GameSimulationSystem>().FromMethod([scene](di::Container& c) {
         return std::make_unique<GameSimulationSystem>(
@@ -125,6 +135,11 @@ class SimulationSceneBootstrapper final : public Component {
     void Update(float) override {
         if (_done)
             return;
+        // The pages' charts are built on the frame after the simulation.
+        if (_interface.initializeGraphs && !_failed && !_secondFrame) {
+            _secondFrame = true;
+            return;
+        }
         _done = true;
         if (!_failed && _interface.initializeGraphs)
             _interface.initializeGraphs();
@@ -144,6 +159,7 @@ class SimulationSceneBootstrapper final : public Component {
     bool _headless = false;
     bool _failed = false;
     bool _done = false;
+    bool _secondFrame = false;
 };
 
 }  // namespace
@@ -166,7 +182,7 @@ void BuildEconomySimulationScene(Scene& scene, di::Container& container) {
     SimulationConfig* settings = config.get();
     node.AddComponent<SimulationSceneBootstrapper>(container, std::move(config));
     if (settings != nullptr)
-        InstallSimulation(container, *settings);
+        SimulationSceneInstaller{*settings}.InstallBindings(container);
 }
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/buildings/shake_offset.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/endless/endless_wave_mode_provider.h"
@@ -93,6 +94,8 @@ void GameplaySceneWorld::OnCreated() {
     setup.environmentBounds = &_fieldBounds;
     setup.screenBounds = &_fieldBounds;
     _battle = std::make_unique<quorvane::Battle>(scene, setup);
+    _towers = std::make_unique<TowerUpdateIterator>(*_buildings, _battle->Clock());
+    _towers->Initialize();
 
     const auto& patterns = Require<SlotGridSpawnPatternsSettings>(content, "spawn_patterns.slot_grid");
     _enemySpawner = std::make_unique<SlotGridUnitSpawnerEnemy>(patterns, _battle->UnitPools(),
@@ -113,10 +116,16 @@ void GameplaySceneWorld::OnCreated() {
     _coins = &loot.AddComponent<GameplayCoinObjectManager>();
 }
 
+void GameplaySceneWorld::Update(float /*deltaTime*/) {
+    if (_towers)
+        _towers->Tick();
+}
+
 void GameplaySceneWorld::Release() {
     _connections.Clear();
     if (_unitCounts)
         _unitCounts->Dispose();
+    _towers.reset();
     // The battle goes first: its units hold the spawners' shared units.
     _battle.reset();
     _enemySpawner.reset();

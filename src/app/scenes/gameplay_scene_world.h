@@ -19,6 +19,8 @@
 
 namespace quorvane {
 
+class TowerUpdateIterator;
+
 class Battle;
 class BossFightController;
 class BuildingBonusTrackers;
@@ -104,6 +106,8 @@ class GameplaySceneWorld : public Component {
     // Everything is made here, as the scene is built, so the scene's container can bind it.
     void OnCreated() override;
     void OnDestroyed() override { Release(); }
+    // Re-targets the board's towers, a few each frame.
+    void Update(float deltaTime) override;
 
     quorvane::Battle& Battle() const { return *_battle; }
     WaveSystem& Waves() const { return *_waveSystem; }
@@ -142,6 +146,7 @@ class GameplaySceneWorld : public Component {
     std::unique_ptr<SlotGridUnitSpawnerEnemy> _enemySpawner;
     std::unique_ptr<BuildingUnitSpawner> _unitSpawner;
     std::unique_ptr<UnitCountTrackerFactory> _unitCounts;
+    std::unique_ptr<TowerUpdateIterator> _towers;
     WaveSystem* _waveSystem = nullptr;
     quorvane::WaveFight* _waveFight = nullptr;
     quorvane::Castle* _castle = nullptr;

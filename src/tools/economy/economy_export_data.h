@@ -16,7 +16,9 @@
 #include "defs/player/player_level_up_config.h"
 #include "defs/stages/stages_collection.h"
 #include "engine/content/ref.h"
+#include "meta/daily_rewards/daily_rewards_config.h"
 #include "meta/offers/offer_data.h"
+#include "meta/patrol/patrol_rewards_config.h"
 #include "meta/quests/daily_streak_quest_config.h"
 #include "meta/quests/meta_quest_data.h"
 #include "meta/talents/talent_collection_config.h"
@@ -191,6 +193,8 @@ class EconomyExportData {
     float _rvValueUsd = 0.1f;
     // Game Events
     Ref<StagesCollection> _stagesCollection;
+    Ref<PatrolRewardsConfig> _patrolRewardsConfig;
+    Ref<DailyRewardsConfig> _dailyRewardsConfig;
     Ref<DailyStreakQuestConfig> _dailyStreakQuestConfig;
     Ref<MetaQuestConfig> _metaQuestConfig;
     int _metaQuestsPerDay = 7;
@@ -224,11 +228,12 @@ class EconomyExportData {
                           _minuteCostDollars, _baseCurrencyItem, _cardPackVariants, _unitCardCohortConfig,
                           _derivedItemValues, _unitCardLevelUpCollection, _talentCollectionConfig,
                           _playerLevelUpConfig, _speedUpConfig, _dailyGameplayMinutes, _packCategories,
-                          _rvPlacements, _rvValueUsd, _stagesCollection, _dailyStreakQuestConfig,
-                          _metaQuestConfig, _metaQuestsPerDay, _stageEntryItem, _stageEntryAmount,
-                          _heroLevelUpCollection, _unitCardMaterialItem, _heroMaterialItem, _upgradeRarity,
-                          _unitCardUpgradeCap, _heroUpgradeCap, _talentUpgradeCap, _offersConfig,
-                          _runSimulationBeforeExport, _simulationConfig, _exportFolderPath, _fileName),
+                          _rvPlacements, _rvValueUsd, _stagesCollection, _patrolRewardsConfig,
+                          _dailyRewardsConfig, _dailyStreakQuestConfig, _metaQuestConfig, _metaQuestsPerDay,
+                          _stageEntryItem, _stageEntryAmount, _heroLevelUpCollection, _unitCardMaterialItem,
+                          _heroMaterialItem, _upgradeRarity, _unitCardUpgradeCap, _heroUpgradeCap,
+                          _talentUpgradeCap, _offersConfig, _runSimulationBeforeExport, _simulationConfig,
+                          _exportFolderPath, _fileName),
                          (), ())
 };
 

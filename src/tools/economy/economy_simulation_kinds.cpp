@@ -20,6 +20,9 @@ void RegisterEconomySimulationKinds(KindRegistry& kinds) {
     kinds.Register<BaseSimulationModuleHolder>();
     kinds.Register<StageCompletionSimulationModuleHolder>();
     kinds.Register<StageCompletionChestSimulationModuleHolder>();
+    kinds.Register<DailyRewardsSimulationModuleHolder>();
+    kinds.Register<PatrolRewardsSimulationModuleHolder>();
+    kinds.Register<QuickPatrolSimulationModuleHolder>();
     kinds.Register<MetaQuestSimulationModuleHolder>();
     kinds.Register<OpenChestSimulationModuleHolder>();
     kinds.Register<OpenEpicChestSimulationModuleHolder>();

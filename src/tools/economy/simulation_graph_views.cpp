@@ -173,6 +173,7 @@ void UISimulationCurveTitleElement::OnToggleValueChanged(bool isOn) {
 void UISimulationCurveTitleView::AddTitle(const SimulationCurveData& curveData, Color color,
                                           UISimulationCurveRenderer& curve) {
     UISimulationCurveTitleElement& element = _uiSimulationCurveTitleElement(GetNode());
+    element.GetNode().SetName("Entry" + std::to_string(_titleElements.size()));
     element.Construct(curveData.Title, color, curve, curveData.IsOverlay);
     _titleElements.push_back(&element);
     if (!curveData.IsOverlay && !_strategiesVisible)

@@ -97,11 +97,11 @@ UISimulationCurveTitleElementTemplate TitleElementTemplate(const Theme& theme) {
         node.AddComponent<Image>().SetColor(Color::Clear());
         Toggle& toggle = AddToggleBox(node, theme, 36);
         RectTransform& iconRect = AddRectChild(node, "Icon");
-        iconRect.Place({0, 0.5f}, {64, 0}, {22, 22});
+        iconRect.Place({0, 0.5f}, {64, 0}, {20, 20});
         Image& icon = iconRect.GetNode().AddComponent<Image>();
         icon.SetRaycastTarget(false);
         Text& title = AddLabel(node, "Title", Small(theme, 26, TextAlign::Left));
-        RectOf(title).Stretch(84, 0, 4, 0);
+        RectOf(title).Stretch(92, 0, 4, 0);
         return node.AddComponent<UISimulationCurveTitleElement>(title, icon, toggle);
     };
 }

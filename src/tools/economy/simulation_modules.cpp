@@ -1,6 +1,7 @@
 #include "tools/economy/simulation_modules.h"
 
 #include "core/remote_config/card_pack_variant.h"
+#include "core/time/time_service.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
 #include "defs/features/feature_unlock_config.h"
@@ -12,7 +13,9 @@
 #include "meta/cards/hero_system.h"
 #include "meta/cards/unit_card_stat_source.h"
 #include "meta/cards/unit_card_system.h"
+#include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/energy_system.h"
+#include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/stage_run_reward_provider.h"
 #include "meta/equipment/equipment_item.h"
@@ -20,6 +23,9 @@
 #include "meta/equipment/equipment_merge_system.h"
 #include "meta/equipment/equipment_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/patrol_reward_cohort_adjuster.h"
+#include "meta/patrol/patrol_rewards_config.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_upgrades_system.h"
 #include "meta/quests/daily_streak_quest_config.h"
 #include "meta/quests/meta_quest_processors.h"
@@ -33,6 +39,7 @@
 #include "meta/stats/stat_sources.h"
 #include "meta/stats/total_stat_modifiers.h"
 #include "meta/talents/talent_collection_system.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_snapshot.h"
 #include "tools/economy/simulation_systems.h"
@@ -43,7 +50,10 @@ namespace quorvane {
 
 bool SimulationModuleAvailableSystem::IsAvailable(const std::string& featureGuid) const {
     const FeatureItem* item = _featureUnlockSystem.GetFeatureItem(featureGuid);
-    return item != nullptr && item->IsUnlocked();
+    if (item == nullptr || !item->IsUnlocked())
+        return false;
+    _menuTutorialSystem.CompleteTutorial(featureGuid);
+    return true;
 }
 
 bool SimulationModuleAvailableSystem::IsAvailable(const Ref<FeatureItemData>& feature) const {
@@ -524,6 +534,110 @@ void DailyStreakQuestSimulationModule::TryClaimMilestones() {
                                             ToRewards(milestones[index].Rewards()));
         _claimedMilestoneIndices.insert(at);
     }
+}
+
+void DailyRewardsSimulationModule::Iterate(SimulationSnapshot& snapshot) {
+    if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.DailyRewardsFeature()) ||
+        snapshot.Day == _previousDay)
+        return;
+    const Rewards claimed = _dailyRewardsSystem.ClaimReward(RewardDisplayMode::NONE);
+    _simulationRewardSystem.HandleSimulationReward(SimulationLedger::DAILY_REWARD, claimed);
+    _previousDay = snapshot.Day;
+}
+
+void PatrolRewardsSimulationModule::Iterate(SimulationSnapshot&) {
+    if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.PatrolRewardsFeature()))
+        return;
+    const Rewards granted = _patrolRewardsSystem.ClaimRewards(RewardDisplayMode::NONE);
+    _simulationRewardSystem.HandleSimulationReward(SimulationLedger::PATROL_REWARD, granted);
+}
+
+QuickPatrolSimulationModule::QuickPatrolSimulationModule(
+    bool useMaximumQuickPatrols, const PatrolRewardsConfig& patrolRewardsConfig, StageSystem& stageSystem,
+    EnergySystem& energySystem, InventorySystem& inventorySystem,
+    const FeatureUnlockConfig& featureUnlockConfig,
+    SimulationModuleAvailableSystem& simulationModuleAvailableSystem,
+    SimulationRewardSystem& simulationRewardSystem,
+    const PatrolRewardCohortAdjuster& patrolRewardCohortAdjuster)
+    : _useMaximumQuickPatrols(useMaximumQuickPatrols),
+      _patrolRewardsConfig(patrolRewardsConfig),
+      _stageSystem(stageSystem),
+      _energySystem(energySystem),
+      _inventorySystem(inventorySystem),
+      _featureUnlockConfig(featureUnlockConfig),
+      _simulationModuleAvailableSystem(simulationModuleAvailableSystem),
+      _simulationRewardSystem(simulationRewardSystem),
+      _patrolRewardCohortAdjuster(patrolRewardCohortAdjuster),
+      _slotCooldownEndTimes(static_cast<std::size_t>(std::max(0, patrolRewardsConfig.QuickPatrolUsesLimit())),
+                            DateTime::Never()) {}
+
+void QuickPatrolSimulationModule::Iterate(SimulationSnapshot& snapshot) {
+    if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.PatrolRewardsFeature()))
+        return;
+    bool patrolled = false;
+    while (HasEnoughEnergy() && TryOccupySlot()) {
+        SpendEnergy();
+        ClaimRewards();
+        patrolled = true;
+        if (!_useMaximumQuickPatrols)
+            break;
+    }
+    if (patrolled)
+        snapshot.Energy = _energySystem.EnergyAmount();
+}
+
+bool QuickPatrolSimulationModule::HasEnoughEnergy() const {
+    return _energySystem.EnergyAmount() >= _patrolRewardsConfig.QuickPatrolEnergyCost();
+}
+
+bool QuickPatrolSimulationModule::IsUnlimited() const {
+    const InventoryItemData* unlimited = _patrolRewardsConfig.UnlimitedQuickPatrolItemData();
+    if (unlimited == nullptr)
+        return false;
+    const InventoryItem* held = _inventorySystem.GetItem(unlimited->Guid());
+    return held != nullptr && held->Amount() > 0;
+}
+
+bool QuickPatrolSimulationModule::TryOccupySlot() {
+    if (IsUnlimited())
+        return true;
+    const DateTime now = TimeService::UtcNow();
+    for (DateTime& end : _slotCooldownEndTimes)
+        if (end <= now) {
+            end = now + _patrolRewardsConfig.QuickPatrolCooldown().ToTimeSpan();
+            return true;
+        }
+    return false;
+}
+
+void QuickPatrolSimulationModule::SpendEnergy() {
+    _energySystem.SpendAmount(_patrolRewardsConfig.QuickPatrolEnergyCost(), TRANSACTION_NAME, PLACEMENT);
+}
+
+void QuickPatrolSimulationModule::ClaimRewards() {
+    const PatrolRewardBundle* bundle =
+        _patrolRewardsConfig.GetRewardsPerStage(_stageSystem.LastAvailableIndex());
+    if (bundle == nullptr)
+        return;
+    const Rewards rewards = bundle->GetRewards(static_cast<float>(_patrolRewardsConfig.QuickPatrolHours()));
+    _patrolRewardsConfig.ApplyRewardLimits(rewards);
+    _patrolRewardCohortAdjuster.Apply(rewards);
+    _simulationRewardSystem.ClaimReward(SimulationLedger::QUICK_PATROL_REWARD, rewards);
+}
+
+std::unique_ptr<ISimulationModule> DailyRewardsSimulationModuleHolder::GetModule(
+    di::Container& container) const {
+    return MakeSimulationModule<DailyRewardsSimulationModule>(container);
+}
+
+std::unique_ptr<ISimulationModule> PatrolRewardsSimulationModuleHolder::GetModule(
+    di::Container& container) const {
+    return MakeSimulationModule<PatrolRewardsSimulationModule>(container);
+}
+
+std::unique_ptr<ISimulationModule> QuickPatrolSimulationModuleHolder::GetModule(
+    di::Container& container) const {
+    return container.Make<QuickPatrolSimulationModule>(bool{_useMaximumQuickPatrols});
 }
 
 }  // namespace quorvane

@@ -3,10 +3,9 @@
 // live snapshot. Each acts through the game's own systems and grants through SimulationRewardSystem, so
 // every receipt and spend reaches the ledger under its reason. A module with an availability feature does
 // nothing while that feature is locked (the run unlocks every feature before its first iteration).
-//
-// The daily rewards, patrol and quick patrol behaviours belong here too once the game has those systems.
 
 #include "defs/items/chest_data.h"
+#include "engine/base/date_time.h"
 #include "engine/content/ref.h"
 #include "tools/economy/simulation_module.h"
 
@@ -19,7 +18,12 @@
 
 namespace quorvane {
 
+class DailyRewardsSystem;
 class DailyStreakQuestConfig;
+class MenuTutorialSystem;
+class PatrolRewardCohortAdjuster;
+class PatrolRewardsConfig;
+class PatrolRewardsSystem;
 class EnergySystem;
 class EquipmentMergeSystem;
 class EquipmentSystem;
@@ -54,11 +58,13 @@ class FeatureItemData;
 int SimulationHeroPower(const HeroItem& hero, const UnitCardStatSource& cards,
                         const PlayerStatConfig& playerStatConfig, const HeroModifierResolver& resolver);
 
-// Whether a feature is open to the simulated player.
+// Whether a feature is open to the simulated player. An open feature's menu tutorial counts as done, as if
+// the player had opened the feature.
 class SimulationModuleAvailableSystem {
   public:
-    explicit SimulationModuleAvailableSystem(FeatureUnlockSystem& featureUnlockSystem)
-        : _featureUnlockSystem(featureUnlockSystem) {}
+    SimulationModuleAvailableSystem(FeatureUnlockSystem& featureUnlockSystem,
+                                    MenuTutorialSystem& menuTutorialSystem)
+        : _featureUnlockSystem(featureUnlockSystem), _menuTutorialSystem(menuTutorialSystem) {}
 
     // A feature without a feature item counts as closed.
     bool IsAvailable(const std::string& featureGuid) const;
@@ -66,6 +72,7 @@ class SimulationModuleAvailableSystem {
 
   private:
     FeatureUnlockSystem& _featureUnlockSystem;
+    MenuTutorialSystem& _menuTutorialSystem;
 };
 
 // In cohort A a configured chest opens the cohort's card pack that takes the same key.
@@ -305,6 +312,85 @@ class DailyStreakQuestSimulationModule final : public ISimulationModule {
     int _cycleIndex = 0;
 };
 
+// One claim of the daily rewards track per simulated day, in the day's first available iteration, whatever
+// the track's own cooldown.
+class DailyRewardsSimulationModule final : public ISimulationModule {
+  public:
+    DailyRewardsSimulationModule(DailyRewardsSystem& dailyRewardsSystem,
+                                 SimulationRewardSystem& simulationRewardSystem,
+                                 const FeatureUnlockConfig& featureUnlockConfig,
+                                 SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+        : _dailyRewardsSystem(dailyRewardsSystem),
+          _simulationRewardSystem(simulationRewardSystem),
+          _featureUnlockConfig(featureUnlockConfig),
+          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    DailyRewardsSystem& _dailyRewardsSystem;
+    SimulationRewardSystem& _simulationRewardSystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+    int _previousDay = -1;
+};
+
+// Claims what the patrol has gathered, every iteration: only a step that alone brings the patrol's
+// no-reward time (in practice a night) yields anything, since every claim restarts the patrol.
+class PatrolRewardsSimulationModule final : public ISimulationModule {
+  public:
+    PatrolRewardsSimulationModule(PatrolRewardsSystem& patrolRewardsSystem,
+                                  const FeatureUnlockConfig& featureUnlockConfig,
+                                  SimulationRewardSystem& simulationRewardSystem,
+                                  SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+        : _patrolRewardsSystem(patrolRewardsSystem),
+          _featureUnlockConfig(featureUnlockConfig),
+          _simulationRewardSystem(simulationRewardSystem),
+          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+  private:
+    PatrolRewardsSystem& _patrolRewardsSystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    SimulationRewardSystem& _simulationRewardSystem;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+};
+
+// Quick patrols paid with energy, within the uses each cooldown allows (none while the player holds the
+// unlimited item): one an iteration, or as many as energy and free uses allow.
+class QuickPatrolSimulationModule final : public ISimulationModule {
+  public:
+    static constexpr const char* TRANSACTION_NAME = "spend_quick_patrol";
+    static constexpr const char* PLACEMENT = "quick_patrol";
+
+    QuickPatrolSimulationModule(bool useMaximumQuickPatrols, const PatrolRewardsConfig& patrolRewardsConfig,
+                                StageSystem& stageSystem, EnergySystem& energySystem,
+                                InventorySystem& inventorySystem,
+                                const FeatureUnlockConfig& featureUnlockConfig,
+                                SimulationModuleAvailableSystem& simulationModuleAvailableSystem,
+                                SimulationRewardSystem& simulationRewardSystem,
+                                const PatrolRewardCohortAdjuster& patrolRewardCohortAdjuster);
+    void Iterate(SimulationSnapshot& simulationSnapshot) override;
+
+    bool HasEnoughEnergy() const;
+    bool IsUnlimited() const;
+    // Takes the first use whose cooldown has ended; always true while unlimited.
+    bool TryOccupySlot();
+    void SpendEnergy();
+    void ClaimRewards();
+
+  private:
+    bool _useMaximumQuickPatrols;
+    const PatrolRewardsConfig& _patrolRewardsConfig;
+    StageSystem& _stageSystem;
+    EnergySystem& _energySystem;
+    InventorySystem& _inventorySystem;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
+    SimulationRewardSystem& _simulationRewardSystem;
+    const PatrolRewardCohortAdjuster& _patrolRewardCohortAdjuster;
+    std::vector<DateTime> _slotCooldownEndTimes;
+};
+
 #define QUORVANE_SIMULATION_HOLDER(Holder, Module)                                             \
     class Holder final : public BaseSimulationModuleHolder {                                   \
       public:                                                                                  \
@@ -322,6 +408,8 @@ QUORVANE_SIMULATION_HOLDER(SimulationHeroStatsModuleHolder, SimulationHeroStatsM
 QUORVANE_SIMULATION_HOLDER(EquipmentCheckSimulationModuleHolder, EquipmentCheckSimulationModule)
 QUORVANE_SIMULATION_HOLDER(EquipmentUpgradeSimulationModuleHolder, EquipmentUpgradeSimulationModule)
 QUORVANE_SIMULATION_HOLDER(DailyStreakQuestSimulationModuleHolder, DailyStreakQuestSimulationModule)
+QUORVANE_SIMULATION_HOLDER(DailyRewardsSimulationModuleHolder, DailyRewardsSimulationModule)
+QUORVANE_SIMULATION_HOLDER(PatrolRewardsSimulationModuleHolder, PatrolRewardsSimulationModule)
 
 #undef QUORVANE_SIMULATION_HOLDER
 
@@ -330,6 +418,16 @@ class StageCompletionSimulationModuleHolder final : public BaseSimulationModuleH
     std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override;
     bool PlaysStages() const override { return true; }
     BOOST_DESCRIBE_CLASS(StageCompletionSimulationModuleHolder, (BaseSimulationModuleHolder), (), (), ())
+};
+
+// Quick patrols; with `_useMaximumQuickPatrols`, as many an iteration as energy and free uses allow.
+class QuickPatrolSimulationModuleHolder final : public BaseSimulationModuleHolder {
+  public:
+    std::unique_ptr<ISimulationModule> GetModule(di::Container& container) const override;
+
+    bool _useMaximumQuickPatrols = false;
+    BOOST_DESCRIBE_CLASS(QuickPatrolSimulationModuleHolder, (BaseSimulationModuleHolder),
+                         (_useMaximumQuickPatrols), (), ())
 };
 
 // Opens its own chests, paid with each chest's secondary price.

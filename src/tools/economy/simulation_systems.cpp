@@ -4,6 +4,7 @@
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_config.h"
 #include "defs/features/feature_item_data.h"
+#include "defs/features/feature_unlock_config.h"
 #include "meta/cards/hero_system.h"
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/cooldown_system.h"
@@ -12,6 +13,7 @@
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/reward_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/patrol_rewards_system.h"
 #include "meta/player/player_level_system.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_snapshot.h"
@@ -96,7 +98,8 @@ TimeSpan SimulationTimeSystem::CalculateNightDuration(int dayIndex) const {
 SimulationRewardSystem::SimulationRewardSystem(
     RewardSystem& rewardSystem, SimulationSnapshot& simulationSnapshot, PlayerLevelSystem& playerLevelSystem,
     FeatureUnlockSystem& featureUnlockSystem, HeroSystem& heroSystem, const HeroConfig& heroConfig,
-    UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig)
+    UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig,
+    const FeatureUnlockConfig& featureUnlockConfig, PatrolRewardsSystem& patrolRewardsSystem)
     : _rewardSystem(rewardSystem),
       _simulationSnapshot(simulationSnapshot),
       _playerLevelSystem(playerLevelSystem),
@@ -104,7 +107,9 @@ SimulationRewardSystem::SimulationRewardSystem(
       _heroSystem(heroSystem),
       _heroConfig(heroConfig),
       _unitCardSystem(unitCardSystem),
-      _unitCardConfig(unitCardConfig) {}
+      _unitCardConfig(unitCardConfig),
+      _featureUnlockConfig(featureUnlockConfig),
+      _patrolRewardsSystem(patrolRewardsSystem) {}
 
 Rewards SimulationRewardSystem::ClaimReward(const std::string& rewardType, const Rewards& rewards) {
     Rewards granted = _rewardSystem.ClaimReward(rewards, RewardDisplayMode::NONE);
@@ -178,7 +183,15 @@ void SimulationRewardSystem::TryUnlockFeatures() {
     for (FeatureItem* item : unlocked) {
         _featureUnlockSystem.UnlockFeature(*item);
         _simulationSnapshot.UnlockedFeatures.push_back(item);
+        HandlePatrolUnlock(*item);
     }
+}
+
+void SimulationRewardSystem::HandlePatrolUnlock(const FeatureItem& item) {
+    if (&item.Data() != _featureUnlockConfig.PatrolRewardsFeature().Get())
+        return;
+    HandleSimulationReward(SimulationLedger::PATROL_REWARD,
+                           _patrolRewardsSystem.ClaimRewards(RewardDisplayMode::NONE));
 }
 
 SimulationPurchaseSystem::SimulationPurchaseSystem(SimulationRewardSystem& simulationRewardSystem,

@@ -17,7 +17,9 @@ namespace quorvane {
 class CooldownSystem;
 class EnergySystem;
 class FeatureItem;
+class FeatureUnlockConfig;
 class FeatureUnlockSystem;
+class PatrolRewardsSystem;
 class HeroConfig;
 class HeroSystem;
 class PlayerLevelSystem;
@@ -71,7 +73,9 @@ class SimulationRewardSystem {
     SimulationRewardSystem(RewardSystem& rewardSystem, SimulationSnapshot& simulationSnapshot,
                            PlayerLevelSystem& playerLevelSystem, FeatureUnlockSystem& featureUnlockSystem,
                            HeroSystem& heroSystem, const HeroConfig& heroConfig,
-                           UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig);
+                           UnitCardSystem& unitCardSystem, const UnitCardConfig& unitCardConfig,
+                           const FeatureUnlockConfig& featureUnlockConfig,
+                           PatrolRewardsSystem& patrolRewardsSystem);
 
     Rewards ClaimReward(const std::string& rewardType, const Rewards& rewards);
     // For a list that a driven system has already granted.
@@ -82,6 +86,8 @@ class SimulationRewardSystem {
     void ClaimHeroUnlockReward(const std::string& guid);
     void ClaimHeroUnitCardUnlockRewards(const std::string& heroGuid);
     void TryUnlockFeatures();
+    // The patrol's first claim when the patrol is the feature just unlocked.
+    void HandlePatrolUnlock(const FeatureItem& item);
 
   private:
     RewardSystem& _rewardSystem;
@@ -92,6 +98,8 @@ class SimulationRewardSystem {
     const HeroConfig& _heroConfig;
     UnitCardSystem& _unitCardSystem;
     const UnitCardConfig& _unitCardConfig;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    PatrolRewardsSystem& _patrolRewardsSystem;
 };
 
 class SimulationPurchaseSystem {

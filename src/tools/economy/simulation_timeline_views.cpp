@@ -92,6 +92,7 @@ void UISimulationGraphView::SetupSnapshotElements() {
 
 void UISimulationGraphView::SetupGraphElement(const SimulationSnapshot& simulationSnapshot, int index) {
     UISimulationGraphElement& element = _graphElementTemplate.make(_graphContainer);
+    element.GetNode().SetName("Column" + std::to_string(index));
     element.Construct(index, simulationSnapshot);
     DisplayTimeShift(simulationSnapshot, element);
     _uiSimulationGraphHeaderView.SetupElement(simulationSnapshot, element.GetNode());

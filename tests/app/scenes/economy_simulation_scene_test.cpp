@@ -2,6 +2,7 @@
 #include "core/time/time_service.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
+#include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
 #include "tools/economy/game_simulation_system.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace quorvane {
 namespace {
@@ -104,6 +106,28 @@ TEST_F(EconomySimulationSceneTest, ThirtyDaysKeepTheLedgerOfCoinsAndGemsWithTheI
     const InventoryItemSnapshot* material = last.FindItem("item.card_shards");
     ASSERT_NE(material, nullptr);
     EXPECT_GE(material->CurrentBalance, Amount("item.card_shards") - shards);
+}
+
+// The daily rewards track is claimed once a simulated day, the patrol's nights and the quick patrols are
+// claimed, each under its reason, and the quick patrols' energy is what the snapshot holds afterwards.
+TEST_F(EconomySimulationSceneTest, DailyRewardsAndPatrolsAreClaimedUnderTheirReasons) {
+    app = std::make_unique<Application>(setup);
+    std::ostringstream out;
+    ASSERT_EQ(app->Run(nullptr, out), 0);
+    const std::vector<SimulationSnapshot>& records = Simulation().SnapshotRecords();
+    ASSERT_FALSE(records.empty());
+    std::set<std::string> reasons;
+    for (const auto& [guid, entry] : records.back().InventoryItems)
+        for (const auto& [reason, amount] : entry.SourceByType)
+            if (amount > 0)
+                reasons.insert(reason);
+    EXPECT_TRUE(reasons.contains("Daily Reward"));
+    EXPECT_TRUE(reasons.contains("Patrol Reward"));
+    EXPECT_TRUE(reasons.contains("Quick Patrol Reward"));
+    // One claim a simulated day, whatever the track's own cooldown.
+    const DailyRewardsSystem& daily = app->Project().Resolve<DailyRewardsSystem>();
+    EXPECT_EQ(DailyRewardsSystem::DAYS_PER_WEEK * daily.CurrentWeek() + daily.CurrentDay(),
+              records.back().Day + 1);
 }
 
 // Each of these would index an empty list or never end; the run stops with an error and status 1.

@@ -64,6 +64,32 @@ TEST_F(WidgetTest, CanvasFitsTheReferenceInTheSafeAreaAndGrowsTheOtherAxis) {
     }
 }
 
+// A desktop tool's landscape canvas maps 1920x1080 the same way, from 4:3 to 21:9.
+TEST_F(WidgetTest, LandscapeCanvasFitsItsReferenceWithin4To3And21To9) {
+    canvas->SetLandscape(true);
+    const AdaptCase cases[] = {
+        {{1600, 900}, {}, 1600.0f / 1920, {1920, 1080}, {{0, 0}, {1920, 1080}}},
+        // Taller than 16:9 fits by width; beyond 4:3 bands above and below.
+        {{1200, 900}, {}, 1200.0f / 1920, {1920, 1440}, {{0, 0}, {1920, 1440}}},
+        {{1000, 1000}, {}, 1000.0f / 1920, {1920, 1440}, {{0, 0}, {1920, 1440}}},
+        // Wider than 21:9: bands either side.
+        {{3000, 900}, {}, 900.0f / 1080, {2520, 1080}, {{0, 0}, {2520, 1080}}},
+    };
+    for (const AdaptCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.window.x << "x" << c.window.y);
+        canvas->SetScreen(c.window, c.safe);
+        EXPECT_NEAR(canvas->Scale(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->Size().x, c.size.x, 0.01f);
+        EXPECT_NEAR(canvas->Size().y, c.size.y, 0.01f);
+        const glm::vec2 middle = canvas->CanvasToWindow(canvas->Size() * 0.5f);
+        EXPECT_NEAR(middle.x, c.window.x / 2, 0.01f);
+        EXPECT_NEAR(middle.y, c.window.y / 2, 0.01f);
+    }
+    canvas->SetLandscape(false);
+    canvas->SetScreen({540, 960});
+    EXPECT_EQ(canvas->Size(), Canvas::kReference);
+}
+
 TEST_F(WidgetTest, SafeAreaKeepsAHeaderClearOfTheNotch) {
     RectTransform& safe = AddRectChild(Root(), "Safe");
     safe.GetNode().AddComponent<SafeArea>();
