@@ -52,6 +52,7 @@
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
+#include "ui/tutorials/menu_tutorials_config.h"
 
 namespace quorvane {
 
@@ -97,6 +98,7 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterUpgradesSimulationKinds(kinds);
     RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
+    RegisterMenuTutorialsKinds(kinds);
     RegisterCardPackAnimationKinds(kinds);
 }
 
@@ -121,7 +123,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckDebugToolsRules,
             &CheckUpgradesSimulationRules,
             &CheckQuestsRules,
-            &CheckBattleSimulationRules};
+            &CheckBattleSimulationRules,
+            &CheckMenuTutorialRules};
 }
 
 }  // namespace quorvane

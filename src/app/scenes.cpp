@@ -38,6 +38,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("CardScreensScene", &BuildCardScreensScene);
     scenes.Register("ArenaScreensScene", &BuildArenaScreensScene);
     scenes.Register("MenuTutorialsScene", &BuildMenuTutorialsScene);
+    scenes.Register("MenuTutorialsGearScene", &BuildMenuTutorialsGearScene);
+    scenes.Register("MenuTutorialsCardsScene", &BuildMenuTutorialsCardsScene);
     scenes.Register("EndlessScreensScene", &BuildEndlessScreensScene);
     scenes.Register("ShopScene", &BuildShopScene);
     scenes.Register("ShortOfCoinsScene", &BuildShortOfCoinsScene);

@@ -143,19 +143,21 @@ void GameplaySceneInstaller::InstallBindings(di::Container& container) {
     _isEndlessRun = endless != nullptr && endless->IsEndlessRun();
     BindSceneObjects(container);
     BindSystems(container);
+    // The mystery card shop closes the board's systems; the fortune wheel and the hand game close the
+    // abilities, as their own groups.
+    BindMysteryCardShop(container);
     BindUnits(container);
     BindAbilities(container);
+    BindFortuneWheel(container);
+    BindRockPaperScissors(container);
     BindExperience(container);
+    BindBossChest(container, _objects.world);
     BindCoins(container);
     BindConfigs(container);
     BindCollections(container);
     BindListeners(container);
-    BindBossChest(container, _objects.world);
-    BindRockPaperScissors(container);
-    BindMysteryCardShop(container);
-    BindFortuneWheel(container);
+    BindTutorials(container);
     BindDebug(container);
-    BindGameplayTutorials(container);
 }
 
 void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {

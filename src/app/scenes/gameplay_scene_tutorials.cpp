@@ -125,7 +125,7 @@ BaseGameplayTutorialPresenter::Settings SettingsOf(const GameplayTutorialSetting
 
 }  // namespace
 
-void BindGameplayTutorials(di::Container& container) {
+void BindTutorials(di::Container& container) {
     if (!container.IsBound<TutorialsGameplayRuntimeData>())
         return;
     container.Single<GameplayTutorialSystem>().FromMethod([](di::Container& c) {

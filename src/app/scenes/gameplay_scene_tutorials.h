@@ -25,7 +25,7 @@ class Container;
 }
 
 // Binds the tutorial system; the container makes it at the scene's start and initialises it then.
-void BindGameplayTutorials(di::Container& container);
+void BindTutorials(di::Container& container);
 
 struct GameplayTutorialViewsSetup {
     // The interface's safe area, over the board's views.

@@ -276,6 +276,8 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
         BuildPlayerUpgradesButton(home.upgradesSlot, theme, upgrades, upgradesPanel);
     GateByFeature(home.upgradesSlot, upgradesButton.GetNode(), models.navigationFeatures,
                   "feature.player_upgrades");
+    tutorialTargets.upgradesButton = &upgradesButton;
+    tutorialTargets.upgradesPanel = &upgradesPanel;
 
     navigation.SetPopup(
         MenuPopup::PlayerLevelUp,
@@ -496,6 +498,12 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     tutorialTargets.dailyRewardsSlot = &home.dailyRewardsSlot;
     tutorialTargets.patrolSlot = &home.patrolSlot;
     tutorialTargets.navigation = &navigation;
+    tutorialTargets.gearPage = tabs.pages[kGearTab];
+    tutorialTargets.equipmentSlots = &gear.slots;
+    tutorialTargets.equipmentInventory = &gear.inventory;
+    tutorialTargets.equipmentInfo = &gear.info;
+    tutorialTargets.shopPage = tabs.pages[kShopTab];
+    tutorialTargets.cardsPage = tabs.pages[kCardsTab];
     BuildProgressionViews(root, safe, header, home, tabs, models, navigation, tutorialTargets, container);
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);

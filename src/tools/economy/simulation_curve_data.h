@@ -32,7 +32,7 @@ class SimulationCurvePointData {
 class SimulationCurveData {
   public:
     // Below this squared length a colour counts as not chosen, and the view takes one from its palette.
-    static constexpr float kUnsetColorSquaredLength = 9.99999944e-11f;
+    static constexpr float kUnsetColorSquaredLength = 1e-10f;
 
     // The legend entry, and what hovering a point names.
     std::string Title;

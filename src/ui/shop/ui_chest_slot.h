@@ -95,6 +95,8 @@ class UIChestSlot : public Component {
     };
     UIChestSlot(Parts parts, Systems systems, const ChestData& chest);
 
+    const ChestData& Chest() const { return _chest; }
+
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

@@ -1,5 +1,6 @@
 #include "ui/tutorials/ui_base_menu_tutorial.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "meta/tutorials/menu_tutorial_system.h"
 #include "ui/kit/ui_button_click.h"
@@ -71,6 +72,11 @@ void UIBaseMenuTutorial::CompleteTutorial() {
         ResetSkipButton();
         _skipClicked.Disconnect();
     }
+}
+
+void UIBaseMenuTutorial::AbortTutorial() {
+    log::Info("[MenuTutorial] {} has nothing to point at: it ends and the queue goes on", _tutorialGuid);
+    OnSkipButtonClicked();
 }
 
 void UIBaseMenuTutorial::OnSkipButtonClicked() {

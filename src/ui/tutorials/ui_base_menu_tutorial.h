@@ -51,7 +51,7 @@ class UIBaseMenuTutorial : public Component, public IMenuTutorial {
     void SaveTutorialAsCompleted();
     void CompleteTutorial();
     // Ends the tutorial as a skip does: for a step with nothing to point at.
-    void AbortTutorial() { OnSkipButtonClicked(); }
+    void AbortTutorial();
 
     UITutorialTap* TutorialTap() const { return _uiTutorialTap; }
 
