@@ -47,8 +47,11 @@
 #include "meta/talents/talents_kinds.h"
 #include "tools/debug/debug_tools_kinds.h"
 #include "tools/economy/economy_simulation_kinds.h"
-#include "tools/upgrades/upgrades_simulation_config.h"
 #include "tools/sandbox/battle_simulation_config.h"
+#include "tools/stage_generation/balancing_records.h"
+#include "tools/stage_generation/chat_provider_config.h"
+#include "tools/stage_generation/stage_generation_data.h"
+#include "tools/upgrades/upgrades_simulation_config.h"
 #include "ui/kit/theme.h"
 #include "ui/run/tutorials/gameplay_tutorials_config.h"
 #include "ui/shop/card_pack_animation_config.h"
@@ -95,6 +98,9 @@ void RegisterContentKinds(KindRegistry& kinds) {
     RegisterThemeKinds(kinds);
     RegisterDebugToolsKinds(kinds);
     RegisterEconomySimulationKinds(kinds);
+    RegisterChatKinds(kinds);
+    RegisterStageGenerationKinds(kinds);
+    RegisterBalancingKinds(kinds);
     RegisterUpgradesSimulationKinds(kinds);
     RegisterBattleSimulationKinds(kinds);
     RegisterGameplayTutorialsKinds(kinds);
@@ -121,8 +127,10 @@ std::vector<ContentRule> ContentRules() {
             &CheckCardPackAnimationRules,
             &CheckArenaRules,
             &CheckDebugToolsRules,
+            &CheckChatRules,
             &CheckUpgradesSimulationRules,
             &CheckQuestsRules,
+            &CheckStageGenerationRules,
             &CheckBattleSimulationRules,
             &CheckMenuTutorialRules};
 }

@@ -4,6 +4,7 @@
 // Requests run inside libcurl's multi interface, which Poll() drives without blocking; the loop calls it
 // once a frame and completion callbacks run from there, never from another thread. A request belongs to
 // the HttpRequest handle that Post returns: dropping the handle cancels it and its callback never runs.
+// Only http and https addresses are fetched, and an https peer must show a valid certificate for its host.
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@ struct HttpPost {
     std::string url;
     std::string body;  // sent as it is, with Content-Type: application/json unless a header says otherwise
     std::vector<std::pair<std::string, std::string>> headers;
-    double timeoutSeconds = 60;
+    double timeoutSeconds = 60;  // zero: none
 };
 
 class HttpClient;

@@ -1,7 +1,8 @@
 #include "engine/platform/http_client.h"
 
+#include "engine/platform/loopback_server.h"
+
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -9,53 +10,24 @@
 namespace quorvane {
 namespace {
 
-// A peer on the loopback interface that echoes what it was sent.
-class LoopbackServer {
-  public:
-    LoopbackServer() {
-        _server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(request.get_header_value("Content-Type") + "|" +
-                                     request.get_header_value("x-api-key") + "|" + request.body,
-                                 "text/plain");
-        });
-        _server.Post("/missing", [](const httplib::Request&, httplib::Response& response) {
-            response.status = 404;
-            response.set_content("{\"error\":\"no such model\"}", "application/json");
-        });
-        _server.Post("/slow", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            response.set_content("late", "text/plain");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        _server.stop();
-        _thread.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
-
-  private:
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
-};
-
-// Polls as a frame loop would, until nothing is pending or time is up.
-void PollUntilDone(HttpClient& client, double seconds = 5) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (client.PendingCount() > 0 && std::chrono::steady_clock::now() < end) {
-        client.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+void EchoRoutes(httplib::Server& server) {
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value("Content-Type") + "|" +
+                                 request.get_header_value("x-api-key") + "|" + request.body,
+                             "text/plain");
+    });
+    server.Post("/missing", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+        response.set_content("{\"error\":\"no such model\"}", "application/json");
+    });
+    server.Post("/slow", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        response.set_content("late", "text/plain");
+    });
 }
 
 TEST(HttpClient, PostsTheRawBodyAndHeadersAndCallsBackFromPoll) {
-    LoopbackServer server;
+    LoopbackServer server(EchoRoutes);
     HttpClient client;
     std::vector<HttpResponse> responses;
     const std::string body = R"({"model":"m","messages":[{"role":"user","content":"é"}]})";
@@ -72,7 +44,7 @@ TEST(HttpClient, PostsTheRawBodyAndHeadersAndCallsBackFromPoll) {
 }
 
 TEST(HttpClient, ErrorStatusesAndRefusedConnectionsAreAnswersToo) {
-    LoopbackServer server;
+    LoopbackServer server(EchoRoutes);
     HttpClient client;
     HttpResponse missing, refused;
     auto first = client.Post({server.Url("/missing"), "{}", {}}, [&](const HttpResponse& r) { missing = r; });
@@ -87,7 +59,7 @@ TEST(HttpClient, ErrorStatusesAndRefusedConnectionsAreAnswersToo) {
 }
 
 TEST(HttpClient, DroppingTheRequestCancelsItsCallbackAndATimeoutEndsIt) {
-    LoopbackServer server;
+    LoopbackServer server(EchoRoutes);
     HttpClient client;
     bool called = false;
     {
@@ -102,6 +74,34 @@ TEST(HttpClient, DroppingTheRequestCancelsItsCallbackAndATimeoutEndsIt) {
     EXPECT_FALSE(called);
     EXPECT_EQ(timedOut.status, 0);
     EXPECT_FALSE(timedOut.error.empty());
+}
+
+TEST(HttpClient, RefusesAPeerWhoseCertificateItCannotTrust) {
+    LoopbackServer server(EchoRoutes, /*secure=*/true);
+    HttpClient client;
+    HttpResponse refused;
+    bool called = false;
+    auto request =
+        client.Post({server.Url("/echo"), "{}", {{"x-api-key", "secret"}}}, [&](const HttpResponse& r) {
+            refused = r;
+            called = true;
+        });
+    PollUntilDone(client);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(refused.error.find("certificate"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.body, "");
+}
+
+TEST(HttpClient, AZeroTimeoutWaitsForTheAnswer) {
+    LoopbackServer server(EchoRoutes);
+    HttpClient client;
+    HttpResponse late;
+    auto request = client.Post({server.Url("/slow"), "{}", {}, 0}, [&](const HttpResponse& r) { late = r; });
+    PollUntilDone(client);
+    EXPECT_TRUE(late.Ok()) << late.error;
+    EXPECT_EQ(late.body, "late");
 }
 
 }  // namespace

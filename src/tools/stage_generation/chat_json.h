@@ -1,0 +1,29 @@
+#pragma once
+// The JSON pieces that the chat and image clients share: escaping a string for a request body, writing a
+// number as JSON does, and cutting the JSON object out of a model's answer (AIResponseJsonExtractor).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// The text between the quotes of a JSON string: backslash, double quote and every control character are
+// escaped (\n, \r, \t, \b, \f, else \u00XX); other UTF-8 passes as it is, and a byte that is not UTF-8
+// becomes U+FFFD, so the body is always valid JSON.
+std::string EscapeJsonString(std::string_view value);
+
+// The shortest text that reads back as the same float, with a point whatever the locale ("0.7").
+std::string FormatJsonNumber(float value);
+
+class AIResponseJsonExtractor {
+  public:
+    // From the first "{" through the last "}", whatever stands around them; none, logged, when there is no
+    // such pair. The cut is not checked to be valid JSON.
+    static std::optional<std::string> ExtractJson(std::string_view content);
+};
+
+// The text with every occurrence of the secret replaced, for a line that may hold an echo of it.
+std::string RedactSecret(std::string text, std::string_view secret);
+
+}  // namespace quorvane
