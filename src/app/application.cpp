@@ -195,6 +195,7 @@ Application::Application(ApplicationSetup setup)
         _simulationLaunch.cohort = remoteConfig ? remoteConfig->cohort : std::nullopt;
         // A script keeps a headless simulator open to be driven; without one it writes its reports and quits.
         _simulationLaunch.headless = options.headless && options.script.empty();
+        _simulationLaunch.saveProfiles = options.saveProfiles;
         _project.Instance(_simulationLaunch);
         // The upgrades simulator plays every stage of its run through auto-play.
         if (options.scene == "UpgradesSimulationScene")

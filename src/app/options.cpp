@@ -39,6 +39,8 @@ std::string CheckTogether(const Options& options, bool stageGiven) {
     if (options.saveSpawnPatterns &&
         (options.checkContent || !options.script.empty() || !options.autoplay.empty()))
         return "--save-spawn-patterns runs alone: not with --check-content, --script or --autoplay";
+    if (options.saveProfiles && options.scene != "EconomySimulationScene")
+        return "--save-profiles needs --scene EconomySimulationScene";
     return {};
 }
 
@@ -144,6 +146,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     app.add_flag("--check-content", options.checkContent, "Reports every content error and exits");
     app.add_flag("--save-spawn-patterns", options.saveSpawnPatterns,
                  "Saves the formations of the spawn pattern layout into the content's pattern settings");
+    app.add_flag("--save-profiles", options.saveProfiles,
+                 "With the economy simulator, keeps the player's saves at the first attempt of each stage");
     app.add_option("--autoplay", options.autoplay, "Auto-plays a stage headless with a strategy")
         ->type_name("STRATEGY");
     auto* stage = app.add_option("--stage", options.stage, "The stage to auto-play, from 1")->type_name("N");

@@ -40,8 +40,9 @@ struct Options {
     bool strict = false;
     bool checkContent = false;
     bool saveSpawnPatterns = false;
-    std::string autoplay;  // a strategy name, or empty
-    int stage = 0;         // from 1
+    bool saveProfiles = false;  // the economy simulator keeps the player's saves at each new stage
+    std::string autoplay;       // a strategy name, or empty
+    int stage = 0;              // from 1
     bool hard = false;
     // "-instanceIndex N", "-csvOutputPath FILE" and "-skipWavesPath FILE" as given, for the upgrades
     // simulator.

@@ -82,6 +82,7 @@ TEST(Options, MistakesGiveOneClearMessage) {
         {{"--content", "/no/such/folder"}, "--content"},
         {{"--data-dir"}, "--data-dir"},
         {{"--save-spawn-patterns", "--check-content"}, "--save-spawn-patterns runs alone"},
+        {{"--save-profiles", "--scene", "MenuScene"}, "--save-profiles needs --scene EconomySimulationScene"},
     };
     for (const auto& [arguments, mention] : cases) {
         SCOPED_TRACE(arguments[0]);

@@ -5,6 +5,8 @@
 #include "core/loading/scene_curtain.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/remote_config/card_pack_variant.h"
+#include "core/saves/data_path_constants.h"
+#include "core/saves/save_load_data_service.h"
 #include "defs/cards/hero_config.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/cards/unit_card_config.h"
@@ -35,6 +37,7 @@
 #include "tools/economy/simulation_csv_export.h"
 #include "tools/economy/simulation_launch.h"
 #include "tools/economy/simulation_modules.h"
+#include "tools/economy/simulation_profile_export.h"
 #include "tools/economy/simulation_systems.h"
 #include "ui/menu/ui_fade_display.h"
 
@@ -77,6 +80,12 @@ void SimulationSceneInstaller::InstallBindings(di::Container& container) const {
         return std::make_unique<SimulationTimeSystem>(
             c.Resolve<SimulationConfig>(), c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(), seed);
     });
+    container.Lazy<SimulationProfileExport>().FromMethod([](di::Container& c) {
+        const std::string& data = c.Resolve<Platform>().DataFolder();
+        return std::make_unique<SimulationProfileExport>(
+            c.Resolve<GameSimulationSystem>(), c.Resolve<StageSystem>(), c.Resolve<ISaveLoadDataService>(),
+            DataPathConstants(data).SavePath(), (std::filesystem::path(data) / "Profiles").string());
+    });
     container.Lazy<SimulationRewardSystem>();
     container.Lazy<SimulationPurchaseSystem>();
     container.Lazy<SimulationSnapshot>();
@@ -112,6 +121,8 @@ class SimulationSceneBootstrapper final : public Component {
         _container.Resolve<SimulationCsvExportSystem>().Initialize();
         _container.Resolve<SimulationProgressCsvExportSystem>().Initialize();
         _container.Resolve<SimulationStageBreakdownCsvExportSystem>().Initialize();
+        if (_container.Resolve<EconomySimulationLaunch>().saveProfiles)
+            _container.Resolve<SimulationProfileExport>().Initialize();
         // A run that only writes its reports has no pages to show.
         if (!_headless)
             _interface = BuildSimulationInterface(GetNode().GetScene(), _container, *_config);

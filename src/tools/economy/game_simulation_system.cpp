@@ -61,6 +61,7 @@ void GameSimulationSystem::Simulate() {
         _simulationTimeSystem.Iterate(_simulationSnapshot);
         if (_simulationTimeSystem.DayEndedThisIteration())
             IterateEndOfDayModules(_simulationSnapshot);
+        OnAttemptStarting.Raise(_simulationSnapshot);
         IterateModules();
         RecordSnapshot();
         // Played time grows only through the stage attempts: an attempt of no time would never end the run.

@@ -38,6 +38,8 @@ class GameSimulationSystem {
     // Why the run stopped without finishing; empty while it has not failed.
     const std::string& Problem() const { return _problem; }
     Event<> OnSimulationFinished;
+    // Raised in each iteration once the clock has moved, just before the stage attempt is played.
+    Event<const SimulationSnapshot&> OnAttemptStarting;
 
     void CompleteAllTutorials();
     void UnlockAllFeatures();

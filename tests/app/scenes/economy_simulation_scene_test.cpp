@@ -1,10 +1,19 @@
 #include "app/application.h"
+#include "app/auto_play.h"
+#include "app/options.h"
+#include "battle/battle.h"
+#include "battle/units/base_unit.h"
+#include "battle/units/unit_repository.h"
 #include "core/time/time_service.h"
+#include "defs/units/unit_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
+#include "meta/cards/unit_card_item.h"
+#include "meta/cards/unit_card_system.h"
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
+#include "tools/autoplay/auto_play_session.h"
 #include "tools/economy/game_simulation_system.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +24,9 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -166,6 +178,98 @@ TEST_F(EconomySimulationSceneTest, ARunThatCannotBePlayedStopsWithAnErrorAndStat
         EXPECT_EQ(Reports(), 0u);
         app.reset();
     }
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream stream(line);
+    for (std::string cell; std::getline(stream, cell, ',');)
+        cells.push_back(cell);
+    return cells;
+}
+
+// The simulator keeps the player's saves before the first attempt of each stage, and a stage auto-played
+// on a kept profile fields that profile's unit cards at their levels: one seed on one profile, once with
+// the knights' card as kept and once set back to its first level, fields knights of different health.
+TEST_F(EconomySimulationSceneTest, AStageAutoPlayedOnAKeptProfileFieldsItsCardsAtTheirLevels) {
+    setup.options.saveProfiles = true;
+    app = std::make_unique<Application>(setup);
+    std::ostringstream out;
+    ASSERT_EQ(app->Run(nullptr, out), 0);
+    const std::size_t attempts = Simulation().SnapshotRecords().size();
+    app.reset();
+
+    const fs::path profiles = _root / "data" / "Profiles";
+    const std::vector<std::string> kept = Lines(profiles / "profiles.csv");
+    ASSERT_GE(kept.size(), 4u);
+    EXPECT_EQ(kept[0], "Stage,Day,Session,LevelIndex,Now,Folder");
+    for (std::size_t stage = 1; stage < kept.size(); ++stage) {
+        const std::vector<std::string> cells = Cells(kept[stage]);
+        ASSERT_EQ(cells.size(), 6u) << kept[stage];
+        EXPECT_EQ(cells[0], std::to_string(stage));
+        EXPECT_TRUE(fs::exists(profiles / cells[5] / "Saves" / "UnitCards.json")) << cells[5];
+    }
+    EXPECT_EQ(Lines(profiles / "attempts.csv").size(), attempts + 1);
+    const std::optional<DeviceTime> now = ParseDeviceTime(Cells(kept[3])[4]);
+    ASSERT_TRUE(now.has_value()) << kept[3];
+
+    constexpr const char* kKnights = "unit_card.knight_barracks";
+    struct Played {
+        int level = -1;
+        float knightHealth = 0;
+    };
+    const auto play = [&](std::optional<int> level) {
+        const fs::path data = _root / (level ? "edited" : "kept");
+        fs::copy(profiles / "stage_03", data, fs::copy_options::recursive);
+        for (const char* name : {"UnitCards.json", "UnitCards.B.json"}) {
+            const fs::path file = data / "Saves" / name;
+            if (!level || !fs::exists(file))
+                continue;
+            nlohmann::json saved = nlohmann::json::parse(std::ifstream(file));
+            saved["Items"][kKnights]["Level"] = *level;
+            std::ofstream(file) << saved.dump(2);
+        }
+        ApplicationSetup run;
+        run.contentFolder = QUORVANE_TEST_CONTENT;
+        run.options.dataDir = data.string();
+        run.options.seed = 4;
+        run.options.now = now;
+        run.options.autoplay = "default";
+        run.options.stage = 3;
+        std::unique_ptr<AutoPlaySession> session;
+        std::string problem;
+        PrepareAutoPlay(run, session, problem);
+        Application game(run);
+        EXPECT_TRUE(problem.empty()) << problem;
+        Played played;
+        if (!problem.empty())
+            return played;
+        played.level = game.Project().Resolve<UnitCardSystem>().GetItemByGuid(kKnights)->Level();
+        EXPECT_TRUE(game.RunUntil([&] {
+            if (di::Container* scene = game.ActiveSceneContainer())
+                if (const Battle* battle = scene->TryResolve<Battle>())
+                    for (const auto& unit : battle->PlayerUnits().Units())
+                        if (unit->Data() != nullptr && unit->Data()->Guid() == "unit.knight")
+                            played.knightHealth = unit->HealthPoints().MaxHealthPoints();
+            session->AddGameTime(game.Time().delta);
+            return played.knightHealth > 0 || session->HasEnded() || session->GameSeconds() > 600;
+        }));
+        return played;
+    };
+    const Played asKept = play(std::nullopt);
+    const Played firstLevel = play(0);
+    EXPECT_GT(asKept.level, 0);
+    EXPECT_EQ(firstLevel.level, 0);
+    ASSERT_GT(firstLevel.knightHealth, 0);
+    EXPECT_GT(asKept.knightHealth, firstLevel.knightHealth * 1.05f);
 }
 
 }  // namespace
