@@ -105,7 +105,7 @@ std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
 }
 
 bool IsLandscapeScene(const std::string& scene) {
-    return scene == "EconomySimulationScene";
+    return scene == "EconomySimulationScene" || scene == "UpgradesSimulationScene";
 }
 
 bool IsDeveloperScene(const std::string& scene) {
@@ -131,7 +131,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     app.add_option("--scene", options.scene, "The first scene, developer scenes included")->type_name("NAME");
     app.add_option("--size", size,
                    "Window size (default: portrait, fitted to the desktop; 540x960 headless; 1600x900 for "
-                   "the economy simulator)")
+                   "the simulators, 800x450 for an upgrades simulator instance)")
         ->type_name("WxH");
     app.add_flag("--dev", options.dev, "Development flag: F1 opens the debug options");
     app.add_option("--cohort", options.cohort, "What the remote configuration answers")
@@ -205,6 +205,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         return fail(why);
     if (!options.autoplay.empty() || IsDeveloperScene(options.scene))
         options.dev = true;
+    // A standalone upgrades simulator instance runs beside others in a small window.
+    const bool simulatorInstance =
+        std::find(options.simulatorArguments.begin(), options.simulatorArguments.end(), "-instanceIndex") !=
+        options.simulatorArguments.end();
+    if (!options.size && options.scene == "UpgradesSimulationScene" && simulatorInstance)
+        options.size = Size{800, 450};
     if (!options.size && IsLandscapeScene(options.scene))
         options.size = kLandscapeSize;
     if (!options.autoplay.empty())

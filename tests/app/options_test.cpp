@@ -35,6 +35,24 @@ TEST(Options, AutoplayAndDeveloperScenesImplyDev) {
     EXPECT_EQ(ParseOptions({"--autoplay", "default", "--stage", "3"}).options.stage, 3);
 }
 
+TEST(Options, TheUpgradesSimulatorsOneDashKeysPassThroughWithTheirValues) {
+    const ParsedOptions instance =
+        ParseOptions({"--scene", "UpgradesSimulationScene", "-instanceIndex", "2", "--headless",
+                      "-csvOutputPath", "/tmp/a.csv", "-skipWavesPath", "/tmp/skip.json"});
+    ASSERT_FALSE(instance.exitStatus) << instance.error;
+    EXPECT_TRUE(instance.options.headless);
+    EXPECT_EQ(instance.options.simulatorArguments,
+              (std::vector<std::string>{"-instanceIndex", "2", "-csvOutputPath", "/tmp/a.csv",
+                                        "-skipWavesPath", "/tmp/skip.json"}));
+    EXPECT_EQ(instance.options.size, (Size{800, 450}));
+    // A key at the end keeps no value; the interactive scene opens landscape.
+    const ParsedOptions panel = ParseOptions({"--scene", "UpgradesSimulationScene", "-skipWavesPath"});
+    ASSERT_FALSE(panel.exitStatus) << panel.error;
+    EXPECT_EQ(panel.options.simulatorArguments, (std::vector<std::string>{"-skipWavesPath"}));
+    EXPECT_EQ(panel.options.size, kLandscapeSize);
+    EXPECT_TRUE(ParseOptions({"-instanceIndexes", "2"}).exitStatus);
+}
+
 TEST(Options, HelpAndVersionGoToStandardOutput) {
     const ParsedOptions help = ParseOptions({"--help"});
     EXPECT_EQ(help.exitStatus, 0);

@@ -81,7 +81,8 @@ void UISimulationUnitCardUpgradeSnapshot::Construct(const SimulationSnapshot& si
         _items.push_back(&item);
         levels += card->Level();
     }
-    const double average = cards.empty() ? 0.0 : static_cast<double>(levels) / static_cast<double>(cards.size());
+    const double average =
+        cards.empty() ? 0.0 : static_cast<double>(levels) / static_cast<double>(cards.size());
     _averageLevelText.SetText("Avg." + FormatFixed(average, 1));
 }
 
@@ -94,7 +95,8 @@ std::vector<const UnitCardItem*> UISimulationUnitCardUpgradeSnapshot::CollectUnl
     return cards;
 }
 
-int UISimulationUnitCardUpgradeSnapshot::GetOrder(const UnitCardItem& card, const SimulationItemOrder& cardOrder) {
+int UISimulationUnitCardUpgradeSnapshot::GetOrder(const UnitCardItem& card,
+                                                  const SimulationItemOrder& cardOrder) {
     const auto found = cardOrder.find(card.Data().Guid());
     return found == cardOrder.end() ? std::numeric_limits<int>::max() : found->second;
 }
@@ -208,7 +210,8 @@ void UISimulationFrozenLayoutPageView::Update(float) {
     SetLayoutGroupsEnabled(false);
 }
 
-SimulationItemOrder UISimulationUnitCardGraphView::BuildCardOrder(const std::vector<SimulationSnapshot>& snapshots) {
+SimulationItemOrder UISimulationUnitCardGraphView::BuildCardOrder(
+    const std::vector<SimulationSnapshot>& snapshots) {
     SimulationItemOrder order;
     for (const SimulationSnapshot& snapshot : snapshots)
         for (const std::shared_ptr<UnitCardItem>& card : snapshot.UnitCardItems)

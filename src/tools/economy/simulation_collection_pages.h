@@ -1,7 +1,7 @@
 #pragma once
-// The economy simulator's collection pages: the unit cards, heroes, talents and equipment the simulated player
-// held after every recorded attempt, one column per snapshot lined up with the timeline. Unit cards and
-// talents are ordered by the attempt that first unlocked them (then by list order), heroes by the hero
+// The economy simulator's collection pages: the unit cards, heroes, talents and equipment the simulated
+// player held after every recorded attempt, one column per snapshot lined up with the timeline. Unit cards
+// and talents are ordered by the attempt that first unlocked them (then by list order), heroes by the hero
 // collection. The card and talent pages arrange their columns once and then switch their layout groups off,
 // since a long run has hundreds of columns of dozens of items.
 
@@ -40,8 +40,12 @@ struct SimulationCardSprites {
 
 class UISimulationHeroUpgradeItem : public Component {
   public:
-    UISimulationHeroUpgradeItem(Image& backgroundImage, Image& itemImage, Text& levelValue, SimulationCardSprites cards)
-        : _backgroundImage(backgroundImage), _itemImage(itemImage), _levelValue(levelValue), _cards(std::move(cards)) {}
+    UISimulationHeroUpgradeItem(Image& backgroundImage, Image& itemImage, Text& levelValue,
+                                SimulationCardSprites cards)
+        : _backgroundImage(backgroundImage),
+          _itemImage(itemImage),
+          _levelValue(levelValue),
+          _cards(std::move(cards)) {}
 
     // "Lvl.{levelIndex + 1}" on the rarity's card.
     void Construct(const SpriteName& icon, int levelIndex, RarityType rarityType);
@@ -65,8 +69,12 @@ class UISimulationUnitCardUpgradeItem : public UISimulationHeroUpgradeItem {
 
 class UISimulationTalentItem : public Component {
   public:
-    UISimulationTalentItem(Image& backgroundImage, Image& iconImage, Text& levelText, SimulationCardSprites cards)
-        : _backgroundImage(backgroundImage), _iconImage(iconImage), _levelText(levelText), _cards(std::move(cards)) {}
+    UISimulationTalentItem(Image& backgroundImage, Image& iconImage, Text& levelText,
+                           SimulationCardSprites cards)
+        : _backgroundImage(backgroundImage),
+          _iconImage(iconImage),
+          _levelText(levelText),
+          _cards(std::move(cards)) {}
 
     // "Lv. {LevelIndex + 1}"
     void Construct(const TalentItemSnapshot& talentSnapshot);
@@ -164,7 +172,8 @@ class UISimulationTalentCollectionSnapshot : public Component {
           _uiSimulationTalentItemTemplate(std::move(uiSimulationTalentItemTemplate)) {}
 
     void Construct(const SimulationSnapshot& simulationSnapshot, const SimulationItemOrder& talentOrder);
-    static std::vector<const TalentItemSnapshot*> CollectUnlockedTalents(const std::vector<TalentItemSnapshot>& talents);
+    static std::vector<const TalentItemSnapshot*> CollectUnlockedTalents(
+        const std::vector<TalentItemSnapshot>& talents);
     static int GetOrder(const TalentItemSnapshot& talent, const SimulationItemOrder& talentOrder);
 
     const std::vector<UISimulationTalentItem*>& Items() const { return _items; }
@@ -191,7 +200,8 @@ class UISimulationEquipmentElement : public Component {
     Text& _equipmentCoefficientText;
 };
 
-using UISimulationUnitCardSnapshotTemplate = std::function<UISimulationUnitCardUpgradeSnapshot&(Node& parent)>;
+using UISimulationUnitCardSnapshotTemplate =
+    std::function<UISimulationUnitCardUpgradeSnapshot&(Node& parent)>;
 using UISimulationHeroSnapshotTemplate = std::function<UISimulationHeroUpgradeSnapshot&(Node& parent)>;
 using UISimulationTalentSnapshotTemplate = std::function<UISimulationTalentCollectionSnapshot&(Node& parent)>;
 using UISimulationEquipmentElementTemplate = std::function<UISimulationEquipmentElement&(Node& parent)>;
@@ -223,7 +233,8 @@ class UISimulationCollectionPageView : public Component {
 // The card and talent pages' layout freezing.
 class UISimulationFrozenLayoutPageView : public UISimulationCollectionPageView {
   public:
-    UISimulationFrozenLayoutPageView(Node& layoutRoot, Node& graphContainer, GameSimulationSystem& gameSimulationSystem)
+    UISimulationFrozenLayoutPageView(Node& layoutRoot, Node& graphContainer,
+                                     GameSimulationSystem& gameSimulationSystem)
         : UISimulationCollectionPageView(graphContainer, gameSimulationSystem), _layoutRoot(layoutRoot) {}
 
     // Every layout group under the root, inactive ones too.
@@ -241,7 +252,8 @@ class UISimulationFrozenLayoutPageView : public UISimulationCollectionPageView {
 
 class UISimulationUnitCardGraphView : public UISimulationFrozenLayoutPageView {
   public:
-    UISimulationUnitCardGraphView(Node& layoutRoot, Node& graphContainer, UISimulationUnitCardSnapshotTemplate snapshotTemplate,
+    UISimulationUnitCardGraphView(Node& layoutRoot, Node& graphContainer,
+                                  UISimulationUnitCardSnapshotTemplate snapshotTemplate,
                                   GameSimulationSystem& gameSimulationSystem)
         : UISimulationFrozenLayoutPageView(layoutRoot, graphContainer, gameSimulationSystem),
           _snapshotTemplate(std::move(snapshotTemplate)) {}
@@ -275,11 +287,13 @@ class UISimulationHeroGraphView : public UISimulationCollectionPageView {
 
 class UISimulationTalentCollectionGraphView : public UISimulationFrozenLayoutPageView {
   public:
-    UISimulationTalentCollectionGraphView(Node& layoutRoot, Node& graphContainer,
-                                          UISimulationTalentSnapshotTemplate uiSimulationTalentCollectionSnapshotTemplate,
-                                          GameSimulationSystem& gameSimulationSystem)
+    UISimulationTalentCollectionGraphView(
+        Node& layoutRoot, Node& graphContainer,
+        UISimulationTalentSnapshotTemplate uiSimulationTalentCollectionSnapshotTemplate,
+        GameSimulationSystem& gameSimulationSystem)
         : UISimulationFrozenLayoutPageView(layoutRoot, graphContainer, gameSimulationSystem),
-          _uiSimulationTalentCollectionSnapshotTemplate(std::move(uiSimulationTalentCollectionSnapshotTemplate)) {}
+          _uiSimulationTalentCollectionSnapshotTemplate(
+              std::move(uiSimulationTalentCollectionSnapshotTemplate)) {}
 
     static SimulationItemOrder BuildTalentOrder(const std::vector<SimulationSnapshot>& snapshots);
 
@@ -292,8 +306,9 @@ class UISimulationTalentCollectionGraphView : public UISimulationFrozenLayoutPag
 
 class UISimulationEquipmentGraphView : public UISimulationCollectionPageView {
   public:
-    UISimulationEquipmentGraphView(UISimulationEquipmentElementTemplate uiSimulationEquipmentTemplate, Node& graphContainer,
-                                   GameSimulationSystem& gameSimulationSystem, const RarityConfig& rarityConfig)
+    UISimulationEquipmentGraphView(UISimulationEquipmentElementTemplate uiSimulationEquipmentTemplate,
+                                   Node& graphContainer, GameSimulationSystem& gameSimulationSystem,
+                                   const RarityConfig& rarityConfig)
         : UISimulationCollectionPageView(graphContainer, gameSimulationSystem),
           _uiSimulationEquipmentTemplate(std::move(uiSimulationEquipmentTemplate)),
           _rarityConfig(rarityConfig) {}
