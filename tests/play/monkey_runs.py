@@ -84,7 +84,7 @@ def main():
     started = time.monotonic()
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [pool.submit(run, binary, work, *spec, share) for spec in runs]
+        futures = [pool.submit(run, binary, work, *setup, share) for setup in runs]
         for future in concurrent.futures.as_completed(futures):
             name, gestures, problem = future.result()
             print(f"{'FAILED ' if problem else ''}{name}: {gestures} gestures" + (f": {problem}" if problem else ""),

@@ -56,7 +56,7 @@ std::string AIPromptBuilder::BuildPrompt(int totalWaves, std::string_view stageD
                                          int lastWavePower) {
     std::string sb;
     AppendSystemRole(sb);
-    AppendGridSpecification(sb);
+    AppendGridLayout(sb);
     AppendPowerRequirements(sb, totalWaves, firstWavePower, lastWavePower);
     AppendUnitCatalog(sb, unitConfig);
     AppendUnitQuickReference(sb, unitConfig);
@@ -78,7 +78,7 @@ void AIPromptBuilder::AppendSystemRole(std::string& sb) {
 }
 
 void AIPromptBuilder::AppendGridBasics(std::string& sb) {
-    AppendLine(sb, "## Grid Specification");
+    AppendLine(sb, "## Grid Layout");
     AppendLine(sb);
     AppendLine(sb, "The enemy spawn grid is 5 columns x 3 rows:");
     AppendLine(sb, "- X positions: -4, -2, 0, 2, 4 (left to right)");
@@ -114,7 +114,7 @@ void AIPromptBuilder::AppendVerticalRules(std::string& sb, std::string_view keyP
     AppendLine(sb);
 }
 
-void AIPromptBuilder::AppendGridSpecification(std::string& sb) {
+void AIPromptBuilder::AppendGridLayout(std::string& sb) {
     AppendGridBasics(sb);
     AppendVerticalRules(
         sb,

@@ -64,7 +64,7 @@ class AIPromptBuilder {
 
     // The sections, in the prompt's order.
     static void AppendSystemRole(std::string& sb);
-    static void AppendGridSpecification(std::string& sb);
+    static void AppendGridLayout(std::string& sb);
     static void AppendPowerRequirements(std::string& sb, int totalWaves, int firstWavePower,
                                         int lastWavePower);
     // The power section with the step written as given and a table row for each of the wave indices.

@@ -50,11 +50,11 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
     std::vector<UINavigationButton*> buttons;
     std::vector<Node*> pageNodes;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const MenuTab& spec = tabs[i];
-        Node& page = AddRectChild(pages, spec.name + "Page").Stretch().GetNode();
+        const MenuTab& entry = tabs[i];
+        Node& page = AddRectChild(pages, entry.name + "Page").Stretch().GetNode();
         pageNodes.push_back(&page);
 
-        RectTransform& tab = AddRectChild(bar.GetNode(), spec.name);
+        RectTransform& tab = AddRectChild(bar.GetNode(), entry.name);
         tab.SetAnchor({(static_cast<float>(i) + 0.5f) / count, 0})
             .SetPivot({0.5f, 0})
             .SetSizeDelta(look.defaultButtonSize);
@@ -63,10 +63,10 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
         Node& buttonNode = AddRectChild(tab.GetNode(), "Button").Stretch().GetNode();
         buttonNode.AddComponent<Image>().SetColor(Color::Clear());
         UIButtonClick& click = buttonNode.AddComponent<UIButtonClick>(buttonNode.AddComponent<Button>());
-        Image& icon = kit::AddPicture(tab.GetNode(), "Icon", spec.icon);
+        Image& icon = kit::AddPicture(tab.GetNode(), "Icon", entry.icon);
         RectTransform& iconRect = RectOf(icon);
         iconRect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
-        Text& label = kit::AddText(tab.GetNode(), "Label", theme, spec.name, TextRole::Label);
+        Text& label = kit::AddText(tab.GetNode(), "Label", theme, entry.name, TextRole::Label);
         RectOf(label).Place({0.5f, 0}, {0, 32}, {width, 56});
 
         // The lock mark covers the whole tab, so that a tap on a locked tab is answered.
@@ -81,11 +81,11 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
         button.Inject(cohort);
         button.SetUnlocked(true);
         buttons.push_back(&button);
-        if (spec.featureGuid.empty())
+        if (entry.featureGuid.empty())
             continue;
-        UIButtonMessage& message = AddLockMessage(bar.GetNode(), spec.name, theme, lockClick);
+        UIButtonMessage& message = AddLockMessage(bar.GetNode(), entry.name, theme, lockClick);
         UINavigationFeature::Parts gate{button, nullptr, &label, nullptr, &message};
-        NavigationFeatureData data{spec.featureGuid, spec.icon, spec.featureTitle, spec.lockMessage};
+        NavigationFeatureData data{entry.featureGuid, entry.icon, entry.featureTitle, entry.lockMessage};
         tab.GetNode().AddComponent<UINavigationFeature>(gate, std::move(data)).Inject(features);
     }
     UINavigationButton* arena = arenaTab < buttons.size() ? buttons[arenaTab] : nullptr;

@@ -45,6 +45,11 @@ void UIBaseMenuTutorial::ResetSkipButton() {
         _skipButtonClick->GetNode().SetActive(false);
 }
 
+void UIBaseMenuTutorial::ShowGearTab(const Node& gearPage, RectTransform& tabContainer,
+                                     RectTransform& gearNavigationButton) {
+    ShowElement(gearPage.IsActiveInHierarchy() ? tabContainer : gearNavigationButton, 180);
+}
+
 void UIBaseMenuTutorial::ShowElement(RectTransform& currentTransform, float markAngle) {
     if (_uiTutorialTap != nullptr)
         _uiTutorialTap->Show(currentTransform, markAngle);

@@ -45,6 +45,8 @@ class UIBaseMenuTutorial : public Component, public IMenuTutorial {
     void ShowSkipButton();
     void ResetSkipButton();
     void ShowElement(RectTransform& currentTransform, float markAngle);
+    // Towards a sub-tab of the gear page: its tab when the page is open, the page's tab-bar button otherwise.
+    void ShowGearTab(const Node& gearPage, RectTransform& tabContainer, RectTransform& gearNavigationButton);
     void ClearPreviousElement();
     // Strikes the guid at the press that does the feature's action, so leaving early does not bring the
     // tutorial back.

@@ -33,10 +33,7 @@ void UIEquipmentMenuTutorial::NavigationStep() {
         return;
     }
     ResetSkipButton();
-    if (_parts.gearPage.IsActiveInHierarchy())
-        ShowElement(_parts.equipmentTabContainer, 180);
-    else
-        ShowElement(_parts.gearNavigationButtonContainer, 180);
+    ShowGearTab(_parts.gearPage, _parts.equipmentTabContainer, _parts.gearNavigationButtonContainer);
 }
 
 void UIEquipmentMenuTutorial::EquipmentElementStep() {

@@ -40,10 +40,7 @@ void UIEquipmentUpgradeMenuTutorial::NavigationStep() {
         return;
     }
     ResetSkipButton();
-    if (_parts.gearPage.IsActiveInHierarchy())
-        ShowElement(_parts.equipmentTabContainer, 180);
-    else
-        ShowElement(_parts.gearNavigationButtonContainer, 180);
+    ShowGearTab(_parts.gearPage, _parts.equipmentTabContainer, _parts.gearNavigationButtonContainer);
 }
 
 void UIEquipmentUpgradeMenuTutorial::EquipmentSlotStep() {

@@ -38,10 +38,8 @@ void UITalentCollectionMenuTutorial::NextStep() {
     ResetSkipButton();
     if (_parts.uiTalentCollectionPanel.GetNode().IsActiveInHierarchy())
         ShowElement(_parts.drawButtonContainer, 0);
-    else if (_parts.gearPage.IsActiveInHierarchy())
-        ShowElement(_parts.talentsTabContainer, 180);
     else
-        ShowElement(_parts.gearNavigationButtonContainer, 180);
+        ShowGearTab(_parts.gearPage, _parts.talentsTabContainer, _parts.gearNavigationButtonContainer);
 }
 
 void UITalentCollectionMenuTutorial::CompleteTutorialStep() {
