@@ -62,7 +62,7 @@ TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
         if (unit->UnitType() == UnitType::ENEMY)
             ++roster[unit->Theme()][unit->EnemyCategory()];
     }
-    EXPECT_EQ(players, 8);
+    EXPECT_EQ(players, 14);
     // Every enemy theme is a whole roster: five regular enemies, a mini-boss and a boss.
     EXPECT_EQ(roster.size(), 4u);
     for (const auto& [theme, categories] : roster) {
