@@ -129,7 +129,7 @@ std::vector<Picture> Heroes(const ContentDatabase& content) {
 std::vector<Picture> Runes(const ContentDatabase& content) {
     std::vector<Picture> runes;
     for (const BaseGameplayUpgrade* upgrade : content.All<BaseGameplayUpgrade>())
-        if (upgrade->Guid().rfind("rune.", 0) == 0)
+        if (upgrade->Guid().rfind("rune", 0) == 0)
             runes.push_back({upgrade->Name(), {upgrade->Icon().name}});
     return runes;
 }
