@@ -59,7 +59,7 @@ NodeTemplate Piece(const Kind& kind, std::string name, std::string sprite, glm::
     return node;
 }
 
-TEST(BattleScenery, ATheme_sCampIsPlacedWithTheCampAndLeftOutWhereTheOtherSideHasABoard) {
+TEST(BattleScenery, AThemesCampIsPlacedWithTheCampAndLeftOutWhereTheOtherSideHasABoard) {
     KindRegistry kinds;
     ComponentRegistry components(kinds);
     RegisterSceneryComponents(components);
@@ -99,7 +99,7 @@ bool HidesTheFight(glm::vec3 at) {
     return boardOrCastle || enemiesPath;
 }
 
-TEST(BattleScenery, EveryStage_sLayoutDressesTheFieldWithoutStandingOnTheFight) {
+TEST(BattleScenery, EveryStageHasALayoutThatDressesTheFieldWithoutStandingOnTheFight) {
     const ContentDatabase& content = LayoutContent();
     std::vector<const NodeTemplate*> layouts;
     for (const char* guid : {"template.layout_meadow", "template.layout_graveyard", "template.layout_desert",
