@@ -25,7 +25,10 @@
 #include "ui/kit/theme.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -111,11 +114,22 @@ std::vector<Picture> Units(const ContentDatabase& content) {
     return units;
 }
 
+// A building's title; one without a card of its own (the castle) goes by the last word of its guid.
+std::string Label(const BaseBuildingData& building) {
+    std::string name = building.Name();
+    if (name != building.Guid())
+        return name;
+    name = name.substr(name.rfind('.') + 1);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
 std::vector<Picture> Buildings(const ContentDatabase& content) {
     std::vector<Picture> buildings;
     for (const BaseBuildingData* building : content.All<BaseBuildingData>())
         if (!building->Sprite().IsEmpty())
-            buildings.push_back({building->Name(), {building->Sprite().name}});
+            buildings.push_back({Label(*building), {building->Sprite().name}});
     return buildings;
 }
 
@@ -219,17 +233,24 @@ void BuildContactSheetScene(Scene& scene, di::Container& container) {
         PageBuilder(canvasPage("Units " + std::to_string(first / kUnitsPerPage + 1)), theme)
             .Grid(part, 6, (1920 - kTop - kBottom) / 6, 180, kTop);
     }
-    PageBuilder(canvasPage("Buildings"), theme).Grid(Buildings(content), 5, 300, 200, kTop);
+    // Six across, in as many rows as the page holds.
+    const std::vector<Picture> buildings = Buildings(content);
+    const float rows = std::ceil(static_cast<float>(buildings.size()) / 6.0f);
+    const float buildingCell = std::min(300.0f, (1920 - kTop - kBottom) / std::max(rows, 1.0f));
+    PageBuilder(canvasPage("Buildings"), theme).Grid(buildings, 6, buildingCell, buildingCell * 0.62f, kTop);
     PageBuilder heroesAndRunes(canvasPage("Heroes and runes"), theme);
     heroesAndRunes.Grid(Heroes(content), 4, 260, 200, kTop);
     heroesAndRunes.Grid(Runes(content), 6, 190, 120, kTop + 560);
 
-    for (const char* guid :
-         {kMeadowLayout, "template.layout_graveyard", "template.layout_desert", "template.layout_jungle"})
+    const std::pair<const char*, const char*> themes[] = {{kMeadowLayout, "Meadow"},
+                                                          {"template.layout_graveyard", "Graveyard"},
+                                                          {"template.layout_desert", "Desert"},
+                                                          {"template.layout_jungle", "Jungle"}};
+    for (const auto& [guid, title] : themes)
         if (const NodeTemplate* layout = content.Find<NodeTemplate>(guid)) {
             Node& field = scene.CreateNode(layout->name);
             BuildThemeField(field, *layout);
-            pages.push_back({layout->name, nullptr, &field});
+            pages.push_back({title, nullptr, &field});
         }
 
     Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
