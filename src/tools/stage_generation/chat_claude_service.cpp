@@ -82,26 +82,7 @@ std::shared_ptr<ChatCompletion> ClaudeService::SendChatCompletionAsync(
         {"Content-Type", "application/json"}, {"x-api-key", key}, {"anthropic-version", ANTHROPIC_VERSION}};
     post.timeoutSeconds = 0;
 
-    auto completion = std::make_shared<ChatCompletion>();
-    std::weak_ptr<ChatCompletion> waiting = completion;
-    HttpRequest request = _http.Post(post, [waiting, key](const HttpResponse& response) {
-        const auto target = waiting.lock();
-        if (!target)
-            return;
-        if (!response.Ok()) {
-            log::Error("{}", RequestFailureLine("Claude API request failed: ", response, key));
-            target->Finish(std::nullopt);
-            return;
-        }
-        target->Finish(ExtractContent(response.body, key));
-    });
-    if (!request.IsPending()) {
-        log::Error("Claude API request failed: the request could not be started\n");
-        completion->Finish(std::nullopt);
-        return completion;
-    }
-    completion->Hold(std::move(request));
-    return completion;
+    return PostRequest<std::string>(_http, post, "Claude API request failed: ", key, ExtractContent);
 }
 
 ClaudeRequestBody ClaudeService::BuildRequestBody(std::string_view prompt,
