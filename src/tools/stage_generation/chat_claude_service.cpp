@@ -13,13 +13,6 @@ namespace quorvane {
 
 namespace {
 
-std::optional<std::string> OptionalString(const nlohmann::json& object, const char* name) {
-    const auto member = object.find(name);
-    if (member == object.end() || member->is_null())
-        return std::nullopt;
-    return member->get<std::string>();
-}
-
 // Null and absent members read as none; a member of the wrong type is an error.
 ClaudeResponse ReadResponse(const nlohmann::json& json) {
     ClaudeResponse response;
