@@ -25,23 +25,27 @@
 
 namespace quorvane::test {
 
+void RegisterBattleKinds(KindRegistry& kinds) {
+    RegisterRigKinds(kinds);
+    RegisterItemsKinds(kinds);
+    RegisterStagesKinds(kinds);
+    RegisterUnitsKinds(kinds);
+    RegisterCardsKinds(kinds);
+    RegisterWavesKinds(kinds);
+    RegisterBoardKinds(kinds);
+    RegisterRunUpgradesKinds(kinds);
+    RegisterRunProgressKinds(kinds);
+    RegisterAbilityObjectTemplates(kinds);
+    RegisterFeaturesKinds(kinds);
+    RegisterSpeedUpKinds(kinds);
+    RegisterEndlessKinds(kinds);
+    RegisterArenaKinds(kinds);
+}
+
 const ContentDatabase& GameContent() {
     struct Loaded {
         Loaded() : database(kinds) {
-            RegisterRigKinds(kinds);
-            RegisterItemsKinds(kinds);
-            RegisterStagesKinds(kinds);
-            RegisterUnitsKinds(kinds);
-            RegisterCardsKinds(kinds);
-            RegisterWavesKinds(kinds);
-            RegisterBoardKinds(kinds);
-            RegisterRunUpgradesKinds(kinds);
-            RegisterRunProgressKinds(kinds);
-            RegisterAbilityObjectTemplates(kinds);
-            RegisterFeaturesKinds(kinds);
-            RegisterSpeedUpKinds(kinds);
-            RegisterEndlessKinds(kinds);
-            RegisterArenaKinds(kinds);
+            RegisterBattleKinds(kinds);
             database.Load(QUORVANE_TEST_CONTENT);
         }
         KindRegistry kinds;

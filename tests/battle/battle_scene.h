@@ -20,7 +20,9 @@
 
 namespace quorvane::test {
 
-// The game's content, loaded with every kind the battle reads.
+// Every kind the battle reads from the game's content.
+void RegisterBattleKinds(KindRegistry& kinds);
+// The game's content, loaded with those kinds.
 const ContentDatabase& GameContent();
 
 class BattleScene {

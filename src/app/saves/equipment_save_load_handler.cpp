@@ -7,11 +7,7 @@
 namespace quorvane {
 
 EquipmentSaveLoadHandler::EquipmentSaveLoadHandler(SaveFileStore& store, EquipmentSystem& equipment)
-    : DirtySaveLoadHandler(equipment), _store(store) {}
-
-std::string EquipmentSaveLoadHandler::GetDataPath() const {
-    return _store.Paths().Equipment();
-}
+    : DirtyFileHandler(store, equipment, store.Paths().Equipment()) {}
 
 void EquipmentSaveLoadHandler::LoadDirty() {
     if (!_provider.Load(_store.LoadData<EquipmentSave>(GetDataPath())))

@@ -10,11 +10,7 @@ namespace quorvane {
 
 HeroSaveLoadHandler::HeroSaveLoadHandler(SaveFileStore& store, HeroSystem& heroSystem,
                                          const HeroConfig& heroConfig)
-    : DirtySaveLoadHandler(heroSystem), _store(store), _heroConfig(heroConfig) {}
-
-std::string HeroSaveLoadHandler::GetDataPath() const {
-    return _store.Paths().Heroes();
-}
+    : DirtyFileHandler(store, heroSystem, store.Paths().Heroes()), _heroConfig(heroConfig) {}
 
 void HeroSaveLoadHandler::LoadDirty() {
     const HeroSave record = _store.LoadData<HeroSave>(GetDataPath());

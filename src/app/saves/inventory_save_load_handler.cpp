@@ -8,11 +8,7 @@ namespace quorvane {
 
 InventorySaveLoadHandler::InventorySaveLoadHandler(SaveFileStore& store, InventorySystem& inventory,
                                                    const InventoryCollection& catalogue)
-    : DirtySaveLoadHandler(inventory), _store(store), _catalogue(catalogue) {}
-
-std::string InventorySaveLoadHandler::GetDataPath() const {
-    return _store.Paths().Inventory();
-}
+    : DirtyFileHandler(store, inventory, store.Paths().Inventory()), _catalogue(catalogue) {}
 
 void InventorySaveLoadHandler::LoadDirty() {
     if (!_provider.Load(_catalogue, _store.LoadData<InventorySave>(GetDataPath())))

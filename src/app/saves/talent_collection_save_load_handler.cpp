@@ -11,11 +11,7 @@ namespace quorvane {
 TalentCollectionSaveLoadHandler::TalentCollectionSaveLoadHandler(SaveFileStore& store,
                                                                  TalentCollectionSystem& talents,
                                                                  const TalentCollectionConfig& config)
-    : DirtySaveLoadHandler(talents), _store(store), _config(config) {}
-
-std::string TalentCollectionSaveLoadHandler::GetDataPath() const {
-    return _store.Paths().Talents();
-}
+    : DirtyFileHandler(store, talents, store.Paths().Talents()), _config(config) {}
 
 void TalentCollectionSaveLoadHandler::LoadDirty() {
     const TalentCollectionSave record = _store.LoadData<TalentCollectionSave>(GetDataPath());

@@ -10,11 +10,7 @@ namespace quorvane {
 
 UnitCardSaveLoadHandler::UnitCardSaveLoadHandler(SaveFileStore& store, UnitCardSystem& unitCardSystem,
                                                  const UnitCardConfig& unitCardConfig)
-    : DirtySaveLoadHandler(unitCardSystem), _store(store), _unitCardConfig(unitCardConfig) {}
-
-std::string UnitCardSaveLoadHandler::GetDataPath() const {
-    return _store.Paths().UnitCards();
-}
+    : DirtyFileHandler(store, unitCardSystem, store.Paths().UnitCards()), _unitCardConfig(unitCardConfig) {}
 
 void UnitCardSaveLoadHandler::LoadDirty() {
     const UnitCardSave record = _store.LoadData<UnitCardSave>(GetDataPath());

@@ -53,6 +53,13 @@ void Ability::Deactivate() {
     OnDeactivated();
 }
 
+void Ability::SetActive(bool active) {
+    if (active)
+        Activate();
+    else
+        Deactivate();
+}
+
 void Ability::TickCooldownWhileMoving() {
     if (_data.KeepCooldownWhileMoving() && !IsCasting())
         _cooldown.TickWhileMoving(_data.MinCastDelayAfterMove());

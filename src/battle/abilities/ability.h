@@ -42,6 +42,8 @@ class Ability : public Trackable {
     void Activate();
     void RequestDeactivation();
     void Deactivate();
+    // Activate() or Deactivate().
+    void SetActive(bool active);
     void TickCooldownWhileMoving();
     // Debuffs first, then the hit, then the cast-on-hit at the hit point.
     void ApplyDamage(IDamageable& target, float damageMultiplier);

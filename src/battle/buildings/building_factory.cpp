@@ -57,11 +57,7 @@ BaseBuilding& BuildingFactory::CreateBuilding(const BaseBuildingData& data, Grid
 
 std::unique_ptr<BuildingRuntime> BuildingFactory::GetBuildingRuntime(const BaseBuildingData& data,
                                                                      GridPosition slotPosition) {
-    const UnitData* spawnUnit = nullptr;
-    if (const auto* unitSpawn = dynamic_cast<const UnitSpawnBuildingData*>(&data))
-        spawnUnit = unitSpawn->SpawnUnit();
-    else if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(&data))
-        spawnUnit = graveyard->SpawnUnit();
+    const UnitData* spawnUnit = FieldingBuildingData::SpawnUnitOf(&data);
     std::unique_ptr<SharedUnit> sharedUnit;
     if (spawnUnit != nullptr && _services.sharedUnitDataFactory != nullptr) {
         sharedUnit = _services.sharedUnitDataFactory->Create(*spawnUnit);

@@ -10,19 +10,6 @@
 #include <algorithm>
 
 namespace quorvane {
-namespace {
-
-// The unit a unit-spawn or graveyard card fields, or null.
-const UnitData* SpawnedUnitOf(const BaseBuildingData& buildingData) {
-    if (const auto* unitSpawn = dynamic_cast<const UnitSpawnBuildingData*>(&buildingData))
-        return unitSpawn->SpawnUnit();
-    if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(&buildingData))
-        return graveyard->SpawnUnit();
-    return nullptr;
-}
-
-}  // namespace
-
 BuildingDamageTracker::BuildingDamageTracker(ITrackedBuildingRepository& buildingRepository,
                                              UnitRepository& enemyUnitRepository,
                                              UnitRepository& playerUnitRepository,
@@ -81,7 +68,7 @@ void BuildingDamageTracker::OnBuildingAdded(ITrackedBuilding& building) {
     const BaseBuildingData& buildingData = building.BuildingData();
     RecordOf(buildingData);
     Register(building.Damageable(), buildingData, building.OnDamageReceived());
-    if (const UnitData* unit = SpawnedUnitOf(buildingData))
+    if (const UnitData* unit = FieldingBuildingData::SpawnUnitOf(&buildingData))
         _unitDataToBuilding.try_emplace(unit, &buildingData);
 }
 

@@ -12,12 +12,18 @@
 
 namespace quorvane {
 
-const AbilityData* TowerBuildingData::MainAbility() const {
+const AbilityData* MainAbilityBuildingData::MainAbility() const {
     return TowerData() != nullptr ? TowerData()->MainAbility() : nullptr;
 }
 
-const AbilityData* AbilityCastBuildingData::MainAbility() const {
-    return TowerData() != nullptr ? TowerData()->MainAbility() : nullptr;
+const TowerData* MainAbilityBuildingData::TowerDataOf(const BaseBuildingData* card) {
+    const auto* fighting = dynamic_cast<const MainAbilityBuildingData*>(card);
+    return fighting != nullptr ? fighting->TowerData() : nullptr;
+}
+
+const UnitData* FieldingBuildingData::SpawnUnitOf(const BaseBuildingData* card) {
+    const auto* fielding = dynamic_cast<const FieldingBuildingData*>(card);
+    return fielding != nullptr ? fielding->SpawnUnit() : nullptr;
 }
 
 bool PowerUpBuildingData::CanAffectBuildingType(const BaseBuildingData& data) const {

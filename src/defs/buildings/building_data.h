@@ -29,32 +29,52 @@ class PlacedBuildingData : public BaseBuildingData {
     BOOST_DESCRIBE_CLASS(PlacedBuildingData, (BaseBuildingData), (), (), (_template))
 };
 
-// Towers fire their tower definition's main ability.
-class TowerBuildingData : public PlacedBuildingData {
+// The cards whose building fights through its tower definition's main ability.
+class MainAbilityBuildingData : public PlacedBuildingData {
   public:
-    quorvane::BuildingType BuildingType() const override { return BuildingType::TOWER; }
     const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
     const quorvane::TowerData* TowerData() const { return _towerData.Get(); }
     // Null without a tower definition.
     const AbilityData* MainAbility() const;
+    // The tower definition of a card of these kinds; null for any other card, and without one.
+    static const quorvane::TowerData* TowerDataOf(const BaseBuildingData* card);
 
   private:
     Ref<quorvane::TowerData> _towerData;
     std::optional<UniqueBonusHolder> _uniqueBonus;
-    BOOST_DESCRIBE_CLASS(TowerBuildingData, (PlacedBuildingData), (), (), (_towerData, _uniqueBonus))
+    BOOST_DESCRIBE_CLASS(MainAbilityBuildingData, (PlacedBuildingData), (), (), (_towerData, _uniqueBonus))
 };
 
-class UnitSpawnBuildingData : public PlacedBuildingData {
+// The cards whose building fields units of one type.
+class FieldingBuildingData : public PlacedBuildingData {
   public:
-    quorvane::BuildingType BuildingType() const override { return BuildingType::UNIT_SPAWN; }
     const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
     // The unit the building fields; null while unset.
     const UnitData* SpawnUnit() const { return _spawnUnit.Get(); }
+    // The unit of a card of these kinds; null for any other card, and while unset.
+    static const UnitData* SpawnUnitOf(const BaseBuildingData* card);
 
   private:
     Ref<UnitData> _spawnUnit;
     std::optional<UniqueBonusHolder> _uniqueBonus;
-    BOOST_DESCRIBE_CLASS(UnitSpawnBuildingData, (PlacedBuildingData), (), (), (_spawnUnit, _uniqueBonus))
+    BOOST_DESCRIBE_CLASS(FieldingBuildingData, (PlacedBuildingData), (), (), (_spawnUnit, _uniqueBonus))
+};
+
+// Towers fire their tower definition's main ability.
+class TowerBuildingData : public MainAbilityBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::TOWER; }
+
+  private:
+    BOOST_DESCRIBE_CLASS(TowerBuildingData, (MainAbilityBuildingData), (), (), ())
+};
+
+class UnitSpawnBuildingData : public FieldingBuildingData {
+  public:
+    quorvane::BuildingType BuildingType() const override { return BuildingType::UNIT_SPAWN; }
+
+  private:
+    BOOST_DESCRIBE_CLASS(UnitSpawnBuildingData, (FieldingBuildingData), (), (), ())
 };
 
 // Changes the buildings next to it, or random ones, through its modules.
@@ -129,30 +149,21 @@ class ResourceBuildingData : public PlacedBuildingData {
 };
 
 // Casts its tower definition's main ability over the field.
-class AbilityCastBuildingData : public PlacedBuildingData {
+class AbilityCastBuildingData : public MainAbilityBuildingData {
   public:
     quorvane::BuildingType BuildingType() const override { return BuildingType::ABILITY_CAST; }
-    const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
-    const quorvane::TowerData* TowerData() const { return _towerData.Get(); }
-    const AbilityData* MainAbility() const;
 
   private:
-    Ref<quorvane::TowerData> _towerData;
-    std::optional<UniqueBonusHolder> _uniqueBonus;
-    BOOST_DESCRIBE_CLASS(AbilityCastBuildingData, (PlacedBuildingData), (), (), (_towerData, _uniqueBonus))
+    BOOST_DESCRIBE_CLASS(AbilityCastBuildingData, (MainAbilityBuildingData), (), (), ())
 };
 
 // Fields a unit each time enough allies have died.
-class GraveyardBuildingData : public PlacedBuildingData {
+class GraveyardBuildingData : public FieldingBuildingData {
   public:
     quorvane::BuildingType BuildingType() const override { return BuildingType::GRAVEYARD; }
-    const UniqueBonusHolder* UniqueBonus() const override { return _uniqueBonus ? &*_uniqueBonus : nullptr; }
-    const UnitData* SpawnUnit() const { return _spawnUnit.Get(); }
 
   private:
-    Ref<UnitData> _spawnUnit;
-    std::optional<UniqueBonusHolder> _uniqueBonus;
-    BOOST_DESCRIBE_CLASS(GraveyardBuildingData, (PlacedBuildingData), (), (), (_spawnUnit, _uniqueBonus))
+    BOOST_DESCRIBE_CLASS(GraveyardBuildingData, (FieldingBuildingData), (), (), ())
 };
 
 }  // namespace quorvane

@@ -8,14 +8,6 @@
 namespace quorvane {
 namespace {
 
-const TowerData* GetTowerData(const BaseBuildingData* card) {
-    if (const auto* tower = dynamic_cast<const TowerBuildingData*>(card))
-        return tower->TowerData();
-    if (const auto* caster = dynamic_cast<const AbilityCastBuildingData*>(card))
-        return caster->TowerData();
-    return nullptr;
-}
-
 // The owner's stat that feeds a main ability's stat, if any.
 std::optional<UnitStatType> OwnerStat(AbilityTargetType target, AbilityStatType stat) {
     if (target != AbilityTargetType::MAIN)
@@ -30,17 +22,13 @@ std::optional<UnitStatType> OwnerStat(AbilityTargetType target, AbilityStatType 
 }  // namespace
 
 const UnitData* BuildingDataStatResolver::GetUnitData(const BaseBuildingData* card) {
-    if (const auto* spawn = dynamic_cast<const UnitSpawnBuildingData*>(card))
-        return spawn->SpawnUnit();
-    if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(card))
-        return graveyard->SpawnUnit();
-    return nullptr;
+    return FieldingBuildingData::SpawnUnitOf(card);
 }
 
 const OrderedMap<UnitStatType, float>* BuildingDataStatResolver::GetUnitStats(const BaseBuildingData* card) {
     if (const UnitData* unit = GetUnitData(card))
         return &unit->Stats();
-    if (const TowerData* tower = GetTowerData(card))
+    if (const TowerData* tower = MainAbilityBuildingData::TowerDataOf(card))
         return &tower->Stats();
     return nullptr;
 }
@@ -68,7 +56,7 @@ const AbilityData* BuildingDataStatResolver::GetAbilityData(const BaseBuildingDa
         }
         return nullptr;
     }
-    const TowerData* tower = GetTowerData(card);
+    const TowerData* tower = MainAbilityBuildingData::TowerDataOf(card);
     return target == AbilityTargetType::MAIN && tower != nullptr ? tower->MainAbility() : nullptr;
 }
 

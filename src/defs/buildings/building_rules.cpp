@@ -64,13 +64,8 @@ class Rules {
             if (const auto* caster = dynamic_cast<const AbilityCastBuildingData*>(data);
                 caster && !caster->TowerData())
                 Fail(data, "buildings", "towerData", "a caster needs its tower definition");
-            const UnitData* unit = nullptr;
-            bool fieldsUnits = false;
-            if (const auto* spawn = dynamic_cast<const UnitSpawnBuildingData*>(data))
-                unit = spawn->SpawnUnit(), fieldsUnits = true;
-            if (const auto* graveyard = dynamic_cast<const GraveyardBuildingData*>(data))
-                unit = graveyard->SpawnUnit(), fieldsUnits = true;
-            if (fieldsUnits && unit == nullptr)
+            const UnitData* unit = FieldingBuildingData::SpawnUnitOf(data);
+            if (dynamic_cast<const FieldingBuildingData*>(data) != nullptr && unit == nullptr)
                 Fail(data, "buildings", "spawnUnit", "a building that fields units needs its unit");
             else if (unit != nullptr && unit->UnitType() != UnitType::PLAYER)
                 Fail(data, "buildings", "spawnUnit", fmt::format("{} is not a player unit", unit->Guid()));

@@ -11,14 +11,6 @@
 namespace quorvane {
 namespace {
 
-const TowerData* TowerOf(const BaseBuildingData* building) {
-    if (const auto* tower = dynamic_cast<const TowerBuildingData*>(building))
-        return tower->TowerData();
-    if (const auto* caster = dynamic_cast<const AbilityCastBuildingData*>(building))
-        return caster->TowerData();
-    return nullptr;
-}
-
 float ValueOr0(const UnitStatValues& values, UnitStatType stat) {
     const auto it = values.find(stat);
     return it == values.end() ? 0.0f : it->second;
@@ -58,7 +50,7 @@ UnitStatValues UnitCardItemData::GetUnitStats(const UnitStatValues& unitStatMult
 }
 
 UnitStatValues UnitCardItemData::GetBaseTowerStats() const {
-    const TowerData* tower = TowerOf(BuildingData());
+    const TowerData* tower = MainAbilityBuildingData::TowerDataOf(BuildingData());
     return tower ? tower->Stats() : UnitStatValues{};
 }
 

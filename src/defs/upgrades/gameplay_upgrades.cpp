@@ -109,19 +109,20 @@ std::string AddStatUnitUpgradeModule::GetDescription() const {
     constexpr std::array kPercent{UnitStatType::REGENERATION_PERCENT,
                                   UnitStatType::RANGE_DAMAGE_REDUCTION_PERCENT,
                                   UnitStatType::DAMAGE_REFLECTION_PERCENT};
-    return IsOneOf(_statType, kPercent) ? SignedPercent(_statType, _value) : SignedAmount(_statType, _value);
+    return IsOneOf(StatType(), kPercent) ? SignedPercent(StatType(), _value)
+                                         : SignedAmount(StatType(), _value);
 }
 
 std::string MultiplyStatUnitUpgradeModule::GetDescription() const {
-    return SignedPercent(_statType, _multiplier);
+    return SignedPercent(StatType(), _multiplier);
 }
 
 std::string MultiplyDeathBuffUnitUpgradeModule::GetDescription() const {
-    return SignedPercent(_statType, _percent);
+    return SignedPercent(StatType(), _percent);
 }
 
 std::string MultiplyGroupBuffUnitUpgradeModule::GetDescription() const {
-    return fmt::format("{}: +{}%", StatLabel(_statType), FormatFixed(_multiplier * 100.0f, 0));
+    return fmt::format("{}: +{}%", StatLabel(StatType()), FormatFixed(_multiplier * 100.0f, 0));
 }
 
 }  // namespace quorvane

@@ -17,62 +17,56 @@ class BaseUnitUpgrade : public BaseGameplayUpgrade {
     BOOST_DESCRIBE_CLASS(BaseUnitUpgrade, (BaseGameplayUpgrade), (), (), ())
 };
 
+// Each module changes one stat of the unit.
 class BaseUnitUpgradeModule {
   public:
     virtual ~BaseUnitUpgradeModule() = 0;
     virtual std::string GetDescription() const = 0;
-    BOOST_DESCRIBE_CLASS(BaseUnitUpgradeModule, (), (), (), ())
+    UnitStatType StatType() const { return _statType; }
+
+  private:
+    UnitStatType _statType = UnitStatType::HP;
+    BOOST_DESCRIBE_CLASS(BaseUnitUpgradeModule, (), (), (), (_statType))
 };
 
 class AddStatUnitUpgradeModule : public BaseUnitUpgradeModule {
   public:
-    UnitStatType StatType() const { return _statType; }
     float Value() const { return _value; }
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::HP;
     float _value = 1;
-    BOOST_DESCRIBE_CLASS(AddStatUnitUpgradeModule, (BaseUnitUpgradeModule), (), (), (_statType, _value))
+    BOOST_DESCRIBE_CLASS(AddStatUnitUpgradeModule, (BaseUnitUpgradeModule), (), (), (_value))
 };
 
 class MultiplyStatUnitUpgradeModule : public BaseUnitUpgradeModule {
   public:
-    UnitStatType StatType() const { return _statType; }
     float Multiplier() const { return _multiplier; }
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::HP;
     float _multiplier = 0.1f;
-    BOOST_DESCRIBE_CLASS(MultiplyStatUnitUpgradeModule, (BaseUnitUpgradeModule), (), (),
-                         (_statType, _multiplier))
+    BOOST_DESCRIBE_CLASS(MultiplyStatUnitUpgradeModule, (BaseUnitUpgradeModule), (), (), (_multiplier))
 };
 
 class MultiplyDeathBuffUnitUpgradeModule : public BaseUnitUpgradeModule {
   public:
-    UnitStatType StatType() const { return _statType; }
     float Percent() const { return _percent; }
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::HP;
     float _percent = 0;
-    BOOST_DESCRIBE_CLASS(MultiplyDeathBuffUnitUpgradeModule, (BaseUnitUpgradeModule), (), (),
-                         (_statType, _percent))
+    BOOST_DESCRIBE_CLASS(MultiplyDeathBuffUnitUpgradeModule, (BaseUnitUpgradeModule), (), (), (_percent))
 };
 
 class MultiplyGroupBuffUnitUpgradeModule : public BaseUnitUpgradeModule {
   public:
-    UnitStatType StatType() const { return _statType; }
     float Multiplier() const { return _multiplier; }
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::HP;
     float _multiplier = 0.1f;
-    BOOST_DESCRIBE_CLASS(MultiplyGroupBuffUnitUpgradeModule, (BaseUnitUpgradeModule), (), (),
-                         (_statType, _multiplier))
+    BOOST_DESCRIBE_CLASS(MultiplyGroupBuffUnitUpgradeModule, (BaseUnitUpgradeModule), (), (), (_multiplier))
 };
 
 }  // namespace quorvane

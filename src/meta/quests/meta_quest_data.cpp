@@ -19,16 +19,9 @@ namespace {
 // The field naming what the quest is about, when it has one and it is empty.
 const char* MissingTarget(const BaseMetaQuestData& quest) {
     auto empty = [](const auto* ref) { return ref == nullptr; };
-    if (auto* q = dynamic_cast<const HeroUnlockMetaQuestData*>(&quest); q && empty(q->RequiredHero()))
+    if (auto* q = dynamic_cast<const HeroMetaQuestData*>(&quest); q && empty(q->RequiredHero()))
         return "requiredHero";
-    if (auto* q = dynamic_cast<const HeroUpgradeMetaQuestData*>(&quest); q && empty(q->RequiredHero()))
-        return "requiredHero";
-    if (auto* q = dynamic_cast<const HeroSelectMetaQuestData*>(&quest); q && empty(q->RequiredHero()))
-        return "requiredHero";
-    if (auto* q = dynamic_cast<const UnitCardUnlockMetaQuestData*>(&quest); q && empty(q->RequiredUnitCard()))
-        return "requiredUnitCard";
-    if (auto* q = dynamic_cast<const UnitCardUpgradeMetaQuestData*>(&quest);
-        q && empty(q->RequiredUnitCard()))
+    if (auto* q = dynamic_cast<const UnitCardMetaQuestData*>(&quest); q && empty(q->RequiredUnitCard()))
         return "requiredUnitCard";
     if (auto* q = dynamic_cast<const ChestUnlockedMetaQuestData*>(&quest); q && empty(q->RequiredChest()))
         return "requiredChest";

@@ -1,7 +1,8 @@
 #pragma once
 // The authored quests. A quest has a guid, the text the player reads and its rewards; each of the eighteen
-// kinds adds its own target. The same quests serve the quest chain of the menu (MetaQuestConfig) and the
-// daily streak event; a processor of the same stem (meta_quest_processors.h) follows each kind.
+// kinds adds its own target, those about a hero, a unit card or a count through the base they share. The
+// same quests serve the quest chain of the menu (MetaQuestConfig) and the daily streak event; a processor
+// of the same stem (meta_quest_processors.h) follows each kind.
 
 #include "defs/items/reward.h"
 #include "defs/upgrades/asset_module_holder.h"
@@ -65,37 +66,33 @@ class EnterStageMetaQuestData : public BaseMetaQuestData {
     BOOST_DESCRIBE_CLASS(EnterStageMetaQuestData, (BaseMetaQuestData), (), (), (_requiredStage))
 };
 
-class HeroUnlockMetaQuestData : public BaseMetaQuestData {
+// The quests about one hero.
+class HeroMetaQuestData : public BaseMetaQuestData {
   public:
     int Target() const override { return 1; }
     const HeroItemData* RequiredHero() const { return _requiredHero.Get(); }
 
   private:
     Ref<HeroItemData> _requiredHero;
-    BOOST_DESCRIBE_CLASS(HeroUnlockMetaQuestData, (BaseMetaQuestData), (), (), (_requiredHero))
+    BOOST_DESCRIBE_CLASS(HeroMetaQuestData, (BaseMetaQuestData), (), (), (_requiredHero))
 };
 
-class HeroUpgradeMetaQuestData : public BaseMetaQuestData {
+class HeroUnlockMetaQuestData : public HeroMetaQuestData {
+    BOOST_DESCRIBE_CLASS(HeroUnlockMetaQuestData, (HeroMetaQuestData), (), (), ())
+};
+
+class HeroUpgradeMetaQuestData : public HeroMetaQuestData {
   public:
     int Target() const override { return _requiredLevelIndex; }
-    const HeroItemData* RequiredHero() const { return _requiredHero.Get(); }
     int RequiredLevelIndex() const { return _requiredLevelIndex; }
 
   private:
-    Ref<HeroItemData> _requiredHero;
     int _requiredLevelIndex = 1;
-    BOOST_DESCRIBE_CLASS(HeroUpgradeMetaQuestData, (BaseMetaQuestData), (), (),
-                         (_requiredHero, _requiredLevelIndex))
+    BOOST_DESCRIBE_CLASS(HeroUpgradeMetaQuestData, (HeroMetaQuestData), (), (), (_requiredLevelIndex))
 };
 
-class HeroSelectMetaQuestData : public BaseMetaQuestData {
-  public:
-    int Target() const override { return 1; }
-    const HeroItemData* RequiredHero() const { return _requiredHero.Get(); }
-
-  private:
-    Ref<HeroItemData> _requiredHero;
-    BOOST_DESCRIBE_CLASS(HeroSelectMetaQuestData, (BaseMetaQuestData), (), (), (_requiredHero))
+class HeroSelectMetaQuestData : public HeroMetaQuestData {
+    BOOST_DESCRIBE_CLASS(HeroSelectMetaQuestData, (HeroMetaQuestData), (), (), ())
 };
 
 class PlayerUpgradeMetaQuestData : public BaseMetaQuestData {
@@ -117,27 +114,29 @@ class PatrolRewardCollectionMetaQuestData : public BaseMetaQuestData {
     BOOST_DESCRIBE_CLASS(PatrolRewardCollectionMetaQuestData, (BaseMetaQuestData), (), (), ())
 };
 
-class UnitCardUnlockMetaQuestData : public BaseMetaQuestData {
+// The quests about one unit card.
+class UnitCardMetaQuestData : public BaseMetaQuestData {
   public:
     int Target() const override { return 1; }
     const UnitCardItemData* RequiredUnitCard() const { return _requiredUnitCard.Get(); }
 
   private:
     Ref<UnitCardItemData> _requiredUnitCard;
-    BOOST_DESCRIBE_CLASS(UnitCardUnlockMetaQuestData, (BaseMetaQuestData), (), (), (_requiredUnitCard))
+    BOOST_DESCRIBE_CLASS(UnitCardMetaQuestData, (BaseMetaQuestData), (), (), (_requiredUnitCard))
 };
 
-class UnitCardUpgradeMetaQuestData : public BaseMetaQuestData {
+class UnitCardUnlockMetaQuestData : public UnitCardMetaQuestData {
+    BOOST_DESCRIBE_CLASS(UnitCardUnlockMetaQuestData, (UnitCardMetaQuestData), (), (), ())
+};
+
+class UnitCardUpgradeMetaQuestData : public UnitCardMetaQuestData {
   public:
     int Target() const override { return _requiredLevel; }
-    const UnitCardItemData* RequiredUnitCard() const { return _requiredUnitCard.Get(); }
     int RequiredLevel() const { return _requiredLevel; }
 
   private:
-    Ref<UnitCardItemData> _requiredUnitCard;
     int _requiredLevel = 1;
-    BOOST_DESCRIBE_CLASS(UnitCardUpgradeMetaQuestData, (BaseMetaQuestData), (), (),
-                         (_requiredUnitCard, _requiredLevel))
+    BOOST_DESCRIBE_CLASS(UnitCardUpgradeMetaQuestData, (UnitCardMetaQuestData), (), (), (_requiredLevel))
 };
 
 class ChestUnlockedMetaQuestData : public BaseMetaQuestData {
@@ -150,27 +149,33 @@ class ChestUnlockedMetaQuestData : public BaseMetaQuestData {
     BOOST_DESCRIBE_CLASS(ChestUnlockedMetaQuestData, (BaseMetaQuestData), (), (), (_requiredChest))
 };
 
-// Rewarded videos and skip-it tokens, counted in one store entry shared by every such quest.
-class WatchRVMetaQuestData : public BaseMetaQuestData {
+// The quests that count up to a number of their kind.
+class CountMetaQuestData : public BaseMetaQuestData {
   public:
     int Target() const override { return _requiredCount; }
     int RequiredCount() const { return _requiredCount; }
-    bool DependsOnStreakEvent() const override { return true; }
 
   private:
     int _requiredCount = 1;
-    BOOST_DESCRIBE_CLASS(WatchRVMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
+    BOOST_DESCRIBE_CLASS(CountMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
 };
 
-class EnemiesKilledMetaQuestData : public BaseMetaQuestData {
+// The counts kept in the store that a new streak event empties.
+class StreakCountMetaQuestData : public CountMetaQuestData {
   public:
-    int Target() const override { return _requiredCount; }
-    int RequiredCount() const { return _requiredCount; }
     bool DependsOnStreakEvent() const override { return true; }
 
   private:
-    int _requiredCount = 1;
-    BOOST_DESCRIBE_CLASS(EnemiesKilledMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
+    BOOST_DESCRIBE_CLASS(StreakCountMetaQuestData, (CountMetaQuestData), (), (), ())
+};
+
+// Rewarded videos and skip-it tokens, counted in one store entry shared by every such quest.
+class WatchRVMetaQuestData : public StreakCountMetaQuestData {
+    BOOST_DESCRIBE_CLASS(WatchRVMetaQuestData, (StreakCountMetaQuestData), (), (), ())
+};
+
+class EnemiesKilledMetaQuestData : public StreakCountMetaQuestData {
+    BOOST_DESCRIBE_CLASS(EnemiesKilledMetaQuestData, (StreakCountMetaQuestData), (), (), ())
 };
 
 // Days since the streak event started, that day counted.
@@ -199,48 +204,21 @@ class SpendResourceMetaQuestData : public BaseMetaQuestData {
                          (_targetResource, _requiredAmount))
 };
 
-class TalentDrawMetaQuestData : public BaseMetaQuestData {
-  public:
-    int Target() const override { return _requiredCount; }
-    int RequiredCount() const { return _requiredCount; }
-    bool DependsOnStreakEvent() const override { return true; }
-
-  private:
-    int _requiredCount = 1;
-    BOOST_DESCRIBE_CLASS(TalentDrawMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
+class TalentDrawMetaQuestData : public StreakCountMetaQuestData {
+    BOOST_DESCRIBE_CLASS(TalentDrawMetaQuestData, (StreakCountMetaQuestData), (), (), ())
 };
 
-class TotalUnitsUpgradedMetaQuestData : public BaseMetaQuestData {
-  public:
-    int Target() const override { return _requiredCount; }
-    int RequiredCount() const { return _requiredCount; }
-    bool DependsOnStreakEvent() const override { return true; }
-
-  private:
-    int _requiredCount = 1;
-    BOOST_DESCRIBE_CLASS(TotalUnitsUpgradedMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
+class TotalUnitsUpgradedMetaQuestData : public StreakCountMetaQuestData {
+    BOOST_DESCRIBE_CLASS(TotalUnitsUpgradedMetaQuestData, (StreakCountMetaQuestData), (), (), ())
 };
 
-class TotalHeroesUpgradedMetaQuestData : public BaseMetaQuestData {
-  public:
-    int Target() const override { return _requiredCount; }
-    int RequiredCount() const { return _requiredCount; }
-    bool DependsOnStreakEvent() const override { return true; }
-
-  private:
-    int _requiredCount = 1;
-    BOOST_DESCRIBE_CLASS(TotalHeroesUpgradedMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
+class TotalHeroesUpgradedMetaQuestData : public StreakCountMetaQuestData {
+    BOOST_DESCRIBE_CLASS(TotalHeroesUpgradedMetaQuestData, (StreakCountMetaQuestData), (), (), ())
 };
 
 // An all-time total of unlocked unit cards.
-class TotalUnitsUnlockedMetaQuestData : public BaseMetaQuestData {
-  public:
-    int Target() const override { return _requiredCount; }
-    int RequiredCount() const { return _requiredCount; }
-
-  private:
-    int _requiredCount = 1;
-    BOOST_DESCRIBE_CLASS(TotalUnitsUnlockedMetaQuestData, (BaseMetaQuestData), (), (), (_requiredCount))
+class TotalUnitsUnlockedMetaQuestData : public CountMetaQuestData {
+    BOOST_DESCRIBE_CLASS(TotalUnitsUnlockedMetaQuestData, (CountMetaQuestData), (), (), ())
 };
 
 using MetaQuestModules = AssetModuleHolder<BaseMetaQuestData>;

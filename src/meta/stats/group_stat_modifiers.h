@@ -56,38 +56,43 @@ class UnitGroupAbilityMultiplyStatModifier : public BaseModifier {
                          (_groupType, _statType, _percentageRise))
 };
 
-class UnitGroupAddStatModifier : public BaseModifier {
+// The group, the unit stat and the amount of the UnitGroup kinds that change unit stats.
+class UnitGroupStatModifier : public BaseModifier {
   public:
-    UnitGroupAddStatModifier() = default;
-    UnitGroupAddStatModifier(UnitGroupType groupType, UnitStatType statType, float value)
-        : _groupType(groupType), _statType(statType), _value(value) {}
-    void Apply(StaticStatSystem& system) const override;
-    std::string GetDescription() const override;
-
-  private:
-    UnitGroupType _groupType = UnitGroupType::ALL_UNITS;
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(UnitGroupAddStatModifier, (BaseModifier), (), (), (_groupType, _statType, _value))
-};
-
-class UnitGroupMultiplyStatModifier : public BaseModifier {
-  public:
-    UnitGroupMultiplyStatModifier() = default;
-    UnitGroupMultiplyStatModifier(UnitGroupType groupType, UnitStatType statType, float value)
+    UnitGroupStatModifier() = default;
+    UnitGroupStatModifier(UnitGroupType groupType, UnitStatType statType, float value)
         : _groupType(groupType), _statType(statType), _value(value) {}
     UnitGroupType GroupType() const { return _groupType; }
     UnitStatType StatType() const { return _statType; }
     float Value() const { return _value; }
+
+  protected:
+    UnitGroupType _groupType = UnitGroupType::ALL_UNITS;
+    UnitStatType _statType = UnitStatType::DAMAGE;
+    float _value = 0;
+
+  private:
+    BOOST_DESCRIBE_CLASS(UnitGroupStatModifier, (BaseModifier), (), (_groupType, _statType, _value), ())
+};
+
+class UnitGroupAddStatModifier : public UnitGroupStatModifier {
+  public:
+    using UnitGroupStatModifier::UnitGroupStatModifier;
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
 
   private:
-    UnitGroupType _groupType = UnitGroupType::ALL_UNITS;
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(UnitGroupMultiplyStatModifier, (BaseModifier), (), (),
-                         (_groupType, _statType, _value))
+    BOOST_DESCRIBE_CLASS(UnitGroupAddStatModifier, (UnitGroupStatModifier), (), (), ())
+};
+
+class UnitGroupMultiplyStatModifier : public UnitGroupStatModifier {
+  public:
+    using UnitGroupStatModifier::UnitGroupStatModifier;
+    void Apply(StaticStatSystem& system) const override;
+    std::string GetDescription() const override;
+
+  private:
+    BOOST_DESCRIBE_CLASS(UnitGroupMultiplyStatModifier, (UnitGroupStatModifier), (), (), ())
 };
 
 }  // namespace quorvane

@@ -98,15 +98,16 @@ std::string TargetAbilityMultiplyStatModifier::GetStatDescription() const {
     return PercentText(_statType, _percentageRise);
 }
 
-TargetUnitAddStatModifier::TargetUnitAddStatModifier(const quorvane::UnitData* unitData,
-                                                     UnitStatType statType, float value)
+TargetUnitStatModifier::TargetUnitStatModifier(const quorvane::UnitData* unitData, UnitStatType statType,
+                                               float value)
     : _unitData(RefTo(unitData)), _statType(statType), _value(value) {}
+std::string TargetUnitStatModifier::GetDescription() const {
+    return TitleOf(_unitData) + " " + GetStatDescription();
+}
+
 void TargetUnitAddStatModifier::Apply(StaticStatSystem& system) const {
     if (_unitData)
         system.UnitStats().IncreaseTargetStat(_unitData.Get(), _statType, _value);
-}
-std::string TargetUnitAddStatModifier::GetDescription() const {
-    return TitleOf(_unitData) + " " + GetStatDescription();
 }
 std::string TargetUnitAddStatModifier::GetStatDescription() const {
     if (IsPercentAddition(_statType))
@@ -114,23 +115,20 @@ std::string TargetUnitAddStatModifier::GetStatDescription() const {
     return ToDescription(_statType) + ": " + SignedWhole(_value);
 }
 
-TargetUnitMultiplyStatModifier::TargetUnitMultiplyStatModifier(const quorvane::UnitData* unitData,
-                                                               UnitStatType statType, float value)
-    : _unitData(RefTo(unitData)), _statType(statType), _value(value) {}
 void TargetUnitMultiplyStatModifier::Apply(StaticStatSystem& system) const {
     if (_unitData)
         system.UnitStats().IncreaseTargetMultiplier(_unitData.Get(), _statType, _value);
-}
-std::string TargetUnitMultiplyStatModifier::GetDescription() const {
-    return TitleOf(_unitData) + " " + GetStatDescription();
 }
 std::string TargetUnitMultiplyStatModifier::GetStatDescription() const {
     return PercentText(_statType, _value);
 }
 
-TowerAddStatModifier::TowerAddStatModifier(const quorvane::TowerData* towerData, UnitStatType statType,
-                                           float value)
+TowerStatModifier::TowerStatModifier(const quorvane::TowerData* towerData, UnitStatType statType, float value)
     : _towerData(RefTo(towerData)), _statType(statType), _value(value) {}
+std::string TowerStatModifier::GetDescription() const {
+    return TitleOf(_towerData) + " " + GetStatDescription();
+}
+
 void TowerAddStatModifier::Apply(StaticStatSystem& system) const {
     if (_towerData)
         system.TowerStats().IncreaseTargetStat(_towerData.Get(), _statType, _value);
@@ -143,15 +141,9 @@ std::string TowerAddStatModifier::GetStatDescription() const {
     return GetDescription();
 }
 
-TowerMultiplyStatModifier::TowerMultiplyStatModifier(const quorvane::TowerData* towerData,
-                                                     UnitStatType statType, float value)
-    : _towerData(RefTo(towerData)), _statType(statType), _value(value) {}
 void TowerMultiplyStatModifier::Apply(StaticStatSystem& system) const {
     if (_towerData)
         system.TowerStats().IncreaseTargetMultiplier(_towerData.Get(), _statType, _value);
-}
-std::string TowerMultiplyStatModifier::GetDescription() const {
-    return TitleOf(_towerData) + " " + GetStatDescription();
 }
 std::string TowerMultiplyStatModifier::GetStatDescription() const {
     return PercentText(_statType, _value);

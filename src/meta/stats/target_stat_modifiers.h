@@ -54,77 +54,83 @@ class TargetAbilityMultiplyStatModifier : public BaseModifier {
                          (_abilityData, _statType, _percentageRise))
 };
 
-class TargetUnitAddStatModifier : public BaseModifier {
+// The unit type, the stat and the amount of the TargetUnit kinds.
+class TargetUnitStatModifier : public BaseModifier {
   public:
-    TargetUnitAddStatModifier() = default;
-    TargetUnitAddStatModifier(const quorvane::UnitData* unitData, UnitStatType statType, float value);
+    TargetUnitStatModifier() = default;
+    TargetUnitStatModifier(const quorvane::UnitData* unitData, UnitStatType statType, float value);
     const quorvane::UnitData* UnitData() const { return _unitData.Get(); }
     UnitStatType StatType() const { return _statType; }
     float Value() const { return _value; }
-    void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
-    std::string GetStatDescription() const override;
 
-  private:
+  protected:
     Ref<quorvane::UnitData> _unitData;
     UnitStatType _statType = UnitStatType::DAMAGE;
     float _value = 0;
-    BOOST_DESCRIBE_CLASS(TargetUnitAddStatModifier, (BaseModifier), (), (), (_unitData, _statType, _value))
+
+  private:
+    BOOST_DESCRIBE_CLASS(TargetUnitStatModifier, (BaseModifier), (), (_unitData, _statType, _value), ())
 };
 
-class TargetUnitMultiplyStatModifier : public BaseModifier {
+class TargetUnitAddStatModifier : public TargetUnitStatModifier {
   public:
-    TargetUnitMultiplyStatModifier() = default;
-    TargetUnitMultiplyStatModifier(const quorvane::UnitData* unitData, UnitStatType statType, float value);
-    const quorvane::UnitData* UnitData() const { return _unitData.Get(); }
-    UnitStatType StatType() const { return _statType; }
-    float Value() const { return _value; }
+    using TargetUnitStatModifier::TargetUnitStatModifier;
     void Apply(StaticStatSystem& system) const override;
-    std::string GetDescription() const override;
     std::string GetStatDescription() const override;
 
   private:
-    Ref<quorvane::UnitData> _unitData;
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(TargetUnitMultiplyStatModifier, (BaseModifier), (), (),
-                         (_unitData, _statType, _value))
+    BOOST_DESCRIBE_CLASS(TargetUnitAddStatModifier, (TargetUnitStatModifier), (), (), ())
 };
 
-class TowerAddStatModifier : public BaseModifier {
+class TargetUnitMultiplyStatModifier : public TargetUnitStatModifier {
   public:
-    TowerAddStatModifier() = default;
-    TowerAddStatModifier(const quorvane::TowerData* towerData, UnitStatType statType, float value);
+    using TargetUnitStatModifier::TargetUnitStatModifier;
+    void Apply(StaticStatSystem& system) const override;
+    std::string GetStatDescription() const override;
+
+  private:
+    BOOST_DESCRIBE_CLASS(TargetUnitMultiplyStatModifier, (TargetUnitStatModifier), (), (), ())
+};
+
+// The tower type, the stat and the amount of the Tower kinds.
+class TowerStatModifier : public BaseModifier {
+  public:
+    TowerStatModifier() = default;
+    TowerStatModifier(const quorvane::TowerData* towerData, UnitStatType statType, float value);
     const quorvane::TowerData* TowerData() const { return _towerData.Get(); }
     UnitStatType StatType() const { return _statType; }
     float Value() const { return _value; }
-    void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
-    std::string GetStatDescription() const override;
 
-  private:
+  protected:
     Ref<quorvane::TowerData> _towerData;
     UnitStatType _statType = UnitStatType::DAMAGE;
     float _value = 0;
-    BOOST_DESCRIBE_CLASS(TowerAddStatModifier, (BaseModifier), (), (), (_towerData, _statType, _value))
+
+  private:
+    BOOST_DESCRIBE_CLASS(TowerStatModifier, (BaseModifier), (), (_towerData, _statType, _value), ())
 };
 
-class TowerMultiplyStatModifier : public BaseModifier {
+class TowerAddStatModifier : public TowerStatModifier {
   public:
-    TowerMultiplyStatModifier() = default;
-    TowerMultiplyStatModifier(const quorvane::TowerData* towerData, UnitStatType statType, float value);
-    const quorvane::TowerData* TowerData() const { return _towerData.Get(); }
-    UnitStatType StatType() const { return _statType; }
-    float Value() const { return _value; }
+    using TowerStatModifier::TowerStatModifier;
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
     std::string GetStatDescription() const override;
 
   private:
-    Ref<quorvane::TowerData> _towerData;
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(TowerMultiplyStatModifier, (BaseModifier), (), (), (_towerData, _statType, _value))
+    BOOST_DESCRIBE_CLASS(TowerAddStatModifier, (TowerStatModifier), (), (), ())
+};
+
+class TowerMultiplyStatModifier : public TowerStatModifier {
+  public:
+    using TowerStatModifier::TowerStatModifier;
+    void Apply(StaticStatSystem& system) const override;
+    std::string GetStatDescription() const override;
+
+  private:
+    BOOST_DESCRIBE_CLASS(TowerMultiplyStatModifier, (TowerStatModifier), (), (), ())
 };
 
 class TowerTargetAbilityAddStatModifier : public BaseModifier {

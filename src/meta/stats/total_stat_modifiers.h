@@ -7,17 +7,31 @@
 
 namespace quorvane {
 
-class AbilityAddStatModifier : public BaseModifier {
+// The stat and the amount of a modifier of one total layer.
+template <class Stat>
+class StatValueModifier : public BaseModifier {
   public:
-    AbilityAddStatModifier() = default;
-    AbilityAddStatModifier(AbilityStatType statType, float value) : _statType(statType), _value(value) {}
+    StatValueModifier() = default;
+    StatValueModifier(Stat statType, float value) : _statType(statType), _value(value) {}
+    Stat StatType() const { return _statType; }
+    float Value() const { return _value; }
+
+  protected:
+    Stat _statType = Stat::DAMAGE;
+    float _value = 0;
+
+  private:
+    BOOST_DESCRIBE_CLASS(StatValueModifier, (BaseModifier), (), (_statType, _value), ())
+};
+
+class AbilityAddStatModifier : public StatValueModifier<AbilityStatType> {
+  public:
+    using StatValueModifier::StatValueModifier;
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
 
   private:
-    AbilityStatType _statType = AbilityStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(AbilityAddStatModifier, (BaseModifier), (), (), (_statType, _value))
+    BOOST_DESCRIBE_CLASS(AbilityAddStatModifier, (StatValueModifier<AbilityStatType>), (), (), ())
 };
 
 class AbilityMultiplyStatModifier : public BaseModifier {
@@ -34,65 +48,49 @@ class AbilityMultiplyStatModifier : public BaseModifier {
     BOOST_DESCRIBE_CLASS(AbilityMultiplyStatModifier, (BaseModifier), (), (), (_statType, _percent))
 };
 
-class UnitAddStatModifier : public BaseModifier {
+class UnitAddStatModifier : public StatValueModifier<UnitStatType> {
   public:
-    UnitAddStatModifier() = default;
-    UnitAddStatModifier(UnitStatType statType, float value) : _statType(statType), _value(value) {}
+    using StatValueModifier::StatValueModifier;
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(UnitAddStatModifier, (BaseModifier), (), (), (_statType, _value))
+    BOOST_DESCRIBE_CLASS(UnitAddStatModifier, (StatValueModifier<UnitStatType>), (), (), ())
 };
 
-class UnitMultiplyStatModifier : public BaseModifier {
+class UnitMultiplyStatModifier : public StatValueModifier<UnitStatType> {
   public:
-    UnitMultiplyStatModifier() = default;
-    UnitMultiplyStatModifier(UnitStatType statType, float value) : _statType(statType), _value(value) {}
+    using StatValueModifier::StatValueModifier;
+    // The names that the power calculator and the economy simulator read.
     UnitStatType GetUnitStatType() const { return _statType; }
     float GetValue() const { return _value; }
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(UnitMultiplyStatModifier, (BaseModifier), (), (), (_statType, _value))
+    BOOST_DESCRIBE_CLASS(UnitMultiplyStatModifier, (StatValueModifier<UnitStatType>), (), (), ())
 };
 
-class GlobalTowerMultiplyStatModifier : public BaseModifier {
+class GlobalTowerMultiplyStatModifier : public StatValueModifier<UnitStatType> {
   public:
-    GlobalTowerMultiplyStatModifier() = default;
-    GlobalTowerMultiplyStatModifier(UnitStatType statType, float value)
-        : _statType(statType), _value(value) {}
-    UnitStatType StatType() const { return _statType; }
-    float Value() const { return _value; }
+    using StatValueModifier::StatValueModifier;
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(GlobalTowerMultiplyStatModifier, (BaseModifier), (), (), (_statType, _value))
+    BOOST_DESCRIBE_CLASS(GlobalTowerMultiplyStatModifier, (StatValueModifier<UnitStatType>), (), (), ())
 };
 
 // The same fraction for every unit and every tower.
-class GlobalUnitAndTowerMultiplyStatModifier : public BaseModifier {
+class GlobalUnitAndTowerMultiplyStatModifier : public StatValueModifier<UnitStatType> {
   public:
-    GlobalUnitAndTowerMultiplyStatModifier() = default;
-    GlobalUnitAndTowerMultiplyStatModifier(UnitStatType statType, float value)
-        : _statType(statType), _value(value) {}
-    UnitStatType StatType() const { return _statType; }
-    float Value() const { return _value; }
+    using StatValueModifier::StatValueModifier;
     void Apply(StaticStatSystem& system) const override;
     std::string GetDescription() const override;
 
   private:
-    UnitStatType _statType = UnitStatType::DAMAGE;
-    float _value = 0;
-    BOOST_DESCRIBE_CLASS(GlobalUnitAndTowerMultiplyStatModifier, (BaseModifier), (), (), (_statType, _value))
+    BOOST_DESCRIBE_CLASS(GlobalUnitAndTowerMultiplyStatModifier, (StatValueModifier<UnitStatType>), (), (),
+                         ())
 };
 
 }  // namespace quorvane

@@ -93,29 +93,11 @@ BalancingGrid BalancingGrid::Restore(const std::vector<WaveBalancingStatus>& sta
     return grid;
 }
 
-void AISimulationBalancingData::OnBeforeSerialize() {
+void BalancingRecord::OnBeforeSerialize() {
     _balancingGrid.Store(_serializedGrid, _serializedHealthGrid, _gridWaveCount, _gridColumnCount);
 }
 
-void AISimulationBalancingData::OnAfterDeserialize() {
-    _balancingGrid =
-        BalancingGrid::Restore(_serializedGrid, _serializedHealthGrid, _gridWaveCount, _gridColumnCount);
-}
-
-void StageAlgorithmicBalancingData::OnBeforeSerialize() {
-    _balancingGrid.Store(_serializedGrid, _serializedHealthGrid, _gridWaveCount, _gridColumnCount);
-}
-
-void StageAlgorithmicBalancingData::OnAfterDeserialize() {
-    _balancingGrid =
-        BalancingGrid::Restore(_serializedGrid, _serializedHealthGrid, _gridWaveCount, _gridColumnCount);
-}
-
-void StageManualBalancingData::OnBeforeSerialize() {
-    _balancingGrid.Store(_serializedGrid, _serializedHealthGrid, _gridWaveCount, _gridColumnCount);
-}
-
-void StageManualBalancingData::OnAfterDeserialize() {
+void BalancingRecord::OnAfterDeserialize() {
     _balancingGrid =
         BalancingGrid::Restore(_serializedGrid, _serializedHealthGrid, _gridWaveCount, _gridColumnCount);
 }

@@ -185,11 +185,13 @@ class BalancingGrid {
     std::vector<BalancingCellData> _cells;
 };
 
-class AISimulationBalancingData {
+// What the three balancing modes share: the simulation they run, the band of health a wave should end
+// in, the grid of verdicts and the log of the iterations. Each mode lists the keys it writes itself, these
+// among its own, so that its records keep their order of keys; this class is therefore not described.
+class BalancingRecord {
   public:
     // Null while unset.
     const UpgradesSimulationConfig* SimulationConfig() const { return _simulationConfig.Get(); }
-    int MaxIterations() const { return _maxIterations; }
     float MinHpPercent() const { return _minHpPercent; }
     float PreferredMinHpPercent() const { return _preferredMinHpPercent; }
     float TargetHpPercent() const { return _targetHpPercent; }
@@ -201,23 +203,34 @@ class AISimulationBalancingData {
     void OnAfterDeserialize();
 
     Ref<UpgradesSimulationConfig> _simulationConfig;
-    int _maxIterations = 3;
     float _minHpPercent = 20;
     float _preferredMinHpPercent = 25;
     float _targetHpPercent = 35;
     float _preferredMaxHpPercent = 45;
     float _maxHpPercent = 50;
     std::string _generationStatus = "Idle";
-    int _currentIteration = 0;
     BalancingGrid _balancingGrid;
     std::vector<WaveBalancingStatus> _serializedGrid;
     std::vector<float> _serializedHealthGrid;
     int _gridWaveCount = 0;
     int _gridColumnCount = 0;
     std::vector<std::string> _iterationLogs;
+    std::string _lastBalancingJson;
+
+  protected:
+    BalancingRecord() = default;
+    BalancingRecord(float minHpPercent, float maxHpPercent)
+        : _minHpPercent(minHpPercent), _maxHpPercent(maxHpPercent) {}
+};
+
+class AISimulationBalancingData : public BalancingRecord {
+  public:
+    int MaxIterations() const { return _maxIterations; }
+
+    int _maxIterations = 3;
+    int _currentIteration = 0;
     std::vector<std::string> _iterationChanges;  // one change summary per iteration
     std::vector<IterationPromptEntry> _promptHistory;
-    std::string _lastBalancingJson;
     BOOST_DESCRIBE_CLASS(AISimulationBalancingData, (),
                          (_simulationConfig, _maxIterations, _minHpPercent, _preferredMinHpPercent,
                           _targetHpPercent, _preferredMaxHpPercent, _maxHpPercent, _generationStatus,
@@ -227,46 +240,33 @@ class AISimulationBalancingData {
                          (), ())
 };
 
-class StageAlgorithmicBalancingData {
+// A balancing asset of one stage: the stage generation whose waves it balances, the waves kept as the best
+// found, and each iteration's waves, report and damage figures.
+class StageBalancingRecord : public BalancingRecord {
   public:
     const std::string& Guid() const { return _guid; }
     const AIStageGenerationData* StageGenerationData() const { return _stageGenerationData.Get(); }
-    const UpgradesSimulationConfig* SimulationConfig() const { return _simulationConfig.Get(); }
-    float MinHpPercent() const { return _minHpPercent; }
-    float PreferredMinHpPercent() const { return _preferredMinHpPercent; }
-    float TargetHpPercent() const { return _targetHpPercent; }
-    float PreferredMaxHpPercent() const { return _preferredMaxHpPercent; }
-    float MaxHpPercent() const { return _maxHpPercent; }
-    BalancingGrid& Grid() { return _balancingGrid; }
-    const BalancingGrid& Grid() const { return _balancingGrid; }
-    void OnBeforeSerialize();
-    void OnAfterDeserialize();
 
     std::string _guid;
     Ref<AIStageGenerationData> _stageGenerationData;
-    Ref<UpgradesSimulationConfig> _simulationConfig;
-    int _maxIterations = 3;
     bool _skipBestWaves = false;
     std::vector<LockedBestWaveSnapshot> _lockedBestWaveSnapshots;
-    float _minHpPercent = 15;
-    float _preferredMinHpPercent = 25;
-    float _targetHpPercent = 35;
-    float _preferredMaxHpPercent = 45;
-    float _maxHpPercent = 55;
-    std::string _generationStatus = "Idle";
-    int _currentIteration = 0;
-    BalancingGrid _balancingGrid;
-    std::vector<WaveBalancingStatus> _serializedGrid;
-    std::vector<float> _serializedHealthGrid;
     std::vector<int> _serializedDefeatGrid;
-    int _gridWaveCount = 0;
-    int _gridColumnCount = 0;
-    std::vector<std::string> _iterationLogs;
-    std::vector<std::string> _iterationChanges;
-    std::string _lastBalancingJson;
     std::vector<std::string> _iterationJsonSnapshots;
     std::vector<std::string> _iterationCsvPaths;
     std::vector<BalancingColumnDpsSnapshots> _iterationDpsSnapshots;  // one per grid column
+
+  protected:
+    using BalancingRecord::BalancingRecord;
+};
+
+class StageAlgorithmicBalancingData : public StageBalancingRecord {
+  public:
+    StageAlgorithmicBalancingData() : StageBalancingRecord(15, 55) {}
+
+    int _maxIterations = 3;
+    int _currentIteration = 0;
+    std::vector<std::string> _iterationChanges;
     BOOST_DESCRIBE_CLASS(StageAlgorithmicBalancingData, (),
                          (_guid, _stageGenerationData, _simulationConfig, _maxIterations, _skipBestWaves,
                           _lockedBestWaveSnapshots, _minHpPercent, _preferredMinHpPercent, _targetHpPercent,
@@ -277,48 +277,13 @@ class StageAlgorithmicBalancingData {
                          (), ())
 };
 
-class StageManualBalancingData {
+class StageManualBalancingData : public StageBalancingRecord {
   public:
-    const std::string& Guid() const { return _guid; }
-    const AIStageGenerationData* StageGenerationData() const { return _stageGenerationData.Get(); }
-    const UpgradesSimulationConfig* SimulationConfig() const { return _simulationConfig.Get(); }
-    float MinHpPercent() const { return _minHpPercent; }
-    float PreferredMinHpPercent() const { return _preferredMinHpPercent; }
-    float TargetHpPercent() const { return _targetHpPercent; }
-    float PreferredMaxHpPercent() const { return _preferredMaxHpPercent; }
-    float MaxHpPercent() const { return _maxHpPercent; }
-    BalancingGrid& Grid() { return _balancingGrid; }
-    const BalancingGrid& Grid() const { return _balancingGrid; }
-    void OnBeforeSerialize();
-    void OnAfterDeserialize();
-
-    std::string _guid;
-    Ref<AIStageGenerationData> _stageGenerationData;
-    Ref<UpgradesSimulationConfig> _simulationConfig;
     bool _autoBalance = false;
-    bool _skipBestWaves = false;
-    std::vector<LockedBestWaveSnapshot> _lockedBestWaveSnapshots;
-    float _minHpPercent = 20;
-    float _preferredMinHpPercent = 25;
-    float _targetHpPercent = 35;
-    float _preferredMaxHpPercent = 45;
-    float _maxHpPercent = 50;
-    std::string _generationStatus = "Idle";
-    BalancingGrid _balancingGrid;
-    std::vector<WaveBalancingStatus> _serializedGrid;
-    std::vector<float> _serializedHealthGrid;
-    std::vector<int> _serializedDefeatGrid;
-    int _gridWaveCount = 0;
-    int _gridColumnCount = 0;
-    std::vector<std::string> _iterationLogs;
-    std::string _lastBalancingJson;
-    std::vector<std::string> _iterationJsonSnapshots;
     std::string _pendingBalancedJson;
     std::string _rebalanceBaselineJson;
     std::vector<WaveBalancingData> _lastSimulationResult;
     std::vector<int> _rebalancedWaveIndices;
-    std::vector<std::string> _iterationCsvPaths;
-    std::vector<BalancingColumnDpsSnapshots> _iterationDpsSnapshots;
     BOOST_DESCRIBE_CLASS(StageManualBalancingData, (),
                          (_guid, _stageGenerationData, _simulationConfig, _autoBalance, _skipBestWaves,
                           _lockedBestWaveSnapshots, _minHpPercent, _preferredMinHpPercent, _targetHpPercent,

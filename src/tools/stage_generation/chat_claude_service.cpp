@@ -13,13 +13,6 @@ namespace quorvane {
 
 namespace {
 
-std::optional<std::string> OptionalString(const nlohmann::json& object, const char* name) {
-    const auto member = object.find(name);
-    if (member == object.end() || member->is_null())
-        return std::nullopt;
-    return member->get<std::string>();
-}
-
 // Null and absent members read as none; a member of the wrong type is an error.
 ClaudeResponse ReadResponse(const nlohmann::json& json) {
     ClaudeResponse response;
@@ -82,26 +75,7 @@ std::shared_ptr<ChatCompletion> ClaudeService::SendChatCompletionAsync(
         {"Content-Type", "application/json"}, {"x-api-key", key}, {"anthropic-version", ANTHROPIC_VERSION}};
     post.timeoutSeconds = 0;
 
-    auto completion = std::make_shared<ChatCompletion>();
-    std::weak_ptr<ChatCompletion> waiting = completion;
-    HttpRequest request = _http.Post(post, [waiting, key](const HttpResponse& response) {
-        const auto target = waiting.lock();
-        if (!target)
-            return;
-        if (!response.Ok()) {
-            log::Error("{}", RequestFailureLine("Claude API request failed: ", response, key));
-            target->Finish(std::nullopt);
-            return;
-        }
-        target->Finish(ExtractContent(response.body, key));
-    });
-    if (!request.IsPending()) {
-        log::Error("Claude API request failed: the request could not be started\n");
-        completion->Finish(std::nullopt);
-        return completion;
-    }
-    completion->Hold(std::move(request));
-    return completion;
+    return PostRequest<std::string>(_http, post, "Claude API request failed: ", key, ExtractContent);
 }
 
 ClaudeRequestBody ClaudeService::BuildRequestBody(std::string_view prompt,

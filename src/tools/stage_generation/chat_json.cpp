@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 
@@ -86,6 +87,13 @@ std::string EscapeJsonString(std::string_view value) {
         ++i;
     }
     return escaped;
+}
+
+std::optional<std::string> OptionalString(const nlohmann::json& object, const char* name) {
+    const auto member = object.find(name);
+    if (member == object.end() || member->is_null())
+        return std::nullopt;
+    return member->get<std::string>();
 }
 
 std::string FormatJsonNumber(float value) {

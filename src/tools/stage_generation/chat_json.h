@@ -1,6 +1,9 @@
 #pragma once
 // The JSON pieces that the chat and image clients share: escaping a string for a request body, writing a
-// number as JSON does, and cutting the JSON object out of a model's answer (AIResponseJsonExtractor).
+// number as JSON does, reading a string member of an answer, and cutting the JSON object out of a model's
+// answer (AIResponseJsonExtractor).
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
@@ -12,6 +15,9 @@ namespace quorvane {
 // escaped (\n, \r, \t, \b, \f, else \u00XX); other UTF-8 passes as it is, and a byte that is not UTF-8
 // becomes U+FFFD, so the body is always valid JSON.
 std::string EscapeJsonString(std::string_view value);
+
+// A string member of an object; none when it is absent or null. A member of another type throws.
+std::optional<std::string> OptionalString(const nlohmann::json& object, const char* name);
 
 // The shortest text that reads back as the same float, with a point whatever the locale ("0.7").
 std::string FormatJsonNumber(float value);

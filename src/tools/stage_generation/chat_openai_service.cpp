@@ -83,26 +83,7 @@ std::shared_ptr<ChatCompletion> OpenAIService::SendChatCompletionAsync(
     post.headers = {{"Content-Type", "application/json"}, {"Authorization", BearerToken(key)}};
     post.timeoutSeconds = 0;
 
-    auto completion = std::make_shared<ChatCompletion>();
-    std::weak_ptr<ChatCompletion> waiting = completion;
-    HttpRequest request = _http.Post(post, [waiting, key](const HttpResponse& response) {
-        const auto target = waiting.lock();
-        if (!target)
-            return;
-        if (!response.Ok()) {
-            log::Error("{}", RequestFailureLine("OpenAI API request failed: ", response, key));
-            target->Finish(std::nullopt);
-            return;
-        }
-        target->Finish(ExtractContent(response.body, key));
-    });
-    if (!request.IsPending()) {
-        log::Error("OpenAI API request failed: the request could not be started\n");
-        completion->Finish(std::nullopt);
-        return completion;
-    }
-    completion->Hold(std::move(request));
-    return completion;
+    return PostRequest<std::string>(_http, post, "OpenAI API request failed: ", key, ExtractContent);
 }
 
 std::string OpenAIService::BuildRequestJson(std::string_view prompt, std::string_view systemMessage) const {

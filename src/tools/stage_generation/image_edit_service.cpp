@@ -46,44 +46,7 @@ std::string ImageEnumExtensions::ToApiString(ImageGenerationSize size) {
     return "1024x1024";
 }
 
-std::shared_ptr<ImageEditCompletion> ImageEditCompletion::Completed(std::optional<ImageEditResult> result) {
-    auto completion = std::make_shared<ImageEditCompletion>();
-    completion->Finish(std::move(result));
-    return completion;
-}
-
-std::shared_ptr<ImageEditCompletion> ImageEditCompletion::Failed(std::exception_ptr failure) {
-    auto completion = std::make_shared<ImageEditCompletion>();
-    completion->Fail(std::move(failure));
-    return completion;
-}
-
-const std::optional<ImageEditResult>& ImageEditCompletion::Get() const {
-    if (_failure)
-        std::rethrow_exception(_failure);
-    return _result;
-}
-
-void ImageEditCompletion::Finish(std::optional<ImageEditResult> result) {
-    _result = std::move(result);
-    _done = true;
-    _request = HttpRequest();
-}
-
-void ImageEditCompletion::Fail(std::exception_ptr failure) {
-    _failure = std::move(failure);
-    _done = true;
-    _request = HttpRequest();
-}
-
 namespace {
-
-std::optional<std::string> OptionalString(const nlohmann::json& object, const char* name) {
-    const auto member = object.find(name);
-    if (member == object.end() || member->is_null())
-        return std::nullopt;
-    return member->get<std::string>();
-}
 
 // Null and absent members read as none; a member of the wrong type is an error.
 ImageEditResponse ReadResponse(const nlohmann::json& json) {
@@ -154,26 +117,7 @@ std::shared_ptr<ImageEditCompletion> OpenAIImageService::SendImageEditAsync(
     post.headers = {{"Content-Type", "application/json"}, {"Authorization", BearerToken(_apiKey)}};
     post.timeoutSeconds = _timeoutSeconds;
 
-    auto completion = std::make_shared<ImageEditCompletion>();
-    std::weak_ptr<ImageEditCompletion> waiting = completion;
-    HttpRequest request = _http.Post(post, [waiting, key = _apiKey](const HttpResponse& response) {
-        const auto target = waiting.lock();
-        if (!target)
-            return;
-        if (!response.Ok()) {
-            log::Error("{}", RequestFailureLine("OpenAI Image Edit request failed: ", response, key));
-            target->Finish(std::nullopt);
-            return;
-        }
-        target->Finish(Parse(response.body, key));
-    });
-    if (!request.IsPending()) {
-        log::Error("OpenAI Image Edit request failed: the request could not be started\n");
-        completion->Finish(std::nullopt);
-        return completion;
-    }
-    completion->Hold(std::move(request));
-    return completion;
+    return PostRequest<ImageEditResult>(_http, post, "OpenAI Image Edit request failed: ", _apiKey, Parse);
 }
 
 std::string OpenAIImageService::BuildRequestJson(std::string_view prompt, std::string_view dataUrl,

@@ -8,10 +8,9 @@
 // and completes with no result; a missing prompt fails the completion instead. The key is the
 // developer's own (OpenAIConfig::API_KEY_VARIABLE) and is never logged.
 
-#include "engine/platform/http_client.h"
+#include "tools/stage_generation/chat_request.h"
 
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,29 +49,8 @@ struct ImageEditResponse {
     std::optional<std::vector<ImageEditData>> data;
 };
 
-// One image edit in flight; see ChatCompletion, which it mirrors. A routine waits with
-// `co_await completion;`.
-class ImageEditCompletion {
-  public:
-    static std::shared_ptr<ImageEditCompletion> Completed(std::optional<ImageEditResult> result);
-    static std::shared_ptr<ImageEditCompletion> Failed(std::exception_ptr failure);
-
-    bool IsDone() const { return _done; }
-    const std::optional<ImageEditResult>& Result() const { return _result; }
-    std::exception_ptr Failure() const { return _failure; }
-    // Result(), or the failure rethrown.
-    const std::optional<ImageEditResult>& Get() const;
-
-    void Hold(HttpRequest request) { _request = std::move(request); }
-    void Finish(std::optional<ImageEditResult> result);
-    void Fail(std::exception_ptr failure);
-
-  private:
-    bool _done = false;
-    std::optional<ImageEditResult> _result;
-    std::exception_ptr _failure;
-    HttpRequest _request;
-};
+// One image edit in flight, as a chat request is.
+using ImageEditCompletion = RequestCompletion<ImageEditResult>;
 
 class OpenAIImageService {
   public:

@@ -1,19 +1,6 @@
 #include "catalog_fixture.h"
 
-#include "battle/abilities/ability_components.h"
-#include "battle/board/board_kinds.h"
-#include "battle/run/run_progress_kinds.h"
-#include "battle/run/speed_up/speed_up_kinds.h"
-#include "battle/run/upgrades/run_upgrades_kinds.h"
-#include "battle/waves/waves_kinds.h"
-#include "defs/arena/arena_kinds.h"
-#include "defs/cards/unit_card_cohort_config.h"
-#include "defs/features/features_kinds.h"
-#include "defs/game_definitions.h"
-#include "defs/items/items_kinds.h"
-#include "defs/stages/stages_collection.h"
-#include "meta/endless/endless_mode_config.h"
-
+#include "battle/battle_scene.h"
 #include "engine/content/content_error.h"
 #include "engine/content/record.h"
 #include "engine/content/record_binding.h"
@@ -156,20 +143,7 @@ TEST(BalancingRecords, StartWithTheirThresholdsAndKeepTheirGridThroughTheStoredF
 TEST(BalancingRecords, TheShippedBalancingAssetsNameTheirStageGenerationAndSimulation) {
     // The whole content, read with the kinds that the assets reach: stages, units, strategies.
     KindRegistry kinds;
-    RegisterRigKinds(kinds);
-    RegisterItemsKinds(kinds);
-    RegisterStagesKinds(kinds);
-    RegisterUnitsKinds(kinds);
-    RegisterCardsKinds(kinds);
-    RegisterWavesKinds(kinds);
-    RegisterBoardKinds(kinds);
-    RegisterRunUpgradesKinds(kinds);
-    RegisterRunProgressKinds(kinds);
-    RegisterAbilityObjectTemplates(kinds);
-    RegisterFeaturesKinds(kinds);
-    RegisterSpeedUpKinds(kinds);
-    RegisterEndlessKinds(kinds);
-    RegisterArenaKinds(kinds);
+    RegisterBattleKinds(kinds);
     RegisterChatKinds(kinds);
     RegisterStageGenerationKinds(kinds);
     RegisterUpgradesSimulationKinds(kinds);

@@ -4,22 +4,12 @@
 #include "catalog_fixture.h"
 #include "defs/game_definitions.h"
 
-#include "battle/abilities/ability_components.h"
-#include "battle/board/board_kinds.h"
-#include "battle/run/run_progress_kinds.h"
-#include "battle/run/speed_up/speed_up_kinds.h"
-#include "battle/run/upgrades/run_upgrades_kinds.h"
+#include "battle/battle_scene.h"
 #include "battle/waves/enemy_config.h"
 #include "battle/waves/wave_spawn_patterns_json_loader.h"
 #include "battle/waves/waves_kinds.h"
-#include "defs/arena/arena_kinds.h"
-#include "defs/cards/unit_card_cohort_config.h"
-#include "defs/features/features_kinds.h"
-#include "defs/items/items_kinds.h"
 #include "defs/stages/stage_data.h"
 #include "defs/stages/stage_rules.h"
-#include "defs/stages/stages_collection.h"
-#include "meta/endless/endless_mode_config.h"
 #include "tools/stage_generation/chat_json.h"
 #include "tools/stage_generation/chat_provider_config.h"
 #include "tools/stage_generation/generation_prompt.h"
@@ -45,20 +35,7 @@ using ::testing::IsEmpty;
 class GameContentWithGeneration {
   public:
     explicit GameContentWithGeneration(const std::string& folder) : database(kinds) {
-        RegisterRigKinds(kinds);
-        RegisterItemsKinds(kinds);
-        RegisterStagesKinds(kinds);
-        RegisterUnitsKinds(kinds);
-        RegisterCardsKinds(kinds);
-        RegisterWavesKinds(kinds);
-        RegisterBoardKinds(kinds);
-        RegisterRunUpgradesKinds(kinds);
-        RegisterRunProgressKinds(kinds);
-        RegisterAbilityObjectTemplates(kinds);
-        RegisterFeaturesKinds(kinds);
-        RegisterSpeedUpKinds(kinds);
-        RegisterEndlessKinds(kinds);
-        RegisterArenaKinds(kinds);
+        RegisterBattleKinds(kinds);
         RegisterChatKinds(kinds);
         RegisterStageGenerationKinds(kinds);
         database.Load(folder);

@@ -1,8 +1,10 @@
 #include "battle/buildings/kinds/building_units_holder.h"
 
+#include "battle/abilities/ability.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/looks/skin_2d.h"
 
 namespace quorvane {
 
@@ -37,6 +39,18 @@ void BuildingUnitsHolder::DespawnUnits() {
     const std::vector<BaseUnit*> units = Units();
     _units.clear();
     BuildingUnitSpawner::DespawnAliveUnits(units);
+}
+
+void BuildingUnitsHolder::SetSecondaryAbilitiesActive(bool active) const {
+    for (BaseUnit* unit : Units())
+        if (Ability* secondary = unit->SecondaryAbility())
+            secondary->SetActive(active);
+}
+
+void BuildingUnitsHolder::SetSkinsActiveState(bool isActive) const {
+    for (BaseUnit* unit : Units())
+        if (Skin2D* skin = unit->Skin())
+            skin->SetActiveState(isActive);
 }
 
 }  // namespace quorvane

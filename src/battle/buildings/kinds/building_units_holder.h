@@ -34,6 +34,11 @@ class BuildingUnitsHolder {
     void SpawnUnits(BuildingRuntime& runtime, const glm::vec3& buildingWorldPosition);
     void DespawnUnits();
 
+    // The squad's secondary abilities active while the board fights, inactive otherwise.
+    void SetSecondaryAbilitiesActive(bool active) const;
+    // The squad's skins shown as active or not, with its building's.
+    void SetSkinsActiveState(bool isActive) const;
+
   private:
     BuildingUnitSpawner& _unitSpawner;
     std::vector<Handle<BaseUnit>> _units;

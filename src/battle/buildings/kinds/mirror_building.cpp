@@ -1,9 +1,7 @@
 #include "battle/buildings/kinds/mirror_building.h"
 
-#include "battle/abilities/ability.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/buildings/building_runtime.h"
-#include "battle/units/base_unit.h"
 #include "battle/units/looks/skin_2d.h"
 #include "core/random/random_service.h"
 #include "core/sound/audio_service.h"
@@ -103,14 +101,7 @@ void MirrorBuilding::SetBuildingState(BuildingState state) {
     BaseBuilding::SetBuildingState(state);
     if (_unitsHolder == nullptr)
         return;
-    const bool isFight = state == BuildingState::FIGHT;
-    for (BaseUnit* unit : _unitsHolder->Units())
-        if (Ability* secondary = unit->SecondaryAbility()) {
-            if (isFight)
-                secondary->Activate();
-            else
-                secondary->Deactivate();
-        }
+    _unitsHolder->SetSecondaryAbilitiesActive(state == BuildingState::FIGHT);
 }
 
 void MirrorBuilding::UpdateSkinForPlacement(const BaseBuildingData& selectedBuildingData, bool isInteractable,
@@ -126,9 +117,7 @@ void MirrorBuilding::SetSkinActiveState(bool isActive) {
     BaseBuilding::SetSkinActiveState(isActive);
     if (_unitsHolder == nullptr)
         return;
-    for (BaseUnit* unit : _unitsHolder->Units())
-        if (Skin2D* skin = unit->Skin())
-            skin->SetActiveState(isActive);
+    _unitsHolder->SetSkinsActiveState(isActive);
 }
 
 void MirrorBuilding::OnDestroyed() {

@@ -5,9 +5,9 @@
 // destroyed in a fight stays in the circle, as it stays on its board; a tower without a target holder (a
 // card without a main ability) is passed over.
 
+#include "battle/combat/round_robin.h"
 #include "engine/base/event.h"
 
-#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -31,29 +31,20 @@ class TowerUpdateIterator {
     void AddRepository(BuildingRepository& repository);
     void RemoveRepository(BuildingRepository& repository);
 
-    std::size_t Count() const { return _circularTowers.size(); }
-    TowerBuilding* Current() const { return _hasCurrent ? *_currentTowerNode : nullptr; }
-    float StepTime() const { return _stepTime; }
-    float CarriedTime() const { return _accumulatedTime; }
+    std::size_t Count() const { return _towers.Count(); }
+    TowerBuilding* Current() const { return _towers.Current(); }
+    float StepTime() const { return _towers.StepTime(); }
+    float CarriedTime() const { return _towers.CarriedTime(); }
 
   private:
     void Subscribe(BuildingRepository& repository);
     void AddTower(TowerBuilding& tower);
     void RemoveTower(TowerBuilding& tower);
-    void Advance();
-    void RecomputeStep();
 
     BuildingRepository& _buildingRepository;
     const BattleClock& _clock;
-    std::list<TowerBuilding*> _circularTowers;
-    // Looked up by tower only, never walked, so its order decides nothing.
-    std::unordered_map<const TowerBuilding*, std::list<TowerBuilding*>::iterator> _linkedListNodeByTower;
+    RoundRobin<TowerBuilding> _towers;
     std::vector<BuildingRepository*> _additionalRepositories;
-    std::list<TowerBuilding*>::iterator _currentTowerNode;
-    bool _hasCurrent = false;
-    float _stepTime = 0;
-    float _accumulatedTime = 0;
-    int _iterationsPerTick = 0;
     Connections _connections;
     std::unordered_map<const BuildingRepository*, Connections> _additionalConnections;
 };

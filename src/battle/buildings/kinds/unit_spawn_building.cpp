@@ -1,10 +1,7 @@
 #include "battle/buildings/kinds/unit_spawn_building.h"
 
-#include "battle/abilities/ability.h"
 #include "battle/buildings/building_runtime.h"
 #include "battle/spawning/units_amount_strategy.h"
-#include "battle/units/base_unit.h"
-#include "battle/units/looks/skin_2d.h"
 #include "battle/units/shared_unit.h"
 #include "core/values/stat_value.h"
 #include "defs/buildings/building_data.h"
@@ -75,24 +72,14 @@ void UnitSpawnBuilding::SetBuildingState(BuildingState state) {
     if (isFight && HasSpawnableUnits())
         if (UnitsAmountStrategy* amount = UnitsAmount())
             amount->OnFightStarted();
-    for (BaseUnit* unit : _unitsHolder->Units()) {
-        Ability* secondary = unit->SecondaryAbility();
-        if (secondary == nullptr)
-            continue;
-        if (isFight)
-            secondary->Activate();
-        else
-            secondary->Deactivate();
-    }
+    _unitsHolder->SetSecondaryAbilitiesActive(isFight);
 }
 
 void UnitSpawnBuilding::SetSkinActiveState(bool isActive) {
     BaseBuilding::SetSkinActiveState(isActive);
     if (_unitsHolder == nullptr)
         return;
-    for (BaseUnit* unit : _unitsHolder->Units())
-        if (Skin2D* skin = unit->Skin())
-            skin->SetActiveState(isActive);
+    _unitsHolder->SetSkinsActiveState(isActive);
 }
 
 void UnitSpawnBuilding::OnDestroyed() {

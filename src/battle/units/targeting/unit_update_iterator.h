@@ -3,10 +3,8 @@
 // with n units one update every 1/n s, at most one full round per frame, the surplus carried over, and
 // nobody while the game is paused.
 
+#include "battle/combat/round_robin.h"
 #include "engine/base/event.h"
-
-#include <list>
-#include <unordered_map>
 
 namespace quorvane {
 
@@ -23,27 +21,15 @@ class UnitUpdateIterator {
     void Tick();
     void Dispose();
 
-    std::size_t Count() const { return _circularUnits.size(); }
-    BaseUnit* Current() const { return _hasCurrent ? *_currentUnitNode : nullptr; }
-    float CarriedTime() const { return _accumulatedTime; }
+    std::size_t Count() const { return _units.Count(); }
+    BaseUnit* Current() const { return _units.Current(); }
+    float CarriedTime() const { return _units.CarriedTime(); }
     UnitRepository& Units() const { return _unitRepository; }
 
   private:
-    void OnUnitAdded(BaseUnit& unit);
-    void OnUnitRemoved(BaseUnit& unit);
-    void Advance();
-    void RecomputeStep();
-
     UnitRepository& _unitRepository;
     const BattleClock& _clock;
-    std::list<BaseUnit*> _circularUnits;
-    // Looked up by unit only, never walked, so its order decides nothing.
-    std::unordered_map<const BaseUnit*, std::list<BaseUnit*>::iterator> _linkedListNodeByUnit;
-    std::list<BaseUnit*>::iterator _currentUnitNode;
-    bool _hasCurrent = false;
-    float _stepTime = 0;
-    float _accumulatedTime = 0;
-    int _iterationsPerTick = 0;
+    RoundRobin<BaseUnit> _units;
     Connections _connections;
 };
 
