@@ -147,6 +147,14 @@ void ScriptedUnlockSteps::UnlockAllFeatures() {
     UnlockEveryFeature(_featureUnlockSystem);
 }
 
+void ScriptedUnlockSteps::PlayUpToStage(int target, bool inclusive) {
+    UnlockAllFeatures();
+    CompleteStagesUntil(target, inclusive);
+    ClaimEarnedRewards();
+    OpenChests(DebugChests());
+    DrawAllTalents();
+}
+
 void ScriptedUnlockSteps::CompleteStagesUntil(int target, bool inclusive) {
     _stageSystem.SetMode(StageModeType::NORMAL);
     const auto last = [&] { return _stageSystem.GetModeData(StageModeType::NORMAL).LastAvailableIndex; };
@@ -270,12 +278,8 @@ ArenaUnlockDebugAction::ArenaUnlockDebugAction(ScriptedUnlockSteps& steps,
 void ArenaUnlockDebugAction::Execute() {
     _steps.DisableTutorials();
     _steps.RaisePlayerLevel(24);
-    _steps.UnlockAllFeatures();
     const FeatureItemData* arena = _featureUnlockConfig.PvpArenaFeature().Get();
-    _steps.CompleteStagesUntil(arena != nullptr ? arena->StageIndex() : 0, true);
-    _steps.ClaimEarnedRewards();
-    _steps.OpenChests(_steps.DebugChests());
-    _steps.DrawAllTalents();
+    _steps.PlayUpToStage(arena != nullptr ? arena->StageIndex() : 0, true);
     _steps.UpgradeAll();
     if (!_arenaTicketSystem.IsMaxTickets())
         _arenaTicketSystem.SetAmount(_arenaTicketSystem.MaxTickets());
@@ -292,11 +296,7 @@ EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(ScriptedUnlockSteps& 
 void EndlessModeUnlockDebugAction::Execute() {
     _steps.DisableTutorials();
     _steps.RaisePlayerLevel(14);
-    _steps.UnlockAllFeatures();
-    _steps.CompleteStagesUntil(TARGET_STAGE_INDEX, false);
-    _steps.ClaimEarnedRewards();
-    _steps.OpenChests(_steps.DebugChests());
-    _steps.DrawAllTalents();
+    _steps.PlayUpToStage(TARGET_STAGE_INDEX, false);
     _steps.UpgradeAll();
     if (!_endlessModeSystem.IsEventActive())
         _endlessModeSystem.ForceCycleEnd();
@@ -314,12 +314,8 @@ HardModeUnlockDebugAction::HardModeUnlockDebugAction(ScriptedUnlockSteps& steps,
 void HardModeUnlockDebugAction::Execute() {
     _steps.DisableTutorials();
     _steps.SetPlayerLevel(8);
-    _steps.UnlockAllFeatures();
     const FeatureItemData* hard = _featureUnlockConfig.HardModeFeature().Get();
-    _steps.CompleteStagesUntil(hard != nullptr ? hard->StageIndex() : 0, true);
-    _steps.ClaimEarnedRewards();
-    _steps.OpenChests(_steps.DebugChests());
-    _steps.DrawAllTalents();
+    _steps.PlayUpToStage(hard != nullptr ? hard->StageIndex() : 0, true);
     // Heroes level up here only because the hero-upgrades feature, unlocked above, opened hero upgrades.
     _steps.UpgradeCollectibles();
     _steps.SaveAll();

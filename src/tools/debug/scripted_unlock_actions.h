@@ -66,9 +66,9 @@ class ScriptedUnlockSteps {
     // Puts the player at `level` with no experience, also from a higher one.
     void SetPlayerLevel(int level);
     void UnlockAllFeatures();
-    // Wins the last available normal stage, as often as each win opens the next, until the last available
-    // index passes `target` (or reaches it, when `inclusive` is false).
-    void CompleteStagesUntil(int target, bool inclusive);
+    // Unlocks every feature, wins the normal stages up to `target` (see CompleteStagesUntil) and collects
+    // what the way there brings: the earned rewards, the debug chests' cards and the talents they pay for.
+    void PlayUpToStage(int target, bool inclusive);
     // Claims the unlocked stage chests of both modes, the patrol, the daily reward and the daily streak.
     void ClaimEarnedRewards();
     // Unlocks the heroes and unit cards that are pending or whose stage is reached.
@@ -85,6 +85,9 @@ class ScriptedUnlockSteps {
     void SaveAll();
 
   private:
+    // Wins the last available normal stage, as often as each win opens the next, until the last available
+    // index passes `target` (or reaches it, when `inclusive` is false).
+    void CompleteStagesUntil(int target, bool inclusive);
     void OpenChestUntilKeysRunOut(const ChestData& chest);
     void UpgradePlayerUpgrades();
     void UpgradeEquipment();
