@@ -24,13 +24,7 @@ void UIHeroCardsTutorial::StartTutorial(std::function<void()> onTutorialFinished
     const CohortTargets& targets = Targets();
     if (targets.tutorialOverlay != nullptr)
         targets.tutorialOverlay->SetActive(false);
-    if (targets.targetPage != nullptr && targets.targetPage->IsActiveInHierarchy()) {
-        SelectHeroStep();
-        return;
-    }
-    ResetSkipButton();
-    if (targets.targetNavigationButtonContainer != nullptr)
-        ShowElement(*targets.targetNavigationButtonContainer, 180);
+    StepOnPage(targets.targetPage, targets.targetNavigationButtonContainer, [this] { SelectHeroStep(); });
 }
 
 void UIHeroCardsTutorial::OnEnabled() {

@@ -28,13 +28,7 @@ void UIHeroSelectMenuTutorial::StartTutorial(std::function<void()> onTutorialFin
     _isOpenItemStepCompleted = false;
     GetNode().SetActive(true);
     const CohortTargets& targets = Targets();
-    if (targets.targetPage != nullptr && targets.targetPage->IsActiveInHierarchy()) {
-        HeroTabStep();
-        return;
-    }
-    ResetSkipButton();
-    if (targets.targetNavigationButtonContainer != nullptr)
-        ShowElement(*targets.targetNavigationButtonContainer, 180);
+    StepOnPage(targets.targetPage, targets.targetNavigationButtonContainer, [this] { HeroTabStep(); });
 }
 
 bool UIHeroSelectMenuTutorial::IsHeroUpgradesUnlocked() const {
