@@ -87,19 +87,14 @@ void ProjectDebugInstaller::InstallBindings(di::Container& container) {
                                                    c.Resolve<UnitCardCohortConfig>(),
                                                    c.Resolve<CardPackVariantProvider>());
     });
+    container.Lazy<ScriptedUnlockSteps>();
     container.Lazy<ArenaUnlockDebugAction>();
     container.Lazy<EndlessModeUnlockDebugAction>();
     container.Lazy<HardModeUnlockDebugAction>();
     container.Lazy<LegendaryCardUnlockDebugAction>().FromMethod([](di::Container& c) {
         return std::make_unique<LegendaryCardUnlockDebugAction>(
-            c.Resolve<DebuggerSystem>(), c.Resolve<DebuggerConfig>(), c.Resolve<MenuTutorialSystem>(),
-            c.Resolve<FeatureUnlockSystem>(), c.Resolve<UnitCardCohortConfig>(),
-            c.Resolve<DebugStageRewards>().rewards, c.Resolve<StageSystem>(), c.Resolve<StageChestSystem>(),
-            c.Resolve<ChestSystem>(), c.Resolve<InventorySystem>(), c.Resolve<RewardSystem>(),
-            c.Resolve<PatrolRewardsSystem>(), c.Resolve<DailyRewardsSystem>(),
-            c.Resolve<DailyStreakQuestSystem>(), c.Resolve<TalentCollectionSystem>(), c.Resolve<HeroSystem>(),
-            c.Resolve<UnitCardSystem>(), c.Resolve<PlayerUpgradesSystem>(), c.Resolve<EquipmentSystem>(),
-            c.Resolve<ISaveLoadDataService>());
+            c.Resolve<ScriptedUnlockSteps>(), c.Resolve<UnitCardCohortConfig>(),
+            c.Resolve<DebugStageRewards>().rewards, c.Resolve<StageSystem>(), c.Resolve<RewardSystem>());
     });
 }
 

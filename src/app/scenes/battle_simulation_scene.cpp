@@ -1,6 +1,7 @@
 #include "app/scenes/battle_simulation_scene.h"
 
 #include "app/scenes/battle_simulation_scene_installer.h"
+#include "app/scenes/open_field.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/battle.h"
 #include "battle/combat/target_layers.h"
@@ -9,9 +10,6 @@
 #include "engine/content/content_database.h"
 #include "engine/content/node_template.h"
 #include "engine/di/container.h"
-#include "engine/gfx/camera.h"
-#include "engine/loop/scene_services.h"
-#include "engine/physics/agent_crowd.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -24,10 +22,8 @@
 #include "tools/sandbox/ui_battle_simulation_panels.h"
 #include "ui/battle/battle_scenery.h"
 #include "ui/battle/ui_damage_view.h"
-#include "ui/battle/unit_health_bar_layer.h"
 #include "ui/kit/theme.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +32,6 @@ namespace quorvane {
 namespace {
 
 constexpr const char* kLineUp = "battle_simulation_config.main";
-constexpr GroundRect kField{{-6.0f, -6.0f}, {6.0f, 14.0f}};
-constexpr float kFieldHalfWidth = 6.0f;
-constexpr float kCameraZ = 5.6f;
-constexpr float kWallZ = -5.0f;
 // Where each entry's units appear: attackers up the field, defenders before the wall, near enough that
 // every unit has an enemy within its aggression range once the fight starts (there is no board or castle
 // to march on, so a unit without one waits).
@@ -47,18 +39,6 @@ constexpr float kAttackerZ = 6.0f;
 constexpr float kDefenderZ = 2.5f;
 constexpr float kMarkerSpan = 3.0f;
 constexpr float kSpawnRadius = 1.6f;
-
-// Wide enough for the field whatever the window's shape.
-class FitFieldCamera : public Component {
-  public:
-    explicit FitFieldCamera(Camera& camera) : _camera(camera) {}
-    void LateUpdate(float) override {
-        _camera.SetOrthographicSize(std::max(11.2f, kFieldHalfWidth / std::max(_camera.Aspect(), 0.01f)));
-    }
-
-  private:
-    Camera& _camera;
-};
 
 // The fight's world: a battle of two sides as the arena's, without boards or castles, and each side's
 // spawner with a marker per entry. The battle goes first when the scene ends.
@@ -126,23 +106,10 @@ class BattleSimulationField : public Component {
     std::unique_ptr<BattleSimulationUnitSpawnerRepository> _spawners;
 };
 
-Camera& BuildWorld(Scene& scene, const ContentDatabase& content) {
-    Node& cameraNode = scene.CreateNode("Camera");
-    cameraNode.SetLocalPosition({0, 10, kCameraZ});
-    Camera& camera = cameraNode.AddComponent<Camera>();
-    camera.SetBackground(Color::Hex("#7cc95a"));
-    cameraNode.AddComponent<FitFieldCamera>(camera);
-    Node& world = scene.CreateNode("Field");
-    BuildBattleScenery(world, kWallZ, content.Find<NodeTemplate>(kMeadowLayout));
-    return camera;
-}
-
 }  // namespace
 
 void BuildBattleSimulationScene(Scene& scene, di::Container& container) {
-    SceneServices& services = SceneServices::AddTo(scene);
-    services.AddPhysics(TargetLayerService::BattleLayers());
-    services.AddCrowd(kField);
+    OpenField::AddServices(scene);
 
     const Theme& theme = container.Resolve<Theme>();
     const ContentDatabase& content = container.Resolve<ContentDatabase>();
@@ -150,14 +117,10 @@ void BuildBattleSimulationScene(Scene& scene, di::Container& container) {
     if (lineUp == nullptr)
         throw di::Error(std::string("the battle sandbox fields the line-up ") + kLineUp +
                         ", which content does not have");
-    Camera& camera = BuildWorld(scene, content);
-
-    Node& root = scene.CreateNode("UIBattleSimulationScene");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    AddUnitHealthBarLayer(root, theme, camera);
-    Node& numbers = AddRectChild(root, "UIDamageView").Stretch().GetNode();
-    UIDamageView& damageView = numbers.AddComponent<UIDamageView>(camera);
+    Camera& camera = OpenField::BuildWorld(scene, content.Find<NodeTemplate>(kMeadowLayout)).camera;
+    const OpenField::Interface canvas =
+        OpenField::BuildInterface(scene, "UIBattleSimulationScene", theme, camera);
+    UIDamageView& damageView = canvas.damageView;
 
     // Made before the interface, so the battle exists for the panels that read its sides.
     Node& fieldNode = scene.CreateNode("BattleSimulation");
@@ -171,7 +134,7 @@ void BuildBattleSimulationScene(Scene& scene, di::Container& container) {
     scene.CreateNode("BattleSimulationSceneBootstrapper")
         .AddComponent<BattleSimulationSceneBootstrapper>(system);
 
-    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
+    Node& safe = AddRectChild(canvas.root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
     BuildBattleSimulationInterface(safe, theme, container.Resolve<UIBattleSimulationSceneNavigation>(),
                                    system, container.Resolve<BattleSimulationController>(),

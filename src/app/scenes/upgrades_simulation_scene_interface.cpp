@@ -5,7 +5,6 @@
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/image.h"
@@ -14,13 +13,13 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "tools/economy/simulation_graph_widgets.h"
+#include "tools/economy/simulation_page_frame.h"
 #include "tools/economy/simulation_timeline_views.h"
 #include "tools/upgrades/upgrades_simulation_config.h"
 #include "tools/upgrades/upgrades_simulation_graphs.h"
 #include "tools/upgrades/upgrades_simulation_system.h"
 #include "tools/upgrades/upgrades_simulation_views.h"
 #include "ui/kit/theme.h"
-#include "ui/kit/ui_button_click.h"
 
 #include <memory>
 #include <string>
@@ -30,31 +29,15 @@ namespace quorvane {
 namespace {
 
 // The page geometry, in units of the 1920x1080 landscape canvas.
-constexpr float kTabHeight = 84;
-constexpr float kHeaderHeight = 84;
-constexpr float kAxisWidth = 130;
-constexpr float kLegendWidth = 380;
 constexpr float kWaveRowHeight = 70;
 constexpr float kChartBottomMargin = 30;
-constexpr float kChartTopMargin = 56;
 constexpr float kStepWidth = 120;
 constexpr float kPopupWidth = 460;
 constexpr float kPopupHeight = 560;
 constexpr float kRecordHeight = 44;
 
-const Color kPageColor = Color::Hex("#1d1842");
-const Color kPanelColor = Color::Hex("#2a2360");
-
-// Turns the mouse hover on while the charts live: points answer the pointer passing over them.
-class UpgradesChartsHoverPointer final : public Component {
-  public:
-    explicit UpgradesChartsHoverPointer(Platform& platform) : _platform(platform) {}
-    void OnCreated() override { _platform.SetHoverDelivered(true); }
-    void OnDestroyed() override { _platform.SetHoverDelivered(false); }
-
-  private:
-    Platform& _platform;
-};
+// The pages' shared frame and its pieces.
+using namespace SimulationPageFrame;
 
 // Shows the charts when the run has finished.
 class UpgradesChartsReveal final : public Component {
@@ -80,45 +63,6 @@ class UpgradesChartsReveal final : public Component {
     Connection _finished;
 };
 
-Text& AddLabel(Node& parent, std::string name, const Theme& theme, std::string text, float size,
-               TextAlign align = TextAlign::Center) {
-    TextStyle style = theme.Style(TextRole::Label);
-    style.size = size;
-    style.align = align;
-    style.overflow = TextOverflow::ShrinkToFit;
-    style.minSize = 14;
-    Text& label = AddRectChild(parent, std::move(name)).GetNode().AddComponent<Text>(std::move(text), style);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Image& AddPlain(Node& parent, std::string name, Color color) {
-    Image& image = AddRectChild(parent, std::move(name)).GetNode().AddComponent<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Dropdown& AddDropdown(Node& header, std::string name, const Theme& theme, float right, float width) {
-    RectTransform& rect = AddRectChild(header, std::move(name));
-    rect.SetAnchors({1, 0.5f}, {1, 0.5f})
-        .SetPivot({1, 0.5f})
-        .SetSizeDelta({width, 64})
-        .SetAnchoredPosition({-right, 0});
-    rect.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
-    Dropdown& dropdown = rect.GetNode().AddComponent<Dropdown>();
-    Text& caption = AddLabel(rect.GetNode(), "Caption", theme, "", 28);
-    RectOf(caption).Stretch(16, 4, 40, 4);
-    Text& arrow = AddLabel(rect.GetNode(), "Arrow", theme, "v", 26);
-    RectOf(arrow).SetAnchors({1, 0}, {1, 1}).SetPivot({1, 0.5f}).SetSizeDelta({36, 0});
-    dropdown.SetCaption(&caption);
-    dropdown.SetRowHeight(64);
-    TextStyle rowStyle = theme.Style(TextRole::Label);
-    rowStyle.size = 28;
-    dropdown.SetRowStyle(rowStyle);
-    return dropdown;
-}
-
 // A page: header row, axis and legend columns, and the chart area between them above the wave row.
 struct PageFrame {
     Node& page;
@@ -128,41 +72,14 @@ struct PageFrame {
 };
 
 PageFrame AddPageFrame(Node& pages, std::string name, const Theme& theme) {
-    Node& page = AddRectChild(pages, std::move(name)).Stretch().GetNode();
-    Node& header = AddRectChild(page, "Header")
-                       .SetAnchors({0, 1}, {1, 1})
-                       .SetPivot({0.5f, 1})
-                       .SetSizeDelta({0, kHeaderHeight})
-                       .GetNode();
-    RectOf(AddPlain(header, "Back", kPanelColor)).Stretch();
-    Node& axisColumn = AddRectChild(page, "AxisColumn")
-                           .SetAnchors({0, 0}, {0, 1})
-                           .SetPivot({0, 0.5f})
-                           .SetSizeDelta({kAxisWidth, 0})
-                           .SetAnchoredPosition({0, 0})
-                           .GetNode();
-    Node& axis = AddRectChild(axisColumn, "Axis")
-                     .Stretch(0, kWaveRowHeight + kChartBottomMargin, 0, kHeaderHeight + kChartTopMargin)
-                     .GetNode();
-    Node& legendPanel = AddRectChild(page, "LegendPanel")
-                            .SetAnchors({1, 0}, {1, 1})
-                            .SetPivot({1, 0})
-                            .SetSizeDelta({kLegendWidth, -kHeaderHeight})
-                            .GetNode();
-    RectOf(AddPlain(legendPanel, "Back", kPanelColor)).Stretch();
-    Text& legendTitle = AddLabel(legendPanel, "Title", theme, "Legend", 30, TextAlign::Left);
-    RectOf(legendTitle)
-        .SetAnchors({0, 1}, {1, 1})
-        .SetPivot({0.5f, 1})
-        .SetSizeDelta({-32, 56})
-        .SetAnchoredPosition({0, -8});
-    Node& legend = AddRectChild(legendPanel, "Entries").Stretch(16, 16, 16, 72).GetNode();
-    RectTransform& area = AddRectChild(page, "ChartArea");
+    SimulationPageFrame::Page page =
+        SimulationPageFrame::AddPage(pages, std::move(name), theme, kWaveRowHeight + kChartBottomMargin);
+    RectTransform& area = AddRectChild(page.page, "ChartArea");
     area.SetPivot({0, 0}).Stretch(kAxisWidth, kWaveRowHeight + kChartBottomMargin, kLegendWidth,
                                   kHeaderHeight + kChartTopMargin);
     SimulationChartParts chart =
-        SimulationGraphWidgets::AddChart({area.GetNode(), axis, legend, header}, theme);
-    return {page, header, chart, area};
+        SimulationGraphWidgets::AddChart({area.GetNode(), page.axis, page.legend, page.header}, theme);
+    return {page.page, page.header, chart, area};
 }
 
 UIWaveSimulationGraphElementTemplate WaveLabelTemplate(const Theme& theme) {
@@ -220,8 +137,8 @@ void BuildUpgradesSimulationCharts(Node& safe, di::Container& container,
         covered.push_back(&safe.Child(i));
     Node& charts = AddRectChild(safe, "Charts").Stretch().GetNode();
     charts.AddComponent<UpgradesChartsReveal>(simulation, std::move(covered));
-    charts.AddComponent<UpgradesChartsHoverPointer>(container.Resolve<Platform>());
-    RectOf(AddPlain(charts, "Backdrop", kPageColor)).Stretch();
+    charts.AddComponent<SimulationHoverPointer>(container.Resolve<Platform>());
+    RectOf(AddPlain(charts, "Backdrop", PageColor())).Stretch();
 
     // The wave labels, level with the chart areas.
     Node& waveRow = AddRectChild(charts, "WaveRow")
@@ -230,7 +147,7 @@ void BuildUpgradesSimulationCharts(Node& safe, di::Container& container,
                         .SetSizeDelta({-(kAxisWidth + kLegendWidth), kWaveRowHeight})
                         .SetAnchoredPosition({kAxisWidth, 0})
                         .GetNode();
-    RectOf(AddPlain(waveRow, "Back", kPanelColor)).Stretch();
+    RectOf(AddPlain(waveRow, "Back", PanelColor())).Stretch();
     Node& labels = AddRectChild(waveRow, "Labels").Stretch().GetNode();
     labels.AddComponent<Row>().SetAlignment(Align::Start, Align::Center);
 
@@ -246,14 +163,14 @@ void BuildUpgradesSimulationCharts(Node& safe, di::Container& container,
     Dropdown& strategies = AddDropdown(strategyPage.header, "StrategyDropdown", theme, 420, 320);
     strategyPage.page.AddComponent<UIUpgradesSimulationStrategyDropdown>(strategies, simulation, byStrategy);
     Dropdown& strategyType = AddDropdown(strategyPage.header, "StagesLogTypeDropdown", theme, 60, 340);
-    strategyPage.page.AddComponent<UIUpgradesSimulationStagesLogTypeDropdown>(strategyType, byStrategy);
+    strategyPage.page.AddComponent<UIUpgradesSimulationLogTypeDropdown>(strategyType, byStrategy);
 
     UISimulationCurveView& stageCurves = stagePage.chart.curveView;
     stagePage.page.AddComponent<UISimulationWaveByStageGraphView>(stagePage.chart, byStage);
     Dropdown& stages = AddDropdown(stagePage.header, "StageDropdown", theme, 420, 320);
     stagePage.page.AddComponent<UIUpgradesSimulationStageDropdown>(stages, simulation, byStage, waveView);
     Dropdown& stageType = AddDropdown(stagePage.header, "WavesLogTypeDropdown", theme, 60, 340);
-    stagePage.page.AddComponent<UIUpgradesSimulationWavesLogTypeDropdown>(stageType, byStage);
+    stagePage.page.AddComponent<UIUpgradesSimulationLogTypeDropdown>(stageType, byStage);
 
     // The hover popup over the stage page's chart.
     RectTransform& popupRect = AddRectChild(stagePage.area.GetNode(), "UpgradesPopup");
@@ -276,32 +193,9 @@ void BuildUpgradesSimulationCharts(Node& safe, di::Container& container,
     popupRect.GetNode().SetActive(false);
 
     // The tabs, evenly across the top; the stage page waits hidden.
-    Node& tabBar = AddRectChild(charts, "Tabs")
-                       .SetAnchors({0, 1}, {1, 1})
-                       .SetPivot({0.5f, 1})
-                       .SetSizeDelta({0, kTabHeight})
-                       .GetNode();
-    tabBar.AddComponent<Row>()
-        .SetSpacing(6)
-        .SetPadding({8, 8, 8, 6})
-        .ControlChildSize(true, true)
-        .ExpandChildren(true, true);
-    std::vector<UISimulationTabButton*> buttons;
-    const std::pair<const char*, Node*> tabs[] = {{"By strategy", &strategyPage.page},
-                                                  {"By stage", &stagePage.page}};
-    for (const auto& [label, page] : tabs) {
-        RectTransform& rect =
-            AddRectChild(tabBar, std::string(label) == "By strategy" ? "StrategyTab" : "StageTab");
-        Image& background = rect.GetNode().AddComponent<Image>("ui/well", ImageType::Sliced);
-        Button& button = rect.GetNode().AddComponent<Button>();
-        UIButtonClick& click = rect.GetNode().AddComponent<UIButtonClick>(button);
-        Text& text = AddLabel(rect.GetNode(), "Label", theme, label, 32);
-        RectOf(text).Stretch(8, 4, 8, 4);
-        buttons.push_back(&rect.GetNode().AddComponent<UISimulationTabButton>(
-            *page, click, background, Color::Hex("#4fc3f7"), Color::Hex("#8a84b8")));
-    }
-    stagePage.page.SetActive(false);
-    tabBar.AddComponent<UISimulationTabController>(std::move(buttons));
+    SimulationPageFrame::AddTabs(
+        charts, theme,
+        {{"StrategyTab", "By strategy", &strategyPage.page}, {"StageTab", "By stage", &stagePage.page}});
 
     // Hidden until the run has finished; the reveal shows every child but the stage page's popup, which
     // shows on hover, and the stage page, which its tab shows.

@@ -1,73 +1,42 @@
 #include "app/scenes/wave_fight_scene.h"
 
+#include "app/scenes/open_field.h"
 #include "app/scenes/wave_fight_director.h"
-#include "battle/combat/target_layers.h"
 #include "core/sound/sound_data.h"
 #include "defs/stages/stage_data.h"
 #include "defs/units/unit_data.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
-#include "engine/gfx/camera.h"
 #include "engine/gfx/sprite_renderer.h"
-#include "engine/loop/scene_services.h"
-#include "engine/physics/agent_crowd.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/battle/battle_scenery.h"
 #include "ui/battle/battle_views.h"
 #include "ui/battle/ui_boss_health_points.h"
 #include "ui/battle/ui_damage_view.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/battle/ui_wave_text.h"
-#include "ui/battle/unit_health_bar_layer.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 
-#include <algorithm>
 #include <string>
 
 namespace quorvane {
 namespace {
 
 constexpr const char* kStage = "stage.stage_01";
-// The field the units walk on, in world x and z: the enemy grid at the top, the army before the castle.
-constexpr GroundRect kField{{-6.0f, -6.0f}, {6.0f, 14.0f}};
-constexpr float kFieldHalfWidth = 6.0f;
-constexpr float kCameraZ = 5.6f;
-constexpr float kCastleZ = -5.0f;
 
-// Wide enough for the field whatever the window's shape.
-class FitFieldCamera : public Component {
-  public:
-    explicit FitFieldCamera(Camera& camera) : _camera(camera) {}
-    void LateUpdate(float) override {
-        _camera.SetOrthographicSize(std::max(11.2f, kFieldHalfWidth / std::max(_camera.Aspect(), 0.01f)));
-    }
-
-  private:
-    Camera& _camera;
-};
-
-Camera& BuildWorld(Scene& scene, const StageData& stage) {
-    Node& cameraNode = scene.CreateNode("Camera");
-    cameraNode.SetLocalPosition({0, 10, kCameraZ});
-    Camera& camera = cameraNode.AddComponent<Camera>();
-    camera.SetBackground(Color::Hex("#7cc95a"));
-    cameraNode.AddComponent<FitFieldCamera>(camera);
-
-    Node& world = scene.CreateNode("Field");
-    BuildBattleScenery(world, kCastleZ, stage.LevelLayout());
-    Node& castle = world.AddChild("Castle");
-    castle.SetLocalPosition({0, 0, kCastleZ});
+// The castle before the wall.
+void AddCastle(Node& field) {
+    Node& castle = field.AddChild("Castle");
+    castle.SetLocalPosition({0, 0, OpenField::kWallZ});
     castle.SetLocalScale(1.1f);
     castle.AddComponent<SpriteRenderer>("buildings/castle");
-    return camera;
 }
 
 std::vector<WaveFightDirector::Soldier> Army(const ContentDatabase& content) {
@@ -94,9 +63,7 @@ std::vector<WaveFightDirector::Soldier> Army(const ContentDatabase& content) {
 }  // namespace
 
 void BuildWaveFightScene(Scene& scene, di::Container& container) {
-    SceneServices& services = SceneServices::AddTo(scene);
-    services.AddPhysics(TargetLayerService::BattleLayers());
-    services.AddCrowd(kField);
+    OpenField::AddServices(scene);
     // First after the services, so that the fight ends before the world and interface it draws on.
     Node& fight = scene.CreateNode("WaveFight");
 
@@ -105,15 +72,12 @@ void BuildWaveFightScene(Scene& scene, di::Container& container) {
     const StageData* stage = content.Find<StageData>(kStage);
     if (stage == nullptr)
         throw di::Error(std::string("the wave fight plays ") + kStage + ", which content does not have");
-    Camera& camera = BuildWorld(scene, *stage);
-
-    Node& root = scene.CreateNode("UIWaveFightScene");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    AddUnitHealthBarLayer(root, theme, camera);
-    Node& numbers = AddRectChild(root, "UIDamageView").Stretch().GetNode();
-    UIDamageView& damageView = numbers.AddComponent<UIDamageView>(camera);
-    Node& safe = AddRectChild(root, "Safe").Stretch().GetNode();
+    const OpenField::World world = OpenField::BuildWorld(scene, stage->LevelLayout());
+    AddCastle(world.field);
+    const OpenField::Interface canvas =
+        OpenField::BuildInterface(scene, "UIWaveFightScene", theme, world.camera);
+    UIDamageView& damageView = canvas.damageView;
+    Node& safe = AddRectChild(canvas.root, "Safe").Stretch().GetNode();
     safe.AddComponent<SafeArea>();
 
     UIBossHealthPoints& bossBar = BuildBossHealthBar(safe, theme);

@@ -33,6 +33,7 @@
 #include "meta/stages/stage_system.h"
 #include "meta/talents/talent_collection_system.h"
 #include "meta/tutorials/menu_tutorial_system.h"
+#include "tools/debug/unlock_every_feature.h"
 
 #include <algorithm>
 #include <set>
@@ -41,47 +42,30 @@
 namespace quorvane {
 namespace {
 
-// The steps the four actions share, each a player's action without a display.
-
 EconomyEvent DebugStageCompleteEvent() {
     return {kDebugStageCompleteTransaction, kDebugPlacement, {}};
 }
 
-void DisableTutorials(DebuggerSystem& debugger, MenuTutorialSystem& tutorials) {
-    debugger.SetFeatureUnlocked(true);
-    debugger.SetTutorialIgnore(true);
-    tutorials.LoadData({});
+template <class System>
+bool IsReadyToUnlock(const System& system, const typename System::Item& item, int lastStage) {
+    const auto& pending = system.PendingUnlockItems();
+    if (std::find(pending.begin(), pending.end(), &item.Data()) != pending.end())
+        return true;
+    return item.Data().UnlockType() == CollectibleUnlockType::STAGE_INDEX &&
+           item.Data().StageRequirement() <= lastStage;
 }
 
-// Raises the player to `target` with no experience when at `threshold` or below; a higher level stays.
-void ReachTargetPlayerLevel(PlayerLevelSystem& level, int threshold, int target) {
-    if (level.CurrentLevelIndex() <= threshold)
-        level.LoadData(target, 0);
-}
-
-void UnlockAllFeatures(FeatureUnlockSystem& features) {
-    std::vector<FeatureItem*> locked;
-    for (const auto& [guid, item] : features.FeatureItems())
+// Unlocks the locked items of a hero or unit card system that are ready, listed first as unlocking
+// changes the system's items.
+template <class System>
+void UnlockReadyItems(System& system, int lastStage) {
+    std::vector<typename System::Item*> locked;
+    for (const auto& [guid, item] : system.Items())
         if (!item->IsUnlocked())
             locked.push_back(item.get());
-    for (FeatureItem* item : locked)
-        features.UnlockFeature(*item);
-}
-
-// Wins the last available normal stage, as often as each win opens the next, until the last available
-// index passes `target` (or reaches it, when `inclusive` is false).
-void CompleteStagesUntil(StageSystem& stages, RewardSystem& rewards, int target, bool inclusive) {
-    stages.SetMode(StageModeType::NORMAL);
-    const auto last = [&] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; };
-    while (inclusive ? last() <= target : last() < target) {
-        const int before = last();
-        stages.SetSelectedStageIndex(before);
-        rewards.ClaimReward(stages.GetSelectedStageData().VictoryRewards(), RewardDisplayMode::NONE,
-                            DebugStageCompleteEvent());
-        stages.StageFinished(1, 1);
-        if (last() == before)
-            break;
-    }
+    for (typename System::Item* item : locked)
+        if (IsReadyToUnlock(system, *item, lastStage))
+            system.UnlockItem(item->Data().Guid());
 }
 
 void ClaimChestsForMode(StageChestSystem& chests, StageSystem& stages, StageModeType mode) {
@@ -94,15 +78,6 @@ void ClaimChestsForMode(StageChestSystem& chests, StageSystem& stages, StageMode
         if (unlocked)
             chests.ClaimAllRewards(mode, stage, RewardDisplayMode::NONE);
     }
-}
-
-void ClaimPatrolRewards(PatrolRewardsSystem& patrol) {
-    patrol.ClaimRewards(RewardDisplayMode::NONE);
-}
-
-void ClaimDailyRewards(DailyRewardsSystem& daily) {
-    if (daily.IsReadyReward())
-        daily.ClaimReward(RewardDisplayMode::NONE);
 }
 
 void ClaimDailyStreakRewards(DailyStreakQuestSystem& streak) {
@@ -120,180 +95,11 @@ void ClaimDailyStreakRewards(DailyStreakQuestSystem& streak) {
             streak.ClaimMilestone(index);
 }
 
-// Opens the chest with its one-purchase price until the price can no longer be paid.
-void OpenChestUntilKeysRunOut(const ChestData& chest, ChestSystem& chests, InventorySystem& inventory,
-                              UnitCardSystem& cards, RewardSystem& rewards) {
-    const PurchaseData* purchase = chest.PrimaryOnePurchase();
-    if (purchase == nullptr || purchase->PriceItemData() == nullptr || purchase->PriceItemAmount() <= 0)
-        return;
-    const PriceData price(purchase->PriceItemData(), purchase->PriceItemAmount());
-    while (inventory.HasEnoughItems(price)) {
-        inventory.RemoveAmount(price);
-        const ChestRewardItem drawn = chests.OpenChest(chest);
-        if (drawn.unitCard == nullptr)
-            continue;
-        cards.UnlockItem(drawn.unitCard->Guid());
-        const UnitCardItem* card = cards.GetItemByGuid(drawn.unitCard->Guid());
-        const InventoryItemData* material = card != nullptr ? cards.GetMaterial(*card) : nullptr;
-        if (material != nullptr && drawn.amount > 0)
-            rewards.ClaimReward({std::make_shared<Reward>(material, drawn.amount)}, RewardDisplayMode::NONE);
-    }
-}
-
-void OpenAllChests(const std::vector<const ChestData*>& list, ChestSystem& chests, InventorySystem& inventory,
-                   UnitCardSystem& cards, RewardSystem& rewards) {
-    for (const ChestData* chest : list)
-        if (chest != nullptr)
-            OpenChestUntilKeysRunOut(*chest, chests, inventory, cards, rewards);
-}
-
-std::vector<const ChestData*> DebugChests(const DebuggerConfig& config) {
-    std::vector<const ChestData*> chests;
-    for (const Ref<ChestData>& chest : config.Chests())
-        chests.push_back(chest.Get());
-    return chests;
-}
-
-void DrawAllTalents(TalentCollectionSystem& talents, InventorySystem& inventory) {
-    while (talents.HasAvailableTalent() && inventory.HasEnoughItems(talents.GetCurrentPrices())) {
-        const int before = talents.TotalDrawCount();
-        talents.Draw();
-        if (talents.TotalDrawCount() == before)
-            break;  // a draw that took nothing would repeat for ever
-    }
-}
-
-// Levels heroes, in the order they were unlocked, then unit cards, pass after pass while any rises.
-void UpgradeCollectibles(HeroSystem& heroes, UnitCardSystem& cards) {
-    bool levelled = true;
-    while (levelled) {
-        levelled = false;
-        const std::vector<HeroItem*> unlockedHeroes = heroes.UnlockedItems();
-        for (HeroItem* hero : unlockedHeroes)
-            if (heroes.CanUpgrade(*hero) && heroes.LevelUp(*hero))
-                levelled = true;
-        const std::vector<UnitCardItem*> unlockedCards = cards.UnlockedItems();
-        for (UnitCardItem* card : unlockedCards)
-            if (cards.CanUpgrade(*card) && cards.LevelUp(*card))
-                levelled = true;
-    }
-}
-
-void UpgradePlayerUpgrades(PlayerUpgradesSystem& upgrades) {
-    while (upgrades.CanUpgrade()) {
-        const int before = upgrades.AvailableUpgradeIndex();
-        upgrades.Upgrade();
-        if (upgrades.AvailableUpgradeIndex() == before && upgrades.CanUpgrade())
-            break;
-    }
-}
-
-void UpgradeEquipment(EquipmentSystem& equipment) {
-    const std::vector<EquipmentItemPtr> items = equipment.Items();
-    for (const EquipmentItemPtr& item : items)
-        if (item != nullptr)
-            equipment.MaxLevelUp(*item);
-}
-
-template <class System>
-bool IsReadyToUnlock(const System& system, const typename System::Item& item, int lastStage) {
-    const auto& pending = system.PendingUnlockItems();
-    if (std::find(pending.begin(), pending.end(), &item.Data()) != pending.end())
-        return true;
-    return item.Data().UnlockType() == CollectibleUnlockType::STAGE_INDEX &&
-           item.Data().StageRequirement() <= lastStage;
-}
-
-void UnlockEarnedCollectibles(HeroSystem& heroes, UnitCardSystem& cards, const StageSystem& stages) {
-    const int last = stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex;
-    std::vector<HeroItem*> lockedHeroes;
-    for (const auto& [guid, hero] : heroes.Items())
-        if (!hero->IsUnlocked())
-            lockedHeroes.push_back(hero.get());
-    for (HeroItem* hero : lockedHeroes)
-        if (IsReadyToUnlock(heroes, *hero, last))
-            heroes.UnlockItem(hero->Data().Guid());
-    std::vector<UnitCardItem*> lockedCards;
-    for (const auto& [guid, card] : cards.Items())
-        if (!card->IsUnlocked())
-            lockedCards.push_back(card.get());
-    for (UnitCardItem* card : lockedCards)
-        if (IsReadyToUnlock(cards, *card, last))
-            cards.UnlockItem(card->Data().Guid());
-}
-
 }  // namespace
 
-// The arena.
+// The shared steps.
 
-ArenaUnlockDebugAction::ArenaUnlockDebugAction(
-    DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-    MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
-    const FeatureUnlockConfig& featureUnlockConfig, StageSystem& stageSystem,
-    StageChestSystem& stageChestSystem, ChestSystem& chestSystem, InventorySystem& inventorySystem,
-    RewardSystem& rewardSystem, PatrolRewardsSystem& patrolRewardsSystem,
-    DailyRewardsSystem& dailyRewardsSystem, DailyStreakQuestSystem& dailyStreakQuestSystem,
-    TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem, UnitCardSystem& unitCardSystem,
-    PlayerLevelSystem& playerLevelSystem, PlayerUpgradesSystem& playerUpgradesSystem,
-    EquipmentSystem& equipmentSystem, ArenaTicketSystem& arenaTicketSystem,
-    ISaveLoadDataService& saveLoadDataService)
-    : _debuggerSystem(debuggerSystem),
-      _debuggerConfig(debuggerConfig),
-      _menuTutorialSystem(menuTutorialSystem),
-      _featureUnlockSystem(featureUnlockSystem),
-      _featureUnlockConfig(featureUnlockConfig),
-      _stageSystem(stageSystem),
-      _stageChestSystem(stageChestSystem),
-      _chestSystem(chestSystem),
-      _inventorySystem(inventorySystem),
-      _rewardSystem(rewardSystem),
-      _patrolRewardsSystem(patrolRewardsSystem),
-      _dailyRewardsSystem(dailyRewardsSystem),
-      _dailyStreakQuestSystem(dailyStreakQuestSystem),
-      _talentCollectionSystem(talentCollectionSystem),
-      _heroSystem(heroSystem),
-      _unitCardSystem(unitCardSystem),
-      _playerLevelSystem(playerLevelSystem),
-      _playerUpgradesSystem(playerUpgradesSystem),
-      _equipmentSystem(equipmentSystem),
-      _arenaTicketSystem(arenaTicketSystem),
-      _saveLoadDataService(saveLoadDataService) {}
-
-void ArenaUnlockDebugAction::CompleteStagesUpToArena() {
-    const FeatureItemData* arena = _featureUnlockConfig.PvpArenaFeature().Get();
-    const int target = arena != nullptr ? arena->StageIndex() : 0;
-    CompleteStagesUntil(_stageSystem, _rewardSystem, target, true);
-}
-
-void ArenaUnlockDebugAction::GrantArenaTickets() {
-    if (!_arenaTicketSystem.IsMaxTickets())
-        _arenaTicketSystem.SetAmount(_arenaTicketSystem.MaxTickets());
-}
-
-void ArenaUnlockDebugAction::Execute() {
-    DisableTutorials(_debuggerSystem, _menuTutorialSystem);
-    ReachTargetPlayerLevel(_playerLevelSystem, 23, 24);
-    UnlockAllFeatures(_featureUnlockSystem);
-    CompleteStagesUpToArena();
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::HARD);
-    ClaimPatrolRewards(_patrolRewardsSystem);
-    ClaimDailyRewards(_dailyRewardsSystem);
-    ClaimDailyStreakRewards(_dailyStreakQuestSystem);
-    OpenAllChests(DebugChests(_debuggerConfig), _chestSystem, _inventorySystem, _unitCardSystem,
-                  _rewardSystem);
-    DrawAllTalents(_talentCollectionSystem, _inventorySystem);
-    _heroSystem.SetIsUpgradeUnlocked(true);
-    UpgradeCollectibles(_heroSystem, _unitCardSystem);
-    UpgradePlayerUpgrades(_playerUpgradesSystem);
-    UpgradeEquipment(_equipmentSystem);
-    GrantArenaTickets();
-    _saveLoadDataService.SaveAll();
-}
-
-// The endless mode.
-
-EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(
+ScriptedUnlockSteps::ScriptedUnlockSteps(
     DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
     MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
     StageSystem& stageSystem, StageChestSystem& stageChestSystem, ChestSystem& chestSystem,
@@ -301,8 +107,7 @@ EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(
     DailyRewardsSystem& dailyRewardsSystem, DailyStreakQuestSystem& dailyStreakQuestSystem,
     TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem, UnitCardSystem& unitCardSystem,
     PlayerLevelSystem& playerLevelSystem, PlayerUpgradesSystem& playerUpgradesSystem,
-    EquipmentSystem& equipmentSystem, EndlessModeSystem& endlessModeSystem,
-    EndlessTicketSystem& endlessTicketSystem, ISaveLoadDataService& saveLoadDataService)
+    EquipmentSystem& equipmentSystem, ISaveLoadDataService& saveLoadDataService)
     : _debuggerSystem(debuggerSystem),
       _debuggerConfig(debuggerConfig),
       _menuTutorialSystem(menuTutorialSystem),
@@ -321,115 +126,212 @@ EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(
       _playerLevelSystem(playerLevelSystem),
       _playerUpgradesSystem(playerUpgradesSystem),
       _equipmentSystem(equipmentSystem),
-      _endlessModeSystem(endlessModeSystem),
-      _endlessTicketSystem(endlessTicketSystem),
       _saveLoadDataService(saveLoadDataService) {}
 
-void EndlessModeUnlockDebugAction::Execute() {
-    DisableTutorials(_debuggerSystem, _menuTutorialSystem);
-    ReachTargetPlayerLevel(_playerLevelSystem, 13, 14);
-    UnlockAllFeatures(_featureUnlockSystem);
-    CompleteStagesUntil(_stageSystem, _rewardSystem, TARGET_STAGE_INDEX, false);
+void ScriptedUnlockSteps::DisableTutorials() {
+    _debuggerSystem.SetFeatureUnlocked(true);
+    _debuggerSystem.SetTutorialIgnore(true);
+    _menuTutorialSystem.LoadData({});
+}
+
+void ScriptedUnlockSteps::RaisePlayerLevel(int level) {
+    if (_playerLevelSystem.CurrentLevelIndex() < level)
+        SetPlayerLevel(level);
+}
+
+void ScriptedUnlockSteps::SetPlayerLevel(int level) {
+    _playerLevelSystem.LoadData(level, 0);
+}
+
+void ScriptedUnlockSteps::UnlockAllFeatures() {
+    UnlockEveryFeature(_featureUnlockSystem);
+}
+
+void ScriptedUnlockSteps::PlayUpToStage(int target, bool inclusive) {
+    UnlockAllFeatures();
+    CompleteStagesUntil(target, inclusive);
+    ClaimEarnedRewards();
+    OpenChests(DebugChests());
+    DrawAllTalents();
+}
+
+void ScriptedUnlockSteps::CompleteStagesUntil(int target, bool inclusive) {
+    _stageSystem.SetMode(StageModeType::NORMAL);
+    const auto last = [&] { return _stageSystem.GetModeData(StageModeType::NORMAL).LastAvailableIndex; };
+    while (inclusive ? last() <= target : last() < target) {
+        const int before = last();
+        _stageSystem.SetSelectedStageIndex(before);
+        _rewardSystem.ClaimReward(_stageSystem.GetSelectedStageData().VictoryRewards(),
+                                  RewardDisplayMode::NONE, DebugStageCompleteEvent());
+        _stageSystem.StageFinished(1, 1);
+        if (last() == before)
+            break;
+    }
+}
+
+void ScriptedUnlockSteps::ClaimEarnedRewards() {
     ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
     ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::HARD);
-    ClaimPatrolRewards(_patrolRewardsSystem);
-    ClaimDailyRewards(_dailyRewardsSystem);
+    _patrolRewardsSystem.ClaimRewards(RewardDisplayMode::NONE);
+    if (_dailyRewardsSystem.IsReadyReward())
+        _dailyRewardsSystem.ClaimReward(RewardDisplayMode::NONE);
     ClaimDailyStreakRewards(_dailyStreakQuestSystem);
-    OpenAllChests(DebugChests(_debuggerConfig), _chestSystem, _inventorySystem, _unitCardSystem,
-                  _rewardSystem);
-    DrawAllTalents(_talentCollectionSystem, _inventorySystem);
+}
+
+void ScriptedUnlockSteps::UnlockEarnedCollectibles() {
+    const int last = _stageSystem.GetModeData(StageModeType::NORMAL).LastAvailableIndex;
+    UnlockReadyItems(_heroSystem, last);
+    UnlockReadyItems(_unitCardSystem, last);
+}
+
+std::vector<const ChestData*> ScriptedUnlockSteps::DebugChests() const {
+    std::vector<const ChestData*> chests;
+    for (const Ref<ChestData>& chest : _debuggerConfig.Chests())
+        chests.push_back(chest.Get());
+    return chests;
+}
+
+void ScriptedUnlockSteps::OpenChests(const std::vector<const ChestData*>& chests) {
+    for (const ChestData* chest : chests)
+        if (chest != nullptr)
+            OpenChestUntilKeysRunOut(*chest);
+}
+
+void ScriptedUnlockSteps::OpenChestUntilKeysRunOut(const ChestData& chest) {
+    const PurchaseData* purchase = chest.PrimaryOnePurchase();
+    if (purchase == nullptr || purchase->PriceItemData() == nullptr || purchase->PriceItemAmount() <= 0)
+        return;
+    const PriceData price(purchase->PriceItemData(), purchase->PriceItemAmount());
+    while (_inventorySystem.HasEnoughItems(price)) {
+        _inventorySystem.RemoveAmount(price);
+        const ChestRewardItem drawn = _chestSystem.OpenChest(chest);
+        if (drawn.unitCard == nullptr)
+            continue;
+        _unitCardSystem.UnlockItem(drawn.unitCard->Guid());
+        const UnitCardItem* card = _unitCardSystem.GetItemByGuid(drawn.unitCard->Guid());
+        const InventoryItemData* material = card != nullptr ? _unitCardSystem.GetMaterial(*card) : nullptr;
+        if (material != nullptr && drawn.amount > 0)
+            _rewardSystem.ClaimReward({std::make_shared<Reward>(material, drawn.amount)},
+                                      RewardDisplayMode::NONE);
+    }
+}
+
+void ScriptedUnlockSteps::DrawAllTalents() {
+    while (_talentCollectionSystem.HasAvailableTalent() &&
+           _inventorySystem.HasEnoughItems(_talentCollectionSystem.GetCurrentPrices())) {
+        const int before = _talentCollectionSystem.TotalDrawCount();
+        _talentCollectionSystem.Draw();
+        if (_talentCollectionSystem.TotalDrawCount() == before)
+            break;  // a draw that took nothing would repeat for ever
+    }
+}
+
+void ScriptedUnlockSteps::UpgradeCollectibles() {
+    bool levelled = true;
+    while (levelled) {
+        levelled = false;
+        const std::vector<HeroItem*> unlockedHeroes = _heroSystem.UnlockedItems();
+        for (HeroItem* hero : unlockedHeroes)
+            if (_heroSystem.CanUpgrade(*hero) && _heroSystem.LevelUp(*hero))
+                levelled = true;
+        const std::vector<UnitCardItem*> unlockedCards = _unitCardSystem.UnlockedItems();
+        for (UnitCardItem* card : unlockedCards)
+            if (_unitCardSystem.CanUpgrade(*card) && _unitCardSystem.LevelUp(*card))
+                levelled = true;
+    }
+}
+
+void ScriptedUnlockSteps::UpgradeAll() {
     _heroSystem.SetIsUpgradeUnlocked(true);
-    UpgradeCollectibles(_heroSystem, _unitCardSystem);
-    UpgradePlayerUpgrades(_playerUpgradesSystem);
-    UpgradeEquipment(_equipmentSystem);
+    UpgradeCollectibles();
+    UpgradePlayerUpgrades();
+    UpgradeEquipment();
+}
+
+void ScriptedUnlockSteps::UpgradePlayerUpgrades() {
+    while (_playerUpgradesSystem.CanUpgrade()) {
+        const int before = _playerUpgradesSystem.AvailableUpgradeIndex();
+        _playerUpgradesSystem.Upgrade();
+        if (_playerUpgradesSystem.AvailableUpgradeIndex() == before && _playerUpgradesSystem.CanUpgrade())
+            break;
+    }
+}
+
+void ScriptedUnlockSteps::UpgradeEquipment() {
+    const std::vector<EquipmentItemPtr> items = _equipmentSystem.Items();
+    for (const EquipmentItemPtr& item : items)
+        if (item != nullptr)
+            _equipmentSystem.MaxLevelUp(*item);
+}
+
+void ScriptedUnlockSteps::SaveAll() {
+    _saveLoadDataService.SaveAll();
+}
+
+// The arena.
+
+ArenaUnlockDebugAction::ArenaUnlockDebugAction(ScriptedUnlockSteps& steps,
+                                               const FeatureUnlockConfig& featureUnlockConfig,
+                                               ArenaTicketSystem& arenaTicketSystem)
+    : _steps(steps), _featureUnlockConfig(featureUnlockConfig), _arenaTicketSystem(arenaTicketSystem) {}
+
+void ArenaUnlockDebugAction::Execute() {
+    _steps.DisableTutorials();
+    _steps.RaisePlayerLevel(24);
+    const FeatureItemData* arena = _featureUnlockConfig.PvpArenaFeature().Get();
+    _steps.PlayUpToStage(arena != nullptr ? arena->StageIndex() : 0, true);
+    _steps.UpgradeAll();
+    if (!_arenaTicketSystem.IsMaxTickets())
+        _arenaTicketSystem.SetAmount(_arenaTicketSystem.MaxTickets());
+    _steps.SaveAll();
+}
+
+// The endless mode.
+
+EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(ScriptedUnlockSteps& steps,
+                                                           EndlessModeSystem& endlessModeSystem,
+                                                           EndlessTicketSystem& endlessTicketSystem)
+    : _steps(steps), _endlessModeSystem(endlessModeSystem), _endlessTicketSystem(endlessTicketSystem) {}
+
+void EndlessModeUnlockDebugAction::Execute() {
+    _steps.DisableTutorials();
+    _steps.RaisePlayerLevel(14);
+    _steps.PlayUpToStage(TARGET_STAGE_INDEX, false);
+    _steps.UpgradeAll();
     if (!_endlessModeSystem.IsEventActive())
         _endlessModeSystem.ForceCycleEnd();
     if (!_endlessTicketSystem.IsMaxTickets())
         _endlessTicketSystem.SetAmount(_endlessTicketSystem.MaxTickets());
-    _saveLoadDataService.SaveAll();
+    _steps.SaveAll();
 }
 
 // The hard mode.
 
-HardModeUnlockDebugAction::HardModeUnlockDebugAction(
-    DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-    MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
-    const FeatureUnlockConfig& featureUnlockConfig, StageSystem& stageSystem,
-    StageChestSystem& stageChestSystem, ChestSystem& chestSystem, InventorySystem& inventorySystem,
-    RewardSystem& rewardSystem, PatrolRewardsSystem& patrolRewardsSystem,
-    DailyRewardsSystem& dailyRewardsSystem, DailyStreakQuestSystem& dailyStreakQuestSystem,
-    TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem, UnitCardSystem& unitCardSystem,
-    PlayerLevelSystem& playerLevelSystem, ISaveLoadDataService& saveLoadDataService)
-    : _debuggerSystem(debuggerSystem),
-      _debuggerConfig(debuggerConfig),
-      _menuTutorialSystem(menuTutorialSystem),
-      _featureUnlockSystem(featureUnlockSystem),
-      _featureUnlockConfig(featureUnlockConfig),
-      _stageSystem(stageSystem),
-      _stageChestSystem(stageChestSystem),
-      _chestSystem(chestSystem),
-      _inventorySystem(inventorySystem),
-      _rewardSystem(rewardSystem),
-      _patrolRewardsSystem(patrolRewardsSystem),
-      _dailyRewardsSystem(dailyRewardsSystem),
-      _dailyStreakQuestSystem(dailyStreakQuestSystem),
-      _talentCollectionSystem(talentCollectionSystem),
-      _heroSystem(heroSystem),
-      _unitCardSystem(unitCardSystem),
-      _playerLevelSystem(playerLevelSystem),
-      _saveLoadDataService(saveLoadDataService) {}
+HardModeUnlockDebugAction::HardModeUnlockDebugAction(ScriptedUnlockSteps& steps,
+                                                     const FeatureUnlockConfig& featureUnlockConfig)
+    : _steps(steps), _featureUnlockConfig(featureUnlockConfig) {}
 
 void HardModeUnlockDebugAction::Execute() {
-    DisableTutorials(_debuggerSystem, _menuTutorialSystem);
-    _playerLevelSystem.LoadData(8, 0);
-    UnlockAllFeatures(_featureUnlockSystem);
+    _steps.DisableTutorials();
+    _steps.SetPlayerLevel(8);
     const FeatureItemData* hard = _featureUnlockConfig.HardModeFeature().Get();
-    CompleteStagesUntil(_stageSystem, _rewardSystem, hard != nullptr ? hard->StageIndex() : 0, true);
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::HARD);
-    ClaimPatrolRewards(_patrolRewardsSystem);
-    ClaimDailyRewards(_dailyRewardsSystem);
-    ClaimDailyStreakRewards(_dailyStreakQuestSystem);
-    OpenAllChests(DebugChests(_debuggerConfig), _chestSystem, _inventorySystem, _unitCardSystem,
-                  _rewardSystem);
-    DrawAllTalents(_talentCollectionSystem, _inventorySystem);
+    _steps.PlayUpToStage(hard != nullptr ? hard->StageIndex() : 0, true);
     // Heroes level up here only because the hero-upgrades feature, unlocked above, opened hero upgrades.
-    UpgradeCollectibles(_heroSystem, _unitCardSystem);
-    _saveLoadDataService.SaveAll();
+    _steps.UpgradeCollectibles();
+    _steps.SaveAll();
 }
 
 // The first legendary card.
 
 LegendaryCardUnlockDebugAction::LegendaryCardUnlockDebugAction(
-    DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-    MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
-    const UnitCardCohortConfig& unitCardCohortConfig, const StageRunRewardProvider& stageRunRewardProvider,
-    StageSystem& stageSystem, StageChestSystem& stageChestSystem, ChestSystem& chestSystem,
-    InventorySystem& inventorySystem, RewardSystem& rewardSystem, PatrolRewardsSystem& patrolRewardsSystem,
-    DailyRewardsSystem& dailyRewardsSystem, DailyStreakQuestSystem& dailyStreakQuestSystem,
-    TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem, UnitCardSystem& unitCardSystem,
-    PlayerUpgradesSystem& playerUpgradesSystem, EquipmentSystem& equipmentSystem,
-    ISaveLoadDataService& saveLoadDataService)
-    : _debuggerSystem(debuggerSystem),
-      _debuggerConfig(debuggerConfig),
-      _menuTutorialSystem(menuTutorialSystem),
-      _featureUnlockSystem(featureUnlockSystem),
+    ScriptedUnlockSteps& steps, const UnitCardCohortConfig& unitCardCohortConfig,
+    const StageRunRewardProvider& stageRunRewardProvider, StageSystem& stageSystem,
+    RewardSystem& rewardSystem)
+    : _steps(steps),
       _unitCardCohortConfig(unitCardCohortConfig),
       _stageRunRewardProvider(stageRunRewardProvider),
       _stageSystem(stageSystem),
-      _stageChestSystem(stageChestSystem),
-      _chestSystem(chestSystem),
-      _inventorySystem(inventorySystem),
-      _rewardSystem(rewardSystem),
-      _patrolRewardsSystem(patrolRewardsSystem),
-      _dailyRewardsSystem(dailyRewardsSystem),
-      _dailyStreakQuestSystem(dailyStreakQuestSystem),
-      _talentCollectionSystem(talentCollectionSystem),
-      _heroSystem(heroSystem),
-      _unitCardSystem(unitCardSystem),
-      _playerUpgradesSystem(playerUpgradesSystem),
-      _equipmentSystem(equipmentSystem),
-      _saveLoadDataService(saveLoadDataService) {}
+      _rewardSystem(rewardSystem) {}
 
 bool LegendaryCardUnlockDebugAction::HasRecordedVictory(int stageIndex) const {
     const StageValueMap& best = _stageSystem.GetModeData(StageModeType::NORMAL).BestCompletionRatePerStage;
@@ -451,17 +353,13 @@ void LegendaryCardUnlockDebugAction::PerfectCompleteNormalStages() {
 }
 
 void LegendaryCardUnlockDebugAction::Execute() {
-    DisableTutorials(_debuggerSystem, _menuTutorialSystem);
-    UnlockAllFeatures(_featureUnlockSystem);
+    _steps.DisableTutorials();
+    _steps.UnlockAllFeatures();
     PerfectCompleteNormalStages();
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::HARD);
-    ClaimPatrolRewards(_patrolRewardsSystem);
-    ClaimDailyRewards(_dailyRewardsSystem);
-    ClaimDailyStreakRewards(_dailyStreakQuestSystem);
-    UnlockEarnedCollectibles(_heroSystem, _unitCardSystem, _stageSystem);
+    _steps.ClaimEarnedRewards();
+    _steps.UnlockEarnedCollectibles();
     // The debug chests, then the cohort's card packs, each chest definition once.
-    std::vector<const ChestData*> chests = DebugChests(_debuggerConfig);
+    std::vector<const ChestData*> chests = _steps.DebugChests();
     for (const Ref<ChestData>& pack : _unitCardCohortConfig.CardPacks())
         chests.push_back(pack.Get());
     std::vector<const ChestData*> once;
@@ -469,14 +367,11 @@ void LegendaryCardUnlockDebugAction::Execute() {
     for (const ChestData* chest : chests)
         if (chest != nullptr && seen.insert(chest).second)
             once.push_back(chest);
-    OpenAllChests(once, _chestSystem, _inventorySystem, _unitCardSystem, _rewardSystem);
-    UnlockEarnedCollectibles(_heroSystem, _unitCardSystem, _stageSystem);
-    DrawAllTalents(_talentCollectionSystem, _inventorySystem);
-    _heroSystem.SetIsUpgradeUnlocked(true);
-    UpgradeCollectibles(_heroSystem, _unitCardSystem);
-    UpgradePlayerUpgrades(_playerUpgradesSystem);
-    UpgradeEquipment(_equipmentSystem);
-    _saveLoadDataService.SaveAll();
+    _steps.OpenChests(once);
+    _steps.UnlockEarnedCollectibles();
+    _steps.DrawAllTalents();
+    _steps.UpgradeAll();
+    _steps.SaveAll();
 }
 
 }  // namespace quorvane

@@ -6,11 +6,12 @@
 // on both debugger switches (every feature counts as unlocked, no tutorial is queued) until the
 // application ends. Run from the menu's debug options.
 
-#include <string>
+#include <vector>
 
 namespace quorvane {
 
 class ArenaTicketSystem;
+class ChestData;
 class ChestSystem;
 class DailyRewardsSystem;
 class DailyStreakQuestSystem;
@@ -40,33 +41,61 @@ class UnitCardSystem;
 inline constexpr const char* kDebugStageCompleteTransaction = "debug_stage_complete";
 inline constexpr const char* kDebugPlacement = "debug";
 
-class ArenaUnlockDebugAction {
+// The steps the four actions share, each a player's action without a display, on the systems they all
+// drive. One object serves every action.
+class ScriptedUnlockSteps {
   public:
-    ArenaUnlockDebugAction(DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-                           MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
-                           const FeatureUnlockConfig& featureUnlockConfig, StageSystem& stageSystem,
-                           StageChestSystem& stageChestSystem, ChestSystem& chestSystem,
-                           InventorySystem& inventorySystem, RewardSystem& rewardSystem,
-                           PatrolRewardsSystem& patrolRewardsSystem, DailyRewardsSystem& dailyRewardsSystem,
-                           DailyStreakQuestSystem& dailyStreakQuestSystem,
-                           TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem,
-                           UnitCardSystem& unitCardSystem, PlayerLevelSystem& playerLevelSystem,
-                           PlayerUpgradesSystem& playerUpgradesSystem, EquipmentSystem& equipmentSystem,
-                           ArenaTicketSystem& arenaTicketSystem, ISaveLoadDataService& saveLoadDataService);
-    ArenaUnlockDebugAction(const ArenaUnlockDebugAction&) = delete;
-    ArenaUnlockDebugAction& operator=(const ArenaUnlockDebugAction&) = delete;
+    ScriptedUnlockSteps(DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
+                        MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
+                        StageSystem& stageSystem, StageChestSystem& stageChestSystem,
+                        ChestSystem& chestSystem, InventorySystem& inventorySystem,
+                        RewardSystem& rewardSystem, PatrolRewardsSystem& patrolRewardsSystem,
+                        DailyRewardsSystem& dailyRewardsSystem,
+                        DailyStreakQuestSystem& dailyStreakQuestSystem,
+                        TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem,
+                        UnitCardSystem& unitCardSystem, PlayerLevelSystem& playerLevelSystem,
+                        PlayerUpgradesSystem& playerUpgradesSystem, EquipmentSystem& equipmentSystem,
+                        ISaveLoadDataService& saveLoadDataService);
+    ScriptedUnlockSteps(const ScriptedUnlockSteps&) = delete;
+    ScriptedUnlockSteps& operator=(const ScriptedUnlockSteps&) = delete;
 
-    void Execute();
+    // Turns both debugger switches on and clears the queued menu tutorials.
+    void DisableTutorials();
+    // Raises the player to `level` with no experience; a higher level stays.
+    void RaisePlayerLevel(int level);
+    // Puts the player at `level` with no experience, also from a higher one.
+    void SetPlayerLevel(int level);
+    void UnlockAllFeatures();
+    // Unlocks every feature, wins the normal stages up to `target` (see CompleteStagesUntil) and collects
+    // what the way there brings: the earned rewards, the debug chests' cards and the talents they pay for.
+    void PlayUpToStage(int target, bool inclusive);
+    // Claims the unlocked stage chests of both modes, the patrol, the daily reward and the daily streak.
+    void ClaimEarnedRewards();
+    // Unlocks the heroes and unit cards that are pending or whose stage is reached.
+    void UnlockEarnedCollectibles();
+    // The debugger's chests.
+    std::vector<const ChestData*> DebugChests() const;
+    // Opens each chest with its one-purchase price until the price can no longer be paid.
+    void OpenChests(const std::vector<const ChestData*>& chests);
+    void DrawAllTalents();
+    // Levels heroes, in the order they were unlocked, then unit cards, pass after pass while any rises.
+    void UpgradeCollectibles();
+    // Opens hero upgrades and levels everything the player can: collectibles, player upgrades, equipment.
+    void UpgradeAll();
+    void SaveAll();
 
   private:
-    void CompleteStagesUpToArena();
-    void GrantArenaTickets();
+    // Wins the last available normal stage, as often as each win opens the next, until the last available
+    // index passes `target` (or reaches it, when `inclusive` is false).
+    void CompleteStagesUntil(int target, bool inclusive);
+    void OpenChestUntilKeysRunOut(const ChestData& chest);
+    void UpgradePlayerUpgrades();
+    void UpgradeEquipment();
 
     DebuggerSystem& _debuggerSystem;
     const DebuggerConfig& _debuggerConfig;
     MenuTutorialSystem& _menuTutorialSystem;
     FeatureUnlockSystem& _featureUnlockSystem;
-    const FeatureUnlockConfig& _featureUnlockConfig;
     StageSystem& _stageSystem;
     StageChestSystem& _stageChestSystem;
     ChestSystem& _chestSystem;
@@ -81,8 +110,22 @@ class ArenaUnlockDebugAction {
     PlayerLevelSystem& _playerLevelSystem;
     PlayerUpgradesSystem& _playerUpgradesSystem;
     EquipmentSystem& _equipmentSystem;
-    ArenaTicketSystem& _arenaTicketSystem;
     ISaveLoadDataService& _saveLoadDataService;
+};
+
+class ArenaUnlockDebugAction {
+  public:
+    ArenaUnlockDebugAction(ScriptedUnlockSteps& steps, const FeatureUnlockConfig& featureUnlockConfig,
+                           ArenaTicketSystem& arenaTicketSystem);
+    ArenaUnlockDebugAction(const ArenaUnlockDebugAction&) = delete;
+    ArenaUnlockDebugAction& operator=(const ArenaUnlockDebugAction&) = delete;
+
+    void Execute();
+
+  private:
+    ScriptedUnlockSteps& _steps;
+    const FeatureUnlockConfig& _featureUnlockConfig;
+    ArenaTicketSystem& _arenaTicketSystem;
 };
 
 class EndlessModeUnlockDebugAction {
@@ -90,101 +133,40 @@ class EndlessModeUnlockDebugAction {
     // The endless mode opens at the fifteenth stage.
     static constexpr int TARGET_STAGE_INDEX = 14;
 
-    EndlessModeUnlockDebugAction(
-        DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-        MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
-        StageSystem& stageSystem, StageChestSystem& stageChestSystem, ChestSystem& chestSystem,
-        InventorySystem& inventorySystem, RewardSystem& rewardSystem,
-        PatrolRewardsSystem& patrolRewardsSystem, DailyRewardsSystem& dailyRewardsSystem,
-        DailyStreakQuestSystem& dailyStreakQuestSystem, TalentCollectionSystem& talentCollectionSystem,
-        HeroSystem& heroSystem, UnitCardSystem& unitCardSystem, PlayerLevelSystem& playerLevelSystem,
-        PlayerUpgradesSystem& playerUpgradesSystem, EquipmentSystem& equipmentSystem,
-        EndlessModeSystem& endlessModeSystem, EndlessTicketSystem& endlessTicketSystem,
-        ISaveLoadDataService& saveLoadDataService);
+    EndlessModeUnlockDebugAction(ScriptedUnlockSteps& steps, EndlessModeSystem& endlessModeSystem,
+                                 EndlessTicketSystem& endlessTicketSystem);
     EndlessModeUnlockDebugAction(const EndlessModeUnlockDebugAction&) = delete;
     EndlessModeUnlockDebugAction& operator=(const EndlessModeUnlockDebugAction&) = delete;
 
     void Execute();
 
   private:
-    DebuggerSystem& _debuggerSystem;
-    const DebuggerConfig& _debuggerConfig;
-    MenuTutorialSystem& _menuTutorialSystem;
-    FeatureUnlockSystem& _featureUnlockSystem;
-    StageSystem& _stageSystem;
-    StageChestSystem& _stageChestSystem;
-    ChestSystem& _chestSystem;
-    InventorySystem& _inventorySystem;
-    RewardSystem& _rewardSystem;
-    PatrolRewardsSystem& _patrolRewardsSystem;
-    DailyRewardsSystem& _dailyRewardsSystem;
-    DailyStreakQuestSystem& _dailyStreakQuestSystem;
-    TalentCollectionSystem& _talentCollectionSystem;
-    HeroSystem& _heroSystem;
-    UnitCardSystem& _unitCardSystem;
-    PlayerLevelSystem& _playerLevelSystem;
-    PlayerUpgradesSystem& _playerUpgradesSystem;
-    EquipmentSystem& _equipmentSystem;
+    ScriptedUnlockSteps& _steps;
     EndlessModeSystem& _endlessModeSystem;
     EndlessTicketSystem& _endlessTicketSystem;
-    ISaveLoadDataService& _saveLoadDataService;
 };
 
 class HardModeUnlockDebugAction {
   public:
-    HardModeUnlockDebugAction(DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-                              MenuTutorialSystem& menuTutorialSystem,
-                              FeatureUnlockSystem& featureUnlockSystem,
-                              const FeatureUnlockConfig& featureUnlockConfig, StageSystem& stageSystem,
-                              StageChestSystem& stageChestSystem, ChestSystem& chestSystem,
-                              InventorySystem& inventorySystem, RewardSystem& rewardSystem,
-                              PatrolRewardsSystem& patrolRewardsSystem,
-                              DailyRewardsSystem& dailyRewardsSystem,
-                              DailyStreakQuestSystem& dailyStreakQuestSystem,
-                              TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem,
-                              UnitCardSystem& unitCardSystem, PlayerLevelSystem& playerLevelSystem,
-                              ISaveLoadDataService& saveLoadDataService);
+    HardModeUnlockDebugAction(ScriptedUnlockSteps& steps, const FeatureUnlockConfig& featureUnlockConfig);
     HardModeUnlockDebugAction(const HardModeUnlockDebugAction&) = delete;
     HardModeUnlockDebugAction& operator=(const HardModeUnlockDebugAction&) = delete;
 
     void Execute();
 
   private:
-    DebuggerSystem& _debuggerSystem;
-    const DebuggerConfig& _debuggerConfig;
-    MenuTutorialSystem& _menuTutorialSystem;
-    FeatureUnlockSystem& _featureUnlockSystem;
+    ScriptedUnlockSteps& _steps;
     const FeatureUnlockConfig& _featureUnlockConfig;
-    StageSystem& _stageSystem;
-    StageChestSystem& _stageChestSystem;
-    ChestSystem& _chestSystem;
-    InventorySystem& _inventorySystem;
-    RewardSystem& _rewardSystem;
-    PatrolRewardsSystem& _patrolRewardsSystem;
-    DailyRewardsSystem& _dailyRewardsSystem;
-    DailyStreakQuestSystem& _dailyStreakQuestSystem;
-    TalentCollectionSystem& _talentCollectionSystem;
-    HeroSystem& _heroSystem;
-    UnitCardSystem& _unitCardSystem;
-    PlayerLevelSystem& _playerLevelSystem;
-    ISaveLoadDataService& _saveLoadDataService;
 };
 
 class LegendaryCardUnlockDebugAction {
   public:
     static constexpr int PERFECT_RUN_STAGES = 100;
 
-    LegendaryCardUnlockDebugAction(
-        DebuggerSystem& debuggerSystem, const DebuggerConfig& debuggerConfig,
-        MenuTutorialSystem& menuTutorialSystem, FeatureUnlockSystem& featureUnlockSystem,
-        const UnitCardCohortConfig& unitCardCohortConfig,
-        const StageRunRewardProvider& stageRunRewardProvider, StageSystem& stageSystem,
-        StageChestSystem& stageChestSystem, ChestSystem& chestSystem, InventorySystem& inventorySystem,
-        RewardSystem& rewardSystem, PatrolRewardsSystem& patrolRewardsSystem,
-        DailyRewardsSystem& dailyRewardsSystem, DailyStreakQuestSystem& dailyStreakQuestSystem,
-        TalentCollectionSystem& talentCollectionSystem, HeroSystem& heroSystem,
-        UnitCardSystem& unitCardSystem, PlayerUpgradesSystem& playerUpgradesSystem,
-        EquipmentSystem& equipmentSystem, ISaveLoadDataService& saveLoadDataService);
+    LegendaryCardUnlockDebugAction(ScriptedUnlockSteps& steps,
+                                   const UnitCardCohortConfig& unitCardCohortConfig,
+                                   const StageRunRewardProvider& stageRunRewardProvider,
+                                   StageSystem& stageSystem, RewardSystem& rewardSystem);
     LegendaryCardUnlockDebugAction(const LegendaryCardUnlockDebugAction&) = delete;
     LegendaryCardUnlockDebugAction& operator=(const LegendaryCardUnlockDebugAction&) = delete;
 
@@ -194,26 +176,11 @@ class LegendaryCardUnlockDebugAction {
     void PerfectCompleteNormalStages();
     bool HasRecordedVictory(int stageIndex) const;
 
-    DebuggerSystem& _debuggerSystem;
-    const DebuggerConfig& _debuggerConfig;
-    MenuTutorialSystem& _menuTutorialSystem;
-    FeatureUnlockSystem& _featureUnlockSystem;
+    ScriptedUnlockSteps& _steps;
     const UnitCardCohortConfig& _unitCardCohortConfig;
     const StageRunRewardProvider& _stageRunRewardProvider;
     StageSystem& _stageSystem;
-    StageChestSystem& _stageChestSystem;
-    ChestSystem& _chestSystem;
-    InventorySystem& _inventorySystem;
     RewardSystem& _rewardSystem;
-    PatrolRewardsSystem& _patrolRewardsSystem;
-    DailyRewardsSystem& _dailyRewardsSystem;
-    DailyStreakQuestSystem& _dailyStreakQuestSystem;
-    TalentCollectionSystem& _talentCollectionSystem;
-    HeroSystem& _heroSystem;
-    UnitCardSystem& _unitCardSystem;
-    PlayerUpgradesSystem& _playerUpgradesSystem;
-    EquipmentSystem& _equipmentSystem;
-    ISaveLoadDataService& _saveLoadDataService;
 };
 
 }  // namespace quorvane

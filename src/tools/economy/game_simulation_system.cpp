@@ -3,6 +3,7 @@
 #include "defs/debug/debugger_system.h"
 #include "engine/base/log.h"
 #include "meta/features/feature_unlock_system.h"
+#include "tools/debug/unlock_every_feature.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_systems.h"
 
@@ -45,12 +46,7 @@ void GameSimulationSystem::CompleteAllTutorials() {
 
 void GameSimulationSystem::UnlockAllFeatures() {
     _debuggerSystem.SetFeatureUnlocked(true);
-    std::vector<FeatureItem*> locked;
-    for (const auto& [guid, item] : _featureUnlockSystem.FeatureItems())
-        if (!item->IsUnlocked())
-            locked.push_back(item.get());
-    for (FeatureItem* item : locked)
-        _featureUnlockSystem.UnlockFeature(*item);
+    UnlockEveryFeature(_featureUnlockSystem);
 }
 
 void GameSimulationSystem::Simulate() {

@@ -245,46 +245,33 @@ float SimulationPlayerStatsGraphSystem::GetMaxValue(const std::vector<Simulation
 
 // Dropdowns.
 
-void UISimulationGraphModeDropdown::Initialize() {
-    _modeDropdown.SetOptions({"Total", "Sources", "Sinks"});
+void UISimulationGraphModeDropdown::Start() {
+    _dropdown.SetOptions({"Total", "Sources", "Sinks"});
 }
 
-void UISimulationGraphModeDropdown::OnEnabled() {
-    _connection = _modeDropdown.onValueChanged.Connect([this](int index) { OnDropdownModeChanged(index); });
-}
-
-void UISimulationGraphModeDropdown::OnDropdownModeChanged(int index) {
+void UISimulationGraphModeDropdown::OnChosen(int index) {
     _inventoryGraphSystem.SetSelectedMode(static_cast<InventorySimulationMode>(index));
 }
 
-void UISimulationInventoryItemsDropdown::Initialize() {
+void UISimulationInventoryItemsDropdown::Start() {
     std::vector<std::string> titles;
     for (const InventoryItemSimulationBundle& bundle : _simulationConfig.SimulationItemBundles())
         titles.push_back(bundle.Title());
-    _inventoryDropdown.SetOptions(std::move(titles));
+    _dropdown.SetOptions(std::move(titles));
 }
 
-void UISimulationInventoryItemsDropdown::OnEnabled() {
-    _connection =
-        _inventoryDropdown.onValueChanged.Connect([this](int index) { OnDropdownItemChanged(index); });
-}
-
-void UISimulationInventoryItemsDropdown::OnDropdownItemChanged(int index) {
+void UISimulationInventoryItemsDropdown::OnChosen(int index) {
     const std::vector<InventoryItemSimulationBundle>& bundles = _simulationConfig.SimulationItemBundles();
     if (index >= 0 && index < static_cast<int>(bundles.size()))
         _inventoryGraphSystem.SetSelectedInventoryItemBundle(&bundles[static_cast<std::size_t>(index)]);
 }
 
-void UISimulationPlayerStatsDropdown::Initialize() {
+void UISimulationPlayerStatsDropdown::Start() {
     _dropdown.SetOptions({"TOTAL POWER", "CASTLE HP", "HP Multiplier", "DMG Multiplier"});
     _playerStatsGraphSystem.BuildTotalPowerGraphData();
 }
 
-void UISimulationPlayerStatsDropdown::OnEnabled() {
-    _connection = _dropdown.onValueChanged.Connect([this](int index) { OnDropdownItemChanged(index); });
-}
-
-void UISimulationPlayerStatsDropdown::OnDropdownItemChanged(int index) {
+void UISimulationPlayerStatsDropdown::OnChosen(int index) {
     switch (index) {
         case TOTAL_POWER_INDEX:
             _playerStatsGraphSystem.BuildTotalPowerGraphData();

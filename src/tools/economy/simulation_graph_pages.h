@@ -146,49 +146,40 @@ class SimulationPlayerStatsGraphSystem : public SimulationSnapshotGraphState {
 
 // Dropdowns.
 
-class UISimulationGraphModeDropdown : public Component {
+// "Total", "Sources", "Sinks": the index is the mode.
+class UISimulationGraphModeDropdown final : public UISimulationDropdown {
   public:
     UISimulationGraphModeDropdown(Dropdown& modeDropdown,
                                   SimulationInventoryGraphSystem& inventoryGraphSystem)
-        : _modeDropdown(modeDropdown), _inventoryGraphSystem(inventoryGraphSystem) {}
-
-    void Start() override { Initialize(); }
-    void OnEnabled() override;
-    void OnDisabled() override { _connection.Disconnect(); }
-    // "Total", "Sources", "Sinks": the index is the mode.
-    void Initialize();
-    void OnDropdownModeChanged(int index);
+        : UISimulationDropdown(modeDropdown), _inventoryGraphSystem(inventoryGraphSystem) {}
+    void Start() override;
 
   private:
-    Dropdown& _modeDropdown;
+    void OnChosen(int index) override;
+
     SimulationInventoryGraphSystem& _inventoryGraphSystem;
-    Connection _connection;
 };
 
-class UISimulationInventoryItemsDropdown : public Component {
+// The bundles' titles, in the settings' order.
+class UISimulationInventoryItemsDropdown final : public UISimulationDropdown {
   public:
     UISimulationInventoryItemsDropdown(Dropdown& inventoryDropdown,
                                        SimulationInventoryGraphSystem& inventoryGraphSystem,
                                        const quorvane::SimulationConfig& simulationConfig)
-        : _inventoryDropdown(inventoryDropdown),
+        : UISimulationDropdown(inventoryDropdown),
           _inventoryGraphSystem(inventoryGraphSystem),
           _simulationConfig(simulationConfig) {}
-
-    void Start() override { Initialize(); }
-    void OnEnabled() override;
-    void OnDisabled() override { _connection.Disconnect(); }
-    // The bundles' titles, in the settings' order.
-    void Initialize();
-    void OnDropdownItemChanged(int index);
+    void Start() override;
 
   private:
-    Dropdown& _inventoryDropdown;
+    void OnChosen(int index) override;
+
     SimulationInventoryGraphSystem& _inventoryGraphSystem;
     const quorvane::SimulationConfig& _simulationConfig;
-    Connection _connection;
 };
 
-class UISimulationPlayerStatsDropdown : public Component {
+// "TOTAL POWER", "CASTLE HP", "HP Multiplier", "DMG Multiplier", starting with the total power chart.
+class UISimulationPlayerStatsDropdown final : public UISimulationDropdown {
   public:
     static constexpr int TOTAL_POWER_INDEX = 0;
     static constexpr int CASTLE_HP_INDEX = 1;
@@ -197,19 +188,13 @@ class UISimulationPlayerStatsDropdown : public Component {
 
     UISimulationPlayerStatsDropdown(Dropdown& dropdown,
                                     SimulationPlayerStatsGraphSystem& playerStatsGraphSystem)
-        : _dropdown(dropdown), _playerStatsGraphSystem(playerStatsGraphSystem) {}
-
-    void Start() override { Initialize(); }
-    void OnEnabled() override;
-    void OnDisabled() override { _connection.Disconnect(); }
-    // "TOTAL POWER", "CASTLE HP", "HP Multiplier", "DMG Multiplier", then the total power chart.
-    void Initialize();
-    void OnDropdownItemChanged(int index);
+        : UISimulationDropdown(dropdown), _playerStatsGraphSystem(playerStatsGraphSystem) {}
+    void Start() override;
 
   private:
-    Dropdown& _dropdown;
+    void OnChosen(int index) override;
+
     SimulationPlayerStatsGraphSystem& _playerStatsGraphSystem;
-    Connection _connection;
 };
 
 // Page views.

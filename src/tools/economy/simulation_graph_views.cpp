@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/dropdown.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/polyline.h"
 #include "engine/widgets/rect_transform.h"
@@ -269,6 +270,10 @@ void BaseUISimulationGraphView::ShowHover(const UISimulationCurvePoint& point) {
 void BaseUISimulationGraphView::HideHover() {
     if (_hoverValue != nullptr)
         _hoverValue->SetText("");
+}
+
+void UISimulationDropdown::OnEnabled() {
+    _changed = _dropdown.onValueChanged.Connect([this](int index) { OnChosen(index); });
 }
 
 }  // namespace quorvane

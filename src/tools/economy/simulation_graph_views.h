@@ -19,6 +19,7 @@
 
 namespace quorvane {
 
+class Dropdown;
 class Image;
 class Node;
 class Polyline;
@@ -276,6 +277,22 @@ class UISimulationGraphPageView : public BaseUISimulationGraphView {
 
   private:
     Connection _connection;
+};
+
+// A chart page's dropdown: while it is shown, each choice goes to OnChosen.
+class UISimulationDropdown : public Component {
+  public:
+    void OnEnabled() override;
+    void OnDisabled() override { _changed.Disconnect(); }
+
+  protected:
+    explicit UISimulationDropdown(Dropdown& dropdown) : _dropdown(dropdown) {}
+    virtual void OnChosen(int index) = 0;
+
+    Dropdown& _dropdown;
+
+  private:
+    Connection _changed;
 };
 
 }  // namespace quorvane

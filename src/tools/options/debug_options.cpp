@@ -55,15 +55,22 @@ DebugOption& DebugOptionsContainer::Add(DebugOption option) {
     return _options.emplace_back(std::move(option));
 }
 
-DebugOption& DebugOptionsContainer::AddButton(std::string category, std::string name,
-                                              std::function<void()> action, std::string label,
-                                              int sortOrder) {
+DebugOption& DebugOptionsContainer::AddOfKind(DebugOptionKind kind, std::string category, std::string name,
+                                              std::string label, int sortOrder) {
     DebugOption& option = _options.emplace_back();
-    option.kind = DebugOptionKind::Button;
+    option.kind = kind;
     option.category = std::move(category);
     option.name = std::move(name);
     option.label = std::move(label);
     option.sortOrder = sortOrder;
+    return option;
+}
+
+DebugOption& DebugOptionsContainer::AddButton(std::string category, std::string name,
+                                              std::function<void()> action, std::string label,
+                                              int sortOrder) {
+    DebugOption& option =
+        AddOfKind(DebugOptionKind::Button, std::move(category), std::move(name), std::move(label), sortOrder);
     option.action = std::move(action);
     return option;
 }
@@ -71,12 +78,8 @@ DebugOption& DebugOptionsContainer::AddButton(std::string category, std::string 
 DebugOption& DebugOptionsContainer::AddNumber(std::string category, std::string name,
                                               std::function<int()> get, std::function<void(int)> set, int min,
                                               int max, std::string label, int sortOrder) {
-    DebugOption& option = _options.emplace_back();
-    option.kind = DebugOptionKind::Number;
-    option.category = std::move(category);
-    option.name = std::move(name);
-    option.label = std::move(label);
-    option.sortOrder = sortOrder;
+    DebugOption& option =
+        AddOfKind(DebugOptionKind::Number, std::move(category), std::move(name), std::move(label), sortOrder);
     option.get = std::move(get);
     option.set = std::move(set);
     option.min = std::min(min, max);
@@ -87,12 +90,8 @@ DebugOption& DebugOptionsContainer::AddNumber(std::string category, std::string 
 DebugOption& DebugOptionsContainer::AddText(std::string category, std::string name,
                                             std::function<std::string()> text, std::string label,
                                             int sortOrder) {
-    DebugOption& option = _options.emplace_back();
-    option.kind = DebugOptionKind::Text;
-    option.category = std::move(category);
-    option.name = std::move(name);
-    option.label = std::move(label);
-    option.sortOrder = sortOrder;
+    DebugOption& option =
+        AddOfKind(DebugOptionKind::Text, std::move(category), std::move(name), std::move(label), sortOrder);
     option.text = std::move(text);
     return option;
 }

@@ -73,6 +73,10 @@ class DebugOptionsContainer {
     void HidePanel();
 
   private:
+    // A new option of `kind` with the fields every kind has.
+    DebugOption& AddOfKind(DebugOptionKind kind, std::string category, std::string name, std::string label,
+                           int sortOrder);
+
     DebugService* _debugService;
     std::vector<DebugOption> _options;
 };

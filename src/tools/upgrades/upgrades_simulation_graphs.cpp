@@ -201,18 +201,25 @@ bool UpgradesSimulationGraphDataFactory::HasStageData(int stageIndex) const {
 // --- the graph systems ---
 
 void BaseUpgradesSimulationGraphSystem::BuildGraphData(const GameplaySimulationSettings* strategy,
-                                                       PowerLogType powerLogType) {
+                                                       quorvane::PowerLogType powerLogType) {
     if (_waveGraphGeometry == nullptr || _upgradesGraphDataFactory == nullptr)
         return;
     Announce(_upgradesGraphDataFactory->GetGraphData(strategy, powerLogType, _waveGraphGeometry->StepWidth(),
                                                      _waveGraphGeometry->GraphHeight()));
 }
 
-void BaseUpgradesSimulationGraphSystem::BuildGraphData(int stageIndex, PowerLogType powerLogType) {
+void BaseUpgradesSimulationGraphSystem::BuildGraphData(int stageIndex, quorvane::PowerLogType powerLogType) {
     if (_waveGraphGeometry == nullptr || _upgradesGraphDataFactory == nullptr)
         return;
     Announce(_upgradesGraphDataFactory->GetGraphData(
         stageIndex, powerLogType, _waveGraphGeometry->StepWidth(), _waveGraphGeometry->GraphHeight()));
+}
+
+void BaseUpgradesSimulationGraphSystem::SetPowerLogType(quorvane::PowerLogType type) {
+    if (type == _powerLogType)
+        return;
+    _powerLogType = type;
+    Rebuild();
 }
 
 void BaseUpgradesSimulationGraphSystem::Announce(SimulationCurveGraphData data) {
@@ -230,21 +237,18 @@ UpgradesSimulationStageByStrategyGraphSystem::UpgradesSimulationStageByStrategyG
 }
 
 void UpgradesSimulationStageByStrategyGraphSystem::Initialize() {
-    BuildGraphData(Strategy(), _powerLogType);
+    Rebuild();
 }
 
 void UpgradesSimulationStageByStrategyGraphSystem::SetStrategyIndex(int index) {
     if (index == _strategyIndex)
         return;
     _strategyIndex = index;
-    BuildGraphData(Strategy(), _powerLogType);
+    Rebuild();
 }
 
-void UpgradesSimulationStageByStrategyGraphSystem::SetPowerLogType(quorvane::PowerLogType type) {
-    if (type == _powerLogType)
-        return;
-    _powerLogType = type;
-    BuildGraphData(Strategy(), _powerLogType);
+void UpgradesSimulationStageByStrategyGraphSystem::Rebuild() {
+    BuildGraphData(Strategy(), PowerLogType());
 }
 
 const GameplaySimulationSettings* UpgradesSimulationStageByStrategyGraphSystem::Strategy() const {
@@ -262,21 +266,18 @@ UpgradesSimulationWaveByStageGraphSystem::UpgradesSimulationWaveByStageGraphSyst
 
 void UpgradesSimulationWaveByStageGraphSystem::Initialize() {
     _stageIndex = 0;
-    BuildGraphData(_stageIndex, _powerLogType);
+    Rebuild();
 }
 
 void UpgradesSimulationWaveByStageGraphSystem::SetStageIndex(int index) {
     if (index == _stageIndex)
         return;
     _stageIndex = index;
-    BuildGraphData(_stageIndex, _powerLogType);
+    Rebuild();
 }
 
-void UpgradesSimulationWaveByStageGraphSystem::SetPowerLogType(quorvane::PowerLogType type) {
-    if (type == _powerLogType)
-        return;
-    _powerLogType = type;
-    BuildGraphData(_stageIndex, _powerLogType);
+void UpgradesSimulationWaveByStageGraphSystem::Rebuild() {
+    BuildGraphData(_stageIndex, PowerLogType());
 }
 
 std::string SimulatedStageName(const UpgradesSimulationSystem& simulation, int stageIndex) {

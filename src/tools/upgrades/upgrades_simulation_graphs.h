@@ -81,13 +81,20 @@ class BaseUpgradesSimulationGraphSystem {
     }
     // The chart built last; null before the first.
     const SimulationCurveGraphData* CurveGraphData() const { return _hasGraph ? &_curveGraphData : nullptr; }
+    // The measurement charted; a new one builds the chart again.
+    quorvane::PowerLogType PowerLogType() const { return _powerLogType; }
+    void SetPowerLogType(quorvane::PowerLogType type);
 
   protected:
-    void BuildGraphData(const GameplaySimulationSettings* strategy, PowerLogType powerLogType);
-    void BuildGraphData(int stageIndex, PowerLogType powerLogType);
+    // Builds the chart of the current choice in the current measurement.
+    virtual void Rebuild() = 0;
+    void BuildGraphData(const GameplaySimulationSettings* strategy, quorvane::PowerLogType powerLogType);
+    void BuildGraphData(int stageIndex, quorvane::PowerLogType powerLogType);
 
   private:
     void Announce(SimulationCurveGraphData data);
+
+    quorvane::PowerLogType _powerLogType = PowerLogType::UNITS_HEALTH_PERCENT;
 
     const IWaveGraphGeometry* _waveGraphGeometry = nullptr;
     const UpgradesSimulationGraphDataFactory* _upgradesGraphDataFactory = nullptr;
@@ -104,16 +111,15 @@ class UpgradesSimulationStageByStrategyGraphSystem final : public BaseUpgradesSi
     void Initialize();
     int StrategyIndex() const { return _strategyIndex; }
     void SetStrategyIndex(int index);
-    quorvane::PowerLogType PowerLogType() const { return _powerLogType; }
-    void SetPowerLogType(quorvane::PowerLogType type);
     // The strategy at StrategyIndex; null when there is none there.
     const GameplaySimulationSettings* Strategy() const;
 
   private:
+    void Rebuild() override;
+
     const UpgradesSimulationConfig& _upgradesSimulationConfig;
     UpgradesSimulationSystem& _upgradesSimulationSystem;
     int _strategyIndex = 0;
-    quorvane::PowerLogType _powerLogType = PowerLogType::UNITS_HEALTH_PERCENT;
     Connection _finished;
 };
 
@@ -125,13 +131,12 @@ class UpgradesSimulationWaveByStageGraphSystem final : public BaseUpgradesSimula
     void Initialize();
     int StageIndex() const { return _stageIndex; }
     void SetStageIndex(int index);
-    quorvane::PowerLogType PowerLogType() const { return _powerLogType; }
-    void SetPowerLogType(quorvane::PowerLogType type);
 
   private:
+    void Rebuild() override;
+
     UpgradesSimulationSystem& _upgradesSimulationSystem;
     int _stageIndex = 0;
-    quorvane::PowerLogType _powerLogType = PowerLogType::UNITS_HEALTH_PERCENT;
     Connection _finished;
 };
 

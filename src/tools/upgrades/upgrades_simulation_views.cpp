@@ -71,69 +71,46 @@ float UIWaveSimulationGraphView::GraphHeight() const {
 
 // --- dropdowns ---
 
-void UIUpgradesSimulationStrategyDropdown::Start() {
+void UIUpgradesSimulationRunDropdown::Start() {
     if (_upgradesSimulationSystem.IsSimulationFinished)
-        FillOptions();
+        _dropdown.SetOptions(Options());
     else
-        _finished = _upgradesSimulationSystem.OnSimulationFinished.Connect([this] { FillOptions(); });
+        _finished = _upgradesSimulationSystem.OnSimulationFinished.Connect(
+            [this] { _dropdown.SetOptions(Options()); });
 }
 
-void UIUpgradesSimulationStrategyDropdown::FillOptions() {
+std::vector<std::string> UIUpgradesSimulationStrategyDropdown::Options() const {
     std::vector<std::string> options;
     for (const GameplaySimulationSettings* strategy : _upgradesSimulationSystem.Strategies())
         options.push_back(strategy != nullptr ? strategy->Title() : "Unknown");
-    _modeDropdown.SetOptions(std::move(options));
+    return options;
 }
 
-void UIUpgradesSimulationStrategyDropdown::OnEnabled() {
-    _changed = _modeDropdown.onValueChanged.Connect(
-        [this](int index) { _upgradesSimulationStageByStrategyGraphSystem.SetStrategyIndex(index); });
+void UIUpgradesSimulationStrategyDropdown::OnChosen(int index) {
+    _upgradesSimulationStageByStrategyGraphSystem.SetStrategyIndex(index);
 }
 
-void UIUpgradesSimulationStagesLogTypeDropdown::Start() {
-    _modeDropdown.SetOptions(PowerLogTypeOptions());
-    _modeDropdown.SetValue(kStartingLogType, false);
-}
-
-void UIUpgradesSimulationStagesLogTypeDropdown::OnEnabled() {
-    _changed = _modeDropdown.onValueChanged.Connect([this](int index) {
-        if (IsLogType(index))
-            _upgradesSimulationStageByStrategyGraphSystem.SetPowerLogType(static_cast<PowerLogType>(index));
-    });
-}
-
-void UIUpgradesSimulationStageDropdown::Start() {
-    if (_upgradesSimulationSystem.IsSimulationFinished)
-        FillOptions();
-    else
-        _finished = _upgradesSimulationSystem.OnSimulationFinished.Connect([this] { FillOptions(); });
-}
-
-void UIUpgradesSimulationStageDropdown::FillOptions() {
+std::vector<std::string> UIUpgradesSimulationStageDropdown::Options() const {
     std::vector<std::string> options;
     for (int i = 0; i < static_cast<int>(_upgradesSimulationSystem.SimulatedStages().size()); ++i)
         options.push_back(SimulatedStageName(_upgradesSimulationSystem, i));
-    _modeDropdown.SetOptions(std::move(options));
+    return options;
 }
 
-void UIUpgradesSimulationStageDropdown::OnEnabled() {
-    _changed = _modeDropdown.onValueChanged.Connect([this](int index) {
-        if (_upgradesSimulationWaveByStageGraphSystem.StageIndex() != index)
-            _upgradesSimulationWaveByStageGraphSystem.SetStageIndex(index);
-        _uiWaveSimulationGraphView.CreateAllElementsByStage(index);
-    });
+void UIUpgradesSimulationStageDropdown::OnChosen(int index) {
+    if (_upgradesSimulationWaveByStageGraphSystem.StageIndex() != index)
+        _upgradesSimulationWaveByStageGraphSystem.SetStageIndex(index);
+    _uiWaveSimulationGraphView.CreateAllElementsByStage(index);
 }
 
-void UIUpgradesSimulationWavesLogTypeDropdown::Start() {
-    _modeDropdown.SetOptions(PowerLogTypeOptions());
-    _modeDropdown.SetValue(kStartingLogType, false);
+void UIUpgradesSimulationLogTypeDropdown::Start() {
+    _dropdown.SetOptions(PowerLogTypeOptions());
+    _dropdown.SetValue(kStartingLogType, false);
 }
 
-void UIUpgradesSimulationWavesLogTypeDropdown::OnEnabled() {
-    _changed = _modeDropdown.onValueChanged.Connect([this](int index) {
-        if (IsLogType(index))
-            _upgradesSimulationWaveByStageGraphSystem.SetPowerLogType(static_cast<PowerLogType>(index));
-    });
+void UIUpgradesSimulationLogTypeDropdown::OnChosen(int index) {
+    if (IsLogType(index))
+        _graphSystem.SetPowerLogType(static_cast<PowerLogType>(index));
 }
 
 // --- the hover popup ---

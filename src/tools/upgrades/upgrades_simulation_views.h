@@ -76,81 +76,69 @@ class UIWaveSimulationGraphView : public Component, public IWaveGraphGeometry {
 // The names of the measurements, in value order.
 std::vector<std::string> PowerLogTypeOptions();
 
-class UIUpgradesSimulationStrategyDropdown : public Component {
+// A dropdown of what the run played, filled once the run has finished.
+class UIUpgradesSimulationRunDropdown : public UISimulationDropdown {
+  public:
+    void Start() override;
+    void OnDestroyed() override { _finished.Disconnect(); }
+
+  protected:
+    UIUpgradesSimulationRunDropdown(Dropdown& modeDropdown,
+                                    UpgradesSimulationSystem& upgradesSimulationSystem)
+        : UISimulationDropdown(modeDropdown), _upgradesSimulationSystem(upgradesSimulationSystem) {}
+    virtual std::vector<std::string> Options() const = 0;
+
+    UpgradesSimulationSystem& _upgradesSimulationSystem;
+
+  private:
+    Connection _finished;
+};
+
+class UIUpgradesSimulationStrategyDropdown final : public UIUpgradesSimulationRunDropdown {
   public:
     UIUpgradesSimulationStrategyDropdown(Dropdown& modeDropdown,
                                          UpgradesSimulationSystem& upgradesSimulationSystem,
                                          UpgradesSimulationStageByStrategyGraphSystem& graphSystem)
-        : _modeDropdown(modeDropdown),
-          _upgradesSimulationSystem(upgradesSimulationSystem),
+        : UIUpgradesSimulationRunDropdown(modeDropdown, upgradesSimulationSystem),
           _upgradesSimulationStageByStrategyGraphSystem(graphSystem) {}
-    void Start() override;
-    void OnEnabled() override;
-    void OnDisabled() override { _changed.Disconnect(); }
-    void OnDestroyed() override { _finished.Disconnect(); }
 
   private:
-    void FillOptions();
+    std::vector<std::string> Options() const override;
+    void OnChosen(int index) override;
 
-    Dropdown& _modeDropdown;
-    UpgradesSimulationSystem& _upgradesSimulationSystem;
     UpgradesSimulationStageByStrategyGraphSystem& _upgradesSimulationStageByStrategyGraphSystem;
-    Connection _finished, _changed;
 };
 
-class UIUpgradesSimulationStagesLogTypeDropdown : public Component {
-  public:
-    UIUpgradesSimulationStagesLogTypeDropdown(Dropdown& modeDropdown,
-                                              UpgradesSimulationStageByStrategyGraphSystem& graphSystem)
-        : _modeDropdown(modeDropdown), _upgradesSimulationStageByStrategyGraphSystem(graphSystem) {}
-    void Start() override;
-    void OnEnabled() override;
-    void OnDisabled() override { _changed.Disconnect(); }
-
-  private:
-    Dropdown& _modeDropdown;
-    UpgradesSimulationStageByStrategyGraphSystem& _upgradesSimulationStageByStrategyGraphSystem;
-    Connection _changed;
-};
-
-class UIUpgradesSimulationStageDropdown : public Component {
+class UIUpgradesSimulationStageDropdown final : public UIUpgradesSimulationRunDropdown {
   public:
     UIUpgradesSimulationStageDropdown(Dropdown& modeDropdown,
                                       UpgradesSimulationSystem& upgradesSimulationSystem,
                                       UpgradesSimulationWaveByStageGraphSystem& graphSystem,
                                       UIWaveSimulationGraphView& uiWaveSimulationGraphView)
-        : _modeDropdown(modeDropdown),
-          _upgradesSimulationSystem(upgradesSimulationSystem),
+        : UIUpgradesSimulationRunDropdown(modeDropdown, upgradesSimulationSystem),
           _upgradesSimulationWaveByStageGraphSystem(graphSystem),
           _uiWaveSimulationGraphView(uiWaveSimulationGraphView) {}
-    void Start() override;
-    void OnEnabled() override;
-    void OnDisabled() override { _changed.Disconnect(); }
-    void OnDestroyed() override { _finished.Disconnect(); }
 
   private:
-    void FillOptions();
+    std::vector<std::string> Options() const override;
+    void OnChosen(int index) override;
 
-    Dropdown& _modeDropdown;
-    UpgradesSimulationSystem& _upgradesSimulationSystem;
     UpgradesSimulationWaveByStageGraphSystem& _upgradesSimulationWaveByStageGraphSystem;
     UIWaveSimulationGraphView& _uiWaveSimulationGraphView;
-    Connection _finished, _changed;
 };
 
-class UIUpgradesSimulationWavesLogTypeDropdown : public Component {
+// The measurement a page's chart shows.
+class UIUpgradesSimulationLogTypeDropdown final : public UISimulationDropdown {
   public:
-    UIUpgradesSimulationWavesLogTypeDropdown(Dropdown& modeDropdown,
-                                             UpgradesSimulationWaveByStageGraphSystem& graphSystem)
-        : _modeDropdown(modeDropdown), _upgradesSimulationWaveByStageGraphSystem(graphSystem) {}
+    UIUpgradesSimulationLogTypeDropdown(Dropdown& modeDropdown,
+                                        BaseUpgradesSimulationGraphSystem& graphSystem)
+        : UISimulationDropdown(modeDropdown), _graphSystem(graphSystem) {}
     void Start() override;
-    void OnEnabled() override;
-    void OnDisabled() override { _changed.Disconnect(); }
 
   private:
-    Dropdown& _modeDropdown;
-    UpgradesSimulationWaveByStageGraphSystem& _upgradesSimulationWaveByStageGraphSystem;
-    Connection _changed;
+    void OnChosen(int index) override;
+
+    BaseUpgradesSimulationGraphSystem& _graphSystem;
 };
 
 class UISimulationUpgradeRecordItem : public Component {

@@ -75,7 +75,7 @@ void UIArenaRoundAnnouncer::Inject(ArenaWaveSystem& arenaWaveSystem,
 }
 
 UIArenaGameplayPanel::UIArenaGameplayPanel(Parts parts)
-    : _parts(parts), _headerGradientInitialColor(parts.headerGradient.GetColor()) {}
+    : _parts(parts), _headerGradient(parts.headerGradient, HeaderGradientFade::Clock::Real) {}
 
 void UIArenaGameplayPanel::Inject(Event<CameraStateType, float>& cameraStateTransitions, Castle& playerCastle,
                                   Castle& enemyCastle) {
@@ -90,29 +90,12 @@ void UIArenaGameplayPanel::ShowConfettiOverlay() {
 }
 
 void UIArenaGameplayPanel::OnCameraStateTransition(CameraStateType state, float duration) {
-    _headerGradientTween.Kill();
-    Image& gradient = _parts.headerGradient;
-    CanvasGroup* bands = gradient.GetNode().GetComponent<CanvasGroup>();
-    if (state == CameraStateType::BUILDING) {
-        gradient.SetColor(_headerGradientInitialColor);
-        if (bands != nullptr)
-            bands->SetAlpha(1);
-        gradient.GetNode().SetActive(true);
-        return;
-    }
-    TweenRunner* tweens = GetScene().Service<TweenRunner>();
-    if (duration <= 0 || tweens == nullptr) {
-        gradient.GetNode().SetActive(false);
-        return;
-    }
-    _headerGradientTween = tweens
-                               ->Value(1.0f, 0.0f, duration,
-                                       [bands](const float& share) {
-                                           if (bands != nullptr)
-                                               bands->SetAlpha(share);
-                                       })
-                               .SetUnscaled(true)
-                               .OnComplete([&gradient] { gradient.GetNode().SetActive(false); });
+    _headerGradient.OnCameraStateTransition(GetScene().Service<TweenRunner>(), state, duration);
+}
+
+void UIArenaGameplayPanel::OnDestroyed() {
+    _headerGradient.Stop();
+    _connection.Disconnect();
 }
 
 namespace {

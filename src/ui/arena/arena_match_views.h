@@ -9,10 +9,9 @@
 #include "battle/run/upgrades/upgrades_panel_navigation.h"
 #include "core/sound/sound_data.h"
 #include "engine/base/event.h"
-#include "engine/gfx/color.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween_handle.h"
 #include "ui/run/gameplay_popups_views.h"
+#include "ui/run/header_gradient_fade.h"
 #include "ui/run/settings/surrender_handler.h"
 
 #include <functional>
@@ -102,15 +101,14 @@ class UIArenaGameplayPanel : public Component {
     void Inject(Event<CameraStateType, float>& cameraStateTransitions, Castle& playerCastle,
                 Castle& enemyCastle);
     void ShowConfettiOverlay();
-    void OnDestroyed() override { _connection.Disconnect(); }
+    void OnDestroyed() override;
     const Parts& GetParts() const { return _parts; }
 
   private:
     void OnCameraStateTransition(CameraStateType state, float duration);
 
     Parts _parts;
-    Color _headerGradientInitialColor;
-    TweenHandle _headerGradientTween;
+    HeaderGradientFade _headerGradient;
     Connection _connection;
 };
 

@@ -5,9 +5,8 @@
 
 #include "battle/run/camera_state_controller.h"
 #include "engine/base/event.h"
-#include "engine/gfx/color.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween_handle.h"
+#include "ui/run/header_gradient_fade.h"
 
 namespace quorvane {
 
@@ -42,8 +41,7 @@ class UIGameplayPanel : public Component {
 
   private:
     Parts _parts;
-    TweenHandle _headerGradientTween;
-    Color _headerGradientInitialColor;
+    HeaderGradientFade _headerGradient;
     Connections _connections;
 };
 

@@ -45,6 +45,17 @@ void UIBaseMenuTutorial::ResetSkipButton() {
         _skipButtonClick->GetNode().SetActive(false);
 }
 
+void UIBaseMenuTutorial::StepOnPage(const Node* page, RectTransform* navigationButton,
+                                    const std::function<void()>& onPage) {
+    if (page != nullptr && page->IsActiveInHierarchy()) {
+        onPage();
+        return;
+    }
+    ResetSkipButton();
+    if (navigationButton != nullptr)
+        ShowElement(*navigationButton, 180);
+}
+
 void UIBaseMenuTutorial::ShowGearTab(const Node& gearPage, RectTransform& tabContainer,
                                      RectTransform& gearNavigationButton) {
     ShowElement(gearPage.IsActiveInHierarchy() ? tabContainer : gearNavigationButton, 180);

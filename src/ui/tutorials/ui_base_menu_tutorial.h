@@ -45,6 +45,9 @@ class UIBaseMenuTutorial : public Component, public IMenuTutorial {
     void ShowSkipButton();
     void ResetSkipButton();
     void ShowElement(RectTransform& currentTransform, float markAngle);
+    // Towards a page: runs `onPage` when the page is open; otherwise restarts the skip wait and points at the
+    // page's tab-bar button, when there is one.
+    void StepOnPage(const Node* page, RectTransform* navigationButton, const std::function<void()>& onPage);
     // Towards a sub-tab of the gear page: its tab when the page is open, the page's tab-bar button otherwise.
     void ShowGearTab(const Node& gearPage, RectTransform& tabContainer, RectTransform& gearNavigationButton);
     void ClearPreviousElement();

@@ -9,12 +9,7 @@ namespace quorvane {
 void UIDailyRewardsMenuTutorial::StartTutorial(std::function<void()> onTutorialFinished) {
     UIBaseMenuTutorial::StartTutorial(std::move(onTutorialFinished));
     GetNode().SetActive(true);
-    if (_parts.homePage.IsActiveInHierarchy()) {
-        DailyRewardsButtonStep();
-        return;
-    }
-    ResetSkipButton();
-    ShowElement(_parts.homeNavigationButtonContainer, 180);
+    StepOnPage(&_parts.homePage, &_parts.homeNavigationButtonContainer, [this] { DailyRewardsButtonStep(); });
 }
 
 void UIDailyRewardsMenuTutorial::OnEnabled() {

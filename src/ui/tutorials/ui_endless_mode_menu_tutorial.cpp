@@ -16,12 +16,7 @@ void UIEndlessModeMenuTutorial::StartTutorial(std::function<void()> onTutorialFi
         FightButtonStep();
         return;
     }
-    if (_parts.homePage.IsActiveInHierarchy()) {
-        FloatingButtonStep();
-        return;
-    }
-    ResetSkipButton();
-    ShowElement(_parts.homeNavigationButtonContainer, 180);
+    StepOnPage(&_parts.homePage, &_parts.homeNavigationButtonContainer, [this] { FloatingButtonStep(); });
 }
 
 void UIEndlessModeMenuTutorial::OnEnabled() {

@@ -13,6 +13,7 @@
 #include "ui/heroes/ui_hero_inventory_view.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/project/ui_tutorial_tap.h"
+#include "ui/tutorials/first_shown_tile.h"
 
 namespace quorvane {
 
@@ -23,13 +24,7 @@ void UIHeroCardsTutorial::StartTutorial(std::function<void()> onTutorialFinished
     const CohortTargets& targets = Targets();
     if (targets.tutorialOverlay != nullptr)
         targets.tutorialOverlay->SetActive(false);
-    if (targets.targetPage != nullptr && targets.targetPage->IsActiveInHierarchy()) {
-        SelectHeroStep();
-        return;
-    }
-    ResetSkipButton();
-    if (targets.targetNavigationButtonContainer != nullptr)
-        ShowElement(*targets.targetNavigationButtonContainer, 180);
+    StepOnPage(targets.targetPage, targets.targetNavigationButtonContainer, [this] { SelectHeroStep(); });
 }
 
 void UIHeroCardsTutorial::OnEnabled() {
@@ -59,26 +54,18 @@ void UIHeroCardsTutorial::SelectHeroStep() {
         return;
     }
     ResetSkipButton();
-    RectTransform* element = nullptr;
-    UIButtonClick* button = nullptr;
-    if (targets.collectibleRootContainer != nullptr)
-        targets.collectibleRootContainer->ForEachChild([&](Node& child) {
-            if (element != nullptr || !child.IsActiveSelf())
-                return;
-            const auto* tile = child.GetComponent<UIHeroInventoryElement>();
-            const HeroItem* hero = tile != nullptr ? tile->Item() : nullptr;
-            if (hero == nullptr || !hero->IsUnlocked())
-                return;
-            element = child.GetComponent<RectTransform>();
-            button = &tile->Parts().buttonClick;
-        });
-    if (element == nullptr) {
+    UIHeroInventoryElement* tile =
+        targets.collectibleRootContainer == nullptr
+            ? nullptr
+            : FirstShownTile<UIHeroInventoryElement>(*targets.collectibleRootContainer,
+                                                     [](const HeroItem& hero) { return hero.IsUnlocked(); });
+    if (tile == nullptr) {
         AbortTutorial();
         return;
     }
     _uiCollectibleItemButtonClick =
-        button->OnClick().Connect([this] { _uiCollectibleItemButtonClick.Disconnect(); });
-    ShowElement(*element, 0);
+        tile->Parts().buttonClick.OnClick().Connect([this] { _uiCollectibleItemButtonClick.Disconnect(); });
+    ShowElement(RectOf(*tile), 0);
 }
 
 void UIHeroCardsTutorial::CardsTabStep() {

@@ -13,6 +13,7 @@
 #include "ui/heroes/ui_hero_inventory_element.h"
 #include "ui/heroes/ui_hero_inventory_view.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/tutorials/first_shown_tile.h"
 
 namespace quorvane {
 
@@ -27,13 +28,7 @@ void UIHeroSelectMenuTutorial::StartTutorial(std::function<void()> onTutorialFin
     _isOpenItemStepCompleted = false;
     GetNode().SetActive(true);
     const CohortTargets& targets = Targets();
-    if (targets.targetPage != nullptr && targets.targetPage->IsActiveInHierarchy()) {
-        HeroTabStep();
-        return;
-    }
-    ResetSkipButton();
-    if (targets.targetNavigationButtonContainer != nullptr)
-        ShowElement(*targets.targetNavigationButtonContainer, 180);
+    StepOnPage(targets.targetPage, targets.targetNavigationButtonContainer, [this] { HeroTabStep(); });
 }
 
 bool UIHeroSelectMenuTutorial::IsHeroUpgradesUnlocked() const {
@@ -79,29 +74,21 @@ void UIHeroSelectMenuTutorial::HeroTabStep() {
 void UIHeroSelectMenuTutorial::OpenItemStep() {
     if (_isOpenItemStepCompleted)
         return;
-    const CohortTargets& targets = Targets();
-    UIButtonClick* button = nullptr;
-    RectTransform* element = nullptr;
-    if (targets.collectibleRootContainer != nullptr)
-        targets.collectibleRootContainer->ForEachChild([&](Node& child) {
-            if (element != nullptr || !child.IsActiveSelf())
-                return;
-            const auto* tile = child.GetComponent<UIHeroInventoryElement>();
-            const HeroItem* hero = tile != nullptr ? tile->Item() : nullptr;
-            if (hero == nullptr || !hero->IsUnlocked() || hero->IsActive())
-                return;
-            element = child.GetComponent<RectTransform>();
-            button = &tile->Parts().buttonClick;
+    Node* grid = Targets().collectibleRootContainer;
+    UIHeroInventoryElement* tile =
+        grid == nullptr ? nullptr : FirstShownTile<UIHeroInventoryElement>(*grid, [](const HeroItem& hero) {
+            return hero.IsUnlocked() && !hero.IsActive();
         });
-    if (element == nullptr) {
+    if (tile == nullptr) {
         // Every unlocked hero is in battle already: nothing to select, and the queue must not wait.
         AbortTutorial();
         return;
     }
     _isOpenItemStepCompleted = true;
-    _uiCollectibleItemButtonClick = button->OnClick().Connect([this] { CollectiblePopupStep(); });
+    _uiCollectibleItemButtonClick =
+        tile->Parts().buttonClick.OnClick().Connect([this] { CollectiblePopupStep(); });
     ResetSkipButton();
-    ShowElement(*element, 0);
+    ShowElement(RectOf(*tile), 0);
 }
 
 void UIHeroSelectMenuTutorial::CollectiblePopupStep() {

@@ -11,12 +11,7 @@ namespace quorvane {
 void UIPatrolRewardsMenuTutorial::StartTutorial(std::function<void()> onTutorialFinished) {
     UIBaseMenuTutorial::StartTutorial(std::move(onTutorialFinished));
     GetNode().SetActive(true);
-    if (_parts.homePage.IsActiveInHierarchy()) {
-        PatrolButtonStep();
-        return;
-    }
-    ResetSkipButton();
-    ShowElement(_parts.homeNavigationButtonContainer, 180);
+    StepOnPage(&_parts.homePage, &_parts.homeNavigationButtonContainer, [this] { PatrolButtonStep(); });
 }
 
 void UIPatrolRewardsMenuTutorial::OnEnabled() {

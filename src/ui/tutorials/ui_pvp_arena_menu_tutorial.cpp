@@ -8,12 +8,7 @@ namespace quorvane {
 void UIPvpArenaMenuTutorial::StartTutorial(std::function<void()> onTutorialFinished) {
     UIBaseMenuTutorial::StartTutorial(std::move(onTutorialFinished));
     GetNode().SetActive(true);
-    if (_parts.arenaPage.IsActiveInHierarchy()) {
-        FightButtonStep();
-        return;
-    }
-    ResetSkipButton();
-    ShowElement(_parts.arenaNavigationButtonContainer, 180);
+    StepOnPage(&_parts.arenaPage, &_parts.arenaNavigationButtonContainer, [this] { FightButtonStep(); });
 }
 
 void UIPvpArenaMenuTutorial::OnEnabled() {

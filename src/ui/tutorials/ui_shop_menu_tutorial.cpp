@@ -25,12 +25,8 @@ void UIShopMenuTutorial::StartTutorial(std::function<void()> onTutorialFinished)
     ValidateRequiredResources();
     GetNode().SetActive(true);
     _parts.backgroundImage.GetNode().SetActive(true);
-    if (_parts.uiShopPage.GetNode().IsActiveInHierarchy()) {
-        ChestButtonStep();
-        return;
-    }
-    ResetSkipButton();
-    ShowElement(_parts.shopNavigationButtonContainer, 180);
+    StepOnPage(&_parts.uiShopPage.GetNode(), &_parts.shopNavigationButtonContainer,
+               [this] { ChestButtonStep(); });
 }
 
 void UIShopMenuTutorial::OnEnabled() {

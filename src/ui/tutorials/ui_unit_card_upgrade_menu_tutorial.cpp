@@ -36,13 +36,7 @@ void UIUnitCardUpgradeMenuTutorial::StartTutorial(std::function<void()> onTutori
     UIBaseMenuTutorial::StartTutorial(std::move(onTutorialFinished));
     GetNode().SetActive(true);
     const CohortTargets& targets = Targets();
-    if (targets.targetPage != nullptr && targets.targetPage->IsActiveInHierarchy()) {
-        CardsTabStep();
-        return;
-    }
-    ResetSkipButton();
-    if (targets.targetNavigationButtonContainer != nullptr)
-        ShowElement(*targets.targetNavigationButtonContainer, 180);
+    StepOnPage(targets.targetPage, targets.targetNavigationButtonContainer, [this] { CardsTabStep(); });
 }
 
 void UIUnitCardUpgradeMenuTutorial::OnEnabled() {

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/scenes/simulator_scene.h"
 #include "battle/battle.h"
 #include "battle/units/unit_repository.h"
 #include "engine/base/log.h"
@@ -9,7 +10,6 @@
 #include "tools/sandbox/battle_simulation_system.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,21 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The sandbox scene started headless on a data folder of the test's own, as often as a test restarts it.
-class BattleSimulationSceneTest : public ::testing::Test {
+class BattleSimulationSceneTest : public testing::SimulatorScene {
   protected:
-    BattleSimulationSceneTest() {
-        fs::remove_all(_root);
-        fs::create_directories(_root);
-        setup.options.headless = true;
-        setup.options.seed = 7;
-        setup.options.scene = "BattleSimulationScene";
-        setup.options.dataDir = (_root / "data").string();
-        setup.contentFolder = QUORVANE_TEST_CONTENT;
-    }
-    ~BattleSimulationSceneTest() override {
-        app.reset();
-        fs::remove_all(_root);
-    }
+    BattleSimulationSceneTest() : SimulatorScene("BattleSimulationScene", "battle-simulation") {}
 
     void Start() {
         app.reset();
@@ -57,12 +45,6 @@ class BattleSimulationSceneTest : public ::testing::Test {
         app->RunUntil([&] { return done() || --frames <= 0; });
         return done();
     }
-
-    ApplicationSetup setup;
-    std::unique_ptr<Application> app;
-    const fs::path _root =
-        fs::temp_directory_path() / ("quorvane-battle-simulation-" + std::to_string(getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(BattleSimulationSceneTest, AFightIsPlayedToItsEndAndItsSettingsComeBackAtTheNextStart) {

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/scenes/simulator_scene.h"
 #include "defs/player/player_upgrades_config.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
@@ -14,7 +15,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -28,31 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The simulator scene kept open, as a script keeps it, until its pages have their charts.
-class EconomySimulationPagesTest : public ::testing::Test {
+class EconomySimulationPagesTest : public testing::SimulatorScene {
   protected:
-    EconomySimulationPagesTest() {
-        fs::remove_all(_root);
-        fs::create_directories(_root);
-        setup.options.headless = true;
-        setup.options.seed = 7;
+    EconomySimulationPagesTest() : SimulatorScene("EconomySimulationScene", "economy-pages") {
         setup.options.script = "-";
-        setup.options.scene = "EconomySimulationScene";
-        setup.options.dataDir = (_root / "data").string();
-        setup.contentFolder = QUORVANE_TEST_CONTENT;
-    }
-    ~EconomySimulationPagesTest() override { fs::remove_all(_root); }
-
-    void EditSettings(const std::function<void(nlohmann::json&)>& edit) {
-        const fs::path content = _root / "content";
-        fs::create_directories(content / "simulation_configs");
-        for (const auto& entry : fs::directory_iterator(QUORVANE_TEST_CONTENT))
-            if (entry.path().filename() != "simulation_configs")
-                fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-        std::ifstream in(fs::path(QUORVANE_TEST_CONTENT) / "simulation_configs" / "default.json");
-        nlohmann::json settings = nlohmann::json::parse(in);
-        edit(settings);
-        std::ofstream(content / "simulation_configs" / "default.json") << settings.dump(2);
-        setup.contentFolder = content.string();
     }
 
     void Open() {
@@ -77,12 +56,6 @@ class EconomySimulationPagesTest : public ::testing::Test {
         int frames = 0;
         app->RunUntil([&] { return ++frames > 3; });
     }
-
-    ApplicationSetup setup;
-    std::unique_ptr<Application> app;
-    const fs::path _root =
-        fs::temp_directory_path() / ("quorvane-economy-pages-" + std::to_string(getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 std::vector<std::string> Titles(const SimulationCurveGraphData& chart) {
@@ -256,7 +229,8 @@ TEST_F(EconomySimulationPagesTest, CollectionColumnsFollowTheRecords) {
 
 // Settings without an item bundle leave the inventory page an empty chart; the other pages draw as ever.
 TEST_F(EconomySimulationPagesTest, NoItemBundleGivesAnEmptyInventoryChart) {
-    EditSettings([](nlohmann::json& s) { s["simulationItemBundles"] = nlohmann::json::array(); });
+    EditContent("simulation_configs",
+                [](nlohmann::json& s) { s["simulationItemBundles"] = nlohmann::json::array(); });
     Open();
     const SimulationCurveGraphData* inventory = Resolve<SimulationInventoryGraphSystem>().CurveGraphData();
     ASSERT_NE(inventory, nullptr);

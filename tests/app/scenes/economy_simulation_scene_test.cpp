@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/auto_play.h"
 #include "app/options.h"
+#include "app/scenes/simulator_scene.h"
 #include "battle/battle.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/unit_repository.h"
@@ -17,7 +18,6 @@
 #include "tools/economy/game_simulation_system.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -33,34 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The simulator scene played headless on a data folder of its own, optionally on the shipped content with
-// its run settings changed.
-class EconomySimulationSceneTest : public ::testing::Test {
+// The economy simulator played to its end.
+class EconomySimulationSceneTest : public testing::SimulatorScene {
   protected:
-    EconomySimulationSceneTest() {
-        fs::remove_all(_root);
-        fs::create_directories(_root);
-        setup.options.headless = true;
-        setup.options.seed = 7;
-        setup.options.scene = "EconomySimulationScene";
-        setup.options.dataDir = (_root / "data").string();
-        setup.contentFolder = QUORVANE_TEST_CONTENT;
-    }
-    ~EconomySimulationSceneTest() override { fs::remove_all(_root); }
-
-    // The shipped content, its run settings changed by `edit`: every other folder is linked, not copied.
-    void EditSettings(const std::function<void(nlohmann::json&)>& edit) {
-        const fs::path content = _root / "content";
-        fs::create_directories(content / "simulation_configs");
-        for (const auto& entry : fs::directory_iterator(QUORVANE_TEST_CONTENT))
-            if (entry.path().filename() != "simulation_configs")
-                fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-        std::ifstream in(fs::path(QUORVANE_TEST_CONTENT) / "simulation_configs" / "default.json");
-        nlohmann::json settings = nlohmann::json::parse(in);
-        edit(settings);
-        std::ofstream(content / "simulation_configs" / "default.json") << settings.dump(2);
-        setup.contentFolder = content.string();
-    }
+    EconomySimulationSceneTest() : SimulatorScene("EconomySimulationScene", "economy-simulation") {}
 
     int Amount(const char* guid) {
         const InventoryItem* item = app->Project().Resolve<InventorySystem>().GetItem(guid);
@@ -76,14 +52,6 @@ class EconomySimulationSceneTest : public ::testing::Test {
         return static_cast<std::size_t>(
             std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
-
-    ApplicationSetup setup;
-    std::unique_ptr<Application> app;
-
-    // A folder of this test's own: the tests of the suite may run side by side.
-    const fs::path _root =
-        fs::temp_directory_path() / ("quorvane-economy-simulation-" + std::to_string(getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(EconomySimulationSceneTest, ThirtyDaysKeepTheLedgerOfCoinsAndGemsWithTheInventory) {
@@ -167,7 +135,7 @@ TEST_F(EconomySimulationSceneTest, ARunThatCannotBePlayedStopsWithAnErrorAndStat
         SCOPED_TRACE(name);
         fs::remove_all(_root);
         fs::create_directories(_root);
-        EditSettings(edit);
+        EditContent("simulation_configs", edit);
         app = std::make_unique<Application>(setup);
         const int errors = log::ErrorCount();
         std::ostringstream out;

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/scenes/simulator_scene.h"
 #include "battle/run/gameplay_simulation_settings.h"
 #include "defs/stages/stage_data.h"
 #include "engine/di/container.h"
@@ -8,7 +9,6 @@
 #include "tools/upgrades/upgrades_simulation_system.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -23,36 +23,22 @@ namespace fs = std::filesystem;
 
 // A standalone simulator instance played in this process on the shipped content with its simulator settings
 // changed, on a data folder of its own.
-class UpgradesSimulationSceneTest : public ::testing::Test {
+class UpgradesSimulationSceneTest : public testing::SimulatorScene {
   protected:
-    UpgradesSimulationSceneTest() {
-        fs::remove_all(_root);
-        fs::create_directories(_root);
-        setup.options.headless = true;
+    UpgradesSimulationSceneTest() : SimulatorScene("UpgradesSimulationScene", "upgrades-simulation") {
         setup.options.dev = true;
-        setup.options.seed = 7;
-        setup.options.scene = "UpgradesSimulationScene";
-        setup.options.dataDir = (_root / "data").string();
     }
     ~UpgradesSimulationSceneTest() override {
         CommandLineArgsParser::SetArguments({});
         app.reset();
-        fs::remove_all(_root);
     }
 
     void Play(const std::function<void(nlohmann::json&)>& edit, int group = 0) {
-        const fs::path content = _root / "content";
-        fs::create_directories(content / "upgrades_simulation_configs");
-        for (const auto& entry : fs::directory_iterator(QUORVANE_TEST_CONTENT))
-            if (entry.path().filename() != "upgrades_simulation_configs")
-                fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-        std::ifstream in(fs::path(QUORVANE_TEST_CONTENT) / "upgrades_simulation_configs" / "default.json");
-        nlohmann::json settings = nlohmann::json::parse(in);
-        settings["useOverrideStages"] = true;
-        settings["simulateStages"] = {"stage.stage_00", "stage.stage_03"};
-        edit(settings);
-        std::ofstream(content / "upgrades_simulation_configs" / "default.json") << settings.dump(2);
-        setup.contentFolder = content.string();
+        EditContent("upgrades_simulation_configs", [&](nlohmann::json& settings) {
+            settings["useOverrideStages"] = true;
+            settings["simulateStages"] = {"stage.stage_00", "stage.stage_03"};
+            edit(settings);
+        });
         CommandLineArgsParser::SetArguments(
             {"quorvane", "-instanceIndex", std::to_string(group), "-csvOutputPath", csv.string()});
         app = std::make_unique<Application>(setup);
@@ -74,12 +60,7 @@ class UpgradesSimulationSceneTest : public ::testing::Test {
         return lines;
     }
 
-    const fs::path _root =
-        fs::temp_directory_path() / ("quorvane-upgrades-simulation-" + std::to_string(getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path csv = _root / "results" / "shared.csv";
-    ApplicationSetup setup;
-    std::unique_ptr<Application> app;
     int status = -1;
 };
 

@@ -1,30 +1,16 @@
 #include "tools/debug/gameplay_debug_config.h"
-#include "battle/board/board_kinds.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_simulation_settings.h"
-#include "battle/run/upgrades/run_upgrades_kinds.h"
-#include "defs/items/items_kinds.h"
-#include "defs/stages/stages_collection.h"
-#include "defs/units/units_kinds.h"
-#include "engine/content/content_folder.h"
-#include "engine/gfx/rig_record.h"
-#include "tools/debug/debug_tools_kinds.h"
+#include "tools/debug/debug_tools_content.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvane::test {
 namespace {
 
-class DebugContent : public ContentFolder {
+class DebugContent : public DebugToolsContent {
   public:
     explicit DebugContent(const std::string& config) {
-        RegisterRigKinds(kinds);
-        RegisterItemsKinds(kinds);
-        RegisterUnitsKinds(kinds);
-        RegisterStagesKinds(kinds);
-        RegisterBoardKinds(kinds);
-        RegisterRunUpgradesKinds(kinds);
-        RegisterDebugToolsKinds(kinds);
         Load({
             {"upgrades/rune.json", R"({"guid": "rune", "$type": "RewardUpgrade", "name": "rune"})"},
             {"placement_rules/any.json", R"({"guid": "rules"})"},

@@ -3,17 +3,10 @@
 
 #include "tools/debug/gameplay_debug_inspector.h"
 
-#include "battle/board/board_kinds.h"
 #include "battle/run/gameplay_simulation_settings.h"
-#include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "defs/debug/gameplay_debug_settings.h"
-#include "defs/items/items_kinds.h"
 #include "defs/stages/stage_data.h"
-#include "defs/stages/stages_collection.h"
-#include "defs/units/units_kinds.h"
-#include "engine/content/content_folder.h"
-#include "engine/gfx/rig_record.h"
-#include "tools/debug/debug_tools_kinds.h"
+#include "tools/debug/debug_tools_content.h"
 #include "tools/debug/gameplay_debug_config.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +16,9 @@
 namespace quorvane::test {
 namespace {
 
-class InspectedContent : public ContentFolder {
+class InspectedContent : public DebugToolsContent {
   public:
     InspectedContent() {
-        RegisterRigKinds(kinds);
-        RegisterItemsKinds(kinds);
-        RegisterUnitsKinds(kinds);
-        RegisterStagesKinds(kinds);
-        RegisterBoardKinds(kinds);
-        RegisterRunUpgradesKinds(kinds);
-        RegisterDebugToolsKinds(kinds);
         Load({
             {"gameplay_debug_configs/off.json",
              R"({"guid": "off", "overrideStage": true, "useOverrideSeed": true})"},

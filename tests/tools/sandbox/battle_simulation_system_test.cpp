@@ -52,6 +52,17 @@ ContentFiles LineUp(const std::string& entries = {}) {
                  "]}"}};
 }
 
+// Every stat on its own, so that a failure names the one that differs.
+void ExpectStats(const UnitBattleSimulationStats& stats, const UnitBattleSimulationStats& expected) {
+    EXPECT_FLOAT_EQ(stats.AttackDamage, expected.AttackDamage);
+    EXPECT_FLOAT_EQ(stats.AttackCooldown, expected.AttackCooldown);
+    EXPECT_FLOAT_EQ(stats.AttackSpeed, expected.AttackSpeed);
+    EXPECT_FLOAT_EQ(stats.AttackRange, expected.AttackRange);
+    EXPECT_FLOAT_EQ(stats.HealthPoints, expected.HealthPoints);
+    EXPECT_FLOAT_EQ(stats.MoveSpeed, expected.MoveSpeed);
+    EXPECT_FLOAT_EQ(stats.AttackRadius, expected.AttackRadius);
+}
+
 class SandboxContent : public ContentFolder {
   public:
     explicit SandboxContent(const ContentFiles& files) {
@@ -103,14 +114,13 @@ TEST_F(BattleSimulationSettings, AFirstStartHasEveryEntryEmptyWithTheAttackersNu
     ASSERT_EQ(system.AttackerUnitsAmount().size(), 2u);
     EXPECT_EQ(system.AttackerUnitsAmount().at(&Brutes()), 0);
     EXPECT_EQ(system.DefenderUnitsAmount().at(&Still()), 0);
-    const UnitBattleSimulationStats& brutes = system.UnitStats().at(&Brutes());
-    EXPECT_FLOAT_EQ(brutes.AttackDamage, 20);
-    EXPECT_FLOAT_EQ(brutes.AttackCooldown, 1);
-    EXPECT_FLOAT_EQ(brutes.AttackSpeed, 0.8f);
-    EXPECT_FLOAT_EQ(brutes.AttackRange, 1.4f);
-    EXPECT_FLOAT_EQ(brutes.HealthPoints, 150);
-    EXPECT_FLOAT_EQ(brutes.MoveSpeed, 1.5f);
-    EXPECT_FLOAT_EQ(brutes.AttackRadius, 2);
+    ExpectStats(system.UnitStats().at(&Brutes()), {.AttackDamage = 20,
+                                                   .AttackCooldown = 1,
+                                                   .AttackSpeed = 0.8f,
+                                                   .AttackRange = 1.4f,
+                                                   .HealthPoints = 150,
+                                                   .MoveSpeed = 1.5f,
+                                                   .AttackRadius = 2});
     // Only what the attacker's data holds replaces a default; the defender's data is never read.
     const UnitBattleSimulationStats& still = system.UnitStats().at(&Still());
     EXPECT_FLOAT_EQ(still.AttackDamage, 10);
@@ -187,13 +197,13 @@ TEST_F(BattleSimulationSettings, StatsStoredAsZeroAreFilledFromTheUnitDataAndSav
                   "HealthPoints": 60, "MoveSpeed": 3, "AttackRadius": 1}}})");
     BattleSimulationSystem system = Started();
     const UnitBattleSimulationStats& brutes = system.UnitStats().at(&Brutes());
-    EXPECT_FLOAT_EQ(brutes.AttackDamage, 20);
-    EXPECT_FLOAT_EQ(brutes.AttackCooldown, 0);  // nothing in the data fills it
-    EXPECT_FLOAT_EQ(brutes.AttackSpeed, 0.8f);
-    EXPECT_FLOAT_EQ(brutes.AttackRange, 1.4f);
-    EXPECT_FLOAT_EQ(brutes.HealthPoints, 77);
-    EXPECT_FLOAT_EQ(brutes.MoveSpeed, 1.5f);
-    EXPECT_FLOAT_EQ(brutes.AttackRadius, 2);
+    ExpectStats(brutes, {.AttackDamage = 20,
+                         .AttackCooldown = 0,  // nothing in the data fills it
+                         .AttackSpeed = 0.8f,
+                         .AttackRange = 1.4f,
+                         .HealthPoints = 77,
+                         .MoveSpeed = 1.5f,
+                         .AttackRadius = 2});
     // An attack speed of 0 in the data fills nothing; a cast range of 0 is written over 0 all the same.
     const UnitBattleSimulationStats& still = system.UnitStats().at(&Still());
     EXPECT_FLOAT_EQ(still.AttackSpeed, 0);

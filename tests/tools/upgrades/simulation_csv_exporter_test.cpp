@@ -1,18 +1,11 @@
 #include "tools/upgrades/simulation_csv_exporter.h"
 
-#include "battle/board/board_kinds.h"
 #include "battle/run/gameplay_simulation_settings.h"
-#include "battle/run/upgrades/run_upgrades_kinds.h"
 #include "core/time/time_service.h"
-#include "defs/items/items_kinds.h"
-#include "defs/stages/stages_collection.h"
-#include "defs/units/units_kinds.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/content/content_folder.h"
-#include "engine/gfx/rig_record.h"
-#include "tools/debug/debug_tools_kinds.h"
+#include "tools/debug/debug_tools_content.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -28,16 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StrategyContent : public ContentFolder {
+class StrategyContent : public DebugToolsContent {
   public:
     StrategyContent() {
-        RegisterRigKinds(kinds);
-        RegisterItemsKinds(kinds);
-        RegisterUnitsKinds(kinds);
-        RegisterStagesKinds(kinds);
-        RegisterBoardKinds(kinds);
-        RegisterRunUpgradesKinds(kinds);
-        RegisterDebugToolsKinds(kinds);
         Load({
             {"upgrades/knights.json",
              R"({"guid": "card.knights", "$type": "RewardUpgrade", "name": "Knights"})"},

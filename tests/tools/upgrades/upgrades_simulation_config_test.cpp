@@ -1,29 +1,15 @@
 #include "tools/upgrades/upgrades_simulation_config.h"
 
-#include "battle/board/board_kinds.h"
-#include "battle/run/upgrades/run_upgrades_kinds.h"
-#include "defs/items/items_kinds.h"
-#include "defs/stages/stages_collection.h"
-#include "defs/units/units_kinds.h"
-#include "engine/content/content_folder.h"
-#include "engine/gfx/rig_record.h"
-#include "tools/debug/debug_tools_kinds.h"
+#include "tools/debug/debug_tools_content.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvane::test {
 namespace {
 
-class SimulatorContent : public ContentFolder {
+class SimulatorContent : public DebugToolsContent {
   public:
     explicit SimulatorContent(const std::string& config) {
-        RegisterRigKinds(kinds);
-        RegisterItemsKinds(kinds);
-        RegisterUnitsKinds(kinds);
-        RegisterStagesKinds(kinds);
-        RegisterBoardKinds(kinds);
-        RegisterRunUpgradesKinds(kinds);
-        RegisterDebugToolsKinds(kinds);
         RegisterUpgradesSimulationKinds(kinds);
         Load({
             {"simulation_settings/a.json", R"({"guid": "simulation_settings.a"})"},

@@ -20,6 +20,7 @@
 #include "ui/project/ui_tutorial_tap.h"
 #include "ui/tutorials/menu_tutorial_top_up.h"
 #include "ui/tutorials/scroll_position_reset.h"
+#include "ui/tutorials/tutorial_tap_fixture.h"
 #include "ui/tutorials/ui_hero_cards_tutorial.h"
 #include "ui/tutorials/ui_player_upgrade_menu_tutorial.h"
 #include "ui/tutorials/ui_tutorial_description.h"
@@ -40,17 +41,11 @@ struct FakeCollection {
     Price GetLevelUpPriceList(const FakeCard& card) const { return card.price; }
 };
 
-class CardTutorials : public UIProgressionTest {
+class CardTutorials : public UIProgressionTest, protected TutorialTapFixture {
   protected:
     void SetUp() override {
         UIProgressionTest::SetUp();
-        RectTransform& pointer = AddRectChild(Canvas(), "UITutorialTap").Place({0.5f, 0.5f}, {0, 0}, {0, 0});
-        RectTransform& mark =
-            AddRectChild(pointer.GetNode(), "Mark").Place({0.5f, 0.5f}, {0, -50}, {110, 110});
-        Image& image = mark.GetNode().AddComponent<Image>();
-        mark.GetNode().SetActive(false);
-        tap = &pointer.GetNode().AddComponent<UITutorialTap>(UITutorialTap::Parts{mark, image});
-        holder = &Canvas().AddComponent<UIProjectHolder>(UIProjectHolder::Parts{.tutorialTap = tap});
+        AddTutorialTap(Canvas());
     }
     PriceData Coins(int amount) { return PriceData(content.Item("item.coins"), amount); }
     PriceData Gems(int amount) { return PriceData(content.Item("item.gems"), amount); }
@@ -71,9 +66,6 @@ class CardTutorials : public UIProgressionTest {
         return node;
     }
 
-    MenuTutorialSystem tutorials;
-    UITutorialTap* tap = nullptr;
-    UIProjectHolder* holder = nullptr;
     Image* dimmer = nullptr;
     UIButtonClick* skipClick = nullptr;
 };

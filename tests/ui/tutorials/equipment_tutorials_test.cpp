@@ -15,6 +15,7 @@
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/project/ui_tutorial_tap.h"
+#include "ui/tutorials/tutorial_tap_fixture.h"
 #include "ui/tutorials/ui_equipment_menu_tutorial.h"
 #include "ui/tutorials/ui_equipment_upgrade_menu_tutorial.h"
 
@@ -23,17 +24,11 @@
 namespace quorvane::testing {
 namespace {
 
-class EquipmentTutorials : public UIEquipmentTest {
+class EquipmentTutorials : public UIEquipmentTest, protected TutorialTapFixture {
   protected:
     void SetUp() override {
         UIEquipmentTest::SetUp();
-        RectTransform& pointer = AddRectChild(Canvas(), "UITutorialTap").Place({0.5f, 0.5f}, {0, 0}, {0, 0});
-        RectTransform& mark =
-            AddRectChild(pointer.GetNode(), "Mark").Place({0.5f, 0.5f}, {0, -50}, {110, 110});
-        Image& image = mark.GetNode().AddComponent<Image>();
-        mark.GetNode().SetActive(false);
-        tap = &pointer.GetNode().AddComponent<UITutorialTap>(UITutorialTap::Parts{mark, image});
-        holder = &Canvas().AddComponent<UIProjectHolder>(UIProjectHolder::Parts{.tutorialTap = tap});
+        AddTutorialTap(Canvas());
         gearTab = &Button("GearTab", {100, 100});
         equipmentTab = &Button("EquipmentTab", {400, 100});
     }
@@ -57,9 +52,6 @@ class EquipmentTutorials : public UIEquipmentTest {
         return *parts->info.GetNode().Find(std::string("Frame/Body/") + name);
     }
 
-    MenuTutorialSystem tutorials;
-    UITutorialTap* tap = nullptr;
-    UIProjectHolder* holder = nullptr;
     RectTransform* gearTab = nullptr;
     RectTransform* equipmentTab = nullptr;
     UIButtonClick* skipClick = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/stages/ui_stage_info_panel.h"
 #include "ui/tutorials/menu_tutorial_controller.h"
 #include "ui/tutorials/menu_tutorial_top_up.h"
+#include "ui/tutorials/tutorial_tap_fixture.h"
 #include "ui/tutorials/ui_daily_rewards_menu_tutorial.h"
 #include "ui/tutorials/ui_stage_chest_menu_tutorial.h"
 
@@ -63,17 +64,11 @@ class HeldEvent final : public IQueueEvent {
     std::function<void()> complete;
 };
 
-class MenuTutorials : public UIProgressionTest {
+class MenuTutorials : public UIProgressionTest, protected TutorialTapFixture {
   protected:
     void SetUp() override {
         UIProgressionTest::SetUp();
-        RectTransform& pointer = AddRectChild(Canvas(), "UITutorialTap").Place({0.5f, 0.5f}, {0, 0}, {0, 0});
-        RectTransform& mark =
-            AddRectChild(pointer.GetNode(), "Mark").Place({0.5f, 0.5f}, {0, -50}, {110, 110});
-        Image& image = mark.GetNode().AddComponent<Image>();
-        mark.GetNode().SetActive(false);
-        tap = &pointer.GetNode().AddComponent<UITutorialTap>(UITutorialTap::Parts{mark, image});
-        holder = &Canvas().AddComponent<UIProjectHolder>(UIProjectHolder::Parts{.tutorialTap = tap});
+        AddTutorialTap(Canvas());
     }
 
     kit::ButtonParts Button(const char* name, glm::vec2 at) {
@@ -101,9 +96,6 @@ class MenuTutorials : public UIProgressionTest {
     }
     Node& SkipButton(OneStepTutorial& tutorial) { return *tutorial.GetNode().Find("SkipButton"); }
 
-    MenuTutorialSystem tutorials;
-    UITutorialTap* tap = nullptr;
-    UIProjectHolder* holder = nullptr;
     std::map<std::string, RectTransform*> targets;
 };
 
