@@ -109,14 +109,14 @@ bool IsLandscapeScene(const std::string& scene) {
 }
 
 bool IsDeveloperScene(const std::string& scene) {
-    static constexpr std::array<std::string_view, 19> scenes = {
-        "EconomySimulationScene", "UpgradesSimulationScene", "BattleSimulationScene",
-        "CardPackPreviewScene",   "KitShowcaseScene",        "MenuShellScene",
-        "GearScreensScene",       "PlayerProgressScene",     "CardScreensScene",
-        "ArenaScreensScene",      "EndlessScreensScene",     "ShopScene",
-        "ShortOfCoinsScene",      "WaveFightScene",          "BoardScene",
-        "RunViewsScene",          "MenuTutorialsScene",      "MenuTutorialsGearScene",
-        "MenuTutorialsCardsScene"};
+    static constexpr std::array<std::string_view, 20> scenes = {
+        "EconomySimulationScene",  "UpgradesSimulationScene", "BattleSimulationScene",
+        "CardPackPreviewScene",    "KitShowcaseScene",        "MenuShellScene",
+        "GearScreensScene",        "PlayerProgressScene",     "CardScreensScene",
+        "ArenaScreensScene",       "EndlessScreensScene",     "ShopScene",
+        "ShortOfCoinsScene",       "WaveFightScene",          "BoardScene",
+        "RunViewsScene",           "MenuTutorialsScene",      "MenuTutorialsGearScene",
+        "MenuTutorialsCardsScene", "ContactSheetScene"};
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 

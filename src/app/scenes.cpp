@@ -21,6 +21,7 @@
 #include "app/scenes/wave_fight_scene.h"
 #include "app/splash_scene.h"
 #include "engine/scene/scene_manager.h"
+#include "ui/kit/contact_sheet.h"
 #include "ui/kit/kit_showcase.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("LoadingScene", &BuildLoadingScene);
     scenes.Register("MenuScene", &BuildMenuScene);
     scenes.Register("KitShowcaseScene", &BuildKitShowcaseScene);
+    scenes.Register("ContactSheetScene", &BuildContactSheetScene);
     scenes.Register("MenuShellScene", &BuildMenuShellScene);
     scenes.Register("GearScreensScene", &BuildGearScreensScene);
     scenes.Register("PlayerProgressScene", &BuildPlayerProgressScene);

@@ -15,6 +15,7 @@
 #include "defs/arena/arena_config.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/content/content_database.h"
+#include "engine/content/node_template.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/loop/scene_services.h"
@@ -86,6 +87,7 @@ void BuildArenaScene(Scene& scene, di::Container& container) {
     cameraNode.SetLocalPosition({0, 10, 7.5f});
     cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
     BuildBattleScenery(scene.CreateNode("Field"), ArenaSceneWorld::PLAYER_CASTLE_POSITION.z,
+                       container.Resolve<ContentDatabase>().Find<NodeTemplate>(kMeadowLayout),
                        SceneryCamp::Omitted);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();

@@ -7,6 +7,7 @@
 #include "battle/environment/world_bounds.h"
 #include "battle/spawning/slots_unit_spawner.h"
 #include "engine/content/content_database.h"
+#include "engine/content/node_template.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/loop/scene_services.h"
@@ -125,14 +126,14 @@ class BattleSimulationField : public Component {
     std::unique_ptr<BattleSimulationUnitSpawnerRepository> _spawners;
 };
 
-Camera& BuildWorld(Scene& scene) {
+Camera& BuildWorld(Scene& scene, const ContentDatabase& content) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, kCameraZ});
     Camera& camera = cameraNode.AddComponent<Camera>();
     camera.SetBackground(Color::Hex("#7cc95a"));
     cameraNode.AddComponent<FitFieldCamera>(camera);
     Node& world = scene.CreateNode("Field");
-    BuildBattleScenery(world, kWallZ);
+    BuildBattleScenery(world, kWallZ, content.Find<NodeTemplate>(kMeadowLayout));
     return camera;
 }
 
@@ -149,7 +150,7 @@ void BuildBattleSimulationScene(Scene& scene, di::Container& container) {
     if (lineUp == nullptr)
         throw di::Error(std::string("the battle sandbox fields the line-up ") + kLineUp +
                         ", which content does not have");
-    Camera& camera = BuildWorld(scene);
+    Camera& camera = BuildWorld(scene, content);
 
     Node& root = scene.CreateNode("UIBattleSimulationScene");
     root.AddComponent<RectTransform>();

@@ -17,6 +17,7 @@
 #include "defs/items/gameplay_inventory_collection.h"
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/content/content_database.h"
+#include "engine/content/node_template.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/sprite_renderer.h"
@@ -169,7 +170,7 @@ void BuildBoardScene(Scene& scene, di::Container& container) {
     thin.thinScreenSizeMultiplier = 1.3f;
     thin.buildingStateThinScreenZOffset = 1.4f;
     cameraNode.AddComponent<CameraAspectRatioAdapter>(cameraStates, 0.0f, thin);
-    BuildBattleScenery(scene.CreateNode("Field"), kCastleZ);
+    BuildBattleScenery(scene.CreateNode("Field"), kCastleZ, content.Find<NodeTemplate>(kMeadowLayout));
 
     Node& root = scene.CreateNode("UIBoardScene");
     root.AddComponent<RectTransform>();

@@ -58,7 +58,8 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, 4.0f});
     cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
-    BuildBattleScenery(scene.CreateNode("Field"), GameplaySceneWorld::CASTLE_POSITION.z);
+    // The stage's own layout dresses the field once the battle starts.
+    BuildBattleScenery(scene.CreateNode("Field"), GameplaySceneWorld::CASTLE_POSITION.z, nullptr);
 
     AutoPlaySession* session = container.TryResolve<AutoPlaySession>();
     if (const AutoPlaySessionSlot* slot = container.TryResolve<AutoPlaySessionSlot>();

@@ -105,13 +105,14 @@ void BuildPlayerProgressScene(Scene& scene, di::Container& container) {
     if (home == nullptr)
         throw di::Error("the player progress scene builds on the menu scene's home page, which it lacks");
     const Theme& theme = container.Resolve<Theme>();
-    // Beside Play, two on each side, and one in the top right corner.
+    // Four over the castle, where the home page has nothing to tap and the quest, the stage's chests and the
+    // floating buttons beside Play stay clear, and one in each top corner.
     Node& page = *home;
     UIPlayerProgressDemo::Buttons buttons{
-        AddDeveloperButton(page, theme, "ExperienceButton", "+XP", {0, 0}, {130, 430}),
-        AddDeveloperButton(page, theme, "WinHalfButton", "Win 60%", {0, 0}, {130, 310}),
-        AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {1, 0}, {-130, 430}),
-        AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {1, 0}, {-130, 310}),
+        AddDeveloperButton(page, theme, "ExperienceButton", "+XP", {0.5f, 1}, {-110, -640}),
+        AddDeveloperButton(page, theme, "WinHalfButton", "Win 60%", {0.5f, 1}, {-110, -780}),
+        AddDeveloperButton(page, theme, "WinFullButton", "Win 100%", {0.5f, 1}, {110, -640}),
+        AddDeveloperButton(page, theme, "CoinsButton", "+Coins", {0.5f, 1}, {110, -780}),
         AddDeveloperButton(page, theme, "AnnounceButton", "Feature", {1, 1}, {-110, -215}),
         AddDeveloperButton(page, theme, "KeysButton", "+Keys", {0, 1}, {110, -240})};
     di::AddComponent<UIPlayerProgressDemo>(page, container, buttons);

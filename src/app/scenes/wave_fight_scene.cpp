@@ -54,7 +54,7 @@ class FitFieldCamera : public Component {
     Camera& _camera;
 };
 
-Camera& BuildWorld(Scene& scene) {
+Camera& BuildWorld(Scene& scene, const StageData& stage) {
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, kCameraZ});
     Camera& camera = cameraNode.AddComponent<Camera>();
@@ -62,7 +62,7 @@ Camera& BuildWorld(Scene& scene) {
     cameraNode.AddComponent<FitFieldCamera>(camera);
 
     Node& world = scene.CreateNode("Field");
-    BuildBattleScenery(world, kCastleZ);
+    BuildBattleScenery(world, kCastleZ, stage.LevelLayout());
     Node& castle = world.AddChild("Castle");
     castle.SetLocalPosition({0, 0, kCastleZ});
     castle.SetLocalScale(1.1f);
@@ -105,7 +105,7 @@ void BuildWaveFightScene(Scene& scene, di::Container& container) {
     const StageData* stage = content.Find<StageData>(kStage);
     if (stage == nullptr)
         throw di::Error(std::string("the wave fight plays ") + kStage + ", which content does not have");
-    Camera& camera = BuildWorld(scene);
+    Camera& camera = BuildWorld(scene, *stage);
 
     Node& root = scene.CreateNode("UIWaveFightScene");
     root.AddComponent<RectTransform>();

@@ -35,6 +35,7 @@
 #include "battle/abilities/objects/target_damage.h"
 #include "battle/buildings/building_components.h"
 #include "battle/buildings/kinds/building_kind_components.h"
+#include "battle/run/layout/scenery_sprite.h"
 #include "battle/run/run_progress_kinds.h"
 #include "battle/spawning/slot_grid_spawn_layout.h"
 #include "battle/units/looks/unit_looks.h"
@@ -55,6 +56,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     RegisterBuildingKindComponents(components);
     RegisterRunPickupComponents(components);
     RegisterSpawnLayoutComponents(components);
+    RegisterSceneryComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

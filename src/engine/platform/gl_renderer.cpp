@@ -219,6 +219,9 @@ void GlRenderer::Render(const DrawList& list) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    // Submits the frame. A window's swap would, but a headless run never swaps, and a software driver keeps
+    // the commands of every frame not yet submitted: memory grew by some 200 MB a stage without this.
+    glFlush();
 }
 
 Bitmap GlRenderer::ReadPixels() {

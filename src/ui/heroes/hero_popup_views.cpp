@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "meta/cards/hero_system.h"
@@ -145,14 +146,29 @@ UIHeroControlPopup& BuildHeroControlPopup(Node& parent, const CardScreenSystems&
     UIButtonClick& upgradeClick =
         AddActionButton(upgrade, theme, "UpgradeButton", Ramp::Gold, {440, 150}, "UPGRADE");
     RectOf(upgradeClick).SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -200});
-    Node& cards = AddRectChild(body, "CardsContainer").Stretch(0, 170, 0, 920).GetNode();
+    Node& cards = AddRectChild(body, "CardsContainer").Stretch(0, 150, 0, 895).GetNode();
     Text& unlockedCount = AddRectChild(cards, "Unlocked")
                               .Place({0.5f, 1}, {0, -6}, {600, 50})
                               .GetNode()
                               .AddComponent<Text>("", Cream(theme));
+    // A hero may bring more cards than two rows hold: the list scrolls within the tab.
     RectTransform& listHolder = AddRectChild(cards, "List").Stretch(0, 0, 0, 60);
+    listHolder.GetNode().AddComponent<Image>().SetColor(Color::Clear());
+    ScrollView& scroll = listHolder.GetNode().AddComponent<ScrollView>();
+    scroll.SetAxes(false, true);
     UIHeroUnitCardInventoryView& list = BuildHeroUnitCardList(listHolder.GetNode(), systems, 3);
-    RectOf(list).Stretch();
+    RectOf(list)
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetSizeDelta({0, 0})
+        .SetAnchoredPosition({0, 0});
+    list.GetNode().AddComponent<ContentSizeFitter>(false, true);
+    // Room below the last row for the level bar that hangs under each tile.
+    Grid& grid = *list.GetNode().GetComponent<Grid>();
+    Padding padding = grid.GetPadding();
+    padding.bottom = 70;
+    grid.SetPadding(padding);
+    scroll.SetContent(&RectOf(list));
     kit::ButtonParts select =
         kit::AddButton(body, "SelectButton", theme, Ramp::Green, {440, 140}, "SELECT", TextRole::MainButton);
     select.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 8});

@@ -138,5 +138,18 @@ TEST(LevelLayoutLoader, AStageWithoutALayoutPlacesNothing) {
     EXPECT_EQ(battle.GetScene().RootCount(), roots);
 }
 
+TEST(LevelLayoutLoader, TheSelectedStagesThemeStandsOnceAtTheRootOfTheBattle) {
+    BattleScene battle;
+    StageSystem stages(*GameContent().Find<StagesCollection>("stages.all"));
+    stages.OverrideStageData(GameContent().Find<StageData>("stage.stage_04"));
+    const std::size_t roots = battle.GetScene().RootCount();
+    LevelLayoutLoader loader(stages, battle.GetScene());
+    loader.Initialize();
+    ASSERT_NE(loader.Layout(), nullptr);
+    EXPECT_EQ(loader.Layout()->Name(), "GraveyardLayout");
+    EXPECT_EQ(loader.Layout()->Parent(), nullptr);
+    EXPECT_EQ(battle.GetScene().RootCount(), roots + 1);
+}
+
 }  // namespace
 }  // namespace quorvane::test

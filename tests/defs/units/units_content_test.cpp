@@ -4,6 +4,7 @@
 #include "defs/buildings/building_data_collection.h"
 #include "defs/buildings/building_data_stat_resolver.h"
 #include "defs/buildings/tower_data.h"
+#include "defs/buildings/unit_stat_modules.h"
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/game_definitions.h"
 #include "defs/items/items_kinds.h"
@@ -18,6 +19,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace quorvane::test {
 namespace {
@@ -62,7 +64,7 @@ TEST_F(GameDefinitions, EveryWaveEnemyIsAnEnemyUnitAndEveryUnitIsDrawnByARig) {
         if (unit->UnitType() == UnitType::ENEMY)
             ++roster[unit->Theme()][unit->EnemyCategory()];
     }
-    EXPECT_EQ(players, 8);
+    EXPECT_EQ(players, 14);
     // Every enemy theme is a whole roster: five regular enemies, a mini-boss and a boss.
     EXPECT_EQ(roster.size(), 4u);
     for (const auto& [theme, categories] : roster) {
@@ -87,6 +89,30 @@ TEST_F(GameDefinitions, EveryPlayerUnitAndTowerHasABuildingCard) {
         EXPECT_EQ(placed.count(unit), unit->UnitType() == UnitType::PLAYER ? 1u : 0u) << unit->Guid();
     for (const TowerData* tower : database.All<TowerData>())
         EXPECT_EQ(placed.count(tower), 1u) << tower->Guid();
+}
+
+// A graveyard raises a unit for every DEATHS_REQUIRED allied deaths and none once the figure is below 1, so
+// its unit's figure has to outlast every cut: its own levels' and each in-run pick as often as it is offered.
+TEST_F(GameDefinitions, EveryGraveyardStillRaisesAfterEveryCutOfItsDeathCount) {
+    const std::vector<const ModularBuildingUpgrade*> upgrades = database.All<ModularBuildingUpgrade>();
+    const std::vector<const GraveyardBuildingData*> graveyards = database.All<GraveyardBuildingData>();
+    ASSERT_FALSE(graveyards.empty());
+    for (const GraveyardBuildingData* graveyard : graveyards) {
+        ASSERT_NE(graveyard->SpawnUnit(), nullptr) << graveyard->Guid();
+        float deaths = graveyard->SpawnUnit()->GetStat(UnitStatType::DEATHS_REQUIRED);
+        auto cut = [&deaths](const BuildingUpgradeModules& modules, int times) {
+            for (const auto& module : modules)
+                if (const auto* add = dynamic_cast<const AddStatUnitBuildingUpgradeModule*>(module.get()))
+                    if (add->StatType() == UnitStatType::DEATHS_REQUIRED && add->Value() < 0)
+                        deaths += add->Value() * static_cast<float>(times);
+        };
+        for (int level = 1; level <= graveyard->MaxLevelIndex(); ++level)
+            cut(graveyard->GetLevelUp(level)->UpgradeModuleHolder(), 1);
+        for (const ModularBuildingUpgrade* upgrade : upgrades)
+            if (upgrade->CanTargetBuilding(graveyard))
+                cut(upgrade->Modules(), upgrade->MaxUpgradesAmount());
+        EXPECT_GE(deaths, 1.0f) << graveyard->Guid() << " raises nothing once every cut is taken";
+    }
 }
 
 TEST_F(GameDefinitions, BuffCardTextsGrowWithTheUnitCardLevel) {

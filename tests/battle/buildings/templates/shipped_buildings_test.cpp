@@ -1,6 +1,6 @@
 // Every shipped building card played on a board through the real factory, from its own template: it
 // stands where its slot is, with its picture, body and kind, does its work (a tower casts at an enemy, a
-// squad hall fields its squad, the crypt raises the fallen, a mirror copies, the power-ups and the mine
+// squad hall fields its squad, a graveyard raises the fallen, a mirror copies, the power-ups and the mine
 // act), and at the end everything it put into play is back in its pools.
 
 #include "battle/buildings/templates/template_board.h"
@@ -329,28 +329,48 @@ TEST(ShippedMageTower, ThrowsAnotherFireballAtOnceWhenAKnightFallsInAFight) {
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
-TEST(ShippedCrypt, RaisesItsUnitAtItsSpawnPointFromTheFallenOfAFight) {
+class ShippedGraveyard : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedGraveyard, RaisesItsUnitAtItsSpawnPointFromTheFallenOfAFight) {
     log::Capture log;
     TemplateBoard board;
-    auto& crypt = dynamic_cast<GraveyardBuilding&>(board.Build("building.crypt", {2, 2}));
-    auto& hall = dynamic_cast<UnitSpawnBuilding&>(board.Build("building.knight_barracks", {2, 1}));
+    auto& graveyard = dynamic_cast<GraveyardBuilding&>(board.Build(GetParam(), {2, 2}));
+    std::vector<BaseUnit*> fallen;
+    for (const GridPosition slot : {GridPosition{2, 1}, GridPosition{1, 2}})
+        for (BaseUnit* knight :
+             dynamic_cast<UnitSpawnBuilding&>(board.Build("building.knight_barracks", slot))
+                 .UnitsHolder()
+                 ->Units())
+            fallen.push_back(knight);
     board.StartFight();
-    for (BaseUnit* knight : hall.UnitsHolder()->Units()) {
+    for (BaseUnit* knight : fallen) {
         Damage blow = Blow(1e6f);
         knight->TakeDamage(blow);
     }
     board.FramesFor(0.1f);
-    const auto* raised = Shipped<GraveyardBuildingData>("building.crypt").SpawnUnit();
+    const UnitData* raised = Shipped<GraveyardBuildingData>(GetParam()).SpawnUnit();
+    const auto deathsPerRaise = static_cast<std::size_t>(raised->GetStat(UnitStatType::DEATHS_REQUIRED));
+    ASSERT_GT(deathsPerRaise, 0u);
+    ASSERT_GE(fallen.size(), deathsPerRaise) << "too few knights fall for " << GetParam() << " to raise one";
     std::vector<BaseUnit*> risen;
     for (BaseUnit* unit : board.battle.Battle().PlayerUnits().Units())
         if (unit->Data() == raised)
             risen.push_back(unit);
-    ASSERT_EQ(risen.size(), 1u) << "three knights fell, and the crypt raises one for three";
-    const glm::vec3 point = crypt.GetNode().Find("SpawnPoint")->WorldPosition();
-    EXPECT_LT(glm::distance(risen[0]->Position(), point), GraveyardBuilding::SPAWN_RADIUS + 0.3f);
+    ASSERT_EQ(risen.size(), fallen.size() / deathsPerRaise)
+        << fallen.size() << " knights fell, and " << GetParam() << " raises one for " << deathsPerRaise;
+    const glm::vec3 point = graveyard.GetNode().Find("SpawnPoint")->WorldPosition();
+    for (const BaseUnit* unit : risen)
+        EXPECT_LT(glm::distance(unit->Position(), point), GraveyardBuilding::SPAWN_RADIUS + 0.3f);
     ExpectAllBackInPools(board);
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedGraveyard, ::testing::ValuesIn(CardsOf<GraveyardBuildingData>()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
 
 TEST(ShippedMirror, CopiesANeighboursSquadAndHidesItsBody) {
     log::Capture log;
