@@ -33,7 +33,7 @@ class UICardSellButton : public Component {
         float sellFeedbackScaleDuration = 0.5f;
         float sellFeedbackFadeDelay = 2.0f;
         float sellFeedbackFadeDuration = 1.0f;
-        std::optional<SoundData> sellSfx;
+        std::optional<SoundData> sellSfx = SoundData{{"coin"}, 0.8f};
     };
 
     UICardSellButton(Parts parts, Settings settings, CardSellSystem& cardSellSystem,

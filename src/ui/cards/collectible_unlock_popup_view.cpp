@@ -2,6 +2,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/cards/card_sounds.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_collectible_item_unlock_popup.h"
 #include "ui/kit/kit.h"
@@ -27,7 +28,8 @@ UICollectibleItemUnlockPopup& BuildCollectibleItemUnlockPopup(Node& parent, cons
                                          TextRole::MainButton);
     go.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 20});
     UIButtonClick& continueClick = go.rect.GetNode().AddComponent<UIButtonClick>(go.button);
-    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode());
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(),
+                                                    kCardAppearSound);
     return frame.root.AddComponent<UICollectibleItemUnlockPopup>(continueClick, nullptr, icon, title);
 }
 

@@ -125,10 +125,10 @@ TEST_F(ProgressionRestart, ChestsLevelTrackAndFeaturesSurviveASaveAndARestart) {
         auto app = Start();
         PlayerUpgradesSystem& upgrades = Get<PlayerUpgradesSystem>(*app);
         EXPECT_TRUE(upgrades.IsMaxUpgraded());
-        EXPECT_EQ(upgrades.UnlockedModifiers().size(), 30u);
+        EXPECT_EQ(upgrades.UnlockedModifiers().size(), 40u);
         Get<ISaveLoadDataService>(*app).SaveAll();
     }
-    EXPECT_EQ(SavedUpgradeIndex(), 30);
+    EXPECT_EQ(SavedUpgradeIndex(), 40);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(PlayerContent, TheTableAndTheTrackKeepTheirRulesAndTheTrackIsInLevelOrder
     ASSERT_EQ(database.All<PlayerLevelUpConfig>().size(), 1u);
     ASSERT_EQ(database.All<PlayerUpgradesConfig>().size(), 1u);
     PlayerUpgradesConfig track = *database.All<PlayerUpgradesConfig>().front();
-    EXPECT_EQ(track.Upgrades().size(), 30u);
+    EXPECT_EQ(track.Upgrades().size(), 40u);
     track.ValidateOrder();
     EXPECT_FALSE(track.IsWrongOrder());
     // Every step's level is reachable within the table before it repeats its last entry.

@@ -1,5 +1,6 @@
 // The game's talents as authored, and the rules that the content check puts on a talent collection.
 
+#include "defs/cards/unit_card_cohort_config.h"
 #include "defs/items/items_kinds.h"
 #include "defs/units/units_kinds.h"
 #include "engine/content/content_database.h"
@@ -30,6 +31,8 @@ TEST(TalentsContentTest, TheGameHasOneCollectionWhoseTalentsAllReachTheCap) {
     RegisterRigKinds(kinds);
     RegisterItemsKinds(kinds);
     RegisterUnitsKinds(kinds);
+    // A purchase may sell a hero.
+    RegisterCardsKinds(kinds);
     RegisterStatsKinds(kinds);
     RegisterTalentsKinds(kinds);
     game.Load(QUORVANE_TEST_CONTENT);
