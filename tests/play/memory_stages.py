@@ -89,7 +89,7 @@ def main():
         peak = max(peak, status_kb(process.pid, "VmHWM") or 0)
         if rss is not None:
             samples.append((time.monotonic() - start, rss))
-        time.sleep(0.1)
+        time.sleep(0.02)
     wall = time.monotonic() - start
 
     problems = []
