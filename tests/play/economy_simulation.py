@@ -19,13 +19,16 @@ import time
 
 PREFIXES = ("EconomySimulation", "ProgressSimulation", "StageSimulation")
 LIMIT_SECONDS = 10
+# A fixed start: the simulated days follow the device clock's midnights, so the hour a run starts at moves how
+# many days its playing time spans.
+START = "2027-01-04T09:00:00Z"
 
 
 def run(game, content, cohort, folder):
     started = time.monotonic()
     result = subprocess.run(
         [game, "--headless", "--strict", "--seed", "7", "--cohort", cohort, "--content", content,
-         "--data-dir", folder, "--scene", "EconomySimulationScene"],
+         "--data-dir", folder, "--now", START, "--scene", "EconomySimulationScene"],
         capture_output=True, text=True, timeout=60)
     seconds = time.monotonic() - started
     if result.returncode != 0:

@@ -3,6 +3,7 @@
 // goes with it, and optionally with one of the content's settings records changed.
 
 #include "app/application.h"
+#include "app/options.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@ class SimulatorScene : public ::testing::Test {
         std::filesystem::create_directories(_root);
         setup.options.headless = true;
         setup.options.seed = 7;
+        // A fixed start: the simulated days follow the device clock's midnights, so the hour a run starts at
+        // moves how many days its playing time spans.
+        setup.options.now = ParseDeviceTime("2027-01-04T09:00:00Z");
         setup.options.scene = scene;
         setup.options.dataDir = (_root / "data").string();
         setup.contentFolder = QUORVANE_TEST_CONTENT;
