@@ -223,7 +223,7 @@ TEST_F(MenuSceneTest, TheSettingsButtonOpensTheProjectsSettingsPopup) {
 TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) {
     Open();
     StageSystem& stages = Resolve<StageSystem>();
-    stages.SetAvailableStageIndex(4);
+    stages.SetAvailableStageIndex(5);
     ASSERT_TRUE(Resolve<AppReviewSystem>().HasPendingReview());
     MenuState& menu = Resolve<GameStateMachine>().GetState<MenuState>();
     menu.PendingPage = MenuNavigationPage::Arena;

@@ -147,15 +147,18 @@ TEST(WaveSystem, EachWaveTakesTheStagesMultipliersUntilADebugOverrideReplacesThe
                                  .GetFinalStat(UnitStatType::HP, 0)
                                  .Value();
 
+    // The third wave's multiplier is not 1, so an unscaled enemy shows.
+    const StageData& shipped = *GameContent().Find<StageData>("stage.stage_01");
+    const float health = shipped.GetStatHealthMultiplier(2);
+    ASSERT_NE(health, 1.0f);
     driver.waves->OverrideWaveIndex(2);
     driver.waves->StartWave();
     const StatsMultiplierData& stage = driver.waves->StatsMultiplierData();
-    EXPECT_FLOAT_EQ(stage.HealthMultiplier(), 1.05f);
-    EXPECT_FLOAT_EQ(stage.CastleDamageMultiplier(),
-                    GameContent().Find<StageData>("stage.stage_01")->GetStatCastleDamageMultiplier());
+    EXPECT_FLOAT_EQ(stage.HealthMultiplier(), health);
+    EXPECT_FLOAT_EQ(stage.CastleDamageMultiplier(), shipped.GetStatCastleDamageMultiplier());
     for (BaseUnit* enemy : driver.battle.Battle().EnemyUnits().Units()) {
         if (enemy->Data() == &skeleton) {
-            EXPECT_FLOAT_EQ(enemy->HealthPoints().MaxHealthPoints(), baseHealth * 1.05f);
+            EXPECT_FLOAT_EQ(enemy->HealthPoints().MaxHealthPoints(), baseHealth * health);
         }
     }
     KillEnemies(driver);

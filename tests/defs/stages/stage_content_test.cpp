@@ -41,7 +41,7 @@ class StageContent : public ::testing::Test {
 
 TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->Stages().size(), 10u);
+    EXPECT_EQ(collection->Stages().size(), 15u);
     EXPECT_TRUE(collection->HasLoopedStages());
     EXPECT_EQ(collection->HardStages().size(), 4u);
     EXPECT_FALSE(collection->HasHardLoopedStages());
