@@ -8,11 +8,12 @@ to that simulated moment; the script prints the win rate and the median duration
 the pace: the level and the furthest stage of each simulated day, the day on which each feature's
 requirement is met, what each of the first five stages brings, and the day the last stage (the twentieth,
 when there are twenty) is first won. Fresh profiles auto-play the stages given to --fresh over the same
-seeds. Every run must end in victory or defeat with no logged error, and the first seed of the first
+seeds. --strategy names the auto-play strategy (a title of content/simulation_settings/) that fights.
+Every run must end in victory or defeat with no logged error, and the first seed of the first
 stage played must give the same checksum when played again; otherwise the status is 1.
 
 usage: balance_stages.py GAME CONTENT SEEDS [--cohorts control,a,b] [--stages 1-5] [--fresh 1,2,8]
-                         [--now 2027-01-04T09:00:00Z] [--jobs 3]
+                         [--now 2027-01-04T09:00:00Z] [--jobs 3] [--strategy default]
 """
 
 import argparse
@@ -28,6 +29,8 @@ import sys
 import tempfile
 
 ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+# The auto-play strategy of content/simulation_settings/ that fights every stage (--strategy).
+strategy = "default"
 FIRST_STAGES = 5
 
 
@@ -84,7 +87,7 @@ def simulate(game, content, cohort, now, folder):
 
 def autoplay(game, content, stage, seed, cohort, profile=None, now=None, scratch=None):
     """One auto-played stage, on a copy of the profile folder when one is given: (report, problem)."""
-    command = [game, "--autoplay", "default", "--stage", str(stage), "--seed", str(seed), "--strict",
+    command = [game, "--autoplay", strategy, "--stage", str(stage), "--seed", str(seed), "--strict",
                "--content", content, "--cohort", cohort]
     folder = None
     if profile is not None:
@@ -215,7 +218,10 @@ def main():
     parser.add_argument("--fresh", default="1,2,8", help="stages to play on fresh profiles")
     parser.add_argument("--now", default="2027-01-04T09:00:00Z", help="where the simulated clock starts")
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--strategy", default="default", help="the auto-play strategy that fights")
     arguments = parser.parse_args()
+    global strategy
+    strategy = arguments.strategy
 
     count = stage_count(arguments.content)
     stages = [stage for stage in parse_range(arguments.stages, count) if 1 <= stage <= count]
