@@ -19,6 +19,7 @@
 #include "battle/buildings/processing/building_upgrade_processor.h"
 #include "battle/buildings/processing/mirror_building_processor.h"
 #include "battle/buildings/processing/resource_building_processor.h"
+#include "battle/environment/world_bounds.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/spawning/building_spawn_board.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -169,6 +170,8 @@ class TemplateBoard {
 
     BuildingRepository repository;
     BuildingTargetRepository targets{repository};
+    // What the camera sees: the board, the castle below it and the field the enemies come down.
+    WorldBounds screen{{-5, 0, -9}, {5, 5, 14}};
     BattleScene battle;
     GameplayInventorySystem inventory;
     BuildingSlotGrid grid;
@@ -187,6 +190,7 @@ class TemplateBoard {
     BattleSetup Setup() {
         BattleSetup setup;
         setup.buildings = &targets;
+        setup.screenBounds = &screen;
         return setup;
     }
     BuildingFactoryServices Services() {
