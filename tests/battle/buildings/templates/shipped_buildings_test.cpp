@@ -183,10 +183,13 @@ TEST_P(ShippedShooter, CastsAtAnEnemyInTheFightAndPlaysItsAttack) {
     BaseBuilding& building = board.Build(GetParam(), {2, 1});
     auto* animator = building.GetNode().GetComponentInChildren<BuildingAnimator>();
     ASSERT_NE(animator, nullptr);
-    // An enemy coming down the field beside the building's column: aimed shots meet it as it nears, and an
-    // airship's rockets, which fall beside its path ahead of the building, meet it on its way.
+    // An enemy that holds its ground ahead of the building and beside its column, where an airship's
+    // rockets fall as well as any aimed shot.
     BaseUnit& enemy =
-        board.battle.Spawn("enemy.orc", building.GetNode().WorldPosition() + glm::vec3(2, 0, 8));
+        board.battle.Spawn("enemy.orc", building.GetNode().WorldPosition() + glm::vec3(2, 0, 5));
+    UnitBattleSimulationStats still;
+    still.HealthPoints = enemy.HealthPoints().CurrentHealthPoints();
+    enemy.OverrideSimulationStats(still);
     const float full = enemy.HealthPoints().CurrentHealthPoints();
 
     // Nothing is cast while the board is placing.

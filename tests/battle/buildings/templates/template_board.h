@@ -170,8 +170,9 @@ class TemplateBoard {
 
     BuildingRepository repository;
     BuildingTargetRepository targets{repository};
-    // What the camera sees: the board, the castle below it and the field the enemies come down.
-    WorldBounds screen{{-5, 0, -9}, {5, 5, 14}};
+    // What the camera sees, as a centre and half-extents: the board, the castle below it and the field the
+    // enemies come down, from z = -9 to 14.
+    WorldBounds screen{{0, 0, 2.5f}, {5, 5, 11.5f}};
     BattleScene battle;
     GameplayInventorySystem inventory;
     BuildingSlotGrid grid;
