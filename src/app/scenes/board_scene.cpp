@@ -62,7 +62,8 @@ const T& Need(const ContentDatabase& content, const char* guid) {
 }
 
 // Every card stands as a plain building of its template: it looks and levels as in a stage, and fields
-// nothing, since the scene has no fight.
+// nothing, since the scene has no fight. Power-ups are built as what they are, since they act on their
+// neighbours as they are placed.
 class SpriteBuildingFactory : public BuildingFactory {
   public:
     using BuildingFactory::BuildingFactory;
@@ -78,10 +79,6 @@ class SpriteBuildingFactory : public BuildingFactory {
     }
     BaseBuilding& CreateAbilityCastBuilding(const BaseBuildingData& d,
                                             std::unique_ptr<BuildingRuntime> r) override {
-        return Make(d, std::move(r));
-    }
-    BaseBuilding& CreateUpgradeBuilding(const BaseBuildingData& d,
-                                        std::unique_ptr<BuildingRuntime> r) override {
         return Make(d, std::move(r));
     }
     BaseBuilding& CreateMirrorBuilding(const BaseBuildingData& d,

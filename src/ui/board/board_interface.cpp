@@ -156,6 +156,13 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
     Text& stats = kit::AddText(infoPanel.GetNode(), "StatsText", theme, "", TextRole::Sentence);
     RectOf(stats).Stretch(36, 22, 36, 84);
     Text& alert = kit::AddText(infoPanel.GetNode(), "AlertText", theme, "", TextRole::Sentence);
+    // A card with several stat lines, and a tip of two lines, shrink into their boxes rather than run over
+    // the headline or off the panel.
+    for (Text* text : {&stats, &alert}) {
+        TextStyle fitted = text->Style();
+        fitted.overflow = TextOverflow::ShrinkToFit;
+        text->SetStyle(fitted);
+    }
     alert.SetColor(theme.GetRamp(Ramp::Red).light);
     RectOf(alert)
         .SetAnchors({0, 0}, {1, 0})

@@ -4,6 +4,7 @@
 
 #include "battle/abilities/ability_cast_stage.h"
 #include "battle/abilities/objects/ability_object_pool_container.h"
+#include "engine/content/node_template.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,10 @@ class ShippedAbilities : public ::testing::TestWithParam<ShippedCast> {
 
 TEST_P(ShippedAbilities, HasItsEffectAndReturnsEveryObjectToItsPool) {
     const ShippedCast& cast = GetParam();
-    AbilityCastStage stage(scene, *GameContent().Find<AbilityData>(cast.ability), cast.side);
-    if (cast.ability == "ability.war_airship")
+    const AbilityData& data = *GameContent().Find<AbilityData>(cast.ability);
+    AbilityCastStage stage(scene, data, cast.side);
+    // An airship's rockets fall beside its path, not on its target.
+    if (data.AbilityObjectPrefab() == GameContent().Find<NodeTemplate>("template.war_airship"))
         stage.FlankThePath();
     EXPECT_TRUE(stage.CastUntilEffect(12.0f))
         << cast.ability << " changed no unit's health, made no unit and taunted none";

@@ -1,6 +1,6 @@
 // Every shipped building card played on a board through the real factory, from its own template: it
 // stands where its slot is, with its picture, body and kind, does its work (a tower casts at an enemy, a
-// squad hall fields its squad, a graveyard raises the fallen, a mirror copies, the power-ups and the mine
+// squad hall fields its squad, a graveyard raises the fallen, a mirror copies, the power-ups and the mines
 // act), and at the end everything it put into play is back in its pools.
 
 #include "battle/buildings/templates/template_board.h"
@@ -9,6 +9,7 @@
 #include "battle/abilities/objects/ability_object_pool_container.h"
 #include "battle/abilities/round_event_provider.h"
 #include "battle/abilities/shared_ability.h"
+#include "battle/buildings/bonuses/unique_bonus_ledger.h"
 #include "battle/buildings/building_template_parts.h"
 #include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/ability_cast_building.h"
@@ -182,8 +183,13 @@ TEST_P(ShippedShooter, CastsAtAnEnemyInTheFightAndPlaysItsAttack) {
     BaseBuilding& building = board.Build(GetParam(), {2, 1});
     auto* animator = building.GetNode().GetComponentInChildren<BuildingAnimator>();
     ASSERT_NE(animator, nullptr);
+    // An enemy that holds its ground ahead of the building and beside its column, where an airship's
+    // rockets fall as well as any aimed shot.
     BaseUnit& enemy =
-        board.battle.Spawn("enemy.orc", building.GetNode().WorldPosition() + glm::vec3(0.5f, 0, 4));
+        board.battle.Spawn("enemy.orc", building.GetNode().WorldPosition() + glm::vec3(2, 0, 5));
+    UnitBattleSimulationStats still;
+    still.HealthPoints = enemy.HealthPoints().CurrentHealthPoints();
+    enemy.OverrideSimulationStats(still);
     const float full = enemy.HealthPoints().CurrentHealthPoints();
 
     // Nothing is cast while the board is placing.
@@ -195,6 +201,12 @@ TEST_P(ShippedShooter, CastsAtAnEnemyInTheFightAndPlaysItsAttack) {
     if (dynamic_cast<TowerBuilding*>(&building) != nullptr)
         muzzle = building.GetNode().Find("Weapon")->GetComponentInChildren<ParticleSystem>();
 
+    // The first cast may wait a whole cooldown, and what it sends may take a while to get there.
+    const float cooldown = 1 / building.Runtime()
+                                   .GetAbility(AbilityTargetType::MAIN)
+                                   ->AbilityStats()
+                                   .GetFinalStat(AbilityStatType::ATTACK_SPEED, 0)
+                                   .Value();
     board.StartFight();
     bool sprang = false;
     bool flashed = false;
@@ -204,7 +216,7 @@ TEST_P(ShippedShooter, CastsAtAnEnemyInTheFightAndPlaysItsAttack) {
             flashed = flashed || (muzzle != nullptr && muzzle->IsAlive());
             return enemy.HealthPoints().CurrentHealthPoints() < full;
         },
-        12.0f))
+        cooldown + 6.0f))
         << GetParam() << " never hurt the enemy";
     board.FramesFor(0.2f);
     EXPECT_TRUE(sprang || animator->RecoilAmount() > 0) << "the cast did not reach the animator";
@@ -221,6 +233,22 @@ std::vector<std::string> Shooters() {
     for (const std::string& guid : CardsOf<AbilityCastBuildingData>())
         guids.push_back(guid);
     return guids;
+}
+
+// A tower or caster fields no units, so a bonus module that names a unit stat would find nothing to change
+// and the bonus would be lost without a word: every module of its bonus lands on its own ability.
+TEST_P(ShippedShooter, EveryModuleOfItsUniqueBonusLandsOnItsAbility) {
+    const auto& data = Shipped<BaseBuildingData>(GetParam());
+    const UniqueBonusHolder* bonus = data.UniqueBonus();
+    if (bonus == nullptr || !bonus->HasUniqueBonus())
+        GTEST_SKIP() << GetParam() << " has no unique bonus";
+    TemplateBoard board;
+    BaseBuilding& building = board.Build(GetParam(), {2, 1});
+    UniqueBonusLedger ledger(building.Runtime());
+    ledger.ApplyDeltaModifiers(bonus->UniqueBonusModules(), 1);
+    const std::size_t applied =
+        ledger.AppliedAbilityMultipliers().size() + ledger.AppliedAbilityAdditives().size();
+    EXPECT_EQ(applied, bonus->UniqueBonusModules().size()) << "a module of the bonus changes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedShooter, ::testing::ValuesIn(Shooters()),
@@ -417,6 +445,51 @@ TEST(ShippedPowerUps, TheWildTotemBlessesItsNeighbourWithOneOfItsModulesInProces
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
+TEST(ShippedPowerUps, TheSignalHornHastensEveryNeighbourEachTimeOneLevelsUp) {
+    log::Capture log;
+    TemplateBoard board;
+    board.Build("building.signal_horn", {2, 2});
+    BaseBuilding& hall = board.Build("building.knight_barracks", {2, 1});
+    BaseBuilding& tower = board.Build("building.archer_tower", {2, 3});
+    BaseBuilding& apart = board.Build("building.archer_tower", {0, 0});
+    const auto attackSpeed = [](BaseBuilding& building) {
+        return building.Runtime()
+            .GetAbility(AbilityTargetType::MAIN)
+            ->AbilityStats()
+            .GetFinalStat(AbilityStatType::ATTACK_SPEED, 0)
+            .Value();
+    };
+    const auto pace = [&] {
+        return hall.Runtime().SharedUnit()->UnitStats().GetFinalStat(UnitStatType::SPEED, 0).Value();
+    };
+    const float before[] = {attackSpeed(tower), attackSpeed(hall), pace(), attackSpeed(apart)};
+
+    board.hand.SelectUpgrade(board.hand.AddPendingBuilding(
+        *Shipped<BaseBuildingData>("building.knight_barracks").AddBuildingUpgrade()));
+    board.system.UpgradeBuilding({2, 1});
+    ASSERT_EQ(hall.Runtime().LevelIndex(), 1);
+    EXPECT_GT(attackSpeed(tower), before[0]) << "the neighbour that did not level up is not faster";
+    EXPECT_GT(attackSpeed(hall), before[1]);
+    EXPECT_GT(pace(), before[2]) << "the knights do not march faster";
+    EXPECT_FLOAT_EQ(attackSpeed(apart), before[3]) << "a tower away from the horn was hastened";
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
+TEST(ShippedPowerUps, TheForgeRaisesOneOfTheBuildingsThatCanStillRiseAsItIsBuilt) {
+    log::Capture log;
+    TemplateBoard board;
+    BaseBuilding& wall = board.Build("building.rampart", {0, 0});
+    BaseBuilding& tower = board.Build("building.archer_tower", {4, 4});
+    board.Build("building.forge", {2, 2});
+    EXPECT_EQ(tower.Runtime().LevelIndex(), 1) << "the only building that can rise did not";
+    EXPECT_EQ(wall.Runtime().LevelIndex(), 0);
+    board.Build("building.forge", {1, 1});
+    EXPECT_EQ(tower.Runtime().LevelIndex(), 2);
+    board.Build("building.forge", {3, 3});
+    EXPECT_EQ(tower.Runtime().LevelIndex(), 2) << "a building at its highest level rose";
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
 TEST(ShippedPowerUps, TheRampartHardensFourMatchingNeighbours) {
     log::Capture log;
     TemplateBoard board;
@@ -430,17 +503,26 @@ TEST(ShippedPowerUps, TheRampartHardensFourMatchingNeighbours) {
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
-TEST(ShippedMine, GrantsItsCrystalsInProcessing) {
+class ShippedMine : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedMine, GrantsItsItemInProcessing) {
     log::Capture log;
     TemplateBoard board;
-    board.Build("building.crystal_mine", {2, 2});
-    const auto& mine = Shipped<ResourceBuildingData>("building.crystal_mine");
+    board.Build(GetParam(), {2, 2});
+    const auto& mine = Shipped<ResourceBuildingData>(GetParam());
     const std::string item = mine.InventoryItemData()->Guid();
     const int before = board.inventory.GetItem(item)->Amount();
     ASSERT_TRUE(board.RunPass([&](auto done) { board.resources.ProcessResources(std::move(done)); }));
     EXPECT_EQ(board.inventory.GetItem(item)->Amount(), before + mine.Amount());
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMine, ::testing::ValuesIn(CardsOf<ResourceBuildingData>()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
 
 TEST(ShippedCastle, StandsWithItsModelHealEffectAndIdleFallbackTowers) {
     log::Capture log;

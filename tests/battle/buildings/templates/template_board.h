@@ -19,6 +19,7 @@
 #include "battle/buildings/processing/building_upgrade_processor.h"
 #include "battle/buildings/processing/mirror_building_processor.h"
 #include "battle/buildings/processing/resource_building_processor.h"
+#include "battle/environment/world_bounds.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/spawning/building_spawn_board.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -169,6 +170,9 @@ class TemplateBoard {
 
     BuildingRepository repository;
     BuildingTargetRepository targets{repository};
+    // What the camera sees, as a centre and half-extents: the board, the castle below it and the field the
+    // enemies come down, from z = -9 to 14.
+    WorldBounds screen{{0, 0, 2.5f}, {5, 5, 11.5f}};
     BattleScene battle;
     GameplayInventorySystem inventory;
     BuildingSlotGrid grid;
@@ -187,6 +191,7 @@ class TemplateBoard {
     BattleSetup Setup() {
         BattleSetup setup;
         setup.buildings = &targets;
+        setup.screenBounds = &screen;
         return setup;
     }
     BuildingFactoryServices Services() {
