@@ -41,9 +41,9 @@ class StageContent : public ::testing::Test {
 
 TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->Stages().size(), 10u);
+    EXPECT_EQ(collection->Stages().size(), 15u);
     EXPECT_TRUE(collection->HasLoopedStages());
-    EXPECT_EQ(collection->HardStages().size(), 4u);
+    EXPECT_EQ(collection->HardStages().size(), 10u);
     EXPECT_FALSE(collection->HasHardLoopedStages());
     for (const StageData* stage : database.All<StageData>()) {
         ASSERT_NE(stage->WaveSpawnPatternsJson(), nullptr) << stage->Guid();
