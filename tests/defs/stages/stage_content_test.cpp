@@ -1,5 +1,6 @@
 #include "defs/cards/unit_card_cohort_config.h"
 #include "defs/game_definitions.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/items/items_kinds.h"
 #include "defs/stages/stage_rules.h"
 #include "defs/stages/stages_collection.h"
@@ -41,9 +42,9 @@ class StageContent : public ::testing::Test {
 
 TEST_F(StageContent, TheCollectionNamesEveryStageAndEachHasItsWaves) {
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->Stages().size(), 15u);
+    EXPECT_EQ(collection->Stages().size(), 20u);
     EXPECT_TRUE(collection->HasLoopedStages());
-    EXPECT_EQ(collection->HardStages().size(), 4u);
+    EXPECT_EQ(collection->HardStages().size(), 10u);
     EXPECT_FALSE(collection->HasHardLoopedStages());
     for (const StageData* stage : database.All<StageData>()) {
         ASSERT_NE(stage->WaveSpawnPatternsJson(), nullptr) << stage->Guid();
@@ -104,6 +105,29 @@ TEST_F(StageContent, LoopedStagesHaveBandsAndStageZeroLevelsUpOnItsFirstWave) {
     const StageData& first = *collection->Stages().front();
     EXPECT_EQ(first.Guid(), "stage.stage_00");
     EXPECT_GE(first.GetLevelUpsPerWave().at(0), 1);
+}
+
+// A player past the last stage replays the loops for ever, so none of them may pay less than that stage.
+TEST_F(StageContent, LoopedStagesPayAtLeastWhatTheLastStagePays) {
+    ASSERT_NE(collection, nullptr);
+    const StageData& last = *collection->Stages().back();
+    const auto amountOf = [](const Rewards& rewards, const InventoryItemData* item) {
+        int total = 0;
+        for (const auto& reward : rewards)
+            if (reward->InventoryItemData() == item)
+                total += reward->Amount();
+        return total;
+    };
+    for (const Ref<StageData>& loop : collection->LoopedStages()) {
+        for (const auto& reward : last.VictoryRewards())
+            EXPECT_GE(amountOf(loop->VictoryRewards(), reward->InventoryItemData()),
+                      amountOf(last.VictoryRewards(), reward->InventoryItemData()))
+                << loop->Guid() << " wins less " << reward->InventoryItemData()->Guid();
+        for (const auto& reward : last.DefeatRewards())
+            EXPECT_GE(amountOf(loop->DefeatRewards(), reward->InventoryItemData()),
+                      amountOf(last.DefeatRewards(), reward->InventoryItemData()))
+                << loop->Guid() << " loses less " << reward->InventoryItemData()->Guid();
+    }
 }
 
 TEST(StageData, RewardsAreANewListOnEveryReadInAuthoredOrder) {
