@@ -2,11 +2,26 @@
 
 #include "battle/abilities/ability.h"
 #include "battle/abilities/objects/ability_object.h"
+#include "battle/buildings/castle.h"
 #include "battle/combat/ability_target_utility.h"
+#include "battle/units/targeting/base_target_holder.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 
 namespace quorvane {
+namespace {
+
+// The castle's walls reach over the board's nearest rows: a shot at a building or a unit standing there
+// would otherwise end on them, and against the castle's armour a wave of archers could shoot for ever
+// without hurting anything. A shot stops on the castle only when the castle is what its owner aims at.
+bool IsPassedOver(IDamageable& target, const Ability& ability) {
+    if (dynamic_cast<Castle*>(&target) == nullptr)
+        return false;
+    const BaseTargetHolder* holder = ability.Owner().TargetHolder;
+    return holder == nullptr || holder->CurrentTarget() != &target;
+}
+
+}  // namespace
 
 void ContactComponent::OnEnabled() {
     if (auto* trigger = GetNode().GetComponent<Collider>())
@@ -27,7 +42,8 @@ void ContactComponent::OnTriggerEntered(Collider& other) {
         _abilityObject->Release();
         return;
     }
-    if (IDamageable* target = AbilityTargetUtility::GetTarget(other, *ability))
+    IDamageable* target = AbilityTargetUtility::GetTarget(other, *ability);
+    if (target != nullptr && !IsPassedOver(*target, *ability))
         OnContact(*target);
 }
 

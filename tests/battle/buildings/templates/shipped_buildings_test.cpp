@@ -594,5 +594,25 @@ TEST(ShippedCastle, ItsFallbackTowersShootTheirArrowsOnlyOnceThePlayerHasNoUnits
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
+// The castle's walls reach over the board's nearest rows. An archer shooting a building that stands there
+// hurts it: arrows that ended on the armoured walls would hold the wave open for ever.
+TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingThatStandsBeforeThem) {
+    log::Capture log;
+    TemplateBoard board;
+    // A mine, which does not fight back, with health to lose.
+    BaseBuilding& mine = board.Build("building.crystal_mine", {2, 4});
+    mine.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 200);
+    Castle& castle = board.BuildCastle();
+    castle.GetNode().SetWorldPosition(mine.GetNode().WorldPosition() - glm::vec3(0, 0, 0.4f));
+    castle.HealthPoints().SetArmor(1000);
+    board.battle.Spawn("enemy.goblin_archer", {0, 0, 6});
+    const float full = mine.HealthPoints().CurrentHealthPoints();
+    board.StartFight();
+    EXPECT_TRUE(board.FramesUntil([&] { return mine.HealthPoints().CurrentHealthPoints() < full; }, 8.0f))
+        << "the arrows never reached the mine";
+    EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 500);
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
 }  // namespace
 }  // namespace quorvane::test
