@@ -614,5 +614,19 @@ TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingThatStandsBeforeTh
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
+// The sand sorcerer's blast picks a random unit in range; with none near, it strikes the building it is
+// attacking instead of waiting for ever.
+TEST(ShippedEnemies, ASorcererWithNoUnitInRangeBlastsTheBuildingItAttacks) {
+    log::Capture log;
+    TemplateBoard board;
+    BaseBuilding& mine = board.Build("building.crystal_mine", {2, 4});
+    mine.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 200);
+    board.battle.Spawn("enemy.sand_sorcerer", {0, 0, 8});
+    board.StartFight();
+    EXPECT_TRUE(board.FramesUntil([&] { return mine.HealthPoints().CurrentHealthPoints() < 200; }, 10.0f))
+        << "the sorcerer never cast at the mine";
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
 }  // namespace
 }  // namespace quorvane::test
