@@ -594,22 +594,31 @@ TEST(ShippedCastle, ItsFallbackTowersShootTheirArrowsOnlyOnceThePlayerHasNoUnits
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
+// A mine on the row nearest the castle: it does not fight back, and it has health to lose.
+constexpr float kMineHealth = 200;
+BaseBuilding& BuildMine(TemplateBoard& board) {
+    BaseBuilding& mine = board.Build("building.crystal_mine", {2, 4});
+    mine.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, kMineHealth);
+    return mine;
+}
+
+bool IsHurtWithin(TemplateBoard& board, BaseBuilding& building, float seconds) {
+    return board.FramesUntil([&] { return building.HealthPoints().CurrentHealthPoints() < kMineHealth; },
+                             seconds);
+}
+
 // The castle's walls reach over the board's nearest rows. An archer shooting a building that stands there
 // hurts it: arrows that ended on the armoured walls would hold the wave open for ever.
 TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingThatStandsBeforeThem) {
     log::Capture log;
     TemplateBoard board;
-    // A mine, which does not fight back, with health to lose.
-    BaseBuilding& mine = board.Build("building.crystal_mine", {2, 4});
-    mine.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 200);
+    BaseBuilding& mine = BuildMine(board);
     Castle& castle = board.BuildCastle();
     castle.GetNode().SetWorldPosition(mine.GetNode().WorldPosition() - glm::vec3(0, 0, 0.4f));
     castle.HealthPoints().SetArmor(1000);
     board.battle.Spawn("enemy.goblin_archer", {0, 0, 6});
-    const float full = mine.HealthPoints().CurrentHealthPoints();
     board.StartFight();
-    EXPECT_TRUE(board.FramesUntil([&] { return mine.HealthPoints().CurrentHealthPoints() < full; }, 8.0f))
-        << "the arrows never reached the mine";
+    EXPECT_TRUE(IsHurtWithin(board, mine, 8)) << "the arrows never reached the mine";
     EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 500);
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
@@ -619,12 +628,10 @@ TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingThatStandsBeforeTh
 TEST(ShippedEnemies, ASorcererWithNoUnitInRangeBlastsTheBuildingItAttacks) {
     log::Capture log;
     TemplateBoard board;
-    BaseBuilding& mine = board.Build("building.crystal_mine", {2, 4});
-    mine.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, 200);
+    BaseBuilding& mine = BuildMine(board);
     board.battle.Spawn("enemy.sand_sorcerer", {0, 0, 8});
     board.StartFight();
-    EXPECT_TRUE(board.FramesUntil([&] { return mine.HealthPoints().CurrentHealthPoints() < 200; }, 10.0f))
-        << "the sorcerer never cast at the mine";
+    EXPECT_TRUE(IsHurtWithin(board, mine, 10)) << "the sorcerer never cast at the mine";
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
