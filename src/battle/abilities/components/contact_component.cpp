@@ -6,6 +6,7 @@
 #include "battle/combat/ability_target_utility.h"
 #include "battle/units/targeting/base_target_holder.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/shapes.h"
 #include "engine/scene/node.h"
 
 namespace quorvane {
@@ -13,12 +14,14 @@ namespace {
 
 // The castle's walls reach over the board's nearest rows: a shot at a building or a unit standing there
 // would otherwise end on them, and against the castle's armour a wave of archers could shoot for ever
-// without hurting anything. A shot stops on the castle only when the castle is what its owner aims at.
-bool IsPassedOver(IDamageable& target, const Ability& ability) {
+// without hurting anything. Such a shot flies over the walls; one that misses its target still meets them.
+bool IsPassedOver(IDamageable& target, const Collider& walls, const Ability& ability) {
     if (dynamic_cast<Castle*>(&target) == nullptr)
         return false;
     const BaseTargetHolder* holder = ability.Owner().TargetHolder;
-    return holder == nullptr || holder->CurrentTarget() != &target;
+    IDamageable* aimed = holder != nullptr ? holder->CurrentTarget() : nullptr;
+    return aimed != nullptr && aimed != &target &&
+           Contains(walls.WorldShape(), aimed->GetTransform().WorldPosition());
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ void ContactComponent::OnTriggerEntered(Collider& other) {
         return;
     }
     IDamageable* target = AbilityTargetUtility::GetTarget(other, *ability);
-    if (target != nullptr && !IsPassedOver(*target, *ability))
+    if (target != nullptr && !IsPassedOver(*target, other, *ability))
         OnContact(*target);
 }
 
