@@ -4,9 +4,12 @@
 #include "battle/abilities/targets/enemy_target_providers.h"
 #include "battle/abilities/targets/target_math.h"
 #include "battle/units/base_unit.h"
+#include "battle/units/targeting/base_target_holder.h"
 #include "battle/units/unit_repository.h"
 #include "core/random/random_service.h"
 #include "defs/abilities/ability_data.h"
+
+#include <glm/geometric.hpp>
 
 #include <cmath>
 
@@ -19,18 +22,33 @@ AbilityTargetLocation Follow(BaseUnit* unit) {
     return AbilityTargetLocation(AbilityTargetLocation::DEFAULT_TARGET_POSITION);
 }
 
+// The owner's target when it is within the cast range, measured as the owner's states measure it.
+IDamageable* HeldTargetInRange(Ability& ability) {
+    const BaseTargetHolder* holder = ability.Owner().TargetHolder;
+    IDamageable* target = holder != nullptr ? holder->CurrentTarget() : nullptr;
+    if (target == nullptr)
+        return nullptr;
+    const glm::vec3 from = OwnerPosition(ability);
+    return glm::distance(target->GetDamagePosition(from), from) <= CastRangeOf(ability) ? target : nullptr;
+}
+
 }  // namespace
 
 AbilityTargetLocation RandomEnemyTargetProvider::GetTargetPosition(Ability& ability) {
     UnitRepository* enemies = ability.Owner().EnemyRepository;
-    return Follow(enemies
-                      ? enemies->GetRandomUnitInRange(OwnerPosition(ability), CastRangeOf(ability), nullptr)
-                      : nullptr);
+    if (BaseUnit* unit =
+            enemies ? enemies->GetRandomUnitInRange(OwnerPosition(ability), CastRangeOf(ability), nullptr)
+                    : nullptr)
+        return Follow(unit);
+    if (IDamageable* held = HeldTargetInRange(ability))
+        return AbilityTargetLocation(held);
+    return Follow(nullptr);
 }
 
 bool RandomEnemyTargetProvider::HasTarget(Ability& ability) {
     UnitRepository* enemies = ability.Owner().EnemyRepository;
-    return enemies != nullptr && enemies->HasUnitsInRange(OwnerPosition(ability), CastRangeOf(ability));
+    return (enemies != nullptr && enemies->HasUnitsInRange(OwnerPosition(ability), CastRangeOf(ability))) ||
+           HeldTargetInRange(ability) != nullptr;
 }
 
 AbilityTargetLocation RandomAllyTargetProvider::GetTargetPosition(Ability& ability) {

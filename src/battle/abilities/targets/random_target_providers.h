@@ -14,6 +14,8 @@ class IRandomFieldPoint {
     virtual glm::vec3 GetRandomPosition() = 0;
 };
 
+// A random enemy unit in range; with none, the owner's own target when it is in range, so that a unit
+// attacking a building has something to cast at.
 class RandomEnemyTargetProvider : public ITargetProvider {
   public:
     AbilityTargetLocation GetTargetPosition(Ability& ability) override;

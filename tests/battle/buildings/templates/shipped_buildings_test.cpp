@@ -594,5 +594,46 @@ TEST(ShippedCastle, ItsFallbackTowersShootTheirArrowsOnlyOnceThePlayerHasNoUnits
     EXPECT_FALSE(log.Contains("error")) << log.Text();
 }
 
+// A mine on the row nearest the castle: it does not fight back, and it has health to lose.
+constexpr float kMineHealth = 200;
+BaseBuilding& BuildMine(TemplateBoard& board) {
+    BaseBuilding& mine = board.Build("building.crystal_mine", {2, 4});
+    mine.Runtime().TowerStats().SetBaseStat(UnitStatType::HP, kMineHealth);
+    return mine;
+}
+
+bool IsHurtWithin(TemplateBoard& board, BaseBuilding& building, float seconds) {
+    return board.FramesUntil([&] { return building.HealthPoints().CurrentHealthPoints() < kMineHealth; },
+                             seconds);
+}
+
+// The castle's walls reach over the board's nearest rows. An archer shooting a building that stands there
+// hurts it: arrows that ended on the armoured walls would hold the wave open for ever.
+TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingThatStandsBeforeThem) {
+    log::Capture log;
+    TemplateBoard board;
+    BaseBuilding& mine = BuildMine(board);
+    Castle& castle = board.BuildCastle();
+    castle.GetNode().SetWorldPosition(mine.GetNode().WorldPosition() - glm::vec3(0, 0, 0.4f));
+    castle.HealthPoints().SetArmor(1000);
+    board.battle.Spawn("enemy.goblin_archer", {0, 0, 6});
+    board.StartFight();
+    EXPECT_TRUE(IsHurtWithin(board, mine, 8)) << "the arrows never reached the mine";
+    EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 500);
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
+// The sand sorcerer's blast picks a random unit in range; with none near, it strikes the building it is
+// attacking instead of waiting for ever.
+TEST(ShippedEnemies, ASorcererWithNoUnitInRangeBlastsTheBuildingItAttacks) {
+    log::Capture log;
+    TemplateBoard board;
+    BaseBuilding& mine = BuildMine(board);
+    board.battle.Spawn("enemy.sand_sorcerer", {0, 0, 8});
+    board.StartFight();
+    EXPECT_TRUE(IsHurtWithin(board, mine, 10)) << "the sorcerer never cast at the mine";
+    EXPECT_FALSE(log.Contains("error")) << log.Text();
+}
+
 }  // namespace
 }  // namespace quorvane::test
