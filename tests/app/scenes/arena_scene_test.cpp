@@ -57,6 +57,20 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
+// What a unit aims at, for the message of a hung match.
+std::string Aim(BaseUnit& unit) {
+    const BaseTargetHolder* holder = unit.TargetHolder();
+    IDamageable* target = holder != nullptr ? holder->CurrentTarget() : nullptr;
+    if (target == nullptr)
+        return " aiming at nothing";
+    auto* building = dynamic_cast<BaseBuilding*>(target);
+    const glm::vec3 at = target->GetTransform().WorldPosition();
+    return std::string(" aiming at ") +
+           (building != nullptr && building->IsConstructed() ? building->BuildingData().Guid()
+                                                                 : typeid(*target).name()) +
+           " (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
+}
+
 std::ostream& operator<<(std::ostream& out, const Standing& s) {
     return out << "rating " << s.rating << ", streak " << s.winStreak << ", tickets " << s.tickets
                << ", fights " << s.fights << (s.lastWon ? ", last won" : "");
@@ -250,7 +264,7 @@ TEST_F(ArenaSceneTest, SeededMatchesWithEveryShippedCardOnEitherSideEndAndNothin
                                 std::to_string(unit->Movement().MoveSpeed()) + " x" +
                                 std::to_string(unit->Movement().SpeedMultiplier()) + " hp " +
                                 std::to_string(unit->HealthPoints().CurrentHealthPoints()) + " ready " +
-                                std::to_string(unit->IsReady()) + "; ";
+                                std::to_string(unit->IsReady()) + Aim(*unit) + "; ";
                 return left;
             }();
         ASSERT_TRUE(session->HasEnded());
