@@ -67,7 +67,7 @@ std::string Aim(BaseUnit& unit) {
     const glm::vec3 at = target->GetTransform().WorldPosition();
     return std::string(" aiming at ") +
            (building != nullptr && building->IsConstructed() ? building->BuildingData().Guid()
-                                                                 : typeid(*target).name()) +
+                                                             : typeid(*target).name()) +
            " (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
 }
 
