@@ -42,14 +42,18 @@ constexpr GroundRect kField{{-6.0f, -7.0f}, {6.0f, 23.0f}};
 // The match's interface and player as auto-play has them, alive as long as the scene.
 class ArenaAutoPlayInterface : public Component {
   public:
-    explicit ArenaAutoPlayInterface(AutoPlaySession& session, ArenaSceneWorld& world) {
+    explicit ArenaAutoPlayInterface(AutoPlaySession& session, ArenaSceneWorld& world) : _session(session) {
         navigation.OnMatchEnded([&session, &world](ArenaMatchOutcome outcome, const ArenaMatchResult&) {
             const AutoPlayResult result = outcome == ArenaMatchOutcome::Victory  ? AutoPlayResult::Victory
                                           : outcome == ArenaMatchOutcome::Defeat ? AutoPlayResult::Defeat
                                                                                  : AutoPlayResult::Draw;
-            session.SetResult(result, world.Waves().CurrentRound() + 1,
-                              world.Castle().HealthPoints().CurrentHealthPoints());
+            const AutoPlaySession::Standing reached = Standing(world);
+            session.SetResult(result, reached.waves, reached.castleHealth);
         });
+        session.WatchStanding([&world] { return Standing(world); });
+    }
+    static AutoPlaySession::Standing Standing(ArenaSceneWorld& world) {
+        return {world.Waves().CurrentRound() + 1, world.Castle().HealthPoints().CurrentHealthPoints()};
     }
     void StartPlayer(di::Container& c, AutoPlaySession& session, ArenaSceneWorld& world) {
         world.Hits().watcher = [&session](const Damage& damage) { session.Checksum().AddHit(damage); };
@@ -66,6 +70,7 @@ class ArenaAutoPlayInterface : public Component {
             [&session](BaseGameplayState&) { session.NoteProgress(); });
     }
     void OnDestroyed() override {
+        _session.StopWatchingStanding();
         connection.Disconnect();
         picks.Disconnect();
         player.reset();
@@ -75,6 +80,9 @@ class ArenaAutoPlayInterface : public Component {
     std::unique_ptr<ArenaAutoPlayer> player;
     Connection connection;
     Connection picks;
+
+  private:
+    AutoPlaySession& _session;
 };
 
 }  // namespace

@@ -43,10 +43,23 @@ class AutoPlayInterface : public Component {
     AutoPlayInterface(AutoPlaySession& session, WaveSystem& waves, Castle& castle)
         : runCastle(castle),
           navigation(
-              session, [&waves] { return std::min(waves.WaveIndex() + 1, waves.WavesAmount()); },
-              [this] { return runCastle.CurrentHealthPercent(); }) {}
+              session, [this] { return Standing().waves; }, [this] { return Standing().castleHealth; }),
+          _session(session),
+          _waves(waves) {
+        session.WatchStanding([this] { return Standing(); });
+    }
+    void OnDestroyed() override { _session.StopWatchingStanding(); }
+
     RunCastle runCastle;
     AutoPlayNavigation navigation;
+
+  private:
+    AutoPlaySession::Standing Standing() const {
+        return {std::min(_waves.WaveIndex() + 1, _waves.WavesAmount()), runCastle.CurrentHealthPercent()};
+    }
+
+    AutoPlaySession& _session;
+    WaveSystem& _waves;
 };
 
 }  // namespace

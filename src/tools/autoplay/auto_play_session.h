@@ -1,11 +1,13 @@
 #pragma once
 // One auto-played stage as the command line follows it: the battle scene reports into it (its result,
 // every hit and pick through the checksum, the waves reached and the castle's health) and the driver reads
-// it once the run has ended or stalled. It lives in the project, so it outlasts the scene it watches.
+// it once the run has ended or stalled. It lives in the project, so it outlasts the scene it watches; while
+// the scene lives, a stalled run's report reads where the run stands from it.
 
 #include "tools/autoplay/auto_play_checksum.h"
 #include "tools/autoplay/auto_play_report.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,8 +41,19 @@ class AutoPlaySession {
     void NoteProgress() { _lastProgress = _gameSeconds; }
     double SecondsSinceProgress() const { return _gameSeconds - _lastProgress; }
 
+    // The scene's reading of the waves reached and the castle's health (0 to 1), until it is gone.
+    struct Standing {
+        int waves = 0;
+        float castleHealth = 0;
+    };
+    void WatchStanding(std::function<Standing()> standing) { _standing = std::move(standing); }
+    void StopWatchingStanding() { _standing = nullptr; }
+
     AutoPlayReport Report(double wallSeconds) const {
-        return {_stageIndex + 1, _result,     _waves,           _castleHealth,
+        Standing reached{_waves, _castleHealth};
+        if (!HasEnded() && _standing)
+            reached = _standing();
+        return {_stageIndex + 1, _result,     reached.waves,    reached.castleHealth,
                 _gameSeconds,    wallSeconds, _checksum.ToHex()};
     }
 
@@ -54,6 +67,7 @@ class AutoPlaySession {
     float _castleHealth = 0;
     double _gameSeconds = 0;
     double _lastProgress = 0;
+    std::function<Standing()> _standing;
 };
 
 // The session of the stage that a simulator plays now, in a process that plays many stages in turn: the

@@ -62,6 +62,29 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageEndsByItselfAndOneSeedGivesOneChecksu
     EXPECT_NE(AutoPlay()["checksum"], first["checksum"]);
 }
 
+// A run read before it ends, as a stalled one is, reports the wave it stands in and its castle's health;
+// once the scene is gone the report keeps to what the session holds.
+TEST_F(GameplaySceneTest, AnUnfinishedRunReportsTheWaveItReachedAndItsCastle) {
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
+    PrepareAutoPlay(setup, session, problem);
+    {
+        Application application(setup);
+        ASSERT_TRUE(problem.empty()) << problem;
+        ASSERT_TRUE(application.RunUntil([&] {
+            session->AddGameTime(application.Time().delta);
+            return session->HasEnded() || session->GameSeconds() > 40;
+        }));
+        ASSERT_FALSE(session->HasEnded());
+        const AutoPlayReport report = session->Report(0);
+        EXPECT_EQ(report.result, AutoPlayResult::Stalled);
+        EXPECT_GE(report.waves, 1);
+        EXPECT_GT(report.castleHealth, 0.0f);
+        EXPECT_LE(report.castleHealth, 1.0f);
+    }
+    EXPECT_EQ(session->Report(0).waves, 0);
+}
+
 // A round whose hand is empty, or keeps cards no slot takes, goes on to processing within its frame.
 TEST_F(GameplaySceneTest, AutoPlayNeverLeavesARoundWaitingInPlacement) {
     std::unique_ptr<AutoPlaySession> session;
