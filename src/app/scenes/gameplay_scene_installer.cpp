@@ -356,7 +356,7 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
         return std::make_unique<ReviveSystem>(
             c.Resolve<WaveSystem>(), c.Resolve<WaveFight>(), c.Resolve<IRunCastle>(),
             ReviveSystem::Field{world.Battle().EnemyUnits(), c.Resolve<IExperienceCollection>(),
-                                c.Resolve<ICoinCollection>()},
+                                c.Resolve<ICoinCollection>(), c.Resolve<BossChestManager>()},
             c.Resolve<ILevelUpOffers>(), c.Resolve<RunMissionSteps>(), c.Resolve<IAdsService>(),
             c.Resolve<SkipItSystem>());
     });

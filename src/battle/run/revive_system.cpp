@@ -1,5 +1,6 @@
 #include "battle/run/revive_system.h"
 
+#include "battle/minigames/boss_chest/boss_chest_manager.h"
 #include "battle/run/field_loot_collection.h"
 #include "battle/run/level_up_offers.h"
 #include "battle/run/run_castle.h"
@@ -48,6 +49,7 @@ void ReviveSystem::ApplyRevive() {
     for (BaseUnit* enemy : enemies)
         enemy->Kill();
     _field.experience.DiscardAll();
+    _field.bossChest.DestroyChest();
     _isRevivedWave = true;
     _waveSystem.RestartCurrentWave();
     _field.coins.DiscardAll();

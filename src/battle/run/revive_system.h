@@ -1,12 +1,14 @@
 #pragma once
 // The one revive of a stage run: the fallen castle stands again at half health, the wave is given up and
-// fought again, what lay on the field is discarded and two more level-up offers are pending. Nothing
-// offers it yet: the castle's fall ends a stage in defeat. IsRevivedWave is cleared when a wave completes.
+// fought again, what lay on the field (the boss chest too) is discarded and two more level-up offers are
+// pending. Nothing offers it yet: the castle's fall ends a stage in defeat. IsRevivedWave is cleared when a
+// wave completes.
 
 #include "engine/base/event.h"
 
 namespace quorvane {
 
+class BossChestManager;
 class IAdsService;
 class ICoinCollection;
 class IExperienceCollection;
@@ -27,6 +29,7 @@ class ReviveSystem {
         UnitRepository& enemies;
         IExperienceCollection& experience;
         ICoinCollection& coins;
+        BossChestManager& bossChest;
     };
 
     ReviveSystem(WaveSystem& waveSystem, WaveFight& waveFight, IRunCastle& castle, Field field,

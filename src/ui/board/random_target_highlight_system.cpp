@@ -62,8 +62,10 @@ void RandomTargetHighlightSystem::RestartCycle(const PowerUpBuildingData* card) 
     _isHighlightingAllCandidates = false;
     if (card == nullptr)
         return;
+    // Judged on the standing building, as the played card judges it: one its modules would not change
+    // (at its top level, its squad full) is never lit.
     for (BaseBuilding* building : _buildingRepository.Buildings())
-        if (card->CanAffectBuildingType(building->BuildingData()))
+        if (CanAffectBuilding(*card, *building))
             _candidateSlots.push_back(&_buildingSlotGrid.GetSlot(building->Runtime().SlotGridPosition()));
     _unusedCandidates = _candidateSlots;
     const int count = card->RandomTargetCount();

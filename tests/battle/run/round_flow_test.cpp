@@ -192,6 +192,7 @@ TEST(Revive, TheSameWaveIsFoughtAgainWithTheCastleAtHalfHealthAndTwoMoreOffers) 
     run.Step(1.6f);
     ASSERT_TRUE(run.machine.IsState<FightState>());
     run.castle.health = 0;
+    run.chests.SpawnChest({1, 0, 2});
     run.machine.Enter<ReviveState>();
     EXPECT_TRUE(TimeService::IsPaused());
     EXPECT_FALSE(run.revive.CanOfferRevive());  // shown once, used up
@@ -207,6 +208,7 @@ TEST(Revive, TheSameWaveIsFoughtAgainWithTheCastleAtHalfHealthAndTwoMoreOffers) 
     EXPECT_FLOAT_EQ(run.castle.health, 50);
     EXPECT_EQ(run.experience.discarded, 1);
     EXPECT_EQ(run.coins.discarded, 1);
+    EXPECT_FALSE(run.chests.HasChest());
     EXPECT_EQ(run.offers.added, 2);
     EXPECT_FALSE(TimeService::IsPaused());
     EXPECT_EQ(run.sdk.Last()["step"], "revive");

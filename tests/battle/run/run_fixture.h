@@ -489,9 +489,10 @@ struct RunWorld {
                                            economy.inventory};
 
     FakeAds ads;
-    ReviveSystem revive{
-        *driver.waves, *driver.fight, castle, {driver.battle.Battle().EnemyUnits(), experience, coins},
-        offers,        missionSteps,  ads,    economy.skipIt};
+    ReviveSystem revive{*driver.waves, *driver.fight,
+                        castle,        {driver.battle.Battle().EnemyUnits(), experience, coins, chests},
+                        offers,        missionSteps,
+                        ads,           economy.skipIt};
 
     di::Container container;
     RunMachine machine{container, driver.battle.Battle().Clock()};

@@ -27,7 +27,10 @@ ContentFiles SlotViewFiles() {
                           plain + R"(, "activationType": "INSTANT", "targetType": "RANDOM_UPGRADABLE",
                              "randomTargetCount": 2, "upgradeModuleHolder": [{"$type": "AddStatUnitBuildingUpgradeModule",
                              "statType": "HP", "value": 3}])") +
-           PlainBoardFiles(R"("tower", "camp", "mirror", "lucky")");
+           BoardCardFiles("boost", "PowerUpBuildingData",
+                          plain + R"(, "activationType": "INSTANT", "targetType": "RANDOM_UPGRADABLE",
+                             "randomTargetCount": 2, "upgradeModuleHolder": [{"$type": "LevelUpBuildingUpgradeModule"}])") +
+           PlainBoardFiles(R"("tower", "camp", "mirror", "lucky", "boost")");
 }
 
 class SlotViews : public BoardViews {
@@ -184,6 +187,19 @@ TEST_F(RandomHighlights, TwoOfFiveBuildingsAreLitAtATimeAndTheLastLetGoIsNotPick
         EXPECT_EQ(after.front(), before.back()) << "each stays lit 1.2 s, two changes apart";
         EXPECT_NE(after.back(), before.front()) << "the building just let go is not lit again at once";
     }
+}
+
+TEST_F(RandomHighlights, ABuildingTheCardWouldNotChangeIsNeverLit) {
+    const BaseBuilding& top = Stand("tower", {1, 1}, 1);
+    Stand("tower", {1, 2});
+    Stand("tower", {1, 3});
+    Pick("boost");
+    Tick(3);
+    // Two towers below their top level are as many as the card picks.
+    EXPECT_TRUE(highlights.IsHighlightingAllCandidates());
+    const std::vector<BaseBuilding*> lit = highlights.GetHighlightedBuildings();
+    EXPECT_EQ(lit.size(), 2u);
+    EXPECT_EQ(std::find(lit.begin(), lit.end(), &top), lit.end());
 }
 
 TEST_F(RandomHighlights, NoMoreCandidatesThanPicksLightsThemAllUntilTheCardIsPutDown) {
