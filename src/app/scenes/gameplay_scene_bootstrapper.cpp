@@ -72,8 +72,8 @@ void GameplaySceneBootstrapper::StartSystems() {
     c.Resolve<RerollSystem>().Initialize();
     c.Resolve<RestoreGameplayProgressSystem>().Initialize();
     c.Resolve<GameplayUpgradesSystem>().Initialize();
-    c.Resolve<GameplayUpgradesPresenter>().Initialize();
     c.Resolve<BossChestUpgradeSystem>().Initialize();
+    c.Resolve<GameplayUpgradesPresenter>().Initialize();
     _world.Waves().Initialize();
     c.Resolve<BaseGameOverListener>().Initialize();
     _world.Experience().Inject(c.Resolve<GameplayLevelSystem>(), nullptr);

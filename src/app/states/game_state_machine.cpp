@@ -22,6 +22,7 @@
 #include "meta/endless/endless_run_context.h"
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/stages/stage_system.h"
+#include "ui/menu/ui_project_holder.h"
 
 namespace quorvane {
 

@@ -17,14 +17,27 @@
 #include "meta/endless/endless_run_context.h"
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/stages/stage_system.h"
+#include "ui/menu/ui_project_holder.h"
+#include "ui/project/ui_tutorial_tap.h"
 
 namespace quorvane {
+namespace {
+
+// A tutorial's mark left pointing into the scene being left would stay over the curtain until it goes.
+void HideTutorialTap(const UIProjectHolder& holder) {
+    if (UITutorialTap* tap = holder.TutorialTap())
+        tap->Hide();
+}
+
+}  // namespace
 
 MenuState::MenuState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
-                     const SoundsConfig& soundsConfig, AnalyticsUILocationTracker& locationTracker)
+                     const SoundsConfig& soundsConfig, const UIProjectHolder& uiProjectHolder,
+                     AnalyticsUILocationTracker& locationTracker)
     : _sceneController(sceneController),
       _saveLoadDataService(saveLoadDataService),
       _soundsConfig(soundsConfig),
+      _uiProjectHolder(uiProjectHolder),
       _locationTracker(locationTracker) {}
 
 bool MenuState::CanEnter() const {
@@ -35,6 +48,7 @@ void MenuState::Enter() {
     _locationTracker.SetLocation(UIInteractionLocation::MainMenu);
     AudioService::PlayMusic(&_soundsConfig.menuMusic);
     TimeService::Reset();
+    HideTutorialTap(_uiProjectHolder);
     _sceneController.LoadFading(kScene);
 }
 
@@ -45,10 +59,12 @@ void MenuState::Exit() {
 
 GameplayState::GameplayState(SceneController& sceneController, EnergySystem& energySystem,
                              RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
+                             const UIProjectHolder& uiProjectHolder,
                              AnalyticsUILocationTracker& locationTracker)
     : _sceneController(sceneController),
       _energySystem(energySystem),
       _restoreGameplayRuntimeData(restoreGameplayRuntimeData),
+      _uiProjectHolder(uiProjectHolder),
       _locationTracker(locationTracker) {}
 
 bool GameplayState::CanEnter() const {
@@ -57,6 +73,7 @@ bool GameplayState::CanEnter() const {
 
 void GameplayState::Enter() {
     _locationTracker.SetLocation(UIInteractionLocation::Gameplay);
+    HideTutorialTap(_uiProjectHolder);
     _sceneController.LoadFading(kScene, [this] {
         // A resumed run was paid for when it began.
         if (!_restoreGameplayRuntimeData.CanRestoreProgress())
@@ -95,7 +112,8 @@ EndlessModeState::EndlessModeState(
     SceneController& sceneController, StageSystem& stageSystem, const EndlessModeConfig& endlessModeConfig,
     EndlessModeSystem& endlessModeSystem, EndlessTicketSystem& endlessTicketSystem,
     EndlessRunContext& endlessRunContext, ISaveLoadDataService& saveLoadDataService,
-    AnalyticsUILocationTracker& locationTracker, VantorAnalyticsEvents& vantorAnalyticsEvents)
+    const UIProjectHolder& uiProjectHolder, AnalyticsUILocationTracker& locationTracker,
+    VantorAnalyticsEvents& vantorAnalyticsEvents)
     : _sceneController(sceneController),
       _stageSystem(stageSystem),
       _endlessModeConfig(endlessModeConfig),
@@ -103,6 +121,7 @@ EndlessModeState::EndlessModeState(
       _endlessTicketSystem(endlessTicketSystem),
       _endlessRunContext(endlessRunContext),
       _saveLoadDataService(saveLoadDataService),
+      _uiProjectHolder(uiProjectHolder),
       _locationTracker(locationTracker),
       _vantorAnalyticsEvents(vantorAnalyticsEvents) {}
 
@@ -122,6 +141,7 @@ bool EndlessModeState::CanEnter() const {
 
 void EndlessModeState::Enter() {
     _locationTracker.SetLocation(UIInteractionLocation::EndlessMode);
+    HideTutorialTap(_uiProjectHolder);
     _endlessTicketSystem.SpendTicket();
     // Counted before the run begins, so the run's attempt includes it.
     _endlessModeSystem.RegisterRunStarted();

@@ -21,6 +21,7 @@ class InterstitialAdTracker;
 class RestoreGameplayRuntimeData;
 class SceneController;
 class StageSystem;
+class UIProjectHolder;
 class VantorAnalyticsEvents;
 struct SoundsConfig;
 
@@ -32,7 +33,8 @@ class MenuState final : public BaseGameState {
     static constexpr const char* kScene = "MenuScene";
 
     MenuState(SceneController& sceneController, ISaveLoadDataService& saveLoadDataService,
-              const SoundsConfig& soundsConfig, AnalyticsUILocationTracker& locationTracker);
+              const SoundsConfig& soundsConfig, const UIProjectHolder& uiProjectHolder,
+              AnalyticsUILocationTracker& locationTracker);
     bool CanEnter() const override;
     void Enter() override;
     void Exit() override;
@@ -44,6 +46,7 @@ class MenuState final : public BaseGameState {
     SceneController& _sceneController;
     ISaveLoadDataService& _saveLoadDataService;
     const SoundsConfig& _soundsConfig;
+    const UIProjectHolder& _uiProjectHolder;
     AnalyticsUILocationTracker& _locationTracker;
 };
 
@@ -53,7 +56,7 @@ class GameplayState final : public BaseGameState {
 
     GameplayState(SceneController& sceneController, EnergySystem& energySystem,
                   RestoreGameplayRuntimeData& restoreGameplayRuntimeData,
-                  AnalyticsUILocationTracker& locationTracker);
+                  const UIProjectHolder& uiProjectHolder, AnalyticsUILocationTracker& locationTracker);
     bool CanEnter() const override;
     void Enter() override;
 
@@ -61,6 +64,7 @@ class GameplayState final : public BaseGameState {
     SceneController& _sceneController;
     EnergySystem& _energySystem;
     RestoreGameplayRuntimeData& _restoreGameplayRuntimeData;
+    const UIProjectHolder& _uiProjectHolder;
     AnalyticsUILocationTracker& _locationTracker;
 };
 
@@ -95,7 +99,8 @@ class EndlessModeState final : public BaseGameState {
     EndlessModeState(SceneController& sceneController, StageSystem& stageSystem,
                      const EndlessModeConfig& endlessModeConfig, EndlessModeSystem& endlessModeSystem,
                      EndlessTicketSystem& endlessTicketSystem, EndlessRunContext& endlessRunContext,
-                     ISaveLoadDataService& saveLoadDataService, AnalyticsUILocationTracker& locationTracker,
+                     ISaveLoadDataService& saveLoadDataService, const UIProjectHolder& uiProjectHolder,
+                     AnalyticsUILocationTracker& locationTracker,
                      VantorAnalyticsEvents& vantorAnalyticsEvents);
     bool CanEnter() const override;
     void Enter() override;
@@ -108,6 +113,7 @@ class EndlessModeState final : public BaseGameState {
     EndlessTicketSystem& _endlessTicketSystem;
     EndlessRunContext& _endlessRunContext;
     ISaveLoadDataService& _saveLoadDataService;
+    const UIProjectHolder& _uiProjectHolder;
     AnalyticsUILocationTracker& _locationTracker;
     VantorAnalyticsEvents& _vantorAnalyticsEvents;
 };

@@ -1,6 +1,7 @@
 #include "ui/equipment/ui_equipment_merge_popup.h"
 
 #include "core/formats/number_format.h"
+#include "core/formats/text_colors.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/text.h"
 #include "meta/equipment/equipment_item_data.h"
@@ -14,12 +15,6 @@
 
 namespace quorvane {
 namespace {
-
-constexpr const char* kGreen = "#6fd63c";
-
-std::string Green(const std::string& text) {
-    return fmt::format("<color={}>{}</color>", kGreen, text);
-}
 
 // In the stat format of every other stat text, so that 35 x 1.1 reads 38.5 and not 38.500004.
 std::string Plain(float value) {
@@ -35,12 +30,12 @@ float MainStat(const EquipmentItem& item) {
 std::string MergeDescription(const EquipmentItem& first, const EquipmentItem& result) {
     const int maxLevel = first.Data().MaxLevel();
     return fmt::format("{}\nMax Level {} > {}\nStat {} > {}", first.Data().Title(), maxLevel,
-                       Green(std::to_string(maxLevel)), Plain(MainStat(first)),
-                       Green(Plain(MainStat(result))));
+                       ToGreenColor(std::to_string(maxLevel)), Plain(MainStat(first)),
+                       ToGreenColor(Plain(MainStat(result))));
 }
 
 std::string MergeMessage(const EquipmentItem& first) {
-    return "Required materials: 2x " + Green(first.Data().Title());
+    return "Required materials: 2x " + ToGreenColor(first.Data().Title());
 }
 
 void UIEquipmentMergePopup::OnEnabled() {

@@ -26,8 +26,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "meta/arena/arena_match_flow.h"
 #include "meta/arena/arena_system.h"
 #include "meta/arena/arena_ticket_system.h"
@@ -38,6 +41,7 @@
 #include "meta/endless/endless_run_context.h"
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/stages/stage_world.h"
+#include "ui/tutorials/tutorial_tap_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +97,7 @@ EndlessModeConfig EndlessConfig(const ContentDatabase& stages) {
     return config;
 }
 
-class GameStateMachineTest : public test::EconomyTest {
+class GameStateMachineTest : public test::EconomyTest, public testing::TutorialTapFixture {
   protected:
     static constexpr int kEnergy = 20;
 
@@ -104,6 +108,11 @@ class GameStateMachineTest : public test::EconomyTest {
           sceneController(scenes, curtain),
           progress(tweens),
           time(clock, zone) {
+        Node& canvas = overlays.CreateNode("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        AddTutorialTap(canvas);
+        project.Instance(*holder);
         scenes.Register("LoadingScene", [](Scene&, di::Container&) {});
         scenes.Register("MenuScene", [](Scene&, di::Container&) {});
         scenes.Register("GameplayScene", [this](Scene&, di::Container&) { ++gameplayLoads; });
@@ -146,6 +155,7 @@ class GameStateMachineTest : public test::EconomyTest {
     ABTestService abTests;
     di::Container project;
     FrameTime frame;
+    Scene overlays{"Overlays", &frame};
     SceneManager scenes;
     Curtain curtain;
     SceneController sceneController;
@@ -288,6 +298,25 @@ TEST_F(GameStateMachineTest, AnEndlessRunSpendsATicketBeginsOnTheEndlessStageAnd
     Seconds(0.5f);
     EXPECT_EQ(gameplayLoads, 1);
     EXPECT_EQ(energy.EnergyAmount(), kEnergy) << "tickets pay for endless runs, not energy";
+}
+
+// A mark that a menu tutorial left on the menu does not follow the player behind the curtain.
+TEST_F(GameStateMachineTest, TheMenuTheBattleAndAnEndlessRunHideTheTutorialMark) {
+    Node& mark = tap->GetNode().Child(0);
+    RectTransform& button = AddRectChild(holder->GetNode(), "Button");
+    auto machine = Machine();
+    endlessTickets.SetAmount(1);
+    const auto entries = std::vector<std::function<void()>>{[&] { machine->Enter<MenuState>(); },
+                                                            [&] { machine->Enter<GameplayState>(); },
+                                                            [&] { machine->Enter<EndlessModeState>(); }};
+    for (const auto& enter : entries) {
+        tap->Show(button, 0);
+        ASSERT_TRUE(mark.IsActiveSelf());
+        enter();
+        EXPECT_FALSE(mark.IsActiveSelf());
+        EXPECT_EQ(tap->Target(), nullptr);
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(GameStateMachineTest, AnInterruptedEndlessRunResumesInItsCycleAndIsDroppedAfterIt) {

@@ -52,6 +52,8 @@ TEST_F(UIEquipmentMergeTest, ThePickNarrowsTheListAndTheFrameShowsWhatTheMergeMa
     EXPECT_TRUE(Shown("UIEquipmentMergePopup/Frame/Result"));
     EXPECT_EQ(TextAt("UIEquipmentMergePopup/Frame/Message/Text"), "Required materials: 2x Sword");
     EXPECT_EQ(TextAt("UIEquipmentMergePopup/Frame/Description"), "Sword\nMax Level 3 > 3\nStat 10 > 20");
+    EXPECT_EQ(At("UIEquipmentMergePopup/Frame/Message/Text").GetComponent<Text>()->GetText(),
+              "Required materials: 2x <color=#4CEA5D>Sword</color>");
     EXPECT_FALSE(PlaceFaded(1));
     EXPECT_TRUE(PlaceFaded(2));
     EXPECT_TRUE(PlaceFaded(3));
