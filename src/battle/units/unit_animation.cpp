@@ -9,6 +9,8 @@ namespace quorvane {
 void UnitAnimation::Reset() {
     _isMoving = false;
     _isPreparing = false;
+    // A new life never starts paused: the animator runs at normal speed again below.
+    _isPaused = false;
     if (_animator == nullptr)
         return;
     _animator->SetBool(MoveParameter, false);

@@ -68,11 +68,23 @@ void CardUnlockAnimation::Play(Component& owner, CardUnlockStages stages, glm::v
     std::vector<Node*> details = stages.details;
     appear.OnComplete([this, tweens, details, timings, playSound, &owner] {
         Sequence& reveal = tweens->CreateSequence();
-        reveal.InsertCallback(0, [playSound] { playSound("detail"); });
-        float at = 0;
-        for (Node* detail : details) {
-            reveal.Insert(at, tweens->Scale(*detail, 1.0f, timings.detailDuration).SetEase(Ease::OutBack));
-            at += timings.detailStagger;
+        const auto grow = [&](float at, Node& detail) {
+            reveal.Insert(at, tweens->Scale(detail, 1.0f, timings.detailDuration).SetEase(Ease::OutBack));
+        };
+        if (!timings.detailsInTurn) {
+            reveal.InsertCallback(0, [playSound] { playSound("detail"); });
+            for (Node* detail : details)
+                grow(0, *detail);
+        } else if (!details.empty()) {
+            grow(0, *details.front());
+            float at = timings.detailDuration;
+            for (std::size_t i = 1; i < details.size(); ++i) {
+                reveal.InsertCallback(at, [playSound] { playSound("detail"); });
+                if (i > 1)
+                    at += timings.detailGap;
+                grow(at, *details[i]);
+                at += timings.detailDuration;
+            }
         }
         _details = reveal.SetUnscaled().SetOwner(owner);
     });

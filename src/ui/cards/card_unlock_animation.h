@@ -23,7 +23,7 @@ struct CardUnlockStages {
     Image* titleLineImage = nullptr;
     Node& iconContainer;
     Node* confettiContainer = nullptr;
-    std::vector<Node*> details;  // grow in, in order, once the card has risen
+    std::vector<Node*> details;  // grow in once the card has risen
 };
 
 struct CardUnlockTimings {
@@ -31,7 +31,11 @@ struct CardUnlockTimings {
     float lineFillDelay = 0.2f, lineFillDuration = 0.1f;
     float moveDelay = 1.6f, moveDuration = 0.4f;
     float detailDuration = 0.3f;
-    float detailStagger = 0;  // between details after the first
+    // Together, with one sound, or in turn: the first detail alone and silent, then each of the others
+    // with its own sound once the one before has grown, after a pause of `detailGap` for all but the
+    // first of them.
+    bool detailsInTurn = false;
+    float detailGap = 0;
 };
 
 class CardUnlockAnimation {

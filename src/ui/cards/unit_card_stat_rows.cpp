@@ -1,12 +1,12 @@
 #include "ui/cards/unit_card_stat_rows.h"
 
-#include "core/formats/number_format.h"
 #include "defs/abilities/ability_data.h"
 #include "defs/buildings/building_data.h"
 #include "defs/buildings/tower_data.h"
 #include "defs/cards/unit_card_item_data.h"
 #include "defs/units/unit_data.h"
 #include "defs/upgrades/building_upgrades.h"
+#include "engine/base/numbers.h"
 #include "meta/cards/unit_card_progression_resolver.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
@@ -135,7 +135,14 @@ std::string GetAttackSpeedText(const AbilityData* ability) {
     if (ability != nullptr && ability->AbilitySpawnType() == AbilitySpawnType::AURA)
         return SINGLE_CAST_STAT_TEXT;
     const float speed = ability != nullptr ? ability->GetFloatStat(AbilityStatType::ATTACK_SPEED) : 0.0f;
-    return FormatStat(speed > 0 ? 1.0f / speed : 0.0f) + "s";
+    return FormatCooldownStat(speed > 0 ? 1.0f / speed : 0.0f);
+}
+
+std::string FormatCooldownStat(float seconds) {
+    std::string text = FormatFixed(seconds, 1);
+    if (text.ends_with(".0"))
+        text.resize(text.size() - 2);
+    return text + "s";
 }
 
 std::string GetBuildingKindText(BuildingType type) {

@@ -46,6 +46,8 @@ UnitCardStatValues GetUnitCardStatValues(const UnitCardItemData& data, int level
                                          const UnitCardProgressionResolver& resolver);
 // "Once" for an aura, else the time between attacks: "0.5s", and "0s" without a positive speed.
 std::string GetAttackSpeedText(const AbilityData* ability);
+// Seconds with one decimal at most, halves rounded away from zero: "0.3s" for 0.25, "2s" for 2.
+std::string FormatCooldownStat(float seconds);
 // What kind of card the player holds: "Tower", "Unit", "Buff", ...
 std::string GetBuildingKindText(BuildingType type);
 

@@ -4,6 +4,7 @@
 #include "defs/features/feature_unlock_config.h"
 #include "defs/stats/stat_types.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/toggle.h"
 #include "meta/cards/hero_modifier_resolver.h"
@@ -86,10 +87,14 @@ void UIHeroControlPopup::RefreshStats() {
     const auto multipliers = hero->Data().GetUnitStatMultipliers(hero->Level());
     const auto percent = [&multipliers](UnitStatType stat) {
         auto found = multipliers.find(stat);
-        return fmt::format("+{:.0f}%", (found != multipliers.end() ? found->second : 0.0f) * 100.0f);
+        return FormatBonus(found != multipliers.end() ? found->second : 0.0f);
     };
     _parts.uiStatHealth.SetText(percent(UnitStatType::HP));
     _parts.uiStatDamage.SetText(percent(UnitStatType::DAMAGE));
+}
+
+std::string UIHeroControlPopup::FormatBonus(float multiplier) {
+    return "+" + FormatFixed(static_cast<double>(multiplier) * 100.0, 0) + "%";
 }
 
 void UIHeroControlPopup::OnShow() {

@@ -10,6 +10,8 @@
 #include "ui/cards/ui_base_collectible_info_popup.h"
 #include "ui/popups/collectible_control_popup.h"
 
+#include <string>
+
 namespace quorvane {
 
 class FeatureItem;
@@ -72,6 +74,8 @@ class UIHeroControlPopup final : public UIBaseCollectibleInfoPopup<HeroSystem, H
     Event<>& OnCardsTabActivated() override { return _onCardsTabActivated; }
     bool IsCardsTabActive() const;
     bool IsHeroUpgradeUnlocked() const;
+    // A bonus to all units in whole percent, halves rounded away from zero: 0.125 reads "+13%".
+    static std::string FormatBonus(float multiplier);
 
   protected:
     void RefreshLevel(HeroItem& collectibleItem, bool animated) override;

@@ -41,7 +41,8 @@ void UIHeroUnlockPopup::SetItem(const HeroItemData& itemData, OnClosed onClosed)
     timings.moveDelay = CONTAINER_MOVE_DELAY;
     timings.moveDuration = CONTAINER_MOVE_DURATION;
     timings.detailDuration = CARD_APPEAR_DURATION;
-    timings.detailStagger = CARD_STAGGER_DELAY + CARD_APPEAR_DURATION;
+    timings.detailsInTurn = true;
+    timings.detailGap = CARD_STAGGER_DELAY;
     _appearSequence.Play(*this, stages, TITLE_HERO_TARGET_POSITION, timings,
                          [this](const char* stage) { PlayCardUnlockStageSound(*this, stage); });
 }

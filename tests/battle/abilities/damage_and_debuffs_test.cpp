@@ -8,8 +8,10 @@
 #include "battle/units/shared_unit.h"
 #include "battle/units/states/base_unit_state_machine.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "battle/units/unit_animation.h"
 #include "battle/units/unit_repository.h"
 #include "core/values/stat_value.h"
+#include "engine/gfx/animator.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,28 @@ TEST_F(DamageAndDebuffs, AStunLastsItsBaseTimesTheTargetsMultiplierThenTheUnitGo
     EXPECT_NE(machine.CurrentState(), machine.StunState());
     EXPECT_FLOAT_EQ(target.Animation().Saturation(), 1);
     EXPECT_FLOAT_EQ(target.Skin()->Saturation(), 1);
+}
+
+// A stunned unit's animation stands still and takes no new cue: a hit taken meanwhile does not recoil
+// it once the stun is over.
+TEST_F(DamageAndDebuffs, AStunPausesTheAnimationSoThatHitsTakenMeanwhilePlayNothing) {
+    BaseUnit& stunner = world.Spawn("p.stunner", {0, 0, 0});
+    BaseUnit& target = world.Spawn("e.target", {0, 0, 1});
+    Animator& animator = target.GetNode().AddComponent<Animator>();
+    target.Animation().SetAnimator(&animator);
+    stunner.MainAbility()->ApplyDamage(target, 1);
+    ASSERT_EQ(target.GetStateMachine()->CurrentState(), target.GetStateMachine()->StunState());
+    EXPECT_TRUE(target.Animation().IsPaused());
+    EXPECT_FLOAT_EQ(animator.Speed(), 0);
+    animator.ResetTrigger(UnitAnimation::HitParameter);
+    Damage hit(5, 5, target.Position(), nullptr, RangeType::MELEE, DamageType::DEFAULT);
+    target.TakeDamage(hit);
+    EXPECT_FALSE(animator.IsTriggerSet(UnitAnimation::HitParameter));
+    world.battle.StepFor(0.55f);
+    EXPECT_NE(target.GetStateMachine()->CurrentState(), target.GetStateMachine()->StunState());
+    EXPECT_FALSE(target.Animation().IsPaused());
+    EXPECT_FLOAT_EQ(animator.Speed(), 1);
+    EXPECT_FALSE(animator.IsTriggerSet(UnitAnimation::HitParameter));
 }
 
 TEST_F(DamageAndDebuffs, AStunWhoseChanceFailsIsNotApplied) {

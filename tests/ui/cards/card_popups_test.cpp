@@ -128,6 +128,9 @@ TEST_F(CardPopups, TheUpgradeButtonBuysALevelAndTheLastLevelShowsMaxWithoutAPric
               "Lv. 2");
     // Hero a's damage row grows by 0.1 a level.
     EXPECT_EQ(HeroText("Header/Damage/Value").GetText(), "+10%");
+    // Whole percents, a half rounded up as the player reads it.
+    EXPECT_EQ(UIHeroControlPopup::FormatBonus(0.125f), "+13%");
+    EXPECT_EQ(UIHeroControlPopup::FormatBonus(0.05f), "+5%");
 
     heroes.OverrideLevel(hero, heroes.GetMaxLevel(hero));
     EXPECT_EQ(heroControl->GetNode().Find("Frame/Body/Header/Level")->GetComponent<Text>()->GetText(), "Max");

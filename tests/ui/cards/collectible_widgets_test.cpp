@@ -17,6 +17,7 @@
 #include "engine/widgets/text.h"
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/stats/player_stat_modifiers.h"
+#include "ui/cards/card_unlock_animation.h"
 #include "ui/cards/card_views.h"
 #include "ui/cards/ui_collectible_item_unlock_popup.h"
 #include "ui/cards/ui_collectible_modifier_unlock_animation.h"
@@ -29,6 +30,10 @@
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace quorvane::testing {
 namespace {
@@ -257,6 +262,82 @@ TEST_F(ModifierUnlock, ALongDescriptionGivesUpTheRoomOfItsBadgeAndKeepsItsStart)
     row.SetRune("");  // without a badge the description has its whole width back
     RebuildLayout(Canvas());
     EXPECT_NEAR(place.CanvasBounds().max.x, before.max.x, 0.5f);
+}
+
+// The staged reveal of the unlock screens, cut short before its details: a unit card's details grow
+// together after one sound; a hero's new cards follow its title one by one, each with its own sound and,
+// after the first, a pause.
+class CardUnlockReveal : public UITest {
+  protected:
+    struct Stages {
+        RectTransform& titleCard;
+        Node& title;
+        Node& icon;
+        Node& lead;
+        Node& first;
+        Node& second;
+    };
+    Stages Build() {
+        RectTransform& titleCard = AddRectChild(Canvas(), "TitleCard");
+        return {titleCard,
+                titleCard.GetNode().AddChild("Title"),
+                titleCard.GetNode().AddChild("Icon"),
+                Canvas().AddChild("Lead"),
+                Canvas().AddChild("First"),
+                Canvas().AddChild("Second")};
+    }
+    void Play(Stages& stages, bool inTurn) {
+        CardUnlockTimings timings;
+        timings.appearDelay = 0;
+        timings.appearDuration = 0.1f;
+        timings.moveDelay = 0;
+        timings.moveDuration = 0.1f;
+        timings.detailDuration = 0.3f;
+        timings.detailsInTurn = inTurn;
+        timings.detailGap = 0.1f;
+        animation.Play(stages.titleCard,
+                       {stages.titleCard,
+                        stages.title,
+                        nullptr,
+                        stages.icon,
+                        nullptr,
+                        {&stages.lead, &stages.first, &stages.second}},
+                       {0, 250}, timings, [this](const char* clip) { sounds.emplace_back(clip); });
+    }
+
+    CardUnlockAnimation animation;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(CardUnlockReveal, DetailsGrowTogetherAfterOneSound) {
+    Stages stages = Build();
+    Play(stages, false);
+    StepSeconds(0.2f);
+    EXPECT_GT(stages.lead.LocalScale().x, 0);
+    EXPECT_GT(stages.second.LocalScale().x, 0);
+    StepSeconds(1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "detail"), 1);
+    EXPECT_FLOAT_EQ(stages.second.LocalScale().x, 1);
+}
+
+TEST_F(CardUnlockReveal, InTurnEachDetailWaitsForTheOneBeforeAndTheOnesAfterTheFirstPause) {
+    Stages stages = Build();
+    Play(stages, true);
+    StepSeconds(0.2f);  // the lead grows from 0.1 s, alone and silent
+    EXPECT_GT(stages.lead.LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(stages.first.LocalScale().x, 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "detail"), 0);
+    StepSeconds(0.25f);  // the first card from 0.4 s, straight after the lead
+    EXPECT_GT(stages.first.LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(stages.second.LocalScale().x, 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "detail"), 1);
+    StepSeconds(0.3f);  // its sound at 0.7 s, the second card itself only from 0.8 s
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "detail"), 2);
+    EXPECT_FLOAT_EQ(stages.second.LocalScale().x, 0);
+    StepSeconds(0.1f);
+    EXPECT_GT(stages.second.LocalScale().x, 0);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(stages.second.LocalScale().x, 1);
 }
 
 }  // namespace

@@ -104,6 +104,14 @@ TEST_F(UnitCardViews, TheKindOfACardIsNamedForThePlayer) {
     EXPECT_EQ(GetAttackSpeedText(nullptr), "0s");
 }
 
+// The time between attacks keeps one decimal at most, and a half rounds up as the player reads it.
+TEST_F(UnitCardViews, TheTimeBetweenAttacksRoundsItsHalvesUp) {
+    const std::pair<float, const char*> table[] = {
+        {0.25f, "0.3s"}, {2.5f, "2.5s"}, {2.0f, "2s"}, {1.0f / 0.75f, "1.3s"}, {0.0f, "0s"}};
+    for (auto [seconds, text] : table)
+        EXPECT_EQ(FormatCooldownStat(seconds), text) << seconds;
+}
+
 TEST_F(UnitCardViews, ALockedTileCannotActAndSaysWhyAndAMaxedTileShowsTheEmptyBar) {
     Start();
     UIUnitCardInventoryElement& locked = BuildUnitCardTile(Canvas(), theme, heroes);

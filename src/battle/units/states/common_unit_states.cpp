@@ -89,7 +89,8 @@ void StunUnitState::Enter() {
         main->Deactivate();
     if (Ability* secondary = _unit.SecondaryAbility())
         secondary->Deactivate();
-    _unit.Animation().SetSpeed(0);
+    // Paused, not just slowed to a stop: a hit or a cast asked for while stunned plays nothing later.
+    _unit.Animation().Pause(true);
 }
 
 void StunUnitState::Exit() {
@@ -98,7 +99,7 @@ void StunUnitState::Exit() {
         if (Ability* secondary = _unit.SecondaryAbility())
             secondary->Activate();
     _unit.Movement().SetPaused(false);
-    _unit.Animation().SetSpeed(1);
+    _unit.Animation().Pause(false);
 }
 
 }  // namespace quorvane
