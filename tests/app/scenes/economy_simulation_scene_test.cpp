@@ -6,6 +6,8 @@
 #include "battle/units/base_unit.h"
 #include "battle/units/unit_repository.h"
 #include "core/time/time_service.h"
+#include "defs/features/feature_item_data.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
@@ -14,8 +16,13 @@
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_system.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "tools/autoplay/auto_play_session.h"
 #include "tools/economy/game_simulation_system.h"
+#include "tools/economy/simulation_modules.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -111,6 +118,23 @@ TEST_F(EconomySimulationSceneTest, DailyRewardsAndPatrolsAreClaimedUnderTheirRea
 }
 
 // Each of these would index an empty list or never end; the run stops with an error and status 1.
+// The equipment check opens the inventory as a player would, its tutorial done; the equipment upgrades
+// only ask whether the inventory is open.
+TEST_F(EconomySimulationSceneTest, OnlyTheEquipmentCheckCompletesTheInventoryTutorial) {
+    app = std::make_unique<Application>(setup);
+    std::ostringstream out;
+    ASSERT_EQ(app->Run(nullptr, out), 0);
+    di::Container& scene = *app->ActiveSceneContainer();
+    const std::string inventory = scene.Resolve<FeatureUnlockConfig>().InventoryFeature()->Guid();
+    MenuTutorialSystem& tutorials = app->Project().Resolve<MenuTutorialSystem>();
+    tutorials.LoadData({inventory});
+    SimulationSnapshot snapshot;
+    scene.Make<EquipmentUpgradeSimulationModule>()->Iterate(snapshot);
+    EXPECT_TRUE(tutorials.IsPending(inventory));
+    scene.Make<EquipmentCheckSimulationModule>()->Iterate(snapshot);
+    EXPECT_FALSE(tutorials.IsPending(inventory));
+}
+
 TEST_F(EconomySimulationSceneTest, ARunThatCannotBePlayedStopsWithAnErrorAndStatusOne) {
     const std::vector<std::pair<const char*, std::function<void(nlohmann::json&)>>> cases = {
         {"no stage module",
