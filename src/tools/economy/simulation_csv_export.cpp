@@ -125,6 +125,8 @@ std::vector<const InventoryItemData*> Items(const std::vector<Ref<InventoryItemD
 struct CsvRow {
     std::string Label;
     std::vector<std::string> Values;
+    // The last cell of the economy report; the other reports have no total column.
+    std::string TotalValue = {};
 };
 
 // A column of a report and the snapshot it reads; none when it has none.
@@ -194,6 +196,68 @@ std::map<int, const SimulationSnapshot*> SimulationCsvExportSystem::GetSnapshots
     return byDay;
 }
 
+namespace {
+
+void AppendHeaderRow(std::string& sb, const std::vector<int>& sortedDays) {
+    sb += "Label";
+    for (int day : sortedDays)
+        sb += fmt::format(",Day {}", day + 1);
+    sb += ",Total\n";
+}
+
+// The sorted source (or sink) names of one item over every day's snapshot, not only the day columns'.
+std::vector<std::string> CollectKeys(const InventoryItemData* inventoryItem,
+                                     const std::map<int, const SimulationSnapshot*>& byDay, bool isSources) {
+    std::set<std::string> keys;
+    for (const auto& [day, snapshot] : byDay)
+        if (const InventoryItemSnapshot* entry = GetItemSnapshot(snapshot, inventoryItem))
+            for (const auto& [key, amount] : isSources ? entry->SourceByType : entry->SinkByType)
+                keys.insert(key);
+    return SortedKeys(keys);
+}
+
+// Per item: what each day column added to its earnings and spending, and each source's and sink's share of
+// that; the totals are those at the last day column.
+std::vector<CsvRow> BuildRows(const std::vector<const InventoryItemData*>& inventoryItems,
+                              const std::map<int, const SimulationSnapshot*>& byDay,
+                              const std::vector<int>& sortedDays) {
+    std::vector<CsvRow> rows;
+    const SimulationSnapshot* last = sortedDays.empty() ? nullptr : byDay.at(sortedDays.back());
+    for (const InventoryItemData* item : inventoryItems) {
+        auto entry = [&](std::size_t column) { return GetItemSnapshot(byDay.at(sortedDays[column]), item); };
+        auto previous = [&](std::size_t column) { return column == 0 ? nullptr : entry(column - 1); };
+        auto earned = [](const InventoryItemSnapshot* e) { return e ? e->TotalEarned : 0; };
+        auto spent = [](const InventoryItemSnapshot* e) { return e ? e->TotalSpend : 0; };
+        const InventoryItemSnapshot* lastEntry = GetItemSnapshot(last, item);
+        CsvRow earnedRow{item->Title() + " - Daily Earned", {}, std::to_string(earned(lastEntry))};
+        CsvRow spentRow{item->Title() + " - Daily Spend", {}, std::to_string(spent(lastEntry))};
+        for (std::size_t column = 0; column < sortedDays.size(); ++column) {
+            earnedRow.Values.push_back(std::to_string(earned(entry(column)) - earned(previous(column))));
+            spentRow.Values.push_back(std::to_string(spent(entry(column)) - spent(previous(column))));
+        }
+        rows.push_back(std::move(earnedRow));
+        rows.push_back(std::move(spentRow));
+        for (bool sources : {true, false}) {
+            auto total = sources ? earned : spent;
+            for (const std::string& key : CollectKeys(item, byDay, sources)) {
+                CsvRow row{item->Title() + (sources ? " Source - " : " Sink - ") + key,
+                           {},
+                           FormatPercentage(static_cast<float>(SourceAmount(lastEntry, key, sources)),
+                                            static_cast<float>(total(lastEntry)))};
+                for (std::size_t column = 0; column < sortedDays.size(); ++column)
+                    row.Values.push_back(
+                        FormatPercentage(static_cast<float>(SourceAmount(entry(column), key, sources) -
+                                                            SourceAmount(previous(column), key, sources)),
+                                         static_cast<float>(total(entry(column)) - total(previous(column)))));
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
 std::string SimulationCsvExportSystem::BuildCsvContent(
     const std::vector<const InventoryItemData*>& inventoryItems,
     const std::map<int, const SimulationSnapshot*>& byDay) {
@@ -201,52 +265,15 @@ std::string SimulationCsvExportSystem::BuildCsvContent(
     for (const auto& [day, snapshot] : byDay)
         if (static_cast<int>(days.size()) < MAX_DAY_COUNT)
             days.push_back(day);
-    std::string text = "Label";
-    for (int day : days)
-        text += fmt::format(",Day {}", day + 1);
-    text += ",Total\n";
-    auto line = [&](const std::string& label, const std::vector<std::string>& cells,
-                    const std::string& total) {
-        text += EscapeCsvField(label);
-        for (const std::string& cell : cells)
-            text += "," + cell;
-        text += "," + total + "\n";
-    };
-    const SimulationSnapshot* last = days.empty() ? nullptr : byDay.at(days.back());
-    for (const InventoryItemData* item : inventoryItems) {
-        auto entry = [&](std::size_t column) { return GetItemSnapshot(byDay.at(days[column]), item); };
-        auto previous = [&](std::size_t column) { return column == 0 ? nullptr : entry(column - 1); };
-        auto earned = [](const InventoryItemSnapshot* e) { return e ? e->TotalEarned : 0; };
-        auto spent = [](const InventoryItemSnapshot* e) { return e ? e->TotalSpend : 0; };
-        std::vector<std::string> earnedCells, spentCells;
-        for (std::size_t column = 0; column < days.size(); ++column) {
-            earnedCells.push_back(std::to_string(earned(entry(column)) - earned(previous(column))));
-            spentCells.push_back(std::to_string(spent(entry(column)) - spent(previous(column))));
-        }
-        const InventoryItemSnapshot* lastEntry = GetItemSnapshot(last, item);
-        line(item->Title() + " - Daily Earned", earnedCells, std::to_string(earned(lastEntry)));
-        line(item->Title() + " - Daily Spend", spentCells, std::to_string(spent(lastEntry)));
-        for (bool sources : {true, false}) {
-            std::set<std::string> keys;
-            for (const auto& [day, snapshot] : byDay)
-                if (const InventoryItemSnapshot* e = GetItemSnapshot(snapshot, item))
-                    for (const auto& [key, amount] : sources ? e->SourceByType : e->SinkByType)
-                        keys.insert(key);
-            auto total = sources ? earned : spent;
-            for (const std::string& key : keys) {
-                std::vector<std::string> cells;
-                for (std::size_t column = 0; column < days.size(); ++column)
-                    cells.push_back(
-                        FormatPercentage(static_cast<float>(SourceAmount(entry(column), key, sources) -
-                                                            SourceAmount(previous(column), key, sources)),
-                                         static_cast<float>(total(entry(column)) - total(previous(column)))));
-                line(item->Title() + (sources ? " Source - " : " Sink - ") + key, cells,
-                     FormatPercentage(static_cast<float>(SourceAmount(lastEntry, key, sources)),
-                                      static_cast<float>(total(lastEntry))));
-            }
-        }
+    std::string sb;
+    AppendHeaderRow(sb, days);
+    for (const CsvRow& row : BuildRows(inventoryItems, byDay, days)) {
+        sb += EscapeCsvField(row.Label);
+        for (const std::string& cell : row.Values)
+            sb += "," + cell;
+        sb += "," + row.TotalValue + "\n";
     }
-    return text;
+    return sb;
 }
 
 std::string SimulationCsvExportSystem::Export(const SimulationCsvExportConfig& config) {
