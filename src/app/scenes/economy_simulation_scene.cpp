@@ -77,8 +77,9 @@ void SimulationSceneInstaller::InstallBindings(di::Container& container) const {
     container.Single<SimulationStageBreakdownCsvExportSystem>();
     container.Lazy<SimulationTimeSystem>().FromMethod([](di::Container& c) {
         const std::uint64_t seed = c.Resolve<Platform>().Random().NextBits();
-        return std::make_unique<SimulationTimeSystem>(
-            c.Resolve<SimulationConfig>(), c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(), seed);
+        return std::make_unique<SimulationTimeSystem>(c.Resolve<SimulationConfig>(),
+                                                      c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(),
+                                                      c.Resolve<PatrolRewardsSystem>(), seed);
     });
     container.Lazy<SimulationProfileExport>().FromMethod([](di::Container& c) {
         const std::string& data = c.Resolve<Platform>().DataFolder();

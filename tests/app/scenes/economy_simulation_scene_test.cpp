@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +112,18 @@ TEST_F(EconomySimulationSceneTest, DailyRewardsAndPatrolsAreClaimedUnderTheirRea
     EXPECT_TRUE(reasons.contains("Daily Reward"));
     EXPECT_TRUE(reasons.contains("Patrol Reward"));
     EXPECT_TRUE(reasons.contains("Quick Patrol Reward"));
+    // The patrol gathers time over the nights, not only the credit of its unlock on the first day.
+    const auto patrolled = [](const SimulationSnapshot& snapshot) {
+        int sum = 0;
+        for (const auto& [guid, entry] : snapshot.InventoryItems)
+            if (auto found = entry.SourceByType.find("Patrol Reward"); found != entry.SourceByType.end())
+                sum += found->second;
+        return sum;
+    };
+    const auto firstDayEnd = std::find_if(
+        records.begin(), records.end(), [](const SimulationSnapshot& snapshot) { return snapshot.Day > 0; });
+    ASSERT_NE(firstDayEnd, records.end());
+    EXPECT_GT(patrolled(records.back()), patrolled(*firstDayEnd));
     // One claim a simulated day, whatever the track's own cooldown.
     const DailyRewardsSystem& daily = app->Project().Resolve<DailyRewardsSystem>();
     EXPECT_EQ(DailyRewardsSystem::DAYS_PER_WEEK * daily.CurrentWeek() + daily.CurrentDay(),
