@@ -69,8 +69,8 @@ void SimulationSceneInstaller::InstallBindings(di::Container& container) const {
     container.Single<GameSimulationSystem>().FromMethod([scene](di::Container& c) {
         return std::make_unique<GameSimulationSystem>(
             *scene, c.Resolve<SimulationConfig>(), c.Resolve<SimulationTimeSystem>(),
-            c.Resolve<SimulationSnapshot>(), c.Resolve<DebuggerSystem>(), c.Resolve<FeatureUnlockSystem>(),
-            c.Resolve<SimulationPurchaseSystem>());
+            c.Resolve<SimulationSnapshot>(), c.Resolve<DebuggerSystem>(), c.Resolve<MenuTutorialSystem>(),
+            c.Resolve<FeatureUnlockSystem>(), c.Resolve<SimulationPurchaseSystem>());
     });
     container.Single<SimulationCsvExportSystem>();
     container.Single<SimulationProgressCsvExportSystem>();

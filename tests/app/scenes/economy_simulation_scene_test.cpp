@@ -131,15 +131,17 @@ TEST_F(EconomySimulationSceneTest, DailyRewardsAndPatrolsAreClaimedUnderTheirRea
 }
 
 // Each of these would index an empty list or never end; the run stops with an error and status 1.
-// The equipment check opens the inventory as a player would, its tutorial done; the equipment upgrades
-// only ask whether the inventory is open.
-TEST_F(EconomySimulationSceneTest, OnlyTheEquipmentCheckCompletesTheInventoryTutorial) {
+// The run starts with no menu tutorial queued. Later, the equipment check opens the inventory as a player
+// would, its tutorial done; the equipment upgrades only ask whether the inventory is open.
+TEST_F(EconomySimulationSceneTest, NoTutorialWaitsAndOnlyTheEquipmentCheckCompletesTheInventorys) {
     app = std::make_unique<Application>(setup);
+    MenuTutorialSystem& tutorials = app->Project().Resolve<MenuTutorialSystem>();
+    tutorials.LoadData({"tutorial.queued_before_the_run"});
     std::ostringstream out;
     ASSERT_EQ(app->Run(nullptr, out), 0);
+    EXPECT_FALSE(tutorials.IsPending("tutorial.queued_before_the_run"));
     di::Container& scene = *app->ActiveSceneContainer();
     const std::string inventory = scene.Resolve<FeatureUnlockConfig>().InventoryFeature()->Guid();
-    MenuTutorialSystem& tutorials = app->Project().Resolve<MenuTutorialSystem>();
     tutorials.LoadData({inventory});
     SimulationSnapshot snapshot;
     scene.Make<EquipmentUpgradeSimulationModule>()->Iterate(snapshot);
