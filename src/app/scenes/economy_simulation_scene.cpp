@@ -69,16 +69,17 @@ void SimulationSceneInstaller::InstallBindings(di::Container& container) const {
     container.Single<GameSimulationSystem>().FromMethod([scene](di::Container& c) {
         return std::make_unique<GameSimulationSystem>(
             *scene, c.Resolve<SimulationConfig>(), c.Resolve<SimulationTimeSystem>(),
-            c.Resolve<SimulationSnapshot>(), c.Resolve<DebuggerSystem>(), c.Resolve<FeatureUnlockSystem>(),
-            c.Resolve<SimulationPurchaseSystem>());
+            c.Resolve<SimulationSnapshot>(), c.Resolve<DebuggerSystem>(), c.Resolve<MenuTutorialSystem>(),
+            c.Resolve<FeatureUnlockSystem>(), c.Resolve<SimulationPurchaseSystem>());
     });
     container.Single<SimulationCsvExportSystem>();
     container.Single<SimulationProgressCsvExportSystem>();
     container.Single<SimulationStageBreakdownCsvExportSystem>();
     container.Lazy<SimulationTimeSystem>().FromMethod([](di::Container& c) {
         const std::uint64_t seed = c.Resolve<Platform>().Random().NextBits();
-        return std::make_unique<SimulationTimeSystem>(
-            c.Resolve<SimulationConfig>(), c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(), seed);
+        return std::make_unique<SimulationTimeSystem>(c.Resolve<SimulationConfig>(),
+                                                      c.Resolve<CooldownSystem>(), c.Resolve<EnergySystem>(),
+                                                      c.Resolve<PatrolRewardsSystem>(), seed);
     });
     container.Lazy<SimulationProfileExport>().FromMethod([](di::Container& c) {
         const std::string& data = c.Resolve<Platform>().DataFolder();

@@ -68,33 +68,6 @@ void UnlockReadyItems(System& system, int lastStage) {
             system.UnlockItem(item->Data().Guid());
 }
 
-void ClaimChestsForMode(StageChestSystem& chests, StageSystem& stages, StageModeType mode) {
-    const int last = stages.GetModeData(mode).LastAvailableIndex;
-    for (int stage = 0; stage <= last; ++stage) {
-        const StageChestItems& items = chests.GetChestsByStageIndex(mode, stage);
-        const bool unlocked = std::any_of(items.begin(), items.end(), [](const auto& chest) {
-            return chest->ChestState() == StageChestState::UNLOCKED;
-        });
-        if (unlocked)
-            chests.ClaimAllRewards(mode, stage, RewardDisplayMode::NONE);
-    }
-}
-
-void ClaimDailyStreakRewards(DailyStreakQuestSystem& streak) {
-    if (!streak.IsEventActive())
-        return;
-    for (int day = 0; day < streak.GetUnlockedDayCount(); ++day) {
-        const MetaQuestModules quests = streak.GetQuestsForDay(day);
-        for (const auto& quest : quests)
-            if (quest != nullptr && streak.IsQuestReadyToClaim(*quest))
-                streak.ClaimQuest(*quest);
-    }
-    const int milestones = static_cast<int>(streak.MilestoneRewards().size());
-    for (int index = 0; index < milestones; ++index)
-        if (streak.IsMilestoneClaimable(index))
-            streak.ClaimMilestone(index);
-}
-
 }  // namespace
 
 // The shared steps.
@@ -134,7 +107,7 @@ void ScriptedUnlockSteps::DisableTutorials() {
     _menuTutorialSystem.LoadData({});
 }
 
-void ScriptedUnlockSteps::RaisePlayerLevel(int level) {
+void ScriptedUnlockSteps::ReachTargetPlayerLevel(int level) {
     if (_playerLevelSystem.CurrentLevelIndex() < level)
         SetPlayerLevel(level);
 }
@@ -151,7 +124,7 @@ void ScriptedUnlockSteps::PlayUpToStage(int target, bool inclusive) {
     UnlockAllFeatures();
     CompleteStagesUntil(target, inclusive);
     ClaimEarnedRewards();
-    OpenChests(DebugChests());
+    OpenAllChests(DebugChests());
     DrawAllTalents();
 }
 
@@ -170,12 +143,48 @@ void ScriptedUnlockSteps::CompleteStagesUntil(int target, bool inclusive) {
 }
 
 void ScriptedUnlockSteps::ClaimEarnedRewards() {
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::NORMAL);
-    ClaimChestsForMode(_stageChestSystem, _stageSystem, StageModeType::HARD);
+    ClaimChestsForMode(StageModeType::NORMAL);
+    ClaimChestsForMode(StageModeType::HARD);
+    ClaimPatrolRewards();
+    ClaimDailyRewards();
+    ClaimDailyStreakRewards();
+}
+
+void ScriptedUnlockSteps::ClaimChestsForMode(StageModeType mode) {
+    const int last = _stageSystem.GetModeData(mode).LastAvailableIndex;
+    for (int stage = 0; stage <= last; ++stage) {
+        const StageChestItems& items = _stageChestSystem.GetChestsByStageIndex(mode, stage);
+        const bool unlocked = std::any_of(items.begin(), items.end(), [](const auto& chest) {
+            return chest->ChestState() == StageChestState::UNLOCKED;
+        });
+        if (unlocked)
+            _stageChestSystem.ClaimAllRewards(mode, stage, RewardDisplayMode::NONE);
+    }
+}
+
+void ScriptedUnlockSteps::ClaimPatrolRewards() {
     _patrolRewardsSystem.ClaimRewards(RewardDisplayMode::NONE);
+}
+
+void ScriptedUnlockSteps::ClaimDailyRewards() {
     if (_dailyRewardsSystem.IsReadyReward())
         _dailyRewardsSystem.ClaimReward(RewardDisplayMode::NONE);
-    ClaimDailyStreakRewards(_dailyStreakQuestSystem);
+}
+
+void ScriptedUnlockSteps::ClaimDailyStreakRewards() {
+    DailyStreakQuestSystem& streak = _dailyStreakQuestSystem;
+    if (!streak.IsEventActive())
+        return;
+    for (int day = 0; day < streak.GetUnlockedDayCount(); ++day) {
+        const MetaQuestModules quests = streak.GetQuestsForDay(day);
+        for (const auto& quest : quests)
+            if (quest != nullptr && streak.IsQuestReadyToClaim(*quest))
+                streak.ClaimQuest(*quest);
+    }
+    const int milestones = static_cast<int>(streak.MilestoneRewards().size());
+    for (int index = 0; index < milestones; ++index)
+        if (streak.IsMilestoneClaimable(index))
+            streak.ClaimMilestone(index);
 }
 
 void ScriptedUnlockSteps::UnlockEarnedCollectibles() {
@@ -191,7 +200,7 @@ std::vector<const ChestData*> ScriptedUnlockSteps::DebugChests() const {
     return chests;
 }
 
-void ScriptedUnlockSteps::OpenChests(const std::vector<const ChestData*>& chests) {
+void ScriptedUnlockSteps::OpenAllChests(const std::vector<const ChestData*>& chests) {
     for (const ChestData* chest : chests)
         if (chest != nullptr)
             OpenChestUntilKeysRunOut(*chest);
@@ -277,13 +286,17 @@ ArenaUnlockDebugAction::ArenaUnlockDebugAction(ScriptedUnlockSteps& steps,
 
 void ArenaUnlockDebugAction::Execute() {
     _steps.DisableTutorials();
-    _steps.RaisePlayerLevel(24);
+    _steps.ReachTargetPlayerLevel(24);
     const FeatureItemData* arena = _featureUnlockConfig.PvpArenaFeature().Get();
     _steps.PlayUpToStage(arena != nullptr ? arena->StageIndex() : 0, true);
     _steps.UpgradeAll();
+    GrantArenaTickets();
+    _steps.SaveAll();
+}
+
+void ArenaUnlockDebugAction::GrantArenaTickets() {
     if (!_arenaTicketSystem.IsMaxTickets())
         _arenaTicketSystem.SetAmount(_arenaTicketSystem.MaxTickets());
-    _steps.SaveAll();
 }
 
 // The endless mode.
@@ -295,7 +308,7 @@ EndlessModeUnlockDebugAction::EndlessModeUnlockDebugAction(ScriptedUnlockSteps& 
 
 void EndlessModeUnlockDebugAction::Execute() {
     _steps.DisableTutorials();
-    _steps.RaisePlayerLevel(14);
+    _steps.ReachTargetPlayerLevel(14);
     _steps.PlayUpToStage(TARGET_STAGE_INDEX, false);
     _steps.UpgradeAll();
     if (!_endlessModeSystem.IsEventActive())
@@ -343,6 +356,8 @@ void LegendaryCardUnlockDebugAction::PerfectCompleteNormalStages() {
     _stageSystem.SetMode(StageModeType::NORMAL);
     for (int stage = 0; stage < PERFECT_RUN_STAGES; ++stage) {
         _stageSystem.SetSelectedStageIndex(stage);
+        // Past the last stage the selection stays on it; asking after the selected stage rather than `stage`
+        // keeps its victory rewards from being paid again on every remaining turn.
         if (!HasRecordedVictory(_stageSystem.SelectedStageIndex()))
             _rewardSystem.ClaimReward(_stageRunRewardProvider.GetVictoryRewards(), RewardDisplayMode::NONE,
                                       DebugStageCompleteEvent());
@@ -367,7 +382,7 @@ void LegendaryCardUnlockDebugAction::Execute() {
     for (const ChestData* chest : chests)
         if (chest != nullptr && seen.insert(chest).second)
             once.push_back(chest);
-    _steps.OpenChests(once);
+    _steps.OpenAllChests(once);
     _steps.UnlockEarnedCollectibles();
     _steps.DrawAllTalents();
     _steps.UpgradeAll();

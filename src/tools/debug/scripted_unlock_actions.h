@@ -6,6 +6,8 @@
 // on both debugger switches (every feature counts as unlocked, no tutorial is queued) until the
 // application ends. Run from the menu's debug options.
 
+#include "meta/stages/stage_mode.h"
+
 #include <vector>
 
 namespace quorvane {
@@ -62,7 +64,7 @@ class ScriptedUnlockSteps {
     // Turns both debugger switches on and clears the queued menu tutorials.
     void DisableTutorials();
     // Raises the player to `level` with no experience; a higher level stays.
-    void RaisePlayerLevel(int level);
+    void ReachTargetPlayerLevel(int level);
     // Puts the player at `level` with no experience, also from a higher one.
     void SetPlayerLevel(int level);
     void UnlockAllFeatures();
@@ -76,7 +78,7 @@ class ScriptedUnlockSteps {
     // The debugger's chests.
     std::vector<const ChestData*> DebugChests() const;
     // Opens each chest with its one-purchase price until the price can no longer be paid.
-    void OpenChests(const std::vector<const ChestData*>& chests);
+    void OpenAllChests(const std::vector<const ChestData*>& chests);
     void DrawAllTalents();
     // Levels heroes, in the order they were unlocked, then unit cards, pass after pass while any rises.
     void UpgradeCollectibles();
@@ -88,6 +90,10 @@ class ScriptedUnlockSteps {
     // Wins the last available normal stage, as often as each win opens the next, until the last available
     // index passes `target` (or reaches it, when `inclusive` is false).
     void CompleteStagesUntil(int target, bool inclusive);
+    void ClaimChestsForMode(StageModeType mode);
+    void ClaimPatrolRewards();
+    void ClaimDailyRewards();
+    void ClaimDailyStreakRewards();
     void OpenChestUntilKeysRunOut(const ChestData& chest);
     void UpgradePlayerUpgrades();
     void UpgradeEquipment();
@@ -123,6 +129,8 @@ class ArenaUnlockDebugAction {
     void Execute();
 
   private:
+    void GrantArenaTickets();
+
     ScriptedUnlockSteps& _steps;
     const FeatureUnlockConfig& _featureUnlockConfig;
     ArenaTicketSystem& _arenaTicketSystem;

@@ -3,24 +3,24 @@
 #include "defs/debug/debugger_system.h"
 #include "engine/base/log.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "tools/debug/unlock_every_feature.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_systems.h"
 
 namespace quorvane {
 
-GameSimulationSystem::GameSimulationSystem(di::Container& diContainer,
-                                           const SimulationConfig& simulationConfig,
-                                           SimulationTimeSystem& simulationTimeSystem,
-                                           SimulationSnapshot& simulationSnapshot,
-                                           DebuggerSystem& debuggerSystem,
-                                           FeatureUnlockSystem& featureUnlockSystem,
-                                           SimulationPurchaseSystem& simulationPurchaseSystem)
+GameSimulationSystem::GameSimulationSystem(
+    di::Container& diContainer, const SimulationConfig& simulationConfig,
+    SimulationTimeSystem& simulationTimeSystem, SimulationSnapshot& simulationSnapshot,
+    DebuggerSystem& debuggerSystem, MenuTutorialSystem& menuTutorialSystem,
+    FeatureUnlockSystem& featureUnlockSystem, SimulationPurchaseSystem& simulationPurchaseSystem)
     : _diContainer(diContainer),
       _simulationConfig(simulationConfig),
       _simulationTimeSystem(simulationTimeSystem),
       _simulationSnapshot(simulationSnapshot),
       _debuggerSystem(debuggerSystem),
+      _menuTutorialSystem(menuTutorialSystem),
       _featureUnlockSystem(featureUnlockSystem),
       _simulationPurchaseSystem(simulationPurchaseSystem) {}
 
@@ -40,8 +40,9 @@ void GameSimulationSystem::Initialize() {
 }
 
 void GameSimulationSystem::CompleteAllTutorials() {
-    // No feature unlock queues a menu tutorial from here on.
+    // No feature unlock queues a menu tutorial from here on, and none queued before stays.
     _debuggerSystem.SetTutorialIgnore(true);
+    _menuTutorialSystem.LoadData({});
 }
 
 void GameSimulationSystem::UnlockAllFeatures() {

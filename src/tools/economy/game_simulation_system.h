@@ -19,6 +19,7 @@ namespace quorvane {
 
 class DebuggerSystem;
 class FeatureUnlockSystem;
+class MenuTutorialSystem;
 class SimulationConfig;
 class SimulationPurchaseSystem;
 class SimulationTimeSystem;
@@ -27,7 +28,8 @@ class GameSimulationSystem {
   public:
     GameSimulationSystem(di::Container& diContainer, const SimulationConfig& simulationConfig,
                          SimulationTimeSystem& simulationTimeSystem, SimulationSnapshot& simulationSnapshot,
-                         DebuggerSystem& debuggerSystem, FeatureUnlockSystem& featureUnlockSystem,
+                         DebuggerSystem& debuggerSystem, MenuTutorialSystem& menuTutorialSystem,
+                         FeatureUnlockSystem& featureUnlockSystem,
                          SimulationPurchaseSystem& simulationPurchaseSystem);
 
     // The whole run, before it returns.
@@ -58,6 +60,7 @@ class GameSimulationSystem {
     SimulationTimeSystem& _simulationTimeSystem;
     SimulationSnapshot& _simulationSnapshot;
     DebuggerSystem& _debuggerSystem;
+    MenuTutorialSystem& _menuTutorialSystem;
     FeatureUnlockSystem& _featureUnlockSystem;
     SimulationPurchaseSystem& _simulationPurchaseSystem;
     std::vector<SimulationSnapshot> _snapshotRecords;

@@ -108,7 +108,8 @@ int SourceAmount(const InventoryItemSnapshot* item, const std::string& key, bool
     return found == map.end() ? 0 : found->second;
 }
 
-const InventoryItemSnapshot* ItemOf(const SimulationSnapshot* snapshot, const InventoryItemData* item) {
+const InventoryItemSnapshot* GetItemSnapshot(const SimulationSnapshot* snapshot,
+                                             const InventoryItemData* item) {
     return snapshot != nullptr && item != nullptr ? snapshot->FindItem(item->Guid()) : nullptr;
 }
 
@@ -124,6 +125,8 @@ std::vector<const InventoryItemData*> Items(const std::vector<Ref<InventoryItemD
 struct CsvRow {
     std::string Label;
     std::vector<std::string> Values;
+    // The last cell of the economy report; the other reports have no total column.
+    std::string TotalValue = {};
 };
 
 // A column of a report and the snapshot it reads; none when it has none.
@@ -193,6 +196,68 @@ std::map<int, const SimulationSnapshot*> SimulationCsvExportSystem::GetSnapshots
     return byDay;
 }
 
+namespace {
+
+void AppendHeaderRow(std::string& sb, const std::vector<int>& sortedDays) {
+    sb += "Label";
+    for (int day : sortedDays)
+        sb += fmt::format(",Day {}", day + 1);
+    sb += ",Total\n";
+}
+
+// The sorted source (or sink) names of one item over every day's snapshot, not only the day columns'.
+std::vector<std::string> CollectKeys(const InventoryItemData* inventoryItem,
+                                     const std::map<int, const SimulationSnapshot*>& byDay, bool isSources) {
+    std::set<std::string> keys;
+    for (const auto& [day, snapshot] : byDay)
+        if (const InventoryItemSnapshot* entry = GetItemSnapshot(snapshot, inventoryItem))
+            for (const auto& [key, amount] : isSources ? entry->SourceByType : entry->SinkByType)
+                keys.insert(key);
+    return SortedKeys(keys);
+}
+
+// Per item: what each day column added to its earnings and spending, and each source's and sink's share of
+// that; the totals are those at the last day column.
+std::vector<CsvRow> BuildRows(const std::vector<const InventoryItemData*>& inventoryItems,
+                              const std::map<int, const SimulationSnapshot*>& byDay,
+                              const std::vector<int>& sortedDays) {
+    std::vector<CsvRow> rows;
+    const SimulationSnapshot* last = sortedDays.empty() ? nullptr : byDay.at(sortedDays.back());
+    for (const InventoryItemData* item : inventoryItems) {
+        auto entry = [&](std::size_t column) { return GetItemSnapshot(byDay.at(sortedDays[column]), item); };
+        auto previous = [&](std::size_t column) { return column == 0 ? nullptr : entry(column - 1); };
+        auto earned = [](const InventoryItemSnapshot* e) { return e ? e->TotalEarned : 0; };
+        auto spent = [](const InventoryItemSnapshot* e) { return e ? e->TotalSpend : 0; };
+        const InventoryItemSnapshot* lastEntry = GetItemSnapshot(last, item);
+        CsvRow earnedRow{item->Title() + " - Daily Earned", {}, std::to_string(earned(lastEntry))};
+        CsvRow spentRow{item->Title() + " - Daily Spend", {}, std::to_string(spent(lastEntry))};
+        for (std::size_t column = 0; column < sortedDays.size(); ++column) {
+            earnedRow.Values.push_back(std::to_string(earned(entry(column)) - earned(previous(column))));
+            spentRow.Values.push_back(std::to_string(spent(entry(column)) - spent(previous(column))));
+        }
+        rows.push_back(std::move(earnedRow));
+        rows.push_back(std::move(spentRow));
+        for (bool sources : {true, false}) {
+            auto total = sources ? earned : spent;
+            for (const std::string& key : CollectKeys(item, byDay, sources)) {
+                CsvRow row{item->Title() + (sources ? " Source - " : " Sink - ") + key,
+                           {},
+                           FormatPercentage(static_cast<float>(SourceAmount(lastEntry, key, sources)),
+                                            static_cast<float>(total(lastEntry)))};
+                for (std::size_t column = 0; column < sortedDays.size(); ++column)
+                    row.Values.push_back(
+                        FormatPercentage(static_cast<float>(SourceAmount(entry(column), key, sources) -
+                                                            SourceAmount(previous(column), key, sources)),
+                                         static_cast<float>(total(entry(column)) - total(previous(column)))));
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
 std::string SimulationCsvExportSystem::BuildCsvContent(
     const std::vector<const InventoryItemData*>& inventoryItems,
     const std::map<int, const SimulationSnapshot*>& byDay) {
@@ -200,52 +265,15 @@ std::string SimulationCsvExportSystem::BuildCsvContent(
     for (const auto& [day, snapshot] : byDay)
         if (static_cast<int>(days.size()) < MAX_DAY_COUNT)
             days.push_back(day);
-    std::string text = "Label";
-    for (int day : days)
-        text += fmt::format(",Day {}", day + 1);
-    text += ",Total\n";
-    auto line = [&](const std::string& label, const std::vector<std::string>& cells,
-                    const std::string& total) {
-        text += EscapeCsvField(label);
-        for (const std::string& cell : cells)
-            text += "," + cell;
-        text += "," + total + "\n";
-    };
-    const SimulationSnapshot* last = days.empty() ? nullptr : byDay.at(days.back());
-    for (const InventoryItemData* item : inventoryItems) {
-        auto entry = [&](std::size_t column) { return ItemOf(byDay.at(days[column]), item); };
-        auto previous = [&](std::size_t column) { return column == 0 ? nullptr : entry(column - 1); };
-        auto earned = [](const InventoryItemSnapshot* e) { return e ? e->TotalEarned : 0; };
-        auto spent = [](const InventoryItemSnapshot* e) { return e ? e->TotalSpend : 0; };
-        std::vector<std::string> earnedCells, spentCells;
-        for (std::size_t column = 0; column < days.size(); ++column) {
-            earnedCells.push_back(std::to_string(earned(entry(column)) - earned(previous(column))));
-            spentCells.push_back(std::to_string(spent(entry(column)) - spent(previous(column))));
-        }
-        const InventoryItemSnapshot* lastEntry = ItemOf(last, item);
-        line(item->Title() + " - Daily Earned", earnedCells, std::to_string(earned(lastEntry)));
-        line(item->Title() + " - Daily Spend", spentCells, std::to_string(spent(lastEntry)));
-        for (bool sources : {true, false}) {
-            std::set<std::string> keys;
-            for (const auto& [day, snapshot] : byDay)
-                if (const InventoryItemSnapshot* e = ItemOf(snapshot, item))
-                    for (const auto& [key, amount] : sources ? e->SourceByType : e->SinkByType)
-                        keys.insert(key);
-            auto total = sources ? earned : spent;
-            for (const std::string& key : keys) {
-                std::vector<std::string> cells;
-                for (std::size_t column = 0; column < days.size(); ++column)
-                    cells.push_back(
-                        FormatPercentage(static_cast<float>(SourceAmount(entry(column), key, sources) -
-                                                            SourceAmount(previous(column), key, sources)),
-                                         static_cast<float>(total(entry(column)) - total(previous(column)))));
-                line(item->Title() + (sources ? " Source - " : " Sink - ") + key, cells,
-                     FormatPercentage(static_cast<float>(SourceAmount(lastEntry, key, sources)),
-                                      static_cast<float>(total(lastEntry))));
-            }
-        }
+    std::string sb;
+    AppendHeaderRow(sb, days);
+    for (const CsvRow& row : BuildRows(inventoryItems, byDay, days)) {
+        sb += EscapeCsvField(row.Label);
+        for (const std::string& cell : row.Values)
+            sb += "," + cell;
+        sb += "," + row.TotalValue + "\n";
     }
-    return text;
+    return sb;
 }
 
 std::string SimulationCsvExportSystem::Export(const SimulationCsvExportConfig& config) {
@@ -418,13 +446,415 @@ void BuildUnitCardItemRows(const SimulationUnitCardStats& stats, const std::vect
     }
 }
 
-int CoinCost(const InventoryItemData* coin, const Price& price) {
-    int sum = 0;
-    for (const PriceData& line : price)
-        if (coin != nullptr && line.Item() == coin)
-            sum += line.amount;
-    return sum;
-}
+// The progress report's row builders, in the order the file lists them. Each walks the milestone columns
+// and appends its rows; variable rows take their names from the columns' snapshots only.
+class ProgressRowBuilders {
+  public:
+    ProgressRowBuilders(const SimulationProgressCsvExportConfig& config, const std::vector<Column>& columns,
+                        const HeroSystem& heroSystem, const UnitCardSystem& unitCardSystem,
+                        const TalentCollectionConfig& talentCollectionConfig,
+                        const SimulationUnitCardStats& unitCardStats)
+        : _config(config),
+          _columns(columns),
+          _heroSystem(heroSystem),
+          _unitCardSystem(unitCardSystem),
+          _talentCollectionConfig(talentCollectionConfig),
+          _unitCardStats(unitCardStats),
+          _trackedCards(unitCardStats.GetTrackedUnitCards()),
+          _materials(GetCardMaterialItems()) {}
+
+    std::vector<CsvRow> BuildAllRows() {
+        BuildInventoryItemRows();
+        BuildInventoryItemSourceRows();
+        BuildCoinSinkPercentageRows();
+        BuildCardMaterialRows();
+        BuildCardMaterialSourceRows();
+        BuildCardMaterialRaritySourceRows();
+        BuildKeyRows();
+        BuildUnitCardUpgradeRows();
+        BuildHeroUpgradeRows();
+        BuildAllUpgradeCoinCostRows();
+        BuildTalentRows();
+        BuildHeroLevelRows(_columns, _rows);
+        BuildUnitCardLevelRows();
+        BuildUnitCardTopPowerRows();
+        BuildPowerBySourceRows();
+        BuildUnitCardRarityRows(_unitCardStats, _columns, _rows);
+        BuildUnitCardItemRows(_unitCardStats, _columns, _rows);
+        BuildCardMaterialItemRows();
+        return std::move(_rows);
+    }
+
+  private:
+    static constexpr int TOP_UNIT_CARD_COUNT = SimulationProgressCsvExportSystem::TOP_UNIT_CARD_COUNT;
+
+    template <class Cell>
+    void AddRow(std::string label, bool zero, Cell cell) {
+        _rows.push_back(MakeRow(std::move(label), _columns, zero, cell));
+    }
+
+    static int Earned(const SimulationSnapshot& s, const InventoryItemData* item) {
+        const InventoryItemSnapshot* entry = GetItemSnapshot(&s, item);
+        return entry != nullptr ? entry->TotalEarned : 0;
+    }
+
+    static int Spent(const SimulationSnapshot& s, const InventoryItemData* item) {
+        const InventoryItemSnapshot* entry = GetItemSnapshot(&s, item);
+        return entry != nullptr ? entry->TotalSpend : 0;
+    }
+
+    // A cell that sums a value over items.
+    template <class Value>
+    static auto SumOver(const std::vector<const InventoryItemData*>& items, Value value) {
+        return [items, value](const SimulationSnapshot& s, std::size_t) {
+            int sum = 0;
+            for (const InventoryItemData* item : items)
+                sum += value(s, item);
+            return std::to_string(sum);
+        };
+    }
+
+    // The sorted source (or sink) names of the items over the columns' snapshots.
+    std::vector<std::string> CollectKeys(const std::vector<const InventoryItemData*>& items,
+                                         bool sources) const {
+        std::set<std::string> keys;
+        for (const Column& column : _columns)
+            for (const InventoryItemData* item : items)
+                if (const InventoryItemSnapshot* entry = GetItemSnapshot(column.snapshot, item))
+                    for (const auto& [key, amount] : sources ? entry->SourceByType : entry->SinkByType)
+                        keys.insert(key);
+        return SortedKeys(keys);
+    }
+
+    void BuildInventoryItemRows() {
+        for (const InventoryItemData* item : Items(_config.InventoryItems())) {
+            AddRow(item->Title() + " - Earned", true,
+                   [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(Earned(s, item)); });
+            AddRow(item->Title() + " - Spent", true,
+                   [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(Spent(s, item)); });
+        }
+    }
+
+    void BuildInventoryItemSourceRows() {
+        for (const InventoryItemData* item : Items(_config.InventoryItems()))
+            for (const std::string& key : CollectKeys({item}, true))
+                AddRow(item->Title() + " Source - " + key, true,
+                       [&](const SimulationSnapshot& s, std::size_t) {
+                           return std::to_string(SourceAmount(GetItemSnapshot(&s, item), key, true));
+                       });
+    }
+
+    void BuildCoinSinkPercentageRows() {
+        const InventoryItemData* coin = _config.CoinItemData();
+        if (coin == nullptr)
+            return;
+        for (const std::string& key : CollectKeys({coin}, false)) {
+            CsvRow row{"Coin Sink - " + key, std::vector<std::string>(_columns.size())};
+            for (std::size_t index = 0; index < _columns.size(); ++index)
+                if (const InventoryItemSnapshot* entry = GetItemSnapshot(_columns[index].snapshot, coin))
+                    row.Values[index] = FormatPercentage(static_cast<float>(SourceAmount(entry, key, false)),
+                                                         static_cast<float>(entry->TotalSpend));
+            _rows.push_back(std::move(row));
+        }
+    }
+
+    void BuildCardMaterialRows() {
+        AddRow("Card Materials - Earned", true, SumOver(_materials, &Earned));
+        AddRow("Card Materials - Spent", true, SumOver(_materials, &Spent));
+    }
+
+    static auto SourceOf(const std::string& key) {
+        return [key](const SimulationSnapshot& s, const InventoryItemData* item) {
+            return SourceAmount(GetItemSnapshot(&s, item), key, true);
+        };
+    }
+
+    void BuildCardMaterialSourceRows() {
+        for (const std::string& key : CollectKeys(_materials, true)) {
+            AddRow("Card Materials Source - " + key, true, SumOver(_materials, SourceOf(key)));
+            AddRow("Card Materials Source Share - " + key, true,
+                   [&](const SimulationSnapshot& s, std::size_t) {
+                       int part = 0, all = 0;
+                       for (const InventoryItemData* item : _materials) {
+                           part += SourceAmount(GetItemSnapshot(&s, item), key, true);
+                           if (const InventoryItemSnapshot* entry = GetItemSnapshot(&s, item))
+                               for (const auto& [source, amount] : entry->SourceByType)
+                                   all += amount;
+                       }
+                       return FormatPercentage(static_cast<float>(part), static_cast<float>(all));
+                   });
+        }
+    }
+
+    void BuildCardMaterialRaritySourceRows() {
+        std::map<std::string, std::vector<const InventoryItemData*>> groups;
+        for (const InventoryItemData* material : _materials) {
+            std::vector<const UnitCardItemData*> materialCards;
+            for (const UnitCardItemData* card : _trackedCards)
+                if (_unitCardSystem.ProgressionResolver().GetMaterial(*card) == material)
+                    materialCards.push_back(card);
+            groups[GetMaterialRarityLabel(materialCards)].push_back(material);
+        }
+        for (const auto& [label, group] : groups)
+            for (const std::string& key : CollectKeys(group, true))
+                AddRow("Card Materials Source - " + label + " - " + key, true, SumOver(group, SourceOf(key)));
+    }
+
+    void BuildKeyRows() {
+        for (const InventoryItemData* key : Items(_config.KeyItems()))
+            AddRow(key->Title() + " - Rewarded", true,
+                   [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(Earned(s, key)); });
+    }
+
+    // Upgrades done (the sum of the levels), still open and items at their maximum, over the counted items.
+    template <class ItemsOf, class Counted, class MaxLevel>
+    void AddUpgradeRows(const char* performedLabel, const char* availableLabel, const char* maxedLabel,
+                        ItemsOf itemsOf, Counted counted, MaxLevel maxLevel) {
+        auto cell = [&](int which) {
+            return [&, which](const SimulationSnapshot& s, std::size_t) {
+                int performed = 0, available = 0, maxed = 0;
+                for (const auto& item : itemsOf(s)) {
+                    if (!counted(*item))
+                        continue;
+                    const int open = maxLevel(*item) - item->Level();
+                    performed += item->Level();
+                    available += std::max(0, open);
+                    maxed += open <= 0 ? 1 : 0;
+                }
+                return std::to_string(which == 0 ? performed : which == 1 ? available : maxed);
+            };
+        };
+        AddRow(performedLabel, false, cell(0));
+        AddRow(availableLabel, false, cell(1));
+        AddRow(maxedLabel, false, cell(2));
+    }
+
+    void BuildUnitCardUpgradeRows() {
+        AddUpgradeRows(
+            "Unit Card Upgrades - Performed", "Unit Card Upgrades - Available",
+            "Unit Card Upgrades - Max Level Count",
+            [](const SimulationSnapshot& s) -> const auto& { return s.UnitCardItems; },
+            [](const UnitCardItem& card) { return IsCountedCard(card); },
+            [&](const UnitCardItem& card) { return _unitCardSystem.GetMaxLevel(card); });
+    }
+
+    void BuildHeroUpgradeRows() {
+        AddUpgradeRows(
+            "Hero Upgrades - Performed", "Hero Upgrades - Available", "Hero Upgrades - Max Level Count",
+            [](const SimulationSnapshot& s) -> const auto& { return s.HeroItems; },
+            [](const HeroItem& hero) { return IsCountedHero(hero); },
+            [&](const HeroItem& hero) { return _heroSystem.GetMaxLevel(hero); });
+    }
+
+    struct CoinCosts {
+        long long unitOpen = 0, unitSpent = 0, heroOpen = 0, heroSpent = 0, talentOpen = 0, talentSpent = 0;
+    };
+
+    // What every level-up of the counted cards and heroes and every talent draw costs in coins, split into
+    // what the snapshot's player has paid and what is still open.
+    CoinCosts GetCoinCosts(const SimulationSnapshot& s) const {
+        CoinCosts costs;
+        for (const auto& card : s.UnitCardItems) {
+            if (!IsCountedCard(*card))
+                continue;
+            UnitCardItem probe(card->Data());
+            for (int level = 0; level < _unitCardSystem.GetMaxLevel(*card); ++level) {
+                probe.SetLevel(level);
+                (level < card->Level() ? costs.unitSpent : costs.unitOpen) +=
+                    GetCoinCost(_unitCardSystem.GetLevelUpPriceList(probe));
+            }
+        }
+        for (const auto& hero : s.HeroItems) {
+            if (!IsCountedHero(*hero))
+                continue;
+            HeroItem probe(hero->Data());
+            for (int level = 0; level < _heroSystem.GetMaxLevel(*hero); ++level) {
+                probe.SetLevel(level);
+                (level < hero->Level() ? costs.heroSpent : costs.heroOpen) +=
+                    GetCoinCost(_heroSystem.GetLevelUpPriceList(probe));
+            }
+        }
+        const TalentPriceSettings& prices = _talentCollectionConfig.PriceSettings();
+        const int draws = GetTotalDrawCount(s);
+        for (int k = 0; k < draws; ++k)
+            costs.talentSpent += prices.GetPrice(k);
+        const InventoryItemSnapshot* secondary = GetItemSnapshot(&s, prices.SecondaryCurrencyItemData());
+        const int balance = secondary != nullptr ? secondary->CurrentBalance : 0;
+        for (int k = draws; k < draws + balance; ++k)
+            costs.talentOpen += prices.GetPrice(k);
+        return costs;
+    }
+
+    void BuildAllUpgradeCoinCostRows() {
+        auto costRow = [&](const char* label, long long (*value)(const CoinCosts&)) {
+            AddRow(label, false, [&, value](const SimulationSnapshot& s, std::size_t) {
+                return std::to_string(value(GetCoinCosts(s)));
+            });
+        };
+        costRow("Unit Card Available Upgrades - Total Coin Cost",
+                [](const CoinCosts& c) { return c.unitOpen; });
+        costRow("Unit Card All Upgrades - Total Coin Cost",
+                [](const CoinCosts& c) { return c.unitOpen + c.unitSpent; });
+        costRow("Hero Available Upgrades - Total Coin Cost", [](const CoinCosts& c) { return c.heroOpen; });
+        costRow("Hero All Upgrades - Total Coin Cost",
+                [](const CoinCosts& c) { return c.heroOpen + c.heroSpent; });
+        costRow("Talent Available Upgrades - Total Coin Cost",
+                [](const CoinCosts& c) { return c.talentOpen; });
+        costRow("Talent All Upgrades - Total Coin Cost",
+                [](const CoinCosts& c) { return c.talentOpen + c.talentSpent; });
+        costRow("All Available Upgrades - Total Coin Cost",
+                [](const CoinCosts& c) { return c.unitOpen + c.heroOpen + c.talentOpen; });
+        costRow("All Upgrades - Total Coin Cost", [](const CoinCosts& c) {
+            return c.unitOpen + c.unitSpent + c.heroOpen + c.heroSpent + c.talentOpen + c.talentSpent;
+        });
+    }
+
+    void BuildTalentRows() {
+        AddRow("Talents - Purchased", false, [](const SimulationSnapshot& s, std::size_t) {
+            int sum = 0;
+            for (const TalentItemSnapshot& talent : s.Talents)
+                sum += talent.LevelIndex;
+            return std::to_string(sum);
+        });
+    }
+
+    void BuildUnitCardLevelRows() {
+        auto levels = [](const SimulationSnapshot& s) {
+            std::vector<int> values;
+            for (const auto& card : s.UnitCardItems)
+                if (IsCountedCard(*card))
+                    values.push_back(card->Level());
+            return values;
+        };
+        AddRow("Unit Card Levels - Maximum", false, [&](const SimulationSnapshot& s, std::size_t) {
+            const std::vector<int> values = levels(s);
+            return std::to_string(values.empty() ? 0 : *std::max_element(values.begin(), values.end()) + 1);
+        });
+        AddRow("Unit Card Levels - Average", false,
+               [&](const SimulationSnapshot& s, std::size_t) { return MeanLevel(levels(s)); });
+    }
+
+    void BuildUnitCardTopPowerRows() {
+        AddRow(fmt::format("Unit Card Top {} - Total Levels", TOP_UNIT_CARD_COUNT), false,
+               [](const SimulationSnapshot& s, std::size_t) {
+                   int sum = 0;
+                   for (const UnitCardItem* card : GetTopUnitCards(s))
+                       sum += card->Level();
+                   return std::to_string(sum);
+               });
+        AddRow(fmt::format("Power Increase - Unit Card Top {}", TOP_UNIT_CARD_COUNT), false,
+               [&](const SimulationSnapshot& s, std::size_t) {
+                   float hp = 0, dmg = 0;
+                   for (const UnitCardItem* card : GetTopUnitCards(s)) {
+                       const UnitStatValues multipliers =
+                           _unitCardSystem.ProgressionResolver().GetUnitMultipliers(card->Data(),
+                                                                                    card->Level());
+                       if (auto found = multipliers.find(UnitStatType::HP); found != multipliers.end())
+                           hp += found->second;
+                       if (auto found = multipliers.find(UnitStatType::DAMAGE); found != multipliers.end())
+                           dmg += found->second;
+                   }
+                   const float w = SimulationProgressCsvExportSystem::UNIT_CARD_POWER_WEIGHT;
+                   return FormatFixed(((hp * w + 1) * (dmg * w + 1) - 1) * 100.0f, 1) + "%";
+               });
+    }
+
+    void BuildPowerBySourceRows() {
+        AddRow("Total Power", false,
+               [](const SimulationSnapshot& s, std::size_t) { return std::to_string(s.TotalPower); });
+        std::set<std::string> keys;
+        for (const Column& column : _columns)
+            if (column.snapshot != nullptr) {
+                for (const auto& [key, value] : column.snapshot->HeroHpMultipliersBySource)
+                    keys.insert(key);
+                for (const auto& [key, value] : column.snapshot->HeroDmgMultipliersBySource)
+                    keys.insert(key);
+            }
+        for (const std::string& key : keys)
+            AddRow("Power Increase - " + key, false, [&key](const SimulationSnapshot& s, std::size_t) {
+                auto value = [&key](const OrderedMap<std::string, float>& map) {
+                    auto found = map.find(key);
+                    return found == map.end() ? 0.0f : found->second;
+                };
+                const float hp = value(s.HeroHpMultipliersBySource),
+                            dmg = value(s.HeroDmgMultipliersBySource);
+                return FormatFixed(((hp + 1) * (dmg + 1) - 1) * 100.0f, 1) + "%";
+            });
+    }
+
+    void BuildCardMaterialItemRows() {
+        for (const InventoryItemData* material : _materials) {
+            AddRow("Card Material Earned - " + material->Title(), true,
+                   [&](const SimulationSnapshot& s, std::size_t) {
+                       return std::to_string(Earned(s, material));
+                   });
+            AddRow(
+                "Card Material Spent - " + material->Title(), true,
+                [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(Spent(s, material)); });
+        }
+    }
+
+    // The materials of the tracked cards, each once, in the order first met.
+    std::vector<const InventoryItemData*> GetCardMaterialItems() const {
+        std::vector<const InventoryItemData*> materials;
+        for (const UnitCardItemData* card : _trackedCards)
+            if (const InventoryItemData* material = _unitCardSystem.ProgressionResolver().GetMaterial(*card))
+                if (std::find(materials.begin(), materials.end(), material) == materials.end())
+                    materials.push_back(material);
+        return materials;
+    }
+
+    // The rarity of the cards that share a material, or "SHARED" when they differ.
+    static std::string GetMaterialRarityLabel(const std::vector<const UnitCardItemData*>& materialCards) {
+        std::set<RarityType> rarities;
+        for (const UnitCardItemData* card : materialCards)
+            rarities.insert(card->Rarity());
+        return rarities.size() == 1 ? std::string(ToString(*rarities.begin()))
+                                    : SimulationProgressCsvExportSystem::SHARED_MATERIAL_RARITY;
+    }
+
+    // The highest unlocked real cards of a snapshot, maxed ones included.
+    static std::vector<const UnitCardItem*> GetTopUnitCards(const SimulationSnapshot& snapshot) {
+        std::vector<const UnitCardItem*> cards;
+        for (const auto& card : snapshot.UnitCardItems)
+            if (card->IsUnlocked() && !card->Data().IsFake())
+                cards.push_back(card.get());
+        std::stable_sort(cards.begin(), cards.end(), [](const UnitCardItem* a, const UnitCardItem* b) {
+            return a->Level() > b->Level();
+        });
+        if (cards.size() > static_cast<std::size_t>(TOP_UNIT_CARD_COUNT))
+            cards.resize(TOP_UNIT_CARD_COUNT);
+        return cards;
+    }
+
+    int GetCoinCost(const Price& priceList) const {
+        const InventoryItemData* coin = _config.CoinItemData();
+        int sum = 0;
+        for (const PriceData& line : priceList)
+            if (coin != nullptr && line.Item() == coin)
+                sum += line.amount;
+        return sum;
+    }
+
+    // Every draw of the unlocked talents: a talent at level index n took n + 1.
+    static int GetTotalDrawCount(const SimulationSnapshot& snapshot) {
+        int draws = 0;
+        for (const TalentItemSnapshot& talent : snapshot.Talents)
+            if (talent.IsUnlocked)
+                draws += talent.LevelIndex + 1;
+        return draws;
+    }
+
+    const SimulationProgressCsvExportConfig& _config;
+    const std::vector<Column>& _columns;
+    const HeroSystem& _heroSystem;
+    const UnitCardSystem& _unitCardSystem;
+    const TalentCollectionConfig& _talentCollectionConfig;
+    const SimulationUnitCardStats& _unitCardStats;
+    const std::vector<const UnitCardItemData*> _trackedCards;
+    const std::vector<const InventoryItemData*> _materials;
+    std::vector<CsvRow> _rows;
+};
 
 }  // namespace
 
@@ -478,295 +908,9 @@ std::string SimulationProgressCsvExportSystem::BuildCsvContent(
     std::vector<Column> columns;
     for (int index : GetAvailableCumulativeDayIndices(byDay))
         columns.push_back(Column{fmt::format("D{}", index + 1), GetClosestSnapshot(byDay, index)});
-    std::vector<CsvRow> rows;
-    const std::vector<const InventoryItemData*> items = Items(config.InventoryItems());
-    const InventoryItemData* coin = config.CoinItemData();
-    auto collect = [&](const std::vector<const InventoryItemData*>& of, bool sources) {
-        std::set<std::string> keys;
-        for (const Column& column : columns)
-            for (const InventoryItemData* item : of)
-                if (const InventoryItemSnapshot* e = ItemOf(column.snapshot, item))
-                    for (const auto& [key, amount] : sources ? e->SourceByType : e->SinkByType)
-                        keys.insert(key);
-        return SortedKeys(keys);
-    };
-    auto earned = [](const SimulationSnapshot& s, const InventoryItemData* item) {
-        const InventoryItemSnapshot* e = ItemOf(&s, item);
-        return e ? e->TotalEarned : 0;
-    };
-    auto spent = [](const SimulationSnapshot& s, const InventoryItemData* item) {
-        const InventoryItemSnapshot* e = ItemOf(&s, item);
-        return e ? e->TotalSpend : 0;
-    };
-
-    // 1, 2: earned, spent and sources per item.
-    for (const InventoryItemData* item : items) {
-        rows.push_back(MakeRow(
-            item->Title() + " - Earned", columns, true,
-            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, item)); }));
-        rows.push_back(MakeRow(
-            item->Title() + " - Spent", columns, true,
-            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(spent(s, item)); }));
-    }
-    for (const InventoryItemData* item : items)
-        for (const std::string& key : collect({item}, true))
-            rows.push_back(MakeRow(item->Title() + " Source - " + key, columns, true,
-                                   [&](const SimulationSnapshot& s, std::size_t) {
-                                       return std::to_string(SourceAmount(ItemOf(&s, item), key, true));
-                                   }));
-    // 3: coin sinks.
-    if (coin != nullptr)
-        for (const std::string& key : collect({coin}, false)) {
-            CsvRow row{"Coin Sink - " + key, std::vector<std::string>(columns.size())};
-            for (std::size_t index = 0; index < columns.size(); ++index)
-                if (const InventoryItemSnapshot* e = ItemOf(columns[index].snapshot, coin))
-                    row.Values[index] = FormatPercentage(static_cast<float>(SourceAmount(e, key, false)),
-                                                         static_cast<float>(e->TotalSpend));
-            rows.push_back(std::move(row));
-        }
-    // 4, 5, 6: card materials.
-    std::vector<const InventoryItemData*> materials;
-    const std::vector<const UnitCardItemData*> tracked = _unitCardStats.GetTrackedUnitCards();
-    for (const UnitCardItemData* card : tracked)
-        if (const InventoryItemData* material = _unitCardSystem.ProgressionResolver().GetMaterial(*card))
-            if (std::find(materials.begin(), materials.end(), material) == materials.end())
-                materials.push_back(material);
-    const std::string cm = SimulationExportNaming::CARD_MATERIALS_TITLE;
-    auto sumOver = [&](const std::vector<const InventoryItemData*>& of, auto value) {
-        return [&, of, value](const SimulationSnapshot& s, std::size_t) {
-            int sum = 0;
-            for (const InventoryItemData* item : of)
-                sum += value(s, item);
-            return std::to_string(sum);
-        };
-    };
-    rows.push_back(MakeRow(cm + " - Earned", columns, true, sumOver(materials, earned)));
-    rows.push_back(MakeRow(cm + " - Spent", columns, true, sumOver(materials, spent)));
-    for (const std::string& key : collect(materials, true)) {
-        auto amount = [&, key](const SimulationSnapshot& s, const InventoryItemData* item) {
-            return SourceAmount(ItemOf(&s, item), key, true);
-        };
-        rows.push_back(MakeRow(cm + " Source - " + key, columns, true, sumOver(materials, amount)));
-        rows.push_back(MakeRow(cm + " Source Share - " + key, columns, true,
-                               [&](const SimulationSnapshot& s, std::size_t) {
-                                   int part = 0, all = 0;
-                                   for (const InventoryItemData* item : materials) {
-                                       part += amount(s, item);
-                                       if (const InventoryItemSnapshot* e = ItemOf(&s, item))
-                                           for (const auto& [k, v] : e->SourceByType)
-                                               all += v;
-                                   }
-                                   return FormatPercentage(static_cast<float>(part), static_cast<float>(all));
-                               }));
-    }
-    std::map<std::string, std::vector<const InventoryItemData*>> groups;
-    for (const InventoryItemData* material : materials) {
-        std::set<RarityType> rarities;
-        for (const UnitCardItemData* card : tracked)
-            if (_unitCardSystem.ProgressionResolver().GetMaterial(*card) == material)
-                rarities.insert(card->Rarity());
-        const std::string label =
-            rarities.size() == 1 ? std::string(ToString(*rarities.begin())) : SHARED_MATERIAL_RARITY;
-        groups[label].push_back(material);
-    }
-    for (const auto& [label, group] : groups)
-        for (const std::string& key : collect(group, true)) {
-            auto amount = [key](const SimulationSnapshot& s, const InventoryItemData* item) {
-                return SourceAmount(ItemOf(&s, item), key, true);
-            };
-            rows.push_back(
-                MakeRow(cm + " Source - " + label + " - " + key, columns, true, sumOver(group, amount)));
-        }
-    // 7: keys.
-    for (const InventoryItemData* key : Items(config.KeyItems()))
-        rows.push_back(MakeRow(
-            key->Title() + " - Rewarded", columns, true,
-            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, key)); }));
-    // 8, 9: upgrades performed and open.
-    auto cardMax = [&](const UnitCardItem& card) { return _unitCardSystem.GetMaxLevel(card); };
-    auto heroMax = [&](const HeroItem& hero) { return _heroSystem.GetMaxLevel(hero); };
-    auto upgradeRows = [&](const std::string& title, auto counted, auto maxLevel, auto list) {
-        auto cell = [&, counted, maxLevel, list](int which) {
-            return [&, counted, maxLevel, list, which](const SimulationSnapshot& s, std::size_t) {
-                int performed = 0, available = 0, maxed = 0;
-                for (const auto& item : list(s)) {
-                    if (!counted(*item))
-                        continue;
-                    const int open = maxLevel(*item) - item->Level();
-                    performed += item->Level();
-                    available += std::max(0, open);
-                    maxed += open <= 0 ? 1 : 0;
-                }
-                return std::to_string(which == 0 ? performed : which == 1 ? available : maxed);
-            };
-        };
-        rows.push_back(MakeRow(title + " - Performed", columns, false, cell(0)));
-        rows.push_back(MakeRow(title + " - Available", columns, false, cell(1)));
-        rows.push_back(MakeRow(title + " - Max Level Count", columns, false, cell(2)));
-    };
-    auto cardsOf = [](const SimulationSnapshot& s) -> const auto& {
-        return s.UnitCardItems;
-    };
-    auto heroesOf = [](const SimulationSnapshot& s) -> const auto& {
-        return s.HeroItems;
-    };
-    upgradeRows(
-        "Unit Card Upgrades", [](const UnitCardItem& c) { return IsCountedCard(c); }, cardMax, cardsOf);
-    upgradeRows(
-        "Hero Upgrades", [](const HeroItem& h) { return IsCountedHero(h); }, heroMax, heroesOf);
-    // 10: coin costs of every upgrade, spent and open.
-    struct Costs {
-        long long unitOpen = 0, unitSpent = 0, heroOpen = 0, heroSpent = 0, talentOpen = 0, talentSpent = 0;
-    };
-    auto costs = [&](const SimulationSnapshot& s) {
-        Costs c;
-        for (const auto& card : s.UnitCardItems) {
-            if (!IsCountedCard(*card))
-                continue;
-            UnitCardItem probe(card->Data());
-            for (int level = 0; level < cardMax(*card); ++level) {
-                probe.SetLevel(level);
-                (level < card->Level() ? c.unitSpent : c.unitOpen) +=
-                    CoinCost(coin, _unitCardSystem.GetLevelUpPriceList(probe));
-            }
-        }
-        for (const auto& hero : s.HeroItems) {
-            if (!IsCountedHero(*hero))
-                continue;
-            HeroItem probe(hero->Data());
-            for (int level = 0; level < heroMax(*hero); ++level) {
-                probe.SetLevel(level);
-                (level < hero->Level() ? c.heroSpent : c.heroOpen) +=
-                    CoinCost(coin, _heroSystem.GetLevelUpPriceList(probe));
-            }
-        }
-        const TalentPriceSettings& prices = _talentCollectionConfig.PriceSettings();
-        int draws = 0;
-        for (const TalentItemSnapshot& talent : s.Talents)
-            if (talent.IsUnlocked)
-                draws += talent.LevelIndex + 1;
-        for (int k = 0; k < draws; ++k)
-            c.talentSpent += prices.GetPrice(k);
-        const InventoryItemSnapshot* secondary = ItemOf(&s, prices.SecondaryCurrencyItemData());
-        const int balance = secondary != nullptr ? secondary->CurrentBalance : 0;
-        for (int k = draws; k < draws + balance; ++k)
-            c.talentOpen += prices.GetPrice(k);
-        return c;
-    };
-    auto costRow = [&](const std::string& label, long long (*value)(const Costs&)) {
-        rows.push_back(MakeRow(label, columns, false, [&, value](const SimulationSnapshot& s, std::size_t) {
-            return std::to_string(value(costs(s)));
-        }));
-    };
-    costRow("Unit Card Available Upgrades - Total Coin Cost", [](const Costs& c) { return c.unitOpen; });
-    costRow("Unit Card All Upgrades - Total Coin Cost",
-            [](const Costs& c) { return c.unitOpen + c.unitSpent; });
-    costRow("Hero Available Upgrades - Total Coin Cost", [](const Costs& c) { return c.heroOpen; });
-    costRow("Hero All Upgrades - Total Coin Cost", [](const Costs& c) { return c.heroOpen + c.heroSpent; });
-    costRow("Talent Available Upgrades - Total Coin Cost", [](const Costs& c) { return c.talentOpen; });
-    costRow("Talent All Upgrades - Total Coin Cost",
-            [](const Costs& c) { return c.talentOpen + c.talentSpent; });
-    costRow("All Available Upgrades - Total Coin Cost",
-            [](const Costs& c) { return c.unitOpen + c.heroOpen + c.talentOpen; });
-    costRow("All Upgrades - Total Coin Cost", [](const Costs& c) {
-        return c.unitOpen + c.unitSpent + c.heroOpen + c.heroSpent + c.talentOpen + c.talentSpent;
-    });
-    // 11: talents.
-    rows.push_back(
-        MakeRow("Talents - Purchased", columns, false, [](const SimulationSnapshot& s, std::size_t) {
-            int sum = 0;
-            for (const TalentItemSnapshot& talent : s.Talents)
-                sum += talent.LevelIndex;
-            return std::to_string(sum);
-        }));
-    // 12, 13: hero and card levels.
-    BuildHeroLevelRows(columns, rows);
-    auto cardLevels = [](const SimulationSnapshot& s) {
-        std::vector<int> values;
-        for (const auto& card : s.UnitCardItems)
-            if (IsCountedCard(*card))
-                values.push_back(card->Level());
-        return values;
-    };
-    rows.push_back(
-        MakeRow("Unit Card Levels - Maximum", columns, false, [&](const SimulationSnapshot& s, std::size_t) {
-            const std::vector<int> values = cardLevels(s);
-            return std::to_string(values.empty() ? 0 : *std::max_element(values.begin(), values.end()) + 1);
-        }));
-    rows.push_back(
-        MakeRow("Unit Card Levels - Average", columns, false,
-                [&](const SimulationSnapshot& s, std::size_t) { return MeanLevel(cardLevels(s)); }));
-    // 14: the top cards.
-    auto topCards = [](const SimulationSnapshot& s) {
-        std::vector<const UnitCardItem*> cards;
-        for (const auto& card : s.UnitCardItems)
-            if (card->IsUnlocked() && !card->Data().IsFake())
-                cards.push_back(card.get());
-        std::stable_sort(cards.begin(), cards.end(), [](const UnitCardItem* a, const UnitCardItem* b) {
-            return a->Level() > b->Level();
-        });
-        if (cards.size() > static_cast<std::size_t>(TOP_UNIT_CARD_COUNT))
-            cards.resize(TOP_UNIT_CARD_COUNT);
-        return cards;
-    };
-    rows.push_back(MakeRow(fmt::format("Unit Card Top {} - Total Levels", TOP_UNIT_CARD_COUNT), columns,
-                           false, [&](const SimulationSnapshot& s, std::size_t) {
-                               int sum = 0;
-                               for (const UnitCardItem* card : topCards(s))
-                                   sum += card->Level();
-                               return std::to_string(sum);
-                           }));
-    rows.push_back(MakeRow(fmt::format("Power Increase - Unit Card Top {}", TOP_UNIT_CARD_COUNT), columns,
-                           false, [&](const SimulationSnapshot& s, std::size_t) {
-                               float hp = 0, dmg = 0;
-                               for (const UnitCardItem* card : topCards(s)) {
-                                   const UnitStatValues m =
-                                       _unitCardSystem.ProgressionResolver().GetUnitMultipliers(
-                                           card->Data(), card->Level());
-                                   if (auto f = m.find(UnitStatType::HP); f != m.end())
-                                       hp += f->second;
-                                   if (auto f = m.find(UnitStatType::DAMAGE); f != m.end())
-                                       dmg += f->second;
-                               }
-                               const float w = UNIT_CARD_POWER_WEIGHT;
-                               return FormatFixed(((hp * w + 1) * (dmg * w + 1) - 1) * 100.0f, 1) + "%";
-                           }));
-    // 15: power by source.
-    rows.push_back(MakeRow("Total Power", columns, false, [](const SimulationSnapshot& s, std::size_t) {
-        return std::to_string(s.TotalPower);
-    }));
-    std::set<std::string> powerKeys;
-    for (const Column& column : columns)
-        if (column.snapshot != nullptr) {
-            for (const auto& [key, value] : column.snapshot->HeroHpMultipliersBySource)
-                powerKeys.insert(key);
-            for (const auto& [key, value] : column.snapshot->HeroDmgMultipliersBySource)
-                powerKeys.insert(key);
-        }
-    for (const std::string& key : powerKeys)
-        rows.push_back(MakeRow("Power Increase - " + key, columns, false,
-                               [key](const SimulationSnapshot& s, std::size_t) {
-                                   auto value = [&key](const OrderedMap<std::string, float>& map) {
-                                       auto found = map.find(key);
-                                       return found == map.end() ? 0.0f : found->second;
-                                   };
-                                   const float hp = value(s.HeroHpMultipliersBySource),
-                                               dmg = value(s.HeroDmgMultipliersBySource);
-                                   return FormatFixed(((hp + 1) * (dmg + 1) - 1) * 100.0f, 1) + "%";
-                               }));
-    // 16, 17: rarities and cards.
-    BuildUnitCardRarityRows(_unitCardStats, columns, rows);
-    BuildUnitCardItemRows(_unitCardStats, columns, rows);
-    // 18: every card material.
-    for (const InventoryItemData* material : materials) {
-        rows.push_back(MakeRow(
-            "Card Material Earned - " + material->Title(), columns, true,
-            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(earned(s, material)); }));
-        rows.push_back(MakeRow(
-            "Card Material Spent - " + material->Title(), columns, true,
-            [&](const SimulationSnapshot& s, std::size_t) { return std::to_string(spent(s, material)); }));
-    }
-    return JoinRows(columns, rows);
+    ProgressRowBuilders builders(config, columns, _heroSystem, _unitCardSystem, _talentCollectionConfig,
+                                 _unitCardStats);
+    return JoinRows(columns, builders.BuildAllRows());
 }
 
 std::string SimulationProgressCsvExportSystem::Export(const SimulationProgressCsvExportConfig& config) {
@@ -863,7 +1007,7 @@ int GetTalentCount(const SimulationSnapshot& snapshot) {
 }
 
 int GetCoinsSpent(const SimulationProgressCsvExportConfig& config, const SimulationSnapshot& snapshot) {
-    const InventoryItemSnapshot* coins = ItemOf(&snapshot, config.CoinItemData());
+    const InventoryItemSnapshot* coins = GetItemSnapshot(&snapshot, config.CoinItemData());
     return coins != nullptr ? coins->TotalSpend : 0;
 }
 

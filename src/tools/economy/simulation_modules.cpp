@@ -219,25 +219,32 @@ void OpenChestSimulationModule::ChestCheck(SimulationSnapshot& snapshot, const C
         return;
     const PriceData price(purchase->PriceItemData(), purchase->PriceItemAmount());
     while (_services.inventorySystem.HasEnoughItems(price)) {
-        SimulationSnapshotExtensions::RemoveInventoryItem(snapshot, SimulationLedger::OPEN_CHEST, price);
-        _services.inventorySystem.RemoveAmount(price);
+        SpendItem(snapshot, price);
         const ChestRewardItem drawn = _services.chestSystem.OpenChest(chestData);
         if (drawn.unitCard == nullptr)
             continue;
         _services.unitCardSystem.UnlockItem(drawn.unitCard->Guid());
         UnitCardItem* card = _services.unitCardSystem.GetItemByGuid(drawn.unitCard->Guid());
-        const InventoryItemData* material =
-            card != nullptr ? _services.unitCardSystem.GetMaterial(*card) : nullptr;
-        if (material != nullptr)
+        if (card == nullptr)
+            continue;
+        if (const InventoryItemData* material = _services.unitCardSystem.GetMaterial(*card))
             _services.rewards.HandleSimulationReward(SimulationLedger::OPEN_CHEST,
                                                      {std::make_shared<Reward>(material, drawn.amount)});
-        const RewardData& unlockReward = _services.unitCardConfig.UnlockReward();
-        if (card != nullptr && unlockReward.InventoryItemData() != nullptr && card->IsRewardAvailable()) {
-            _services.rewards.ClaimReward(SimulationLedger::COLLECTIBLE_UNLOCK_REWARD,
-                                          {ToReward(unlockReward)});
-            card->SetIsRewardCollected(true);
-        }
+        ClaimUnitCardUnlockReward(*card);
     }
+}
+
+void OpenChestSimulationModule::SpendItem(SimulationSnapshot& snapshot, const PriceData& price) {
+    SimulationSnapshotExtensions::RemoveInventoryItem(snapshot, SimulationLedger::OPEN_CHEST, price);
+    _services.inventorySystem.RemoveAmount(price);
+}
+
+void OpenChestSimulationModule::ClaimUnitCardUnlockReward(UnitCardItem& card) {
+    const RewardData& unlockReward = _services.unitCardConfig.UnlockReward();
+    if (unlockReward.InventoryItemData() == nullptr || !card.IsRewardAvailable())
+        return;
+    _services.rewards.ClaimReward(SimulationLedger::COLLECTIBLE_UNLOCK_REWARD, {ToReward(unlockReward)});
+    card.SetIsRewardCollected(true);
 }
 
 std::unique_ptr<ISimulationModule> StageCompletionChestSimulationModuleHolder::GetModule(
@@ -413,6 +420,13 @@ void AddModifiers(OrderedMap<std::string, float>& hp, OrderedMap<std::string, fl
 void SimulationHeroStatsModule::Iterate(SimulationSnapshot& snapshot) {
     const std::vector<HeroItem*> strongest = GetStrongestHeroes(TOP_HERO_COUNT);
     _heroSystem.OverrideActiveHeroes(strongest);
+    CollectMultipliersBySource(strongest, snapshot);
+    _playerPowerSystem.Recalculate();
+    snapshot.TotalPower = _playerPowerSystem.CurrentPower();
+}
+
+void SimulationHeroStatsModule::CollectMultipliersBySource(const std::vector<HeroItem*>& strongest,
+                                                           SimulationSnapshot& snapshot) const {
     OrderedMap<std::string, float> hp;
     OrderedMap<std::string, float> dmg;
     for (const HeroItem* hero : strongest) {
@@ -430,13 +444,17 @@ void SimulationHeroStatsModule::Iterate(SimulationSnapshot& snapshot) {
                  _talentCollectionSystem.GetUnlockedModifiers());
     snapshot.HeroHpMultipliersBySource = std::move(hp);
     snapshot.HeroDmgMultipliersBySource = std::move(dmg);
-    _playerPowerSystem.Recalculate();
-    snapshot.TotalPower = _playerPowerSystem.CurrentPower();
 }
 
 void EquipmentCheckSimulationModule::Iterate(SimulationSnapshot& snapshot) {
     if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.InventoryFeature()))
         return;
+    CheckInventoryForMerge();
+    CheckInventoryForEquip();
+    GetEquipmentItemSnapshots(snapshot);
+}
+
+void EquipmentCheckSimulationModule::CheckInventoryForMerge() {
     while (!_equipmentMergeSystem.MergeableItemsPerRarityGuid().empty()) {
         const auto& group = _equipmentMergeSystem.MergeableItemsPerRarityGuid().begin()->second;
         if (group.size() < 3)
@@ -446,6 +464,9 @@ void EquipmentCheckSimulationModule::Iterate(SimulationSnapshot& snapshot) {
         if (_equipmentSystem.Items().size() >= before)
             break;
     }
+}
+
+void EquipmentCheckSimulationModule::CheckInventoryForEquip() {
     const std::vector<EquipmentItemPtr> items = _equipmentSystem.Items();
     for (const EquipmentItemPtr& item : items) {
         const auto& equipped = _equipmentSystem.EquippedItems();
@@ -453,6 +474,9 @@ void EquipmentCheckSimulationModule::Iterate(SimulationSnapshot& snapshot) {
         if (found == equipped.end() || found->second == nullptr || found->second->Rarity() < item->Rarity())
             _equipmentSystem.EquipItem(item);
     }
+}
+
+void EquipmentCheckSimulationModule::GetEquipmentItemSnapshots(SimulationSnapshot& snapshot) const {
     snapshot.EquippedItems.clear();
     for (const auto& [type, item] : _equipmentSystem.EquippedItems())
         if (item != nullptr)
@@ -460,7 +484,10 @@ void EquipmentCheckSimulationModule::Iterate(SimulationSnapshot& snapshot) {
 }
 
 void EquipmentUpgradeSimulationModule::Iterate(SimulationSnapshot& snapshot) {
-    if (!_simulationModuleAvailableSystem.IsAvailable(_featureUnlockConfig.InventoryFeature()))
+    const FeatureItemData* inventory = _featureUnlockConfig.InventoryFeature().Get();
+    const FeatureItem* feature =
+        inventory != nullptr ? _featureUnlockSystem.GetFeatureItem(inventory->Guid()) : nullptr;
+    if (feature == nullptr || !feature->IsUnlocked())
         return;
     std::vector<EquipmentItemPtr> equipped;
     for (const auto& [type, item] : _equipmentSystem.EquippedItems())

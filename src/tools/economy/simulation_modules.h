@@ -38,6 +38,7 @@ class MetaQuestSystem;
 class OpenChestModuleConfig;
 class ChestSystem;
 class PlayerPowerSystem;
+struct PriceData;
 class PlayerStatConfig;
 class PlayerStaticStatsRepository;
 class PlayerUpgradesSystem;
@@ -46,6 +47,7 @@ class SimulationRewardSystem;
 class StageChestSystem;
 class StageRunRewardProvider;
 class StageSystem;
+class UnitCardItem;
 class TalentCollectionSystem;
 class UnitCardCohortConfig;
 class UnitCardConfig;
@@ -174,6 +176,9 @@ class OpenChestSimulationModule : public ISimulationModule {
                               Services services);
 
   private:
+    void SpendItem(SimulationSnapshot& simulationSnapshot, const PriceData& price);
+    void ClaimUnitCardUnlockReward(UnitCardItem& card);
+
     std::vector<const ChestData*> _chests;
     bool _useSecondaryPrice = false;
     Services _services;
@@ -234,6 +239,9 @@ class SimulationHeroStatsModule final : public ISimulationModule {
     std::vector<HeroItem*> GetStrongestHeroes(int count) const;
 
   private:
+    void CollectMultipliersBySource(const std::vector<HeroItem*>& strongest,
+                                    SimulationSnapshot& simulationSnapshot) const;
+
     HeroSystem& _heroSystem;
     const UnitCardStatSource& _unitCardStats;
     const PlayerStatConfig& _playerStatConfig;
@@ -257,27 +265,32 @@ class EquipmentCheckSimulationModule final : public ISimulationModule {
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
 
   private:
+    void CheckInventoryForMerge();
+    void CheckInventoryForEquip();
+    void GetEquipmentItemSnapshots(SimulationSnapshot& simulationSnapshot) const;
+
     EquipmentSystem& _equipmentSystem;
     const FeatureUnlockConfig& _featureUnlockConfig;
     EquipmentMergeSystem& _equipmentMergeSystem;
     SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
 };
 
-// At most one level per equipped item per iteration.
+// At most one level per equipped item per iteration. It asks only whether the inventory is unlocked, and
+// leaves the inventory's menu tutorial alone.
 class EquipmentUpgradeSimulationModule final : public ISimulationModule {
   public:
     EquipmentUpgradeSimulationModule(EquipmentSystem& equipmentSystem,
-                                     const FeatureUnlockConfig& featureUnlockConfig,
-                                     SimulationModuleAvailableSystem& simulationModuleAvailableSystem)
+                                     const FeatureUnlockSystem& featureUnlockSystem,
+                                     const FeatureUnlockConfig& featureUnlockConfig)
         : _equipmentSystem(equipmentSystem),
-          _featureUnlockConfig(featureUnlockConfig),
-          _simulationModuleAvailableSystem(simulationModuleAvailableSystem) {}
+          _featureUnlockSystem(featureUnlockSystem),
+          _featureUnlockConfig(featureUnlockConfig) {}
     void Iterate(SimulationSnapshot& simulationSnapshot) override;
 
   private:
     EquipmentSystem& _equipmentSystem;
+    const FeatureUnlockSystem& _featureUnlockSystem;
     const FeatureUnlockConfig& _featureUnlockConfig;
-    SimulationModuleAvailableSystem& _simulationModuleAvailableSystem;
 };
 
 // Completes every streak quest on its day, with its own cycle state.

@@ -24,10 +24,11 @@ namespace quorvane {
 
 SimulationTimeSystem::SimulationTimeSystem(const SimulationConfig& simulationConfig,
                                            CooldownSystem& cooldownSystem, EnergySystem& energySystem,
-                                           std::uint64_t seed)
+                                           PatrolRewardsSystem& patrolRewardsSystem, std::uint64_t seed)
     : _simulationConfig(simulationConfig),
       _cooldownSystem(cooldownSystem),
       _energySystem(energySystem),
+      _patrolRewardsSystem(patrolRewardsSystem),
       _random(seed) {}
 
 void SimulationTimeSystem::Iterate(SimulationSnapshot& snapshot) {
@@ -35,10 +36,12 @@ void SimulationTimeSystem::Iterate(SimulationSnapshot& snapshot) {
     EnsureDaySessionCountResolved(snapshot);
     ShiftGameplayDuration(snapshot);
     TryAdvanceSession(snapshot);
-    // The clock's movements of this step reach the time-driven systems as one elapsed span.
+    // The clock's movements of this step reach the time-driven systems as one elapsed span: the patrol
+    // gathers the night's time as the energy recovers over it.
     TimeService::Current().Tick();
     const double elapsed = TimeService::DeltaTime();
     _cooldownSystem.Tick(elapsed);
+    _patrolRewardsSystem.Advance(elapsed);
     _energySystem.Tick(elapsed);
 }
 

@@ -37,7 +37,8 @@ class SimulationTimeSystem {
   public:
     // The session counts are drawn from a generator of its own, seeded once.
     SimulationTimeSystem(const SimulationConfig& simulationConfig, CooldownSystem& cooldownSystem,
-                         EnergySystem& energySystem, std::uint64_t seed);
+                         EnergySystem& energySystem, PatrolRewardsSystem& patrolRewardsSystem,
+                         std::uint64_t seed);
 
     // One time step, at the start of every iteration.
     void Iterate(SimulationSnapshot& simulationSnapshot);
@@ -59,6 +60,7 @@ class SimulationTimeSystem {
     const SimulationConfig& _simulationConfig;
     CooldownSystem& _cooldownSystem;
     EnergySystem& _energySystem;
+    PatrolRewardsSystem& _patrolRewardsSystem;
     UniformRandom _random;
     TimeSpan _previousGameplayDuration;
     int _maxSessionsForCurrentDay = 0;

@@ -370,12 +370,16 @@ UpgradeCandidate EvenGoldSplitUpgradeSimulationModule::GetEvenUnitCardUpgrade(in
     return TrackUnitCardCoins(chosen, std::move(chosenCandidate));
 }
 
-UpgradeCandidate EvenGoldSplitUpgradeSimulationModule::SelectNextUpgrade() {
-    _upgradeTargetSelector.Refresh();
+void EvenGoldSplitUpgradeSimulationModule::RefreshUpgradableUnitCards() {
     _upgradableUnitCards.clear();
     for (UnitCardItem* card : _services.unitCardSystem.UnlockedItems())
         if (!card->Data().IsFake() && !card->Data().IsMaxLevel() && !IsMaxLevel(*card))
             _upgradableUnitCards.push_back(card);
+}
+
+UpgradeCandidate EvenGoldSplitUpgradeSimulationModule::SelectNextUpgrade() {
+    _upgradeTargetSelector.Refresh();
+    RefreshUpgradableUnitCards();
     const int budget = GetCategoryBudget();
     if (budget <= 0)
         return UpgradeCandidate::None();

@@ -169,6 +169,7 @@ class EvenGoldSplitUpgradeSimulationModule final : public UpgradeSimulationModul
     UpgradeCandidate SelectNextUpgrade() override;
 
   private:
+    void RefreshUpgradableUnitCards();
     int GetCategoryBudget() const;
     bool HasUpgradableHero() const;
     UpgradeCandidate GetEvenUnitCardUpgrade(int budget);

@@ -6,6 +6,8 @@
 #include "battle/units/base_unit.h"
 #include "battle/units/unit_repository.h"
 #include "core/time/time_service.h"
+#include "defs/features/feature_item_data.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
@@ -14,12 +16,18 @@
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/equipment/equipment_merge_system.h"
+#include "meta/equipment/equipment_system.h"
+#include "meta/features/feature_unlock_system.h"
+#include "meta/tutorials/menu_tutorial_system.h"
 #include "tools/autoplay/auto_play_session.h"
 #include "tools/economy/game_simulation_system.h"
+#include "tools/economy/simulation_modules.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,6 +112,18 @@ TEST_F(EconomySimulationSceneTest, DailyRewardsAndPatrolsAreClaimedUnderTheirRea
     EXPECT_TRUE(reasons.contains("Daily Reward"));
     EXPECT_TRUE(reasons.contains("Patrol Reward"));
     EXPECT_TRUE(reasons.contains("Quick Patrol Reward"));
+    // The patrol gathers time over the nights, not only the credit of its unlock on the first day.
+    const auto patrolled = [](const SimulationSnapshot& snapshot) {
+        int sum = 0;
+        for (const auto& [guid, entry] : snapshot.InventoryItems)
+            if (auto found = entry.SourceByType.find("Patrol Reward"); found != entry.SourceByType.end())
+                sum += found->second;
+        return sum;
+    };
+    const auto firstDayEnd = std::find_if(
+        records.begin(), records.end(), [](const SimulationSnapshot& snapshot) { return snapshot.Day > 0; });
+    ASSERT_NE(firstDayEnd, records.end());
+    EXPECT_GT(patrolled(records.back()), patrolled(*firstDayEnd));
     // One claim a simulated day, whatever the track's own cooldown.
     const DailyRewardsSystem& daily = app->Project().Resolve<DailyRewardsSystem>();
     EXPECT_EQ(DailyRewardsSystem::DAYS_PER_WEEK * daily.CurrentWeek() + daily.CurrentDay(),
@@ -111,6 +131,25 @@ TEST_F(EconomySimulationSceneTest, DailyRewardsAndPatrolsAreClaimedUnderTheirRea
 }
 
 // Each of these would index an empty list or never end; the run stops with an error and status 1.
+// The run starts with no menu tutorial queued. Later, the equipment check opens the inventory as a player
+// would, its tutorial done; the equipment upgrades only ask whether the inventory is open.
+TEST_F(EconomySimulationSceneTest, NoTutorialWaitsAndOnlyTheEquipmentCheckCompletesTheInventorys) {
+    app = std::make_unique<Application>(setup);
+    MenuTutorialSystem& tutorials = app->Project().Resolve<MenuTutorialSystem>();
+    tutorials.LoadData({"tutorial.queued_before_the_run"});
+    std::ostringstream out;
+    ASSERT_EQ(app->Run(nullptr, out), 0);
+    EXPECT_FALSE(tutorials.IsPending("tutorial.queued_before_the_run"));
+    di::Container& scene = *app->ActiveSceneContainer();
+    const std::string inventory = scene.Resolve<FeatureUnlockConfig>().InventoryFeature()->Guid();
+    tutorials.LoadData({inventory});
+    SimulationSnapshot snapshot;
+    scene.Make<EquipmentUpgradeSimulationModule>()->Iterate(snapshot);
+    EXPECT_TRUE(tutorials.IsPending(inventory));
+    scene.Make<EquipmentCheckSimulationModule>()->Iterate(snapshot);
+    EXPECT_FALSE(tutorials.IsPending(inventory));
+}
+
 TEST_F(EconomySimulationSceneTest, ARunThatCannotBePlayedStopsWithAnErrorAndStatusOne) {
     const std::vector<std::pair<const char*, std::function<void(nlohmann::json&)>>> cases = {
         {"no stage module",
