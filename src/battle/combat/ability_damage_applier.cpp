@@ -13,18 +13,31 @@
 #include "defs/abilities/debuff_data.h"
 #include "defs/units/unit_data.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace quorvane {
 namespace {
 
 StatValue& Final(Ability& ability, AbilityStatType stat) {
     return ability.Shared().AbilityStats().GetFinalStat(stat, 0);
+}
+
+// A factor as the combat log shows it: two decimals at most, without trailing zeros ("1.5", "2", "1.25").
+std::string FactorText(float factor) {
+    std::string text = FormatFixed(factor, 2);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
 }
 
 }  // namespace
@@ -51,7 +64,7 @@ void AbilityDamageApplier::ApplyDamage(IDamageable& target, float hitDamageMulti
     if (_bossDamageMultiplierStat.Value() > 0 && targetUnit != nullptr &&
         targetUnit->Data()->EnemyCategory() != EnemyCategory::REGULAR) {
         bossFactor = 1 + _bossDamageMultiplierStat.Value();
-        log::Info("[Rune] Boss damage x{:.2f} on {} {}", bossFactor,
+        log::Info("[Rune] Boss damage x{} on {} {}", FactorText(bossFactor),
                   boost::describe::enum_to_string(targetUnit->Data()->EnemyCategory(), "?"),
                   targetUnit->GetNode().Name());
     }
@@ -63,7 +76,7 @@ void AbilityDamageApplier::ApplyDamage(IDamageable& target, float hitDamageMulti
     if (perHit > 0 && _targetStreak.PreviousHits > 0) {
         focusFactor = 1 + std::min(perHit * static_cast<float>(_targetStreak.PreviousHits),
                                    _focusFireMaxBonusStat.Value());
-        log::Info("[Rune] Focus Fire x{:.2f} after {} hits", focusFactor, _targetStreak.PreviousHits);
+        log::Info("[Rune] Focus Fire x{} after {} hits", FactorText(focusFactor), _targetStreak.PreviousHits);
     }
 
     const float damage =
@@ -75,7 +88,7 @@ void AbilityDamageApplier::ApplyDamage(IDamageable& target, float hitDamageMulti
     float crit = BASE_CRIT_BONUS_MULTIPLIER + _damageCritMultiplierStat.Value();
     if (_shadowstepCritMultiplierStat.Value() > 0 && ownerUnit != nullptr && ConsumeShadowstep(*ownerUnit)) {
         crit = std::max(crit, _shadowstepCritMultiplierStat.Value());
-        log::Info("[Rune] Shadowstep crit x{:.2f}", crit + 1);
+        log::Info("[Rune] Shadowstep crit x{}", FactorText(crit + 1));
         record.AddCritStatus();
     } else if (UniformRandom::Current().Value() <= _damageCritChanceStat.Value()) {
         record.AddCritStatus();

@@ -5,16 +5,20 @@
 #include "battle/battle_definitions.h"
 #include "battle/combat/damage.h"
 #include "battle/units/looks/skin_2d.h"
+#include "battle/units/looks/unit_size.h"
 #include "battle/units/shared_unit.h"
 #include "battle/units/states/base_unit_state_machine.h"
 #include "battle/units/targeting/unit_target_holders.h"
 #include "battle/units/unit_animation.h"
 #include "battle/units/unit_repository.h"
 #include "core/values/stat_value.h"
+#include "engine/base/log.h"
 #include "engine/gfx/animator.h"
+#include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace quorvane::test {
@@ -75,8 +79,11 @@ TEST_F(DamageAndDebuffs, FocusFireGrowsPerHitOnOneTargetUpToItsCapAndRestartsOnA
     StatsOf(hitter).SetBaseStat(AbilityStatType::FOCUS_FIRE_MAX_BONUS, 0.25f);
     std::vector<float> hits;
     Connection recorded = Record(target, hits);
+    log::Capture log;
     for (int i = 0; i < 5; ++i)
         hitter.MainAbility()->ApplyDamage(target, 1);
+    EXPECT_TRUE(log.Contains("[Rune] Focus Fire x1.1 after 1 hits")) << log.Text();
+    EXPECT_TRUE(log.Contains("[Rune] Focus Fire x1.25 after 4 hits")) << log.Text();
     hitter.MainAbility()->ApplyDamage(other, 1);
     hitter.MainAbility()->ApplyDamage(target, 1);
     const std::vector<float> expected{10, 11, 12, 12.5f, 12.5f, 10};
@@ -92,10 +99,13 @@ TEST_F(DamageAndDebuffs, BossesTakeTheBossBonusAndRegularUnitsDoNot) {
     StatsOf(hitter).SetBaseStat(AbilityStatType::BOSS_DAMAGE_MULTIPLIER, 0.5f);
     std::vector<float> bossHits, regularHits;
     Connection a = Record(boss, bossHits), b = Record(regular, regularHits);
+    log::Capture log;
     hitter.MainAbility()->ApplyDamage(boss, 1);
     hitter.MainAbility()->ApplyDamage(regular, 1);
     EXPECT_FLOAT_EQ(bossHits.at(0), 15);
     EXPECT_FLOAT_EQ(regularHits.at(0), 10);
+    EXPECT_TRUE(log.Contains("[Rune] Boss damage x1.5 on BOSS ")) << log.Text();
+    EXPECT_EQ(log.Text().find("Boss damage", log.Text().find("Boss damage") + 1), std::string::npos);
 }
 
 TEST_F(DamageAndDebuffs, ASureCritDealsTwoAndTheCritMultiplierTimesTheHit) {
@@ -140,6 +150,19 @@ TEST_F(DamageAndDebuffs, DebuffsOfOneKindReplaceEachOtherAndAllAreUndoneWhenThey
     EXPECT_EQ(target.Debuffs().Count(), 0u);
     EXPECT_FLOAT_EQ(target.Movement().SpeedMultiplier(), 1);
     EXPECT_FLOAT_EQ(target.HealthPoints().ExtraDamageMultiplier, 0);
+}
+
+// Effects sit on top of the unit, as tall and as large as the unit's size marker says; a boss stands larger.
+TEST_F(DamageAndDebuffs, DebuffEffectsSitAtTheUnitsHeightAndFollowItsSize) {
+    BaseUnit& debuffer = world.Spawn("p.debuffer", {0, 0, 0});
+    BaseUnit& boss = world.Spawn("e.boss", {1, 0, 3});
+    const UnitSize* size = boss.GetNode().GetComponent<UnitSize>();
+    ASSERT_NE(size, nullptr);
+    ASSERT_GT(size->Scale(), 1);
+    SlowDownDebuff slow(boss, *debuffer.MainAbility(), nullptr);
+    EXPECT_FLOAT_EQ(slow.GetEffectPosition().x, boss.Position().x);
+    EXPECT_FLOAT_EQ(slow.GetEffectPosition().z, boss.Position().z + size->Height());
+    EXPECT_FLOAT_EQ(slow.GetEffectScale(), size->Scale());
 }
 
 TEST_F(DamageAndDebuffs, ABurnRefreshedFasterThanItsIntervalNeverTicks) {

@@ -2,9 +2,14 @@
 #include "battle/abilities/components/cleave.h"
 #include "battle/abilities/components/flying_components.h"
 #include "battle/abilities/components/hit_components.h"
+#include "battle/abilities/objects/ability_object.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 
 namespace quorvane::test {
 namespace {
@@ -72,6 +77,26 @@ TEST_F(FlyingAndCleave, ABouncingCardHitsAtMostOneMoreTargetThanItsBouncesNeverT
     EXPECT_EQ(hit, 3);
     EXPECT_FLOAT_EQ(Lost(*enemies[0]), 10);
     EXPECT_EQ(Pools().ActiveCount(), 0u);
+}
+
+// Without a spin part named, the card itself spins about the vertical while it flies, 720 degrees a second.
+TEST_F(FlyingAndCleave, ABouncingCardSpinsAsItFliesAndStartsEachFlightUnturned) {
+    const NodeTemplate& card = templates.Make("o.card", {templates.Component<BouncingCard>()}, 0.01f);
+    BaseUnit& far = world.Spawn("e.target", {0, 0, 6});
+    caster->TargetHolder()->SetCurrentTarget(&far);
+    AbilityObject* object = Launch(Main(), card, caster->Position());
+    ASSERT_NE(object, nullptr);
+    const auto yaw = [&] {
+        const glm::vec3 forward = object->GetNode().LocalRotation() * glm::vec3(0, 0, 1);
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    EXPECT_NEAR(yaw(), 0, 1e-3);
+    world.battle.StepFor(0.1f);
+    ASSERT_TRUE(object->IsInPlay());
+    EXPECT_NEAR(yaw(), 72, 13);
+    object->Release();
+    ASSERT_EQ(Launch(Main(), card, caster->Position()), object);
+    EXPECT_NEAR(yaw(), 0, 1e-3);
 }
 
 TEST_F(FlyingAndCleave, ABouncingCardWithNothingToChaseIsReleasedAtOnce) {

@@ -64,5 +64,24 @@ TEST_P(ShippedAbilities, HasItsEffectAndReturnsEveryObjectToItsPool) {
 
 INSTANTIATE_TEST_SUITE_P(EveryAbility, ShippedAbilities, ::testing::ValuesIn(EveryShippedCast()), CastName);
 
+// The shipped stun shows its stars on the stunned unit for as long as the stun lasts.
+TEST(ShippedDebuffs, AStunShowsItsEffectUntilItWearsOff) {
+    const WorldBounds field{{0, 0, 0}, {14, 5, 14}};
+    const WorldBounds screen{{0, 0, 0}, {7, 5, 9}};
+    BattleScene scene(11, WithPlayField(field, screen));
+    AbilityCastStage stage(scene, *GameContent().Find<AbilityData>("enemy_ability.warlord_strike"),
+                           UnitType::ENEMY);
+    stage.ability->Shared().AbilityStats().SetBaseStat(AbilityStatType::DEBUFF_STUN_CHANCE, 1);
+    const NodeTemplate* effect = GameContent().Find<NodeTemplate>("template.fx.stun_stars");
+    ASSERT_NE(effect, nullptr);
+    AbilityObjectPoolContainer& pools = scene.Battle().AbilityObjects();
+    const std::size_t idle = pools.IdleCount(effect);
+    ASSERT_GT(idle, 0u);
+    stage.ability->ApplyDamage(*stage.enemies.back(), 0);
+    EXPECT_EQ(pools.IdleCount(effect), idle - 1);
+    scene.StepFor(1.2f);
+    EXPECT_EQ(pools.IdleCount(effect), idle);
+}
+
 }  // namespace
 }  // namespace quorvane::test

@@ -29,10 +29,16 @@ float FinalStat(AbilityObject& object, AbilityStatType stat, float defaultValue)
 
 }  // namespace
 
+void BouncingCard::OnCreated() {
+    Node* found = _spinTransform.empty() ? nullptr : GetNode().Find(_spinTransform);
+    _spin = found != nullptr ? found : &GetNode();
+}
+
 void BouncingCard::ReadyToUse(AbilityObject& abilityObject) {
     _abilityObject = &abilityObject;
     _hitUnits.clear();
     GetNode().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    _spin->SetLocalRotation(glm::quat(1, 0, 0, 0));
     _remainingBounces =
         static_cast<int>(std::nearbyint(FinalStat(abilityObject, AbilityStatType::BOUNCE_AMOUNT, 0)));
     _positionY = GetNode().WorldPosition().y;
@@ -69,6 +75,9 @@ void BouncingCard::Update(float deltaTime) {
         Finish();
         return;
     }
+    // About the world's vertical: the card itself never turns, so its own up is the world's.
+    _spin->SetLocalRotation(glm::angleAxis(glm::radians(_spinSpeed * deltaTime), glm::vec3(0, 1, 0)) *
+                            _spin->LocalRotation());
     IDamageable* target = _currentTarget.Get();
     if (target == nullptr || !target->CanTakeDamage()) {
         RetargetOrFinish();

@@ -9,14 +9,17 @@
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace quorvane {
 
 class BaseUnit;
+class Node;
 
 class BouncingCard : public AbilityObjectComponent {
   public:
+    void OnCreated() override;
     void ReadyToUse(AbilityObject& abilityObject) override;
     void Update(float deltaTime) override;
     bool IsFlying() const { return _isFlying; }
@@ -28,11 +31,13 @@ class BouncingCard : public AbilityObjectComponent {
     void RetargetOrFinish();
     void Finish();
 
+    std::string _spinTransform;  // the spinning picture's node path; empty: this node
     float _bounceRange = 4;
     float _speed = 12;
     float _spinSpeed = 720;
     float _hitDistance = 0.15f;
     bool _isBounceRangeUnlimited = true;
+    Node* _spin = nullptr;
     std::vector<BaseUnit*> _hitUnits;
     AbilityObject* _abilityObject = nullptr;
     DamageableHandle _currentTarget;
@@ -40,7 +45,8 @@ class BouncingCard : public AbilityObjectComponent {
     float _positionY = 0;
     bool _isFlying = false;
     BOOST_DESCRIBE_CLASS(BouncingCard, (AbilityObjectComponent), (), (),
-                         (_bounceRange, _speed, _spinSpeed, _hitDistance, _isBounceRangeUnlimited))
+                         (_spinTransform, _bounceRange, _speed, _spinSpeed, _hitDistance,
+                          _isBounceRangeUnlimited))
 };
 
 class DeathScythe : public ContactComponent {

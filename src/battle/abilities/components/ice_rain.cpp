@@ -6,6 +6,7 @@
 #include "battle/combat/ability_target_utility.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/combat/damageable.h"
+#include "engine/gfx/line_renderer.h"
 #include "engine/gfx/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
@@ -29,6 +30,7 @@ void IceRainPiece::OnCreated() {
     _shardSprite = shardSprite.empty() ? nullptr : GetNode().Find(shardSprite);
     if (Node* node = impactParticles.empty() ? nullptr : GetNode().Find(impactParticles))
         _impactParticles = node->GetComponent<ParticleSystem>();
+    _shard->GetComponentsInChildren(_trails);
     _startLocalPosition = _shard->LocalPosition();
 }
 
@@ -49,6 +51,9 @@ void IceRainPiece::Drop(const glm::vec3& landing, const glm::vec3& fallOffset, f
     _shard->SetLocalPosition(_startLocalPosition);
     _shard->SetWorldPosition(_shard->WorldPosition() + fallOffset);
     _shard->SetActive(true);
+    // A pooled shard must not streak from where it landed last time.
+    for (TrailRenderer* trail : _trails)
+        trail->Clear();
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
     if (tweens == nullptr)
         return;

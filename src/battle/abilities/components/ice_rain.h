@@ -19,6 +19,7 @@ namespace quorvane {
 
 class Collider;
 class ParticleSystem;
+class TrailRenderer;
 
 class IceRainPiece : public Component {
   public:
@@ -36,6 +37,7 @@ class IceRainPiece : public Component {
     Node* _shard = nullptr;
     Node* _shardSprite = nullptr;
     ParticleSystem* _impactParticles = nullptr;
+    std::vector<TrailRenderer*> _trails;
     TweenHandle _fallTween;
     glm::vec3 _startLocalPosition{0.0f};
     BOOST_DESCRIBE_CLASS(IceRainPiece, (Component), (shard, shardSprite, impactParticles), (), ())

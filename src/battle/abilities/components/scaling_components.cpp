@@ -56,8 +56,8 @@ void ScaleByStat::ReadyToUse(AbilityObject& abilityObject) {
     const glm::vec3 scale = _baseScale * value;
     _scaleTarget->SetLocalScale(scale);
     if (!Approximately(value, 1.0f))
-        log::Info("[Rune] {} {} x{}, scale {}", GetNode().Name(),
-                  boost::describe::enum_to_string(statType, "?"), value, scale.x);
+        log::Info("[Rune] {} {} x{}, scale ({:.2f}, {:.2f}, {:.2f})", GetNode().Name(),
+                  boost::describe::enum_to_string(statType, "?"), value, scale.x, scale.y, scale.z);
 }
 
 int AbilityParticleRadius::ParticlesAmount(float radius, float minRadius, float maxRadius, int minAmount,

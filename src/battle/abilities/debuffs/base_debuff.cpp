@@ -1,15 +1,24 @@
 #include "battle/abilities/debuffs/base_debuff.h"
 
 #include "battle/units/base_unit.h"
+#include "battle/units/looks/unit_size.h"
+#include "engine/scene/node.h"
 
 namespace quorvane {
 
-// Units carry no size of their own yet: effects sit at the unit's feet at their authored scale.
+// A unit without a size marker shows its effects at its feet at their authored scale.
 glm::vec3 BaseDebuff::GetEffectPosition() const {
-    return _targetUnit.Position();
+    glm::vec3 position = _targetUnit.Position();
+    if (_applyHeightOffset)
+        if (const UnitSize* size = _targetUnit.GetNode().GetComponent<UnitSize>())
+            position.z += size->Height();
+    return position;
 }
 
 float BaseDebuff::GetEffectScale() const {
+    if (_applySize)
+        if (const UnitSize* size = _targetUnit.GetNode().GetComponent<UnitSize>())
+            return size->Scale();
     return 1;
 }
 

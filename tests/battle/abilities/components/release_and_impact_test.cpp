@@ -5,6 +5,7 @@
 #include "battle/abilities/components/release_components.h"
 #include "battle/abilities/components/scaling_components.h"
 #include "battle/abilities/components/wall_bounce.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
@@ -161,9 +162,11 @@ TEST_F(ReleaseAndImpact, ScalesFollowTheRadiusAgainstTheAuthoredRadiusOrTheTrigg
     EXPECT_FLOAT_EQ(object->GetNode().Find("Picture")->LocalScale().x, 2);
     object->Release();
     world.SetStat(AbilityStatType::SCALE, 1.5f);
+    log::Capture log;
     ASSERT_EQ(Launch(world.Main(), grown, {0, 0, 0}), object);
     EXPECT_FLOAT_EQ(object->GetNode().Find("Picture")->LocalScale().x, 3)
         << "from the authored scale, not the last";
+    EXPECT_TRUE(log.Contains("[Rune] Picture SCALE x1.5, scale (3.00, 3.00, 3.00)")) << log.Text();
 }
 
 TEST_F(ReleaseAndImpact, AParticleBurstFollowsTheRadiusBetweenItsBounds) {

@@ -2,6 +2,7 @@
 #include "battle/abilities/components/arrows_rain.h"
 #include "battle/abilities/components/component_world.h"
 #include "battle/abilities/components/ice_rain.h"
+#include "battle/abilities/components/ray_visuals.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 
@@ -32,8 +33,9 @@ class VolleyComponents : public ::testing::Test {
         AddChild(rain, "Arrow2", {world.templates.Component<ArrowsRainParticle>()});
         return rain;
     }
-    NodeTemplate& Ice(int pieces) {
-        NodeTemplate& ice = world.templates.Make("o.ice" + std::to_string(pieces), {}, 0.01f);
+    NodeTemplate& Ice(int pieces, bool withTrails = false) {
+        NodeTemplate& ice =
+            world.templates.Make("o.ice" + std::to_string(pieces) + (withTrails ? "t" : ""), {}, 0.01f);
         std::vector<std::string> points;
         for (int i = 0; i < pieces; ++i) {
             const std::string n = std::to_string(i);
@@ -42,7 +44,10 @@ class VolleyComponents : public ::testing::Test {
                 AddChild(ice, "Piece" + n, {world.templates.Component<IceRainPiece>([](IceRainPiece& p) {
                              p.shard = "Shard", p.shardSprite = "Shard/Picture";
                          })});
-            AddChild(AddChild(piece, "Shard", {}), "Picture", {world.templates.Component<AbilitySprite>()});
+            NodeTemplate& shard = AddChild(piece, "Shard", {});
+            AddChild(shard, "Picture", {world.templates.Component<AbilitySprite>()});
+            if (withTrails)
+                AddChild(shard, "Trail", {world.templates.Component<AbilityTrail>()});
             points.push_back("Point" + n);
         }
         ice.components.push_back(world.templates.Component<IceRain>([points](IceRain& rain) {
@@ -174,6 +179,20 @@ TEST_F(VolleyComponents, ANewUseOfAnIceRainCancelsWhatThePreviousOneHadScheduled
     ASSERT_EQ(Launch(world.Main(), Ice(3), {0, 0, 0}), object);
     world.Battle().StepFor(0.9f);
     EXPECT_EQ(rain.LandedCount(), 1) << "only the new use's first shard has landed";
+}
+
+// A shard taken again from the pool starts its trail afresh instead of streaking from its last landing.
+TEST_F(VolleyComponents, AShardDroppedAgainStartsWithAnEmptyTrail) {
+    AbilityObject* object = Launch(world.Main(), Ice(1, true), {0, 0, 0});
+    ASSERT_NE(object, nullptr);
+    auto* trail = object->GetNode().Find("Piece0/Shard/Trail")->GetComponent<AbilityTrail>();
+    ASSERT_NE(trail, nullptr);
+    world.Battle().StepFor(0.1f);
+    ASSERT_GT(trail->PointCount(), 0u);
+    world.Battle().StepFor(0.6f);
+    ASSERT_FALSE(object->IsInPlay());
+    ASSERT_EQ(Launch(world.Main(), Ice(1, true), {0, 0, 0}), object);
+    EXPECT_EQ(trail->PointCount(), 0u);
 }
 
 }  // namespace
