@@ -315,6 +315,8 @@ HeroCardsOverlay AddHeroCardsOverlay(Node& tutorial, const Theme& theme,
         // stays; the third takes the first one's place.
         tip.Place({0.5f, 1}, {0, i == 1 ? -1080.0f : -880.0f}, {900, 180});
         tip.SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
+        // Opaque, so that the dimmed bonuses beneath do not show through the words.
+        tip.GetNode().GetComponent<Image>()->SetSprite("ui/well");
         if (Node* text = tip.GetNode().Find("Text"))
             if (auto* label = text->GetComponent<Text>()) {
                 TextStyle style = label->Style();

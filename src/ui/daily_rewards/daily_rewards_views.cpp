@@ -51,7 +51,7 @@ UIDailyRewardSlot& BuildSlot(Node& parent, const std::string& name, const Theme&
     RectOf(check).Place({0.5f, 0.5f}, {0, -10}, {120, 120});
 
     Image& waiting = kit::AddPicture(slot, "CurrentDayMark", "icons/hourglass");
-    RectOf(waiting).Place({1, 1}, {-36, -36}, {64, 64});
+    RectOf(waiting).Place({1, 1}, {-16, -16}, {52, 52});  // in the corner, clear of the day's number
 
     UIDailyRewardSlot::Parts parts{
         slotIndex,       day, rewards, rewards, claimed.GetNode(), check.GetNode(), waiting.GetNode(),

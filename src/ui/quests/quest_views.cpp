@@ -72,8 +72,10 @@ UIDailyStreakQuestItem& AddQuestRow(Node& list, const Theme& theme, const QuestR
     panel.SetRaycastTarget(false);
     Node& claimable = AddState(panel.GetNode(), "Claimable", "ui/slot-highlight", -6);
     Text& description = AddQuestText(panel.GetNode(), theme);
-    RectOf(description).Stretch(30, 20, 330, 20);
-    RectTransform& rewards = AddRectChild(panel.GetNode(), "Rewards").Place({1, 0.5f}, {-250, 0}, {96, 96});
+    RectOf(description).Stretch(30, 20, 380, 20);
+    // A reward element draws its icon above its middle; the place sits lower, so that the icon is centred
+    // in the row and clear of the text.
+    RectTransform& rewards = AddRectChild(panel.GetNode(), "Rewards").Place({1, 0.5f}, {-250, -30}, {96, 96});
     kit::ButtonParts claim = kit::AddButton(panel.GetNode(), "ClaimButton", theme, Ramp::Green, {150, 84},
                                             "Claim", TextRole::Label);
     claim.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-20, 0});
@@ -104,11 +106,12 @@ UIMetaQuestProgressItem& BuildMetaQuestStrip(Node& slot, const Theme& theme, Met
     Image& panel = kit::AddPanel(content, "Panel", "ui/panel-paper");
     RectOf(panel).Stretch();
     panel.SetRaycastTarget(false);
-    RectOf(kit::AddPicture(panel.GetNode(), "Scroll", "icons/scroll")).Place({0, 0.5f}, {60, 0}, {84, 84});
+    // Scroll, text, reward and button side by side, each clear of the next.
+    RectOf(kit::AddPicture(panel.GetNode(), "Scroll", "icons/scroll")).Place({0, 0.5f}, {18, 0}, {72, 72});
     Text& description = AddQuestText(panel.GetNode(), theme);
-    RectOf(description).Stretch(112, 10, 272, 10);
+    RectOf(description).Stretch(100, 10, 286, 10);
     Image& reward = kit::AddPicture(panel.GetNode(), "RewardIcon", "icons/coin");
-    RectOf(reward).Place({1, 0.5f}, {-240, 0}, {80, 80});
+    RectOf(reward).Place({1, 0.5f}, {-196, 0}, {80, 80});
     kit::ButtonParts claim = kit::AddButton(panel.GetNode(), "ClaimButton", theme, Ramp::Green, {170, 84},
                                             "Claim", TextRole::Label);
     claim.rect.SetAnchor({1, 0.5f}).SetPivot({1, 0.5f}).SetAnchoredPosition({-18, 0});

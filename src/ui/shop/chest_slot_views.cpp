@@ -138,6 +138,7 @@ UIChestSlot& BuildChestSlot(Node& parent, const Theme& theme, const ChestData& c
     for (std::size_t i = 0; i < layers; ++i) {
         TextStyle style = theme.Style(TextRole::Sentence);
         style.color = theme.cream;
+        style.overflow = TextOverflow::ShrinkToFit;  // one line each: a wrapped one would run into the next
         Text& text = AddRectChild(root, "Guarantee" + std::to_string(i))
                          .Place({0, 0}, {20, 92.0f - 50.0f * static_cast<float>(i)}, {480, 48})
                          .GetNode()

@@ -5,14 +5,19 @@
 #include "app/states/scene_states.h"
 #include "core/notifications/notification_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/rect_transform.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_save.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/player/player_level_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/menu/ui_home_panel.h"
 #include "ui/menu/ui_project_holder.h"
@@ -260,6 +265,54 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
         Wait(1);
     EXPECT_TRUE(Find("UIAppReviewPopup/Frame/Body/RateButton"));
     EXPECT_FALSE(Find("UIFeaturesUnlockPopup/Content/Title"));
+}
+
+TEST_F(MenuSceneTest, TheQuestStripKeepsItsTextClearOfTheScrollAndTheReward) {
+    Open();
+    PlayerLevelSystem& level = Resolve<PlayerLevelSystem>();
+    while (level.CurrentLevelIndex() < 1) {  // the chain starts at the second level
+        level.AddExperience(1000);
+        level.TryLevelUp();
+    }
+    Start();
+    const auto text = Find("Quest/UIMetaQuestProgressItem/Panel/Description");
+    ASSERT_TRUE(text) << "the strip shows with its quest";
+    const Scene& menu = app->ActiveScene();
+    const Node* panel = nullptr;
+    for (std::size_t i = 0; i < menu.RootCount() && panel == nullptr; ++i)
+        panel = menu.Root(i).Find(text->name.substr(0, text->name.rfind('/')));
+    ASSERT_NE(panel, nullptr) << text->name;
+    const auto bounds = [panel](const char* part) {
+        return panel->Find(part)->GetComponent<RectTransform>()->CanvasBounds();
+    };
+    EXPECT_LE(bounds("Scroll").max.x, bounds("Description").min.x) << "the scroll stands left of the text";
+    EXPECT_LE(bounds("Description").max.x, bounds("RewardIcon").min.x) << "the text ends before the reward";
+    EXPECT_LE(bounds("RewardIcon").max.x, bounds("ClaimButton").min.x) << "the reward stands before Claim";
+}
+
+TEST_F(MenuSceneTest, TheStreakQuestRowsKeepTheirRewardInsideAndClearOfTheText) {
+    Open();
+    Start();
+    FeatureUnlockSystem& features = Resolve<FeatureUnlockSystem>();
+    features.UnlockFeature(
+        *features.GetFeatureItem(Resolve<FeatureUnlockConfig>().DailyStreakQuestFeature().Guid()));
+    Wait(0.5);
+    Tap("UIDailyStreakQuestButton");
+    Wait(1);
+    const auto text = Find("Quest0/Panel/Description");
+    ASSERT_TRUE(text) << "the popup shows the first day's quests";
+    const Scene& menu = app->ActiveScene();
+    const Node* panel = nullptr;
+    for (std::size_t i = 0; i < menu.RootCount() && panel == nullptr; ++i)
+        panel = menu.Root(i).Find(text->name.substr(0, text->name.rfind('/')));
+    ASSERT_NE(panel, nullptr) << text->name;
+    const Node* icon = panel->Find("Rewards")->Child(0).Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    const Rect row = panel->GetComponent<RectTransform>()->CanvasBounds();
+    const Rect shown = icon->GetComponent<RectTransform>()->CanvasBounds();
+    EXPECT_GE(shown.min.y, row.min.y);
+    EXPECT_LE(shown.max.y, row.max.y) << "the reward's icon stays inside its row";
+    EXPECT_LE(panel->Find("Description")->GetComponent<RectTransform>()->CanvasBounds().max.x, shown.min.x);
 }
 
 }  // namespace
