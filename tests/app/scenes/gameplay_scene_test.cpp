@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace quorvane {
@@ -41,7 +42,22 @@ class GameplaySceneTest : public ::testing::Test {
         return nlohmann::json::parse(output.str());
     }
 
+    // An auto-played run that the test drives itself: its session is made as the application starts.
+    void Prepare() { PrepareAutoPlay(setup, session, problem); }
+
+    // Plays until the run ends or has lasted the game seconds given.
+    bool PlayFor(Application& application, double seconds, const std::function<void()>& eachFrame = {}) {
+        return application.RunUntil([&] {
+            if (eachFrame)
+                eachFrame();
+            session->AddGameTime(application.Time().delta);
+            return session->HasEnded() || session->GameSeconds() > seconds;
+        });
+    }
+
     ApplicationSetup setup;
+    std::unique_ptr<AutoPlaySession> session;
+    std::string problem;
 
   private:
     std::filesystem::path _data =
@@ -65,16 +81,11 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageEndsByItselfAndOneSeedGivesOneChecksu
 // A run read before it ends, as a stalled one is, reports the wave it stands in and its castle's health;
 // once the scene is gone the report keeps to what the session holds.
 TEST_F(GameplaySceneTest, AnUnfinishedRunReportsTheWaveItReachedAndItsCastle) {
-    std::unique_ptr<AutoPlaySession> session;
-    std::string problem;
-    PrepareAutoPlay(setup, session, problem);
+    Prepare();
     {
         Application application(setup);
         ASSERT_TRUE(problem.empty()) << problem;
-        ASSERT_TRUE(application.RunUntil([&] {
-            session->AddGameTime(application.Time().delta);
-            return session->HasEnded() || session->GameSeconds() > 40;
-        }));
+        ASSERT_TRUE(PlayFor(application, 40));
         ASSERT_FALSE(session->HasEnded());
         const AutoPlayReport report = session->Report(0);
         EXPECT_EQ(report.result, AutoPlayResult::Stalled);
@@ -87,28 +98,22 @@ TEST_F(GameplaySceneTest, AnUnfinishedRunReportsTheWaveItReachedAndItsCastle) {
 
 // A round whose hand is empty, or keeps cards no slot takes, goes on to processing within its frame.
 TEST_F(GameplaySceneTest, AutoPlayNeverLeavesARoundWaitingInPlacement) {
-    std::unique_ptr<AutoPlaySession> session;
-    std::string problem;
-    PrepareAutoPlay(setup, session, problem);
+    Prepare();
     Application application(setup);
     ASSERT_TRUE(problem.empty()) << problem;
     int framesInPlacement = 0;
-    ASSERT_TRUE(application.RunUntil([&] {
+    ASSERT_TRUE(PlayFor(application, 600, [&] {
         if (di::Container* scene = application.ActiveSceneContainer())
             if (scene->TryResolve<GameplayStateMachine>() != nullptr &&
                 scene->Resolve<GameplayStateMachine>().IsState<BuildingPlacementState>())
                 ++framesInPlacement;
-        session->AddGameTime(application.Time().delta);
-        return session->HasEnded() || session->GameSeconds() > 600;
     }));
     EXPECT_TRUE(session->HasEnded());
     EXPECT_EQ(framesInPlacement, 0);
 }
 
 TEST_F(GameplaySceneTest, SpaceDuringAnOpenOfferLeavesThatOfferToFinish) {
-    std::unique_ptr<AutoPlaySession> session;
-    std::string problem;
-    PrepareAutoPlay(setup, session, problem);
+    Prepare();
     Application application(setup);
     ASSERT_TRUE(problem.empty()) << problem;
     // Up to the first placement, where the run waits for nothing but its own moves.
