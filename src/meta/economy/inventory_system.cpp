@@ -65,7 +65,11 @@ void InventorySystem::SetAmount(std::string_view guid, int amount) {
 }
 
 bool InventorySystem::Load(const InventoryCollection& catalogue, const InventorySave& save) {
+    // A second load keeps the items already held, at their addresses and with their watchers; their new
+    // amounts are told once every item is in place.
+    OrderedMap<std::string, std::unique_ptr<InventoryItem>> held = std::move(_items);
     _items.clear();
+    std::vector<std::pair<InventoryItem*, int>> reloaded;
     for (const auto& ref : catalogue.InventoryItems()) {
         const InventoryItemData* data = ref.Get();
         if (data == nullptr)
@@ -76,8 +80,16 @@ bool InventorySystem::Load(const InventoryCollection& catalogue, const Inventory
         const int amount = saved != save.Items.end()
                                ? SavedAtLeast("The amount of " + data->Guid(), saved->second.Amount, 0)
                                : 0;
-        _items.emplace(data->Guid(), std::make_unique<InventoryItem>(data, amount));
+        auto kept = held.find(data->Guid());
+        if (kept != held.end() && kept->second->InventoryItemData() == data) {
+            reloaded.emplace_back(kept->second.get(), amount);
+            _items.emplace(data->Guid(), std::move(kept.value()));
+        } else {
+            _items.emplace(data->Guid(), std::make_unique<InventoryItem>(data, amount));
+        }
     }
+    for (const auto& [item, amount] : reloaded)
+        item->SetAmount(amount);
     for (const auto& [guid, item] : save.Items)
         if (_items.count(guid) == 0)
             log::Warn("[InventorySystem] The saved item {} is not in the catalogue; its {} are dropped", guid,

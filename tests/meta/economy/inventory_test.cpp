@@ -99,6 +99,19 @@ TEST_F(InventoryTest, LoadingFollowsTheCatalogueAndDropsWhatItNoLongerHas) {
     EXPECT_EQ(written.Items.at("item.gems").Amount, 4);
 }
 
+// Systems keep the items they watch: a second load changes their amounts, not the items, and tells them.
+TEST_F(InventoryTest, ASecondLoadKeepsTheHeldItemsAndTellsTheirNewAmounts) {
+    inventory.SetAmount("item.coins", 40);
+    InventoryItem* coins = inventory.GetItem("item.coins");
+    ChangeLog log(inventory, "item.coins");
+    InventorySave save;
+    save.Items.emplace("item.coins", InventoryItemSave{"item.coins", 75});
+    ASSERT_TRUE(inventory.Load(content.Catalogue(), save));
+    EXPECT_EQ(inventory.GetItem("item.coins"), coins);
+    EXPECT_EQ(coins->Amount(), 75);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"item 75"}));
+}
+
 TEST_F(InventoryTest, TheSaveRecordReadsAndWritesTheFileShape) {
     inventory.SetAmount("item.gems", 12);
     const std::string text = WriteRecord(inventory.Save(), WriteOptions{EnumStyle::Integers});
