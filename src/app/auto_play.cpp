@@ -4,11 +4,18 @@
 #include "app/options.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_simulation_settings.h"
+#include "battle/units/base_unit.h"
+#include "battle/units/states/base_unit_state_machine.h"
+#include "battle/units/unit_health_points.h"
+#include "battle/units/unit_repository.h"
+#include "battle/units/unit_repository_factory.h"
 #include "defs/stages/stages_collection.h"
+#include "defs/units/unit_data.h"
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/node.h"
 #include "tools/autoplay/auto_play_session.h"
 #include "tools/debug/development_environment.h"
 
@@ -17,6 +24,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <typeinfo>
 
 namespace quorvane {
 namespace {
@@ -39,6 +47,25 @@ const GameplaySimulationSettings* FindStrategy(const ContentDatabase& content, c
         if (strategy->Title() == title)
             return strategy;
     return nullptr;
+}
+
+// What still stands on the field of a stalled run, for whoever looks into it.
+void LogStandingUnits(Application& application) {
+    di::Container* scene = application.ActiveSceneContainer();
+    auto* repositories = scene != nullptr ? scene->TryResolve<UnitRepositoryFactory>() : nullptr;
+    if (repositories == nullptr)
+        return;
+    for (UnitType side : {UnitType::PLAYER, UnitType::ENEMY})
+        for (BaseUnit* unit : repositories->GetRepository(side)->Units()) {
+            const IUnitState* state =
+                unit->GetStateMachine() != nullptr ? unit->GetStateMachine()->CurrentState() : nullptr;
+            const glm::vec3 at = unit->GetNode().WorldPosition();
+            log::Warn("[AutoPlay] Stalled with {} {} at ({:.2f}, {:.2f}) in {}, {:.0f} HP",
+                      side == UnitType::PLAYER ? "the player's" : "the enemy's",
+                      unit->Data() != nullptr ? unit->Data()->Guid() : "?", at.x, at.z,
+                      state != nullptr ? typeid(*state).name() : "no state",
+                      unit->HealthPoints().CurrentHealthPoints());
+        }
 }
 
 }  // namespace
@@ -102,6 +129,8 @@ int RunAutoPlay(ApplicationSetup setup, std::ostream& output) {
             const double wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const AutoPlayReport report = session->Report(wall);
+            if (report.result == AutoPlayResult::Stalled)
+                LogStandingUnits(application);
             output << report.ToJson() << "\n";
             output.flush();
             status = report.ExitStatus();
