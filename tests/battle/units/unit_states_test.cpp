@@ -12,6 +12,14 @@ namespace {
 
 DefinitionFiles Files() {
     return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1, \"RELEASE_AMOUNT\": 1"),
+            AbilityFile("a.mend",
+                        "\"damageType\": \"HEAL\", \"rangeType\": \"RANGE\", \"abilityCastType\": "
+                        "\"MULTIPLE_RELEASE\", \"abilitySpawnType\": \"DIRECT_HEAL\", "
+                        "\"spawnTargetProviderType\": \"UNIT_POSITION\", \"enemyTargetProviderType\": "
+                        "\"MOST_DAMAGED_ALLY\"",
+                        "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 6, \"HEAL_AMOUNT\": 5, \"RELEASE_AMOUNT\": 1"),
+            UnitFile("e.mender", "ENEMY", "\"HP\": 50, \"SPEED\": 4, \"AGRO_RANGE\": 3",
+                     "\"mainAbility\": \"a.mend\", \"castleDamage\": 7"),
             UnitFile("e.runner", "ENEMY", "\"HP\": 50, \"SPEED\": 4, \"AGRO_RANGE\": 3, \"DAMAGE\": 5",
                      "\"mainAbility\": \"a.hit\", \"castleDamage\": 7"),
             UnitFile("e.undying", "ENEMY",
@@ -87,6 +95,18 @@ TEST_F(UnitStates, AnEnemyAttacksTheClosestBuildingBeforeTheCastle) {
     EXPECT_EQ(building.taken.size(), 3u);  // 5, 5, then the last 2
     ASSERT_TRUE(world.battle.StepUntil([&] { return !enemy.IsReady(); }, 10.0f));
     EXPECT_EQ(castleBuilding->taken.size(), 1u);
+}
+
+// A healer left alone on the field has nothing to harm a building with: it walks past the board to the
+// castle.
+TEST_F(UnitStates, AnEnemyThatOnlyHealsPassesTheBuildingsForTheCastle) {
+    FakeBuilding& building = MakeBuilding(world.battle.GetScene(), {0, 0, 0}, 12);
+    board.buildings.buildings.push_back(&building);
+    BaseUnit& mender = world.Spawn("e.mender", {0, 0, 4});
+    world.battle.Battle().StartFight();
+    ASSERT_TRUE(world.battle.StepUntil([&] { return !mender.IsReady(); }, 10.0f));
+    EXPECT_EQ(castleBuilding->taken.size(), 1u);
+    EXPECT_FLOAT_EQ(building.health, 12);
 }
 
 // An enemy that revives from its own blast at the castle has a life left and must go on acting.

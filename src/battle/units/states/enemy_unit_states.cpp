@@ -6,6 +6,7 @@
 #include "battle/units/base_unit.h"
 #include "battle/units/states/common_unit_states.h"
 #include "battle/units/targeting/unit_target_holders.h"
+#include "defs/abilities/ability_data.h"
 #include "defs/units/unit_data.h"
 
 namespace quorvane {
@@ -18,6 +19,12 @@ bool HasUnforcedTarget(BaseUnit& unit) {
 
 IDamageable* ClosestBuilding(IBuildingTargets* buildings, BaseUnit& unit) {
     return buildings ? buildings->GetClosestBuilding(unit.Position()) : nullptr;
+}
+
+// A unit whose main ability only heals does a building no harm: it would stand before one for ever.
+bool HarmsBuildings(BaseUnit& unit) {
+    const Ability* main = unit.MainAbility();
+    return main == nullptr || main->Data().DamageType() != DamageType::HEAL;
 }
 
 void EndMove(BaseUnit& unit, float enterTime) {
@@ -40,9 +47,10 @@ void EnemyBuildMoveState::Update() {
         _stateMachine.SetState(_stateMachine.TargetFollowState());
         return;
     }
-    IDamageable* building = ClosestBuilding(_buildingTargetRepository, _unit);
+    IDamageable* building =
+        HarmsBuildings(_unit) ? ClosestBuilding(_buildingTargetRepository, _unit) : nullptr;
     if (building == nullptr) {
-        // Without a board there is nothing to walk to: wait for a unit to come into range.
+        // Without a board, or with nothing to harm it with, a unit walks on to the castle.
         if (_castle != nullptr)
             _stateMachine.SetState(_stateMachine.CastleMoveState());
         return;
