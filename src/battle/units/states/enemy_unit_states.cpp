@@ -109,19 +109,14 @@ void EnemyCastleMoveState::Update() {
         _stateMachine.SetState(_stateMachine.NoTargetState());
         return;
     }
-    const float distance = UnitStateReads::DistanceTo(_unit, *_castle);
-    if (distance <= CASTLE_TOUCH_DISTANCE) {
+    if (UnitStateReads::DistanceTo(_unit, *_castle) <= CASTLE_TOUCH_DISTANCE) {
         _stateMachine.SetState(_stateMachine.CastleAttackState());
         return;
     }
-    // At the gate the crowd holds no one off: units pressing on the one point would keep each other from it.
-    if (distance <= CASTLE_GATE_DISTANCE)
-        _unit.Movement().SetIgnoreObstacles(true);
     _unit.Movement().MoveTowards(_castle->GetDamagePosition(_unit.Position()));
 }
 
 void EnemyCastleMoveState::Exit() {
-    _unit.Movement().SetIgnoreObstacles(false);
     EndMove(_unit, _enterTime);
 }
 

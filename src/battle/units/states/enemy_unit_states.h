@@ -61,7 +61,6 @@ class EnemyBuildAttackState : public IUnitState {
 class EnemyCastleMoveState : public IUnitState {
   public:
     static constexpr float CASTLE_TOUCH_DISTANCE = 0.5f;
-    static constexpr float CASTLE_GATE_DISTANCE = 1.5f;
 
     EnemyCastleMoveState(ICastleAttackStateMachine& stateMachine, IDamageable* castle, BaseUnit& unit)
         : _stateMachine(stateMachine), _castle(castle), _unit(unit) {}
