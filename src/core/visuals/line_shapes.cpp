@@ -7,11 +7,22 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace quorvane {
+namespace {
+
+// The rotation a world matrix applies, with its scale taken out.
+glm::quat RotationOf(const glm::mat4& world) {
+    return glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
+                                    glm::normalize(glm::vec3(world[2]))));
+}
+
+}  // namespace
 
 std::vector<glm::vec3> RoundedSquarePoints(float size, float cornerRadius, int cornerPoints) {
     // One point a corner would divide by zero; two is the least that keeps a corner's two ends.
@@ -61,8 +72,13 @@ void SnakeLineRenderer::Update(float deltaTime) {
     const glm::vec3 origin = node.WorldPosition();
     if (_target != nullptr) {
         const glm::vec3 toTarget = _target->WorldPosition() - origin;
-        if (glm::dot(toTarget, toTarget) > 1e-4f)
-            node.SetLocalRotation(glm::rotation(glm::vec3(1, 0, 0), glm::normalize(toTarget)));
+        if (glm::dot(toTarget, toTarget) > 1e-4f) {
+            // The right axis turns towards the target in the world, whatever the parents' turn.
+            const glm::quat aim = glm::rotation(glm::vec3(1, 0, 0), glm::normalize(toTarget));
+            const glm::quat parent =
+                node.Parent() != nullptr ? RotationOf(node.Parent()->WorldMatrix()) : glm::quat(1, 0, 0, 0);
+            node.SetLocalRotation(glm::inverse(parent) * aim);
+        }
     }
 
     if (_delay > 0) {
@@ -96,7 +112,8 @@ void SnakeLineRenderer::Update(float deltaTime) {
     }
 
     const float phase = _settings.animate ? static_cast<float>(_time) : 0.0f;
-    const glm::quat rotation = node.LocalRotation();
+    // The points are in the world, so they follow the node's axes there.
+    const glm::quat rotation = RotationOf(node.WorldMatrix());
     const glm::vec3 right = rotation * glm::vec3(1, 0, 0), up = rotation * glm::vec3(0, 1, 0);
     const glm::vec3 wave = glm::angleAxis(glm::radians(_settings.waveAngle), right) * up;
     std::vector<glm::vec3> points;

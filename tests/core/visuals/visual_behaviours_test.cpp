@@ -93,6 +93,36 @@ TEST_F(VisualsTest, SnakeGrowsOnlyAsFarAsItsTarget) {
     EXPECT_EQ(line.Points().size(), 1u);  // the retracted line keeps only its root
 }
 
+// Under a turned parent the line runs along the node's right axis in the world, and a target turns that
+// axis towards itself there.
+TEST_F(VisualsTest, SnakeFollowsItsAxesInTheWorldUnderATurnedParent) {
+    Node& carrier = scene.CreateNode("Carrier");
+    carrier.SetLocalPosition({1, 0, 0});
+    carrier.SetLocalYaw(90);  // +x turns to -z
+    Node& node = carrier.AddChild("Snake");
+    LineRenderer& line = node.AddComponent<LineRenderer>();
+    SnakeLineSettings settings;
+    settings.growDuration = 0;
+    settings.bendStrength = 0;
+    node.AddComponent<SnakeLineRenderer>(settings);
+    Frames(1);
+    ASSERT_EQ(line.Points().size(), 30u);
+    EXPECT_NEAR(line.Points().back().x, 1, 1e-4f);
+    EXPECT_NEAR(line.Points().back().z, -0.25f * 29, 1e-4f);
+
+    Node& target = scene.CreateNode("Target");
+    target.SetLocalPosition({1, 0, 3.1f});
+    Node& aimed = carrier.AddChild("Aimed");
+    LineRenderer& aimedLine = aimed.AddComponent<LineRenderer>();
+    aimed.AddComponent<SnakeLineRenderer>(settings, &target);
+    Frames(1);
+    const glm::vec3 right = glm::normalize(glm::vec3(aimed.WorldMatrix()[0]));
+    EXPECT_NEAR(right.z, 1, 1e-4f);
+    ASSERT_EQ(aimedLine.Points().size(), 14u);  // ceil(3.1 / 7.25 x 29) + 1
+    EXPECT_NEAR(aimedLine.Points().back().x, 1, 1e-4f);
+    EXPECT_NEAR(aimedLine.Points().back().z, 0.25f * 13, 1e-4f);
+}
+
 TEST_F(VisualsTest, EyeGlancesAndComesBackWhenDisabled) {
     Node& eye = scene.CreateNode("Eye");
     eye.SetLocalPosition({1, 2, 0});
