@@ -199,7 +199,7 @@ UIUnitAmountElement& BuildUnitAmountElement(Node& parent, std::string name, cons
     ink.dropShadow = 0;
     unit.SetStyle(ink);
     unit.SetText(std::move(side));
-    RectOf(unit).Stretch(150, 8, 150, 92);
+    RectOf(unit).Stretch(150, 24, 150, 82);
     UIButtonClick& removeClick = remove.rect.GetNode().AddComponent<UIButtonClick>(remove.button);
     UIButtonClick& addClick = add.rect.GetNode().AddComponent<UIButtonClick>(add.button);
     return node.AddComponent<UIUnitAmountElement>(title, addClick, removeClick);
