@@ -6,6 +6,7 @@
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quorvane {
@@ -45,16 +46,25 @@ void PuddleSplineGenerator::RandomizeSeed() {
     _seed = UniformRandom::Current().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+namespace {
+
+// A size typed below zero in the authoring grid is an empty side, not a vast one.
+std::size_t GridSide(int cells) {
+    return static_cast<std::size_t>(std::max(0, cells));
+}
+
+}  // namespace
+
 void PuddleSplineGenerator::RandomizeGrid(int rows, int cols) {
     SeededRandom random(_seed);
-    _grid.assign(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols), false));
+    _grid.assign(GridSide(rows), std::vector<bool>(GridSide(cols), false));
     for (auto& row : _grid)
         for (std::size_t k = 0; k < row.size(); ++k)
             row[k] = random.Sample() < _fillProbability;
 }
 
 void PuddleSplineGenerator::ResizeGrid(int rows, int cols) {
-    _grid.assign(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols), true));
+    _grid.assign(GridSide(rows), std::vector<bool>(GridSide(cols), true));
 }
 
 bool PuddleSplineGenerator::IsActive(int row, int col) const {

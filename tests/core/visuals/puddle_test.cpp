@@ -87,6 +87,17 @@ TEST_F(PuddleGeneratorTest, AnEmptyGridWarnsAndKeepsTheSpline) {
     EXPECT_EQ(spline.Points().size(), 3u);
 }
 
+TEST_F(PuddleGeneratorTest, ANegativeGridSizeGivesAnEmptyGrid) {
+    generator.ResizeGrid(-2, 3);
+    EXPECT_EQ(generator.GridRows(), 0);
+    generator.RandomizeGrid(3, -1);
+    EXPECT_EQ(generator.GridRows(), 3);
+    EXPECT_EQ(generator.GridCols(), 0);
+    log::Capture capture;
+    generator.Generate();
+    EXPECT_TRUE(capture.Contains("grid produces no valid contour"));
+}
+
 TEST_F(PuddleGeneratorTest, AFixedSeedGivesTheSameSplineTwice) {
     generator.ResizeGrid(3, 3);
     generator.SetRandomizeSeedOnGenerate(false);
