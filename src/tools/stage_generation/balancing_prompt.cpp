@@ -1,6 +1,7 @@
 #include "tools/stage_generation/balancing_prompt.h"
 
 #include "defs/units/unit_data.h"
+#include "engine/base/numbers.h"
 #include "tools/stage_generation/generation_prompt.h"
 #include "tools/stage_generation/stage_proposal.h"
 #include "tools/stage_generation/unit_catalog.h"
@@ -22,16 +23,6 @@ void Line(std::string& sb, std::string_view text = {}) {
 std::string F0(float value) {
     const double rounded = std::round(static_cast<double>(value));
     return fmt::format("{:.0f}", rounded == 0 ? 0.0 : rounded);
-}
-
-// To the nearest integer, a half to the even neighbour.
-int RoundHalfToEven(float value) {
-    const float lower = std::floor(value);
-    const float fraction = value - lower;
-    int result = static_cast<int>(lower);
-    if (fraction > 0.5f || (fraction == 0.5f && result % 2 != 0))
-        ++result;
-    return result;
 }
 
 // The proposal of the text; none for an empty or null one. Throws with the reader's reasons otherwise.
@@ -324,7 +315,7 @@ int AISimulationBalancingPromptBuilder::CalculatePowerReduction(const WaveBalanc
     if (wave.HasCriticalDefeats())
         deficit += 5.0f * static_cast<float>(wave.DefeatCount);
     const float reduction = deficit / 100.0f * static_cast<float>(analysis->TotalPower);
-    return std::max(1, RoundHalfToEven(reduction));
+    return std::max(1, RoundToInt(reduction));
 }
 
 void AISimulationBalancingPromptBuilder::AppendReductionHint(std::string& sb,
