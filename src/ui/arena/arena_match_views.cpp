@@ -6,6 +6,7 @@
 #include "battle/buildings/castle.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "core/formats/number_format.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/sound/audio_service.h"
 #include "engine/scene/node.h"
@@ -32,7 +33,7 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -49,7 +50,7 @@ void UIArenaCastleHealthBar::Refresh() {
     const float max = _castle->HealthPoints().MaxHealthPoints();
     const float share = max > 0 ? std::min(1.0f, current / max) : 0.0f;
     _fill.SetAnchors({0, 0}, {share, 1});
-    _hpText.SetText(fmt::format("{}/{}", static_cast<int>(std::ceil(current)), static_cast<int>(max)));
+    _hpText.SetText(fmt::format("{}/{}", FormatHealthPoints(current), static_cast<int>(max)));
 }
 
 void UIArenaWaveText::Inject(ArenaWaveSystem& arenaWaveSystem) {

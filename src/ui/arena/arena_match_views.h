@@ -40,7 +40,8 @@ struct ShownReward;
 class UIUpgradesPanel;
 struct Theme;
 
-// A castle's health as "current/maximum" over a bar of its share.
+// A castle's health as "current/maximum" over a bar of its share: the current in the health-point format
+// (a last fraction of a point shows as such), the maximum whole.
 class UIArenaCastleHealthBar : public Component {
   public:
     UIArenaCastleHealthBar(RectTransform& fill, Text& hpText) : _fill(fill), _hpText(hpText) {}

@@ -120,8 +120,9 @@ void UIBuildingPlacementPanel::UpdateShopButton() {
 void UIBuildingPlacementPanel::UpdateSellAndRpsButtons() {
     const bool coinsReceived =
         _board.progressService != nullptr && _board.progressService->IsGameplayCoinsReceivedOnce();
+    // A board without the player's progress (the arena's) always offers to sell.
     if (_parts.sellButton != nullptr)
-        _parts.sellButton->SetActive(coinsReceived);
+        _parts.sellButton->SetActive(coinsReceived || _board.progressService == nullptr);
     // Only the expand button's own rule counts here, so during expand mode the button may show.
     const bool expandButtonShown = AmountOf(_expandItem) >= 1 && !IsExpandModeOn();
     if (_parts.rpsButton != nullptr)

@@ -47,6 +47,7 @@ class UIBuildingPlacementPanel : public Component, public IBuildingPlacementPane
         // Shows or hides the card hand (the scene's navigation).
         std::function<void(bool)> showCardHandHolder;
         BuildingHoverController* hoverController = nullptr;
+        // None: the sell button always shows and the rock-paper-scissors button never does.
         PlayerGameplayProgressService* progressService = nullptr;
         // None: the Fight button is never held back.
         IFightButtonRule* fightButtonRule = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/arena/arena_match_views.h"
 
+#include "battle/buildings/castle.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
@@ -69,6 +70,23 @@ class ArenaEndPanelTest : public UIEconomyTest {
     UIArenaEndPanel& panel;
     int continued = 0;
 };
+
+// The header's bars are built with the end panel; a castle's health reads in the health-point format,
+// its maximum whole, and the bar follows every change.
+TEST_F(ArenaEndPanelTest, ACastleBarReadsItsHealthInTheHealthPointFormatOverItsWholeMaximum) {
+    Castle& castle = AddRectChild(Canvas(), "Castle").GetNode().AddComponent<Castle>();
+    castle.HealthPoints().Initialize(1250.7f, [] {});
+    views.gameplayPanel.GetParts().playerCastleHealthBar.Initialize(castle);
+    const Text& hp =
+        *views.gameplayPanel.GetNode().Find("PlayerCastleHealthBar/HpText")->GetComponent<Text>();
+    EXPECT_EQ(hp.GetText(), "1250/1250");
+    castle.RestoreHealth(612.9f);
+    EXPECT_EQ(hp.GetText(), "612/1250") << "a fraction is dropped, not rounded up";
+    castle.RestoreHealth(0.4f);
+    EXPECT_EQ(hp.GetText(), "0.4/1250") << "the last fraction of a point still shows";
+    castle.RestoreHealth(-3);
+    EXPECT_EQ(hp.GetText(), "0/1250");
+}
 
 TEST_F(ArenaEndPanelTest,
        AVictoryShowsItsScoreThenItsRewardsThenTheWayOnAndDoublesThemOnceWithoutExperience) {

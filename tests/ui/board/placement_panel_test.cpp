@@ -42,7 +42,8 @@ ContentFiles PanelFiles() {
 
 class PlacementPanel : public BoardViews {
   protected:
-    PlacementPanel()
+    // Without the player's progress the panel is the arena's.
+    explicit PlacementPanel(bool tracksProgress = true)
         : BoardViews(PanelFiles()),
           inventory(defs.Get<GameplayInventoryCollection>("run")),
           expand(defs.Get<GridExpandConfig>("expand"), inventory, grid) {
@@ -69,7 +70,7 @@ class PlacementPanel : public BoardViews {
                                             sellButton, rps},
             UIBuildingPlacementPanel::Board{tracker, defs.Get<GameplayConfig>("config"), nullptr, expand,
                                             inventory, [this](bool shown) { handShown = shown; }, nullptr,
-                                            &progress, nullptr});
+                                            tracksProgress ? &progress : nullptr, nullptr});
         Step();
     }
 
@@ -141,6 +142,16 @@ TEST_F(PlacementPanel, OnceCoinsWereReceivedSellShowsAndRpsGivesWayToTheExpandBu
     inventory.RemoveAmount("item.expand", 1);
     EXPECT_FALSE(expandButton->IsActiveSelf());
     EXPECT_TRUE(rps->IsActiveSelf());
+}
+
+class ArenaPlacementPanel : public PlacementPanel {
+  protected:
+    ArenaPlacementPanel() : PlacementPanel(false) {}
+};
+
+TEST_F(ArenaPlacementPanel, WithoutThePlayersProgressSellAlwaysShowsAndRpsNever) {
+    EXPECT_TRUE(sellButton->IsActiveSelf());
+    EXPECT_FALSE(rps->IsActiveSelf());
 }
 
 TEST_F(PlacementPanel, TheExpandButtonCountsItsItemsAndTheBannerTheCellsLeft) {

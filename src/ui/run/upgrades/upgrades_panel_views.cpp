@@ -137,7 +137,7 @@ UpgradesPanelViews BuildUpgradesPanel(Node& safe, const Theme& theme) {
     for (int i = 0; i < kProgressDots; ++i) {
         Node& dot =
             AddRectChild(dotsRow.GetNode(), "Dot" + std::to_string(i)).SetSizeDelta({36, 36}).GetNode();
-        dot.AddComponent<Image>("ui/pill", ImageType::Sliced).SetColor(theme.cream);
+        dot.AddComponent<Image>("fx/dot").SetColor(theme.cream);
         dots.emplace_back(dot.AddComponent<CanvasGroup>());
         dot.SetActive(false);  // shown only for a sequence of two picks or more
     }
