@@ -13,6 +13,8 @@
 #include "ui/kit/ui_button_click.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -39,6 +41,10 @@ void UISimulationCurvePoint::ShowValue(bool isOn) {
 
 bool UISimulationCurvePoint::IsValueShown() const {
     return _container.IsActiveSelf();
+}
+
+float UISimulationCurvePoint::ValueHeight() const {
+    return _container.GetComponent<RectTransform>()->SizeDelta().y;
 }
 
 void UISimulationCurvePoint::SetOptions(std::string title, int index) {
@@ -125,8 +131,10 @@ UISimulationCurveRenderer& UISimulationCurveView::AddCurve(const SimulationCurve
     connections += renderer.OnPointPointerEntered.Connect(
         [this](UISimulationCurvePoint& p) { OnRendererPointEntered(p); });
     connections += renderer.OnPointPointerExited.Connect([this] { OnRendererPointExited(); });
+    connections += renderer.OnShownChanged.Connect([this] { ShowNumbers(_showNumbers); });
     _rendererConnections.push_back(std::move(connections));
     _curveRenderers.push_back(&renderer);
+    HideCoveredNumbers();
     return renderer;
 }
 
@@ -143,6 +151,29 @@ void UISimulationCurveView::ShowNumbers(bool isOn) {
     _showNumbers = isOn;
     for (UISimulationCurveRenderer* renderer : _curveRenderers)
         renderer->ShowNumbers(isOn);
+    HideCoveredNumbers();
+}
+
+void UISimulationCurveView::HideCoveredNumbers() {
+    std::vector<const UISimulationCurvePoint*> shown;
+    for (auto curve = _curveRenderers.rbegin(); curve != _curveRenderers.rend(); ++curve) {
+        if (!(*curve)->GetNode().IsActiveSelf())
+            continue;
+        for (UISimulationCurvePoint* point : (*curve)->Points()) {
+            if (!point->GetNode().IsActiveSelf() || !point->IsValueShown())
+                continue;
+            const glm::vec3 at = point->AnchoredPosition();
+            const bool covered =
+                std::any_of(shown.begin(), shown.end(), [&](const UISimulationCurvePoint* above) {
+                    const glm::vec3 other = above->AnchoredPosition();
+                    return std::abs(other.x - at.x) < 1.0f && std::abs(other.y - at.y) < point->ValueHeight();
+                });
+            if (covered)
+                point->ShowValue(false);
+            else
+                shown.push_back(point);
+        }
+    }
 }
 
 // Legend.

@@ -59,6 +59,8 @@ class UISimulationCurvePoint : public Component {
     int Value() const { return _value; }
     const Text& Message() const { return _message; }
     bool IsValueShown() const;
+    // How tall the value's label stands.
+    float ValueHeight() const;
 
     // Raised by the pointer listener on the dot.
     void PointerEntered() { OnPointerEntered.Raise(*this); }
@@ -86,6 +88,8 @@ class UISimulationCurveRenderer : public Component {
 
     Event<UISimulationCurvePoint&> OnPointPointerEntered;
     Event<> OnPointPointerExited;
+    // Raised when the curve is shown or hidden (its legend toggle).
+    Event<> OnShownChanged;
 
     void DrawCurve(const SimulationCurveData& curveData, Color color);
     void DrawLines(const SimulationCurveData& curveData, Color color);
@@ -102,6 +106,8 @@ class UISimulationCurveRenderer : public Component {
     // Every point widget made so far, the unused ones hidden.
     const std::vector<UISimulationCurvePoint*>& Points() const { return _points; }
 
+    void OnEnabled() override { OnShownChanged.Raise(); }
+    void OnDisabled() override { OnShownChanged.Raise(); }
     void OnDestroyed() override;
 
   private:
@@ -138,6 +144,10 @@ class UISimulationCurveView : public Component {
     void OnRendererPointExited() { OnPointPointerExited.Raise(); }
 
   private:
+    // Curves with the same values would print their labels over each other as a smudge: a shown curve's label
+    // gives way to that of a later curve (drawn above it) at the same place.
+    void HideCoveredNumbers();
+
     UISimulationCurveRendererTemplate _simulationCurveRenderer;
     std::vector<UISimulationCurveRenderer*> _curveRenderers;
     std::vector<Connections> _rendererConnections;

@@ -191,5 +191,26 @@ TEST_F(SimulationChartTest, NumbersSwitchedOffStayOffForNewCurves) {
         EXPECT_FALSE(point->IsValueShown());
 }
 
+TEST_F(SimulationChartTest, EqualValuesOfSeveralCurvesPrintOneLabelThatComesBackWhenTheUpperCurveHides) {
+    view->RefreshGraph(
+        Chart({Curve("Fast", {100, 40}), Curve("Slow", {99.5f, 10}), Curve("Mean", {100, 25}, true)}, 100));
+    Step();
+    auto shown = [&](int curve, int point) { return Renderers()[curve]->Points()[point]->IsValueShown(); };
+    // At the first point all three stand within a label's height: only the top curve's label is left.
+    EXPECT_FALSE(shown(0, 0));
+    EXPECT_FALSE(shown(1, 0));
+    EXPECT_TRUE(shown(2, 0));
+    // At the second they are apart, and each keeps its own.
+    EXPECT_TRUE(shown(0, 1) && shown(1, 1) && shown(2, 1));
+
+    view->TitleView().TitleElements()[2]->SetVisible(false);
+    EXPECT_FALSE(shown(0, 0));
+    EXPECT_TRUE(shown(1, 0));
+    view->CurveView().ShowNumbers(false);
+    view->CurveView().ShowNumbers(true);
+    EXPECT_TRUE(shown(1, 0));
+    EXPECT_TRUE(shown(0, 1));
+}
+
 }  // namespace
 }  // namespace quorvane
