@@ -3,9 +3,11 @@
 #include "app/scenes/arena_scene_world.h"
 #include "app/scenes/gameplay_scene_interface.h"
 #include "app/scenes/rewarded_video_services.h"
+#include "battle/abilities/shared_ability_factory.h"
 #include "battle/arena/arena_fight_button_tracker.h"
 #include "battle/arena/arena_fight_statistics.h"
 #include "battle/arena/arena_upgrades_presenter.h"
+#include "battle/battle.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
 #include "battle/board/grid_expand_system.h"
@@ -17,6 +19,7 @@
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/reroll_payment.h"
 #include "battle/run/upgrades/reroll_system.h"
+#include "battle/units/shared_unit_factory.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/saves/save_load_data_service.h"
@@ -32,6 +35,7 @@
 #include "meta/cards/unit_card_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
+#include "meta/stats/tower_static_stats_repository.h"
 #include "ui/arena/arena_match_views.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -120,8 +124,10 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
     _tracker = std::make_unique<BuildingPlacementStateTracker>(placement.Hand());
     _sell =
         std::make_unique<CardSellSystem>(placement.Hand(), inventory, c.Resolve<GameplayConfig>(), nullptr);
-    _info = std::make_unique<BuildingInfoProvider>(placement.Hand(), nullptr, nullptr, nullptr, &inventory,
-                                                   c.TryResolve<UnitCardSystem>());
+    // The previews build their units and abilities as the board's buildings do, from the stat sheet.
+    _info = std::make_unique<BuildingInfoProvider>(
+        placement.Hand(), &world.Battle().PlayerUnitFactory(), &world.Battle().PlayerAbilityFactory(),
+        c.TryResolve<TowerStaticStatsRepository>(), &inventory, c.TryResolve<UnitCardSystem>());
     UIArenaSceneNavigation& navigation = _views->navigation;
     UIBuildingPlacementPanel::Board panel{
         *_tracker,

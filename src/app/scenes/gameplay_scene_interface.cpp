@@ -9,6 +9,8 @@
 #include "app/scenes/rewarded_video_services.h"
 #include "app/states/game_state_machine.h"
 #include "app/states/scene_states.h"
+#include "battle/abilities/shared_ability_factory.h"
+#include "battle/battle.h"
 #include "battle/board/building_placement_state_tracker.h"
 #include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
@@ -34,6 +36,7 @@
 #include "battle/run/upgrades/reroll_system.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/spawning/slot_grid_spawn_layout.h"
+#include "battle/units/shared_unit_factory.h"
 #include "battle/waves/wave_system.h"
 #include "core/ads/ads_service.h"
 #include "core/analytics/vantor_analytics_events.h"
@@ -55,6 +58,7 @@
 #include "meta/endless/endless_mode_system.h"
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/tower_static_stats_repository.h"
 #include "ui/battle/unit_health_bar_layer.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -215,8 +219,10 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
     _tracker = std::make_unique<BuildingPlacementStateTracker>(placement.Hand());
     _sell = std::make_unique<CardSellSystem>(placement.Hand(), inventory, c.Resolve<GameplayConfig>(),
                                              c.TryResolve<RunMissionSteps>());
-    _info = std::make_unique<BuildingInfoProvider>(placement.Hand(), nullptr, nullptr, nullptr, &inventory,
-                                                   c.TryResolve<UnitCardSystem>());
+    // The previews build their units and abilities as the board's buildings do, from the stat sheet.
+    _info = std::make_unique<BuildingInfoProvider>(
+        placement.Hand(), &world.Battle().PlayerUnitFactory(), &world.Battle().PlayerAbilityFactory(),
+        c.TryResolve<TowerStaticStatsRepository>(), &inventory, c.TryResolve<UnitCardSystem>());
     BuildingSlotGrid& grid = c.Resolve<BuildingSlotGrid>();
     _placeableCards = std::make_unique<PlaceableCardChecker>(placement.Hand(), grid, world.Buildings());
     _fightButtonTracker = std::make_unique<FirstWaveFightButtonTracker>(

@@ -190,7 +190,9 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
         sell.rect.SetAnchor({1, 0}).SetPivot({1, 0}).SetAnchoredPosition({-30, 260});
         sell.rect.GetNode().AddComponent<IgnoreCardDeselect>();
         Image& coin = kit::AddPicture(sell.face.GetNode(), "Coin", "icons/coin");
-        RectOf(coin).Place({0, 0.5f}, {52, 8}, {70, 70});
+        RectOf(coin).Place({0, 0.5f}, {56, 8}, {70, 70});
+        // The label keeps to the face right of the coin, so the two never touch.
+        RectOf(*sell.label).Stretch(104, 120 * 0.16f, 18, 6);
         UIButtonStateView& state = sell.rect.GetNode().AddComponent<UIButtonStateView>(
             UIButtonStateView::Look{sell.label,
                                     &coin,
@@ -207,7 +209,10 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
         RectOf(glow).Stretch(-12);
         RectTransform& feedback =
             kit::AddPill(sell.rect.GetNode(), "SellFeedback", theme, "Sold!", TextRole::Heading);
-        feedback.Place({0.5f, 1}, {0, 60}, {240, 84});
+        // Beside the button, where nothing else of the panel stands, and over the hand's picked-up card.
+        feedback.Place({0, 0.5f}, {-20, 8}, {240, 84})
+            .SetPivot({1, 0.5f})
+            .SetDrawOrder(UICardHandItem::SELECTED_DRAW_ORDER + 1);
         CanvasGroup& feedbackGroup = feedback.GetNode().AddComponent<CanvasGroup>();
         sellButton = &sell.rect.GetNode().AddComponent<UICardSellButton>(
             UICardSellButton::Parts{state, sell.rect, &glow.GetNode(), feedback.GetNode(), feedbackGroup},

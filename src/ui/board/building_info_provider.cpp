@@ -138,7 +138,7 @@ std::optional<std::string> BuildingInfoProvider::GetPlacedBuildingStats(const Ba
     Lines lines;
     if (As<TowerBuildingData>(data) != nullptr) {
         if (SharedAbility* ability = runtime.MainSharedAbility()) {
-            lines.push_back(StatLine(AbilityStatType::DAMAGE, Final(*ability, AbilityStatType::DAMAGE)));
+            AddPositive(lines, AbilityStatType::DAMAGE, Final(*ability, AbilityStatType::DAMAGE));
             AddHeld(lines, *ability, AbilityStatType::TARGETS_AMOUNT);
             AddHeld(lines, *ability, AbilityStatType::PENETRATION);
             AddHeld(lines, *ability, AbilityStatType::RADIUS);

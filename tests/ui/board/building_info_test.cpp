@@ -3,8 +3,13 @@
 
 #include "board_views_fixture.h"
 
+#include "battle/abilities/objects/ability_object_pool_container.h"
+#include "battle/abilities/shared_ability.h"
 #include "battle/buildings/base_building.h"
+#include "battle/combat/battle_clock.h"
+#include "defs/abilities/ability_data.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "ui/board/board_slot_views.h"
@@ -149,6 +154,24 @@ TEST_F(BuildingInfo, AnActionCardAppliesAndAPowerUpCardShowsItsDescriptionOffThe
     EXPECT_EQ(provider.GetStatsText(nullptr), std::nullopt) << "the card has no description of its own";
     EXPECT_EQ(provider.GetStatsText(&grid.GetSlot({1, 1})), std::nullopt)
         << "a power-up card over an empty slot previews nothing";
+}
+
+TEST_F(BuildingInfo, APressedTowerListsOnlyItsStatsAboveZero) {
+    BaseBuilding& tower = Build("tower", {2, 2});
+    FrameTime clockTime;
+    BattleClock clock(clockTime, *scene.Service<TweenRunner>());
+    AbilityObjectPoolContainer pools(scene, clock);
+    AbilityData data;
+    SharedAbility ability(data, pools);
+    ability.AbilityStats().SetBaseStat(AbilityStatType::DAMAGE, 0);
+    ability.AbilityStats().SetBaseStat(AbilityStatType::TARGETS_AMOUNT, 2);
+    ability.AbilityStats().SetBaseStat(AbilityStatType::RADIUS, 0);
+    tower.Runtime().SetMainSharedAbility(&ability);
+    EXPECT_EQ(provider.GetPlacedBuildingStats(tower), "Targets: 2") << "no ATK or radius line at 0";
+    ability.AbilityStats().SetBaseStat(AbilityStatType::DAMAGE, 4);
+    EXPECT_EQ(provider.GetPlacedBuildingStats(tower), "ATK: 4\nTargets: 2");
+    tower.Runtime().SetMainSharedAbility(nullptr);
+    EXPECT_EQ(provider.GetPlacedBuildingStats(tower), std::nullopt);
 }
 
 TEST(BuildingInfoLines, StatAndPercentLinesReadAsLabelAndValue) {

@@ -97,14 +97,15 @@ UIUpgradeItem& BuildUpgradeItem(Node& container, const Theme& theme) {
     RectOf(icon).Stretch(18);
 
     Text& title = AddOfferCardLine(node, "Title", theme, TextRole::Heading, theme.ink, {0, -248}, {262, 62});
+    // The lines keep to the title's width, inside the paper's frame.
     std::vector<Text*> lines;
     const float tops[kDescriptionLines] = {-316, -414, -458};
     const float heights[kDescriptionLines] = {94, 42, 42};
     for (int i = 0; i < kDescriptionLines; ++i)
         lines.push_back(&AddOfferCardLine(node, "Description" + std::to_string(i), theme, TextRole::Sentence,
-                                          theme.shade, {0, tops[i]}, {286, heights[i]}));
+                                          theme.shade, {0, tops[i]}, {262, heights[i]}));
     Text& hint =
-        AddOfferCardLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -504}, {286, 38});
+        AddOfferCardLine(node, "Hint", theme, TextRole::Label, Color::Hex("#8a6d4a"), {0, -504}, {262, 38});
 
     // The best pick: a gold tag over the card's top edge.
     Node& best = AddRectChild(node, "BestPick").Place({0.5f, 1}, {0, 24}, {220, 56}).GetNode();
