@@ -21,14 +21,22 @@ TEST(KeepOnScreenShift, MovesABoxInOnlyAsFarAsItStandsOut) {
     EXPECT_FLOAT_EQ(KeepOnScreenShift(-500, 200, 540), 160);
 }
 
-TEST_F(UITest, AnItemMessageStandsAtItsTargetOnScreenAndAnyPressHidesIt) {
-    RectTransform& chest = AddImage(Canvas(), "Chest", {1000, 900}, {100, 100});
+// A hidden item message on the canvas, 400 wide.
+class ItemMessageTest : public UITest {
+  protected:
+    ItemMessageTest() {
+        node.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+        node.SetActive(false);
+    }
+
     Node& node = AddRectChild(Canvas(), "UIItemMessage").GetNode();
-    node.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
     Text& title = AddRectChild(node, "Title").GetNode().AddComponent<Text>();
     Text& description = AddRectChild(node, "Description").GetNode().AddComponent<Text>();
-    node.SetActive(false);
-    auto& message = node.AddComponent<UIItemMessage>(title, description);
+    UIItemMessage& message = node.AddComponent<UIItemMessage>(title, description);
+};
+
+TEST_F(ItemMessageTest, AnItemMessageStandsAtItsTargetOnScreenAndAnyPressHidesIt) {
+    RectTransform& chest = AddImage(Canvas(), "Chest", {1000, 900}, {100, 100});
     Step();
 
     message.ShowMessage("Gems", "Buy chests and skip waits.", chest);
@@ -85,13 +93,7 @@ class OneCard final : public IShownCards {
     }
 };
 
-TEST_F(UITest, ATapOnARewardOrACardTellsOfItsItemInTheItemMessage) {
-    Node& node = AddRectChild(Canvas(), "UIItemMessage").GetNode();
-    node.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
-    Text& title = AddRectChild(node, "Title").GetNode().AddComponent<Text>();
-    Text& description = AddRectChild(node, "Description").GetNode().AddComponent<Text>();
-    node.SetActive(false);
-    auto& message = node.AddComponent<UIItemMessage>(title, description);
+TEST_F(ItemMessageTest, ATapOnARewardOrACardTellsOfItsItemInTheItemMessage) {
     const Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);
     const OneCard cards;
     const UIRewardsFactory factory{RewardElementTemplates(theme, &message), cards};
