@@ -604,8 +604,9 @@ void ProjectInstaller::BindFactories(di::Container& container) {
         return std::make_unique<CollectionShownCards>(c.Resolve<UnitCardSystem>(), c.Resolve<RarityConfig>());
     });
     container.Lazy<UIRewardsFactory>().FromMethod([](di::Container& c) {
-        return std::make_unique<UIRewardsFactory>(RewardElementTemplates(c.Resolve<Theme>()),
-                                                  c.Resolve<IShownCards>());
+        return std::make_unique<UIRewardsFactory>(
+            RewardElementTemplates(c.Resolve<Theme>(), c.TryResolve<UIItemMessage>()),
+            c.Resolve<IShownCards>());
     });
     container.Lazy<MetaQuestProcessorFactory>();
 }

@@ -114,8 +114,10 @@ void BuildCardPackPreviewScene(Scene& scene, di::Container& container) {
         kit::ButtonParts sound = kit::AddButton(cell, "SoundToggle", theme, Ramp::Blue, {110, 110});
         sound.rect.SetAnchor({1, 0}).SetPivot({1, 0.5f}).SetAnchoredPosition({-10, -10});
         auto& toggle = sound.rect.GetNode().AddComponent<Toggle>();
+        // A horn for the pack's sounds, ticked while they are heard.
+        RectOf(kit::AddPicture(sound.face.GetNode(), "Horn", "icons/horn")).Stretch(20);
         Image& mark = kit::AddPicture(sound.face.GetNode(), "Check", "icons/check");
-        RectOf(mark).Stretch(22);
+        RectOf(mark).Place({1, 0}, {-4, 4}, {52, 52}).SetPivot({1, 0});
         toggle.SetCheckmark(&mark.GetNode());
         toggle.SetIsOn(i == 3, false);
         variations.push_back(&cell.AddComponent<UICardPackPreviewVariation>(UICardPackPreviewVariation::Parts{

@@ -1,6 +1,5 @@
 #include "ui/project/project_overlays.h"
 
-#include "core/formats/number_format.h"
 #include "core/sound/sound_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
@@ -21,6 +20,7 @@
 #include "ui/popups/ui_confirmation_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
 #include "ui/project/ui_tutorial_tap.h"
+#include "ui/rewards/reward_display_order.h"
 #include "ui/rewards/ui_item_message.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/rewards/ui_reward_floating_text.h"
@@ -182,14 +182,22 @@ UIRewardOverlaySpecial& BuildSpecialOverlay(Node& safe, const ProjectOverlaySetu
             .Place({0.5f, 0.5f},
                    {-400.0f + 160.0f * static_cast<float>(i), 560.0f - 40.0f * static_cast<float>(i % 3)},
                    {60, 60});
-    // One row of places for each count of rewards, up to four.
-    UIRewardOverlaySpecial::LayoutEntries entries(4);
-    for (std::size_t k = 0; k < entries.size(); ++k)
-        for (std::size_t i = 0; i <= k; ++i) {
-            const float x = (static_cast<float>(i) - static_cast<float>(k) / 2) * 250;
+    // Places for each count of rewards the overlay shows: up to four in one row, five and six in two rows
+    // of three above the rest.
+    UIRewardOverlaySpecial::LayoutEntries entries(kMaxSpecialRewards);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const std::size_t count = k + 1;
+        const std::size_t top = count <= 4 ? count : 3;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool upper = i < top;
+            const std::size_t inRow = upper ? top : count - top;
+            const float column = static_cast<float>(upper ? i : i - top);
+            const float x = (column - static_cast<float>(inRow - 1) / 2) * 250;
+            const float y = count <= 4 ? 60.0f : (upper ? 190.0f : -125.0f);
             entries[k].Add(AddRectChild(root, "Place" + std::to_string(k) + std::to_string(i))
-                               .Place({0.5f, 0.5f}, {x, 60}, {230, 300}));
+                               .Place({0.5f, 0.5f}, {x, y}, {230, 300}));
         }
+    }
     kit::ButtonParts claim =
         kit::AddButton(root, "ClaimButton", theme, Ramp::Gold, {420, 160}, "CLAIM", TextRole::MainButton);
     claim.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, -360});
@@ -202,10 +210,11 @@ UIRewardOverlaySpecial& BuildSpecialOverlay(Node& safe, const ProjectOverlaySetu
             rect.Stretch();
             RectOf(kit::AddPicture(card.GetNode(), "Icon", reward.icon))
                 .Place({0.5f, 0.5f}, {0, 30}, {150, 150});
-            Text& amount =
-                kit::AddText(card.GetNode(), "Amount", *style,
-                             "+" + FormatCompact(static_cast<int>(reward.amount)), TextRole::Heading);
-            RectOf(amount).Place({0.5f, 0}, {0, 50}, {220, 60});
+            Text& name = kit::AddText(card.GetNode(), "Name", *style, reward.title, TextRole::Heading);
+            TextStyle fitted = name.Style();
+            fitted.overflow = TextOverflow::ShrinkToFit;
+            name.SetStyle(fitted);
+            RectOf(name).Place({0.5f, 0}, {0, 50}, {210, 60});
             return rect;
         });
     root.SetActive(false);

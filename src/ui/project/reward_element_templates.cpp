@@ -1,11 +1,13 @@
 #include "ui/project/reward_element_templates.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/ui_button_click.h"
 #include "ui/rewards/ui_equipment_reward_element.h"
 #include "ui/rewards/ui_reward_element.h"
 #include "ui/rewards/ui_unit_card_reward_element.h"
@@ -25,12 +27,20 @@ Text& AddAmount(Node& root, const Theme& theme) {
     return amount;
 }
 
+// The whole element takes the tap; the picture sinks while it is pressed.
+UIButtonClick* AddTellingTap(Node& root, Image& picture, const UIItemMessage* itemMessage) {
+    if (itemMessage == nullptr)
+        return nullptr;
+    root.AddComponent<Image>().SetColor(Color::Clear());
+    return &root.AddComponent<UIButtonClick>(root.AddComponent<Button>(), &RectOf(picture));
+}
+
 }  // namespace
 
-UIRewardsFactory::Templates RewardElementTemplates(const Theme& theme) {
+UIRewardsFactory::Templates RewardElementTemplates(const Theme& theme, UIItemMessage* itemMessage) {
     const Theme* style = &theme;
     UIRewardsFactory::Templates templates;
-    templates.generic = [style](Node& parent) -> UIRewardElement& {
+    templates.generic = [style, itemMessage](Node& parent) -> UIRewardElement& {
         Node& root = AddElementRoot(parent, "UIRewardElement");
         Image& background = kit::AddPanel(root, "Background", "ui/panel-paper");
         RectOf(background).Stretch();
@@ -40,7 +50,9 @@ UIRewardsFactory::Templates RewardElementTemplates(const Theme& theme) {
         RectTransform& badge = kit::AddBadge(root, *style, "x2");
         badge.SetAnchor({1, 1}).SetAnchoredPosition({-20, -20});
         badge.GetNode().SetActive(false);
-        return root.AddComponent<UIRewardElement>(icon, amount, &badge.GetNode(), &background);
+        UIButtonClick* tap = AddTellingTap(root, icon, itemMessage);
+        return root.AddComponent<UIRewardElement>(icon, amount, &badge.GetNode(), &background, tap,
+                                                  itemMessage);
     };
     templates.equipment = [style](Node& parent) -> UIEquipmentRewardElement& {
         Node& root = AddElementRoot(parent, "UIEquipmentRewardElement");
@@ -55,7 +67,7 @@ UIRewardsFactory::Templates RewardElementTemplates(const Theme& theme) {
         return root.AddComponent<UIEquipmentRewardElement>(UIEquipmentRewardElement::Parts{
             icon, frame, typeBackground, typeOutline, AddAmount(root, *style)});
     };
-    templates.unitCard = [style](Node& parent) -> UIUnitCardRewardElement& {
+    templates.unitCard = [style, itemMessage](Node& parent) -> UIUnitCardRewardElement& {
         Node& root = AddElementRoot(parent, "UIUnitCardRewardElement");
         Image& frame = kit::AddPanel(root, "Frame", "ui/card");
         RectOf(frame).Stretch();
@@ -67,8 +79,9 @@ UIRewardsFactory::Templates RewardElementTemplates(const Theme& theme) {
         RectTransform& mark = kit::AddBadge(root, *style, "NEW");
         mark.SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -10});
         mark.GetNode().SetActive(false);
+        UIButtonClick* tap = AddTellingTap(root, icon, itemMessage);
         return root.AddComponent<UIUnitCardRewardElement>(UIUnitCardRewardElement::Parts{
-            icon, frame, outline, AddAmount(root, *style), nullptr, &mark.GetNode()});
+            icon, frame, outline, AddAmount(root, *style), nullptr, &mark.GetNode(), tap, itemMessage});
     };
     return templates;
 }

@@ -18,6 +18,7 @@ struct ShownReward {
     ShownItemKind kind = ShownItemKind::Other;
     // The granted reward this shows, handed back to the grant path when it lands; compared, never walked.
     const void* source = nullptr;
+    std::string description{};  // what the item message tells of it
 };
 
 }  // namespace quorvane

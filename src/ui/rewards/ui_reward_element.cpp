@@ -7,6 +7,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/kit/ui_button_click.h"
+#include "ui/rewards/ui_item_message.h"
 
 #include <cmath>
 
@@ -34,6 +36,18 @@ void UIRewardElement::DisableMaskable() {
     _amount.SetMaskable(false);
     if (_background != nullptr)
         _background->SetMaskable(false);
+}
+
+void UIRewardElement::OnEnabled() {
+    if (_button != nullptr && _itemMessage != nullptr)
+        _clicked = _button->OnClick().Connect([this] {
+            _itemMessage->ShowMessage(_reward.title, _reward.description,
+                                      *GetNode().GetComponent<RectTransform>());
+        });
+}
+
+void UIRewardElement::OnDisabled() {
+    _clicked.Disconnect();
 }
 
 void UIRewardElement::ApplyDoubleReward() {

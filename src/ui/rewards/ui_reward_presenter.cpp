@@ -30,7 +30,8 @@ ShownReward ToShownReward(const Reward& reward) {
                        reward.Title(),
                        reward.Amount(),
                        KindOf(item),
-                       &reward};
+                       &reward,
+                       reward.Description()};
 }
 
 std::vector<ShownReward> ToShownRewards(const Rewards& rewards) {

@@ -147,7 +147,13 @@ UICardRevealAnimation& BuildRevealAnimation(Node& stage, const Theme& theme,
             return copy;
         }});
 
-    Shadow& frameShadow = face.AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 40);
+    // The frame's glow keeps to the card's rounded outline, behind the face.
+    Node& shadowNode = AddRectChild(face, "FrameShadow").Stretch().GetNode();
+    shadowNode.SetSiblingIndex(0);
+    Image& shape = shadowNode.AddComponent<Image>("fx/card-shape");
+    shape.SetColor(Color::Clear());
+    shape.SetRaycastTarget(false);
+    Shadow& frameShadow = shadowNode.AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 40);
     frameShadow.SetEnabled(false);
     cardElement = &element;
     cardFace = &face;

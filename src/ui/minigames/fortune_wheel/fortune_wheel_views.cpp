@@ -179,15 +179,15 @@ UIFortuneWheelPopup& BuildFortuneWheelPopup(Node& safe, const Theme& theme) {
     start.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition(kWheelCentre);
     UIButtonClick& startClick = start.rect.GetNode().AddComponent<UIButtonClick>(start.button);
 
-    // The winners, over the wheel once it has stopped.
+    // The winners, over the whole wheel once it has stopped, between the title and the Continue button.
     RectTransform& results =
-        AddRectChild(root, "UIFortuneWheelResultView").Place({0.5f, 0.5f}, {0, -60}, {920, 1080});
+        AddRectChild(root, "UIFortuneWheelResultView").Place({0.5f, 0.5f}, {0, 35}, {1010, 1190});
     Node& resultNode = results.GetNode();
     resultNode.AddComponent<Image>("ui/panel", ImageType::Sliced);
     Text& heading = kit::AddText(resultNode, "Heading", theme, "You won", TextRole::Title);
     RectOf(heading).Place({0.5f, 1}, {0, -30}, {800, 90}).SetPivot({0.5f, 1});
     RectTransform& list =
-        AddRectChild(resultNode, "Selected").Place({0.5f, 1}, {0, -140}, {860, 820}).SetPivot({0.5f, 1});
+        AddRectChild(resultNode, "Selected").Place({0.5f, 1}, {0, -140}, {860, 920}).SetPivot({0.5f, 1});
     list.GetNode().AddComponent<Column>().SetSpacing(12).SetAlignment(Align::Center, Align::Start);
     Text& prompt =
         kit::AddText(resultNode, "TapToContinue", theme, "Your upgrades are in play", TextRole::Heading);

@@ -22,13 +22,22 @@ void UIFortuneWheelResultElement::SetItem(const FortuneWheelItem& item) {
     _parts.icon.SetSprite(item.Upgrade->Icon().name);
     _parts.title.SetText(item.Upgrade->Name());
     std::string lines;
-    _lineCount = 0;
+    int lineCount = 0;
     for (const std::string& line : item.Upgrade->GetDescription()) {
         lines += (lines.empty() ? "" : "\n") + line;
-        ++_lineCount;
+        ++lineCount;
     }
-    _lineCount = std::max(_lineCount, 1);
-    _parts.description.SetText(lines);
+    Text& description = _parts.description;
+    description.SetText(lines);
+    // A long line wraps: the row is as tall as the wrapped text, which shrinks only when the rows overrun.
+    const TextStyle fitted = description.Style();
+    TextStyle wrapped = fitted;
+    wrapped.overflow = TextOverflow::Wrap;
+    description.SetStyle(wrapped);
+    const std::optional<glm::vec2> size = description.PreferredSize(DESCRIPTION_WIDTH);
+    description.SetStyle(fitted);
+    _descriptionHeight = size ? std::max(size->y + DESCRIPTION_PADDING, LINE_HEIGHT)
+                              : static_cast<float>(std::max(lineCount, 1)) * LINE_HEIGHT;
 }
 
 void UIFortuneWheelResultElement::SetHeight(float height) {
@@ -89,17 +98,15 @@ void UIFortuneWheelResultView::FitRows() {
         return;
     const auto* column = _selectedContainer.GetComponent<Column>();
     const float gaps = (column != nullptr ? column->Spacing() : 0) * static_cast<float>(_rows.size() - 1);
-    // Titles keep their size; when the rows would overrun the list, the description lines share what is left.
+    // Titles keep their size; when the rows would overrun the list, the descriptions share what is left.
     float lines = 0;
     for (const UIFortuneWheelResultElement* row : _rows)
-        lines += static_cast<float>(row->LineCount()) * UIFortuneWheelResultElement::LINE_HEIGHT;
+        lines += row->DescriptionHeight();
     const float room = list->SizeDelta().y - gaps -
                        static_cast<float>(_rows.size()) * UIFortuneWheelResultElement::BASE_HEIGHT;
     const float scale = lines > room && lines > 0 ? std::max(0.0f, room) / lines : 1.0f;
     for (UIFortuneWheelResultElement* row : _rows)
-        row->SetHeight(UIFortuneWheelResultElement::BASE_HEIGHT +
-                       static_cast<float>(row->LineCount()) * UIFortuneWheelResultElement::LINE_HEIGHT *
-                           scale);
+        row->SetHeight(UIFortuneWheelResultElement::BASE_HEIGHT + row->DescriptionHeight() * scale);
 }
 
 void UIFortuneWheelResultView::OnDisabled() {

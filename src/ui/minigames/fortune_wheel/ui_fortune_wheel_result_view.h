@@ -21,8 +21,9 @@ struct FortuneWheelItem;
 class UIFortuneWheelResultElement : public Component {
   public:
     static constexpr float APPEAR_DURATION = 0.5f;
-    // The title and the margins, and each description line below them.
-    static constexpr float BASE_HEIGHT = 76, LINE_HEIGHT = 40;
+    // The title and the margins, and each description line below them as it wraps in the row's width.
+    static constexpr float BASE_HEIGHT = 76, LINE_HEIGHT = 40, DESCRIPTION_WIDTH = 700,
+                           DESCRIPTION_PADDING = 10;
     static constexpr float ICON_WELL_SIZE = 96, ICON_WELL_MARGIN = 10;
 
     struct Parts {
@@ -37,7 +38,8 @@ class UIFortuneWheelResultElement : public Component {
 
     void SetItem(const FortuneWheelItem& item);
     void SetAppearDelay(float seconds) { _appearDelay = seconds; }
-    int LineCount() const { return _lineCount; }
+    // The height its description needs, wrapped.
+    float DescriptionHeight() const { return _descriptionHeight; }
     void SetHeight(float height);
 
     void OnEnabled() override;
@@ -46,7 +48,7 @@ class UIFortuneWheelResultElement : public Component {
   private:
     Parts _parts;
     float _appearDelay = 0;
-    int _lineCount = 1;
+    float _descriptionHeight = LINE_HEIGHT;
     TweenHandle _appear;
 };
 
