@@ -36,9 +36,9 @@ class SaveSpawnPatterns : public ::testing::Test {
   protected:
     void SetUp() override {
         // A folder of this test's own: the suite's tests may run side by side.
-        folder =
-            fs::path(testing::TempDir()) / ("spawn_patterns_saving-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::path(::testing::TempDir()) /
+                 ("spawn_patterns_saving-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "spawn_patterns");
         fs::create_directories(folder / "templates");

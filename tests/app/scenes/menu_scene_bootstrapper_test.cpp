@@ -23,6 +23,7 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "meta/event_queue/queue_event.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "meta/player/player_level_system.h"
 #include "meta/player/progression_world.h"
 #include "ui/ads/menu_interstitial_presenter.h"
@@ -74,11 +75,6 @@ class NoAds final : public IAdsService {
     void ShowRewardedAds(const std::string&, const AnalyticsItemList&, std::function<void(bool)>) override {}
     bool IsInterstitialReady() const override { return false; }
     void ShowInterstitial(const std::string&, std::function<void()>) override {}
-};
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
 };
 
 class MenuSceneBootstrapperTest : public ::testing::Test {
@@ -155,7 +151,7 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     MenuPlayerLevelUpController levelUp{playerLevel, navigation};
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FeatureUnlockSystem features{*progression.features, debugger, tutorials};
     MenuFeatureUnlockPresenter featureUnlocks{navigation, features};
     // The card unlock presenters, over collections with nothing earned.

@@ -8,7 +8,7 @@
 namespace quorvane::test {
 namespace {
 
-DefinitionFiles Files() {
+DefinitionFiles ActivationFiles() {
     return {AbilityFile("a.aura",
                         "\"abilityCastType\": \"MULTIPLE_RELEASE\", \"abilitySpawnType\": \"AURA\", "
                         "\"spawnTargetProviderType\": \"UNIT_POSITION\"",
@@ -23,7 +23,7 @@ DefinitionFiles Files() {
 
 class Activation : public ::testing::Test {
   protected:
-    Activation() : world(Files()) {}
+    Activation() : world(ActivationFiles()) {}
     AbilityObjectPoolContainer& Pools() { return world.battle.Battle().AbilityObjects(); }
     Ability& WithObject(BaseUnit& unit) {
         Ability& ability = *unit.MainAbility();

@@ -20,7 +20,7 @@ std::string Cast(const std::string& castType, const std::string& more = "") {
            more;
 }
 
-DefinitionFiles Files() {
+DefinitionFiles CastFiles() {
     return {
         AbilityFile("a.quick", Cast("MULTIPLE_RELEASE"), "\"ATTACK_SPEED\": 2, \"CAST_RANGE\": 5"),
         AbilityFile("a.volley", Cast("MULTIPLE_RELEASE"),
@@ -54,7 +54,7 @@ DefinitionFiles Files() {
 // its releases.
 class Casting : public ::testing::Test {
   protected:
-    Casting() : world(Files()) {}
+    Casting() : world(CastFiles()) {}
 
     Ability& Start(const std::string& caster) {
         BaseUnit& unit = world.Spawn(caster, {0, 0, 0});

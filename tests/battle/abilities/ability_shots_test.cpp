@@ -89,7 +89,7 @@ TEST_P(AbilityShots, AreDrawnInFlight) {
     EXPECT_FALSE(quiet.Contains("error")) << guid;
     std::string name = guid;
     std::ranges::replace(name, '.', '-');
-    const std::string path = (std::filesystem::path(testing::TempDir()) / (name + ".png")).string();
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
     std::string error;
     ASSERT_TRUE(SavePng(picture, path, error)) << error;
     std::printf("%s: %s\n", guid.c_str(), path.c_str());

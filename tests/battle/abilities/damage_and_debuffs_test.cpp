@@ -24,7 +24,7 @@
 namespace quorvane::test {
 namespace {
 
-DefinitionFiles Files() {
+DefinitionFiles DebuffFiles() {
     return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 5, \"DAMAGE\": 10"),
             AbilityFile("a.debuffs",
                         std::string(MeleeHit()) + ", \"debuffs\": [\"d.slow\", \"d.extra\", \"d.fire\"]",
@@ -48,7 +48,7 @@ DefinitionFiles Files() {
 
 class DamageAndDebuffs : public ::testing::Test {
   protected:
-    DamageAndDebuffs() : world(Files()) {}
+    DamageAndDebuffs() : world(DebuffFiles()) {}
 
     // Records every hit the unit takes.
     Connection Record(BaseUnit& unit, std::vector<float>& values) {

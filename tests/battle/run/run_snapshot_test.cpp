@@ -11,10 +11,10 @@
 namespace quorvane::test {
 namespace {
 
-const TestStage kTwoWaves({{{"enemy.goblin", 1, 7}}, {{"enemy.goblin", 1, 7}}});
+const TestStage kTwoGoblinWaves({{{"enemy.goblin", 1, 7}}, {{"enemy.goblin", 1, 7}}});
 
 TEST(RunSnapshot, ASaveDuringProcessingOrTheFightKeepsThePlacementsSnapshotUntilTheWaveIsOver) {
-    RunWorld run(kTwoWaves);
+    RunWorld run(kTwoGoblinWaves);
     run.machine.Enter<BuildingPlacementState>();
     EXPECT_EQ(run.snapshot.CurrentStageIndex(), 0);
     run.castle.health = 80;
@@ -42,7 +42,7 @@ TEST(RunSnapshot, ASaveDuringProcessingOrTheFightKeepsThePlacementsSnapshotUntil
 }
 
 TEST(RunSnapshot, AFinishedStageClearsTheSnapshotAndLaterSavesWriteItEmpty) {
-    RunWorld run(kTwoWaves);
+    RunWorld run(kTwoGoblinWaves);
     run.machine.Enter<BuildingPlacementState>();
     run.driver.stages.StageFinished(1.0f, 1.0f);
     EXPECT_EQ(run.snapshot.CurrentStageIndex(), RestoreGameplayRuntimeData::kNoStage);
@@ -52,7 +52,7 @@ TEST(RunSnapshot, AFinishedStageClearsTheSnapshotAndLaterSavesWriteItEmpty) {
 }
 
 TEST(RunSnapshot, AResumedRunGetsBackItsWaveLevelCastleSpeedAndRewardsAndWaitsInThePopup) {
-    RunWorld saved(kTwoWaves);
+    RunWorld saved(kTwoGoblinWaves);
     saved.driver.waves->OverrideWaveIndex(1);
     saved.castle.health = 42;
     saved.speedUpPurchase.SetUnlocked(true);
@@ -62,7 +62,7 @@ TEST(RunSnapshot, AResumedRunGetsBackItsWaveLevelCastleSpeedAndRewardsAndWaitsIn
     saved.progress.SaveCurrentProgress();
     saved.snapshot.PendingRewards().push_back({"item.unknown", 3, RarityType::COMMON});
 
-    RunWorld resumed(kTwoWaves);
+    RunWorld resumed(kTwoGoblinWaves);
     RestoreGameplayRuntimeData& snapshot = resumed.snapshot;
     snapshot = saved.snapshot;
     resumed.progress.Initialize();  // the copy took the other run's provider along
@@ -83,7 +83,7 @@ TEST(RunSnapshot, AResumedRunGetsBackItsWaveLevelCastleSpeedAndRewardsAndWaitsIn
 }
 
 TEST(RunSnapshot, ASavedCastleWithNoHealthLeavesTheCastleAsItIsAndQuitGivesTheRunUp) {
-    RunWorld run(kTwoWaves);
+    RunWorld run(kTwoGoblinWaves);
     run.snapshot.SetCurrentStageIndex(0);
     run.snapshot.SetCastleCurrentHP(0);
     run.castle.health = 100;

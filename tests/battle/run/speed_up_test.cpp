@@ -21,17 +21,13 @@
 #include "meta/economy/inventory_save.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "meta/stages/stage_system.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
 
 class SpeedUpTest : public ::testing::Test {
   protected:
@@ -138,7 +134,7 @@ class SpeedUpAlertTest : public SpeedUpTest {
   protected:
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
 };
 
 TEST_F(SpeedUpAlertTest, TheMarkShowsOnceTheFeatureOpensUntilThePopupIsSeen) {

@@ -107,7 +107,8 @@ TEST(ShippedUnitLooks, TheWarlordGlaresAtItsVictimAndABondedVikingWearsItsRunes)
     sprites.Flush();
     window->GetRenderer().Render(list);
     EXPECT_FALSE(quiet.Contains("error"));
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "shipped-unit-looks.png").string();
+    const std::string path =
+        (std::filesystem::path(::testing::TempDir()) / "shipped-unit-looks.png").string();
     std::string error;
     ASSERT_TRUE(SavePng(window->GetRenderer().ReadPixels(), path, error)) << error;
     std::printf("shipped unit looks: %s\n", path.c_str());

@@ -14,7 +14,7 @@
 namespace quorvane::test {
 namespace {
 
-DefinitionFiles Files() {
+DefinitionFiles SpecialUnitFiles() {
     return {AbilityFile(
                 "a.keep",
                 std::string(MeleeHit()) + ", \"keepCastingWhileMoving\": true, \"keepCooldownWhileMoving\": "
@@ -28,7 +28,7 @@ DefinitionFiles Files() {
 }
 
 TEST(SpecialUnits, AJungleProtectorWalksItsForwardDistanceThenShieldsItself) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(SpecialUnitFiles());
     BaseUnit& protector = world.Spawn("p.protector", {0, 0, 3});
     Node& regularLook = protector.GetNode().AddChild("RegularState");
     Node& protectedLook = protector.GetNode().AddChild("ProtectedState");
@@ -51,7 +51,7 @@ TEST(SpecialUnits, AJungleProtectorWalksItsForwardDistanceThenShieldsItself) {
 }
 
 TEST(SpecialUnits, ACastThatKeepsCastingFinishesItsReleasesBeforeADeactivationTakesHold) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(SpecialUnitFiles());
     BaseUnit& keeper = world.Spawn("p.keeper", {0, 0, 0});
     BaseUnit& dummy = world.Spawn("e.dummy", {0, 0, 1});
     keeper.TargetHolder()->SetCurrentTarget(&dummy);
@@ -68,7 +68,7 @@ TEST(SpecialUnits, ACastThatKeepsCastingFinishesItsReleasesBeforeADeactivationTa
 }
 
 TEST(SpecialUnits, TheCooldownRunsOnWhileWalkingDownToItsFloor) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(SpecialUnitFiles());
     Ability& ability = *world.Spawn("p.keeper", {0, 0, 0}).MainAbility();
     AbilityCooldown& cooldown = ability.Cooldown();
     world.battle.Time().delta = 0.5f;
@@ -83,7 +83,7 @@ TEST(SpecialUnits, TheCooldownRunsOnWhileWalkingDownToItsFloor) {
 }
 
 TEST(SpecialUnits, TheSandboxsNumbersReplaceAUnitsHealthSpeedAndAttack) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(SpecialUnitFiles());
     BaseUnit& keeper = world.Spawn("p.keeper", {0, 0, 0});
     UnitBattleSimulationStats stats;
     stats.HealthPoints = 250;
@@ -111,7 +111,7 @@ namespace quorvane::test {
 namespace {
 
 TEST(UnitLooks, AnAttackingUnitsTurningPartFacesItsTargetAndAFrozenPartStaysUpright) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(SpecialUnitFiles());
     BaseUnit& keeper = world.Spawn("p.keeper", {0, 0, 0});
     BaseUnit& dummy = world.Spawn("e.dummy", {3, 0, 0});
     Node& turning = keeper.GetNode().AddChild("Turret");

@@ -25,7 +25,7 @@
 namespace quorvane::test {
 namespace {
 
-DefinitionFiles Files() {
+DefinitionFiles TargetingFiles() {
     return {
         AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1"),
         AbilityFile("a.retort", MeleeHit(), "\"CAST_RANGE\": 9, \"DAMAGE\": 3"),
@@ -44,7 +44,7 @@ DefinitionFiles Files() {
 
 class Targeting : public ::testing::Test {
   protected:
-    Targeting() : world(Files()) {}
+    Targeting() : world(TargetingFiles()) {}
     UnitRepository& Enemies() { return world.battle.Battle().EnemyUnits(); }
     IDamageable* TargetOf(BaseUnit& unit) { return unit.TargetHolder()->CurrentTarget(); }
     BattleWithDefinitions world;
@@ -142,7 +142,7 @@ TEST_F(Targeting, ReTargetingVisitsEachUnitAboutOncePerSecondCarryingTheRest) {
 }
 
 TEST(UnitRepositoryQueries, RangeTestsNearestFirstListsAndTheFurthestInLine) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     UnitRepository& enemies = world.battle.Battle().EnemyUnits();
     BaseUnit& straight = world.Spawn("e.knight", {0, 0, -10});
     BaseUnit& aside = world.Spawn("e.knight", {5, 0, -12});
@@ -164,7 +164,7 @@ TEST(UnitRepositoryQueries, RangeTestsNearestFirstListsAndTheFurthestInLine) {
 // pick the very unit a scan of the list picks, ties going to the first added, at every range and with
 // every filter. The units stand on a half-metre lattice, so that equal distances are common.
 TEST(UnitRepositoryQueries, HeldPositionsGiveWhatAScanGives) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     UnitRepository& enemies = world.battle.Battle().EnemyUnits();
     std::uint32_t state = 12345;
     auto lattice = [&] {
@@ -209,7 +209,7 @@ TEST(UnitRepositoryQueries, HeldPositionsGiveWhatAScanGives) {
 }
 
 TEST(UnitRepositoryQueries, HeldTheFirstAddedOfTwoAtOneDistanceWinsAndANewcomerCountsAtOnce) {
-    BattleWithDefinitions pair(Files());
+    BattleWithDefinitions pair(TargetingFiles());
     UnitRepository& side = pair.battle.Battle().EnemyUnits();
     for (int i = 0; i < 40; ++i)  // enough that the searches use the grid
         pair.Spawn("e.knight", {static_cast<float>(i % 8) * 3 - 30, 0, static_cast<float>(i / 8) * 3 + 10});
@@ -222,7 +222,7 @@ TEST(UnitRepositoryQueries, HeldTheFirstAddedOfTwoAtOneDistanceWinsAndANewcomerC
 }
 
 TEST(UnitLives, AUnitRevivesOnceAtItsShareAndOnlyItsSecondDeathSendsItBack) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     BaseUnit& unit = world.Spawn("p.undying", {0, 0, 0});
     int deaths = 0;
     Connection died = unit.OnDied().Connect([&] { ++deaths; });
@@ -237,7 +237,7 @@ TEST(UnitLives, AUnitRevivesOnceAtItsShareAndOnlyItsSecondDeathSendsItBack) {
 }
 
 TEST(UnitLives, OnlyAHitFromAUnitSetsOffTheOnDamageAbilityWhileEverySourceIsRemembered) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     BaseUnit& unit = world.Spawn("p.undying", {0, 0, 0});
     BaseUnit& attacker = world.Spawn("e.knight", {0, 0, 1});
     unit.TargetHolder()->SetCurrentTarget(&attacker);
@@ -253,7 +253,7 @@ TEST(UnitLives, OnlyAHitFromAUnitSetsOffTheOnDamageAbilityWhileEverySourceIsReme
 }
 
 TEST(SharedUnits, EachSourceHasItsOwnAndARepositoryKeepsOnePerDefinition) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     Battle& battle = world.battle.Battle();
     const UnitData& picky = world.Unit("p.picky");
     auto first = battle.PlayerUnitFactory().Create(picky);
@@ -272,7 +272,7 @@ TEST(SharedUnits, EachSourceHasItsOwnAndARepositoryKeepsOnePerDefinition) {
 }
 
 TEST(SharedUnits, AnAbilityWithoutItsOwnDamageTakesTheUnitsAndFollowsIt) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     auto shared = world.battle.Battle().PlayerUnitFactory().Create(world.Unit("p.undying"));
     shared->UnitStats().SetBaseStat(UnitStatType::DAMAGE, 8);
     StatValue& retort =
@@ -283,7 +283,7 @@ TEST(SharedUnits, AnAbilityWithoutItsOwnDamageTakesTheUnitsAndFollowsIt) {
 }
 
 TEST(SharedUnits, DespawningSummonsSkipsTheDeadAndEmptiesTheList) {
-    BattleWithDefinitions world(Files());
+    BattleWithDefinitions world(TargetingFiles());
     AbilitySpawnedUnitsTracker& tracker = world.battle.Battle().SpawnedUnits();
     BaseUnit& alive = world.Spawn("e.knight", {0, 0, 0});
     BaseUnit& dead = world.Spawn("e.archer", {0, 0, 1});
@@ -304,7 +304,7 @@ namespace quorvane::test {
 namespace {
 
 TEST(SharedUnits, ARandomCountTakesTheSheetsUnitsAsBonusUnitsAndKeepsItsOwnBase) {
-    DefinitionFiles files = Files();
+    DefinitionFiles files = TargetingFiles();
     files.push_back(
         UnitFile("p.swarm", "PLAYER", "\"HP\": 10, \"UNITS_AMOUNT\": 3",
                  "\"unitsAmountType\": \"RANDOM\", \"minUnitsAmount\": 2, \"maxUnitsAmount\": 6"));

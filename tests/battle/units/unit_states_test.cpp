@@ -10,7 +10,7 @@
 namespace quorvane::test {
 namespace {
 
-DefinitionFiles Files() {
+DefinitionFiles StateFiles() {
     return {AbilityFile("a.hit", MeleeHit(), "\"ATTACK_SPEED\": 1, \"CAST_RANGE\": 1, \"RELEASE_AMOUNT\": 1"),
             AbilityFile("a.mend",
                         "\"damageType\": \"HEAL\", \"rangeType\": \"RANGE\", \"abilityCastType\": "
@@ -39,7 +39,7 @@ struct Board {
 
 class UnitStates : public ::testing::Test {
   protected:
-    UnitStates() : world(Files(), 7, BoardSetup()) {
+    UnitStates() : world(StateFiles(), 7, BoardSetup()) {
         Scene& scene = world.battle.GetScene();
         castleBuilding = &MakeBuilding(scene, {0, 0, -8}, 1000);
         board.castle = castleBuilding;

@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-ProgressSave Progress(int level) {
+ProgressSave ProgressAt(int level) {
     ProgressSave save;
     save.Level = level;
     save.Name = "level " + std::to_string(level);
@@ -46,19 +46,19 @@ TEST_F(SaveFileStoreTest, SavesAlternateBetweenTheSlotsWithRisingVersions) {
     EXPECT_EQ(Load(), ProgressSave{});
     EXPECT_THAT(save.issues.TakePending(), IsEmpty()) << "no files is not an issue";
 
-    save.store.SaveData(Path(), Progress(1));
+    save.store.SaveData(Path(), ProgressAt(1));
     EXPECT_TRUE(save.Has("GameData.json"));
     EXPECT_FALSE(save.Has("GameData.B.json"));
     EXPECT_EQ(save.Text("GameData.json"),
               "{\n  \"Level\": 1,\n  \"Name\": \"level 1\",\n  \"Unlocked\": [\n    \"feature.shop\",\n"
               "    \"feature.arena\"\n  ],\n  \"BestPerStage\": {\n    \"3\": 0.5,\n    \"0\": 1.0\n  },\n"
               "  \"SaveSlotVersion\": 1\n}\n");
-    save.store.SaveData(Path(), Progress(2));
+    save.store.SaveData(Path(), ProgressAt(2));
     EXPECT_THAT(save.Text("GameData.B.json"), HasSubstr("\"SaveSlotVersion\": 2"));
-    save.store.SaveData(Path(), Progress(3));
+    save.store.SaveData(Path(), ProgressAt(3));
     EXPECT_THAT(save.Text("GameData.json"), HasSubstr("\"SaveSlotVersion\": 3"));
     EXPECT_THAT(save.Text("GameData.B.json"), HasSubstr("\"Level\": 2")) << "the older slot is replaced";
-    EXPECT_EQ(LoadAfterRestart(), Progress(3));
+    EXPECT_EQ(LoadAfterRestart(), ProgressAt(3));
     EXPECT_EQ(save.store.SlotState(Path()), (SaveSlotState{SaveSlot::A, 3}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(SaveFileStoreTest, TheValidSlotWithTheHigherVersionLoads) {
         }
 
         // The next save replaces the slot that is not current, one version above it.
-        folder.store.SaveData(folder.paths.GameData(), Progress(10));
+        folder.store.SaveData(folder.paths.GameData(), ProgressAt(10));
         const SaveSlot written = OtherSlot(slots.state.slot);
         EXPECT_THAT(folder.Text(written == SaveSlot::A ? "GameData.json" : "GameData.B.json"),
                     HasSubstr("\"SaveSlotVersion\": " + std::to_string(slots.state.version + 1)));
@@ -170,7 +170,7 @@ TEST_F(SaveFileStoreTest, TheValidSlotWithTheHigherVersionLoads) {
 
 TEST_F(SaveFileStoreTest, ADamagedSlotIsLoggedAndReportedAtTheFirstSaveToo) {
     save.Put("GameData.B.json", "{");
-    save.store.SaveData(Path(), Progress(1));
+    save.store.SaveData(Path(), ProgressAt(1));
     EXPECT_THAT(save.issues.TakePending(),
                 ElementsAre(SaveIntegrityIssue{Issue::CorruptedFile, "GameData.B.json"},
                             SaveIntegrityIssue{Issue::AllSlotsInvalid, "GameData.json"}));
@@ -181,7 +181,7 @@ TEST_F(SaveFileStoreTest, ADamagedSlotIsLoggedAndReportedAtTheFirstSaveToo) {
 }
 
 TEST_F(SaveFileStoreTest, AnUnreadableSlotIsReportedAndItsFailedBackupOnlyWarned) {
-    save.store.SaveData(Path(), Progress(1));
+    save.store.SaveData(Path(), ProgressAt(1));
     save.files.SetFault(FileStep::Read, true);
     EXPECT_EQ(LoadAfterRestart(), ProgressSave{});
     EXPECT_THAT(save.issues.TakePending(),
@@ -189,7 +189,7 @@ TEST_F(SaveFileStoreTest, AnUnreadableSlotIsReportedAndItsFailedBackupOnlyWarned
                             SaveIntegrityIssue{Issue::AllSlotsInvalid, "GameData.json"}));
     EXPECT_TRUE(logged.Contains("Failed to back up corrupted save '" + Path() + "'. cannot read"));
     save.files.ClearFaults();
-    EXPECT_EQ(LoadAfterRestart(), Progress(1)) << "the file itself was left alone";
+    EXPECT_EQ(LoadAfterRestart(), ProgressAt(1)) << "the file itself was left alone";
 }
 
 // Whatever step of writing a save fails, the game that starts next loads the last save that succeeded.
@@ -202,13 +202,13 @@ TEST_F(SaveFileStoreTest, AFailedFileStepNeverCostsTheLastGoodSave) {
         SCOPED_TRACE(failing ? std::string(FileStepName(step)) + " fails" : "succeeds");
         save.files.SetFault(step, failing);
         if (failing) {
-            EXPECT_THROW(save.store.SaveData(Path(), Progress(level)), FileError);
+            EXPECT_THROW(save.store.SaveData(Path(), ProgressAt(level)), FileError);
         } else {
-            save.store.SaveData(Path(), Progress(level));
+            save.store.SaveData(Path(), ProgressAt(level));
             lastGood = level;
         }
         save.files.ClearFaults();
-        EXPECT_EQ(LoadAfterRestart(), lastGood ? Progress(lastGood) : ProgressSave{});
+        EXPECT_EQ(LoadAfterRestart(), lastGood ? ProgressAt(lastGood) : ProgressSave{});
         EXPECT_FALSE(save.Has("GameData.json.partial") || save.Has("GameData.B.json.partial"));
     }
     EXPECT_THAT(save.issues.TakePending(), IsEmpty()) << "a failed write damages no slot";
@@ -216,7 +216,7 @@ TEST_F(SaveFileStoreTest, AFailedFileStepNeverCostsTheLastGoodSave) {
 
 TEST_F(SaveFileStoreTest, TheSaveFolderIsMadeWhenMissing) {
     EXPECT_FALSE(save.files.IsFolder(save.paths.SavePath()));
-    save.store.SaveData(Path(), Progress(1));
+    save.store.SaveData(Path(), ProgressAt(1));
     EXPECT_TRUE(save.files.IsFolder(save.paths.SavePath()));
     EXPECT_NO_THROW(save.store.CheckDictionaryPath("no-folder.json"));
 }

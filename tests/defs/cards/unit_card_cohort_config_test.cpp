@@ -13,7 +13,7 @@
 namespace quorvane::test {
 namespace {
 
-std::filesystem::path Fixtures() {
+std::filesystem::path CardFixtures() {
     return std::filesystem::path(QUORVANE_TEST_CONTENT).parent_path() / "tests/defs/cards/fixtures";
 }
 
@@ -22,7 +22,7 @@ class CohortConfigTest : public ::testing::Test {
     CohortConfigTest() : database(kinds) {
         RegisterItemsKinds(kinds);
         RegisterCardsKinds(kinds);
-        loaded = database.Load(Fixtures());
+        loaded = database.Load(CardFixtures());
     }
     void SetUp() override { ASSERT_TRUE(loaded) << ToString(database.Errors()); }
     const UnitCardCohortConfig& Config() const {

@@ -12,7 +12,7 @@
 namespace quorvane::test {
 namespace {
 
-std::filesystem::path Fixtures() {
+std::filesystem::path ItemFixtures() {
     return std::filesystem::path(QUORVANE_TEST_CONTENT).parent_path() / "tests/defs/items/fixtures";
 }
 
@@ -20,7 +20,7 @@ class ItemsTest : public ::testing::Test {
   protected:
     ItemsTest() : database(kinds) {
         RegisterItemsKinds(kinds);
-        loaded = database.Load(Fixtures());
+        loaded = database.Load(ItemFixtures());
     }
     void SetUp() override { ASSERT_TRUE(loaded) << ToString(database.Errors()); }
     const InventoryItemData& Item(std::string_view guid) const {

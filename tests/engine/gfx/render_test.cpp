@@ -181,7 +181,7 @@ TEST_F(OffscreenRender, TwelveRigsBuildingsAndIcons) {
     const Bitmap shot = window->GetRenderer().ReadPixels();
     EXPECT_FALSE(quiet.Contains("error"));
 
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "quorvane-showcase.png").string();
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "quorvane-showcase.png").string();
     std::string error;
     ASSERT_TRUE(SavePng(shot, path, error)) << error;
     std::printf("showcase: %s\n", path.c_str());

@@ -38,7 +38,7 @@ TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
 }
 
 TEST(RigRecord, NamesEveryFaultOfABadFile) {
-    const auto path = std::filesystem::path(testing::TempDir()) / "bad-rig.json";
+    const auto path = std::filesystem::path(::testing::TempDir()) / "bad-rig.json";
     std::ofstream(path)
         << R"({"guid": 4, "parts": ["body-tunic", 3], "colour": {}, "colors": {"cloth": "blue"}})";
     log::Capture capture;

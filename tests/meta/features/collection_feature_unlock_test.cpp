@@ -8,6 +8,7 @@
 #include "engine/platform/temp_folder.h"
 #include "meta/features/collection_feature_unlock_processors.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,11 +49,6 @@ class FakeAlert final : public UpgradeAlert {
 
     bool active = false;
     Event<> changed;
-};
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
 };
 
 // Heroes, hero selection and unit-card upgrades MANUAL; equipment upgrades DISABLED; hero upgrades by level.
@@ -108,7 +104,7 @@ class CollectionFeatures : public ::testing::Test {
     const FeatureUnlockConfig* config = nullptr;
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FakeHeroes heroes;
     FakeAlert cardAlert, equipmentAlert;
     std::vector<std::string> saved;

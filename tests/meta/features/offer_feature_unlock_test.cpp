@@ -8,6 +8,7 @@
 #include "engine/platform/temp_folder.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/features/offer_feature_unlock_processor.h"
+#include "meta/no_tutorials.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,11 +50,6 @@ class FakeOffers final : public FeatureOffers {
     std::map<std::string, FakeOffer> offers;
 };
 
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
-
 // Two features that offers enable, one without an offer, and one open from the start whose offer runs.
 class OfferFeatures : public ::testing::Test {
   protected:
@@ -91,7 +87,7 @@ class OfferFeatures : public ::testing::Test {
     const FeatureUnlockConfig* config = nullptr;
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FakeOffers offers;
     std::unique_ptr<FeatureUnlockSystem> features;
     std::unique_ptr<OfferFeatureUnlockProcessor> processor;

@@ -5,17 +5,13 @@
 #include "engine/content/content_database.h"
 #include "engine/content/kind_registry.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "meta/stages/hard_mode_alert_system.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
 
 class HardModeAlert : public ::testing::Test {
   protected:
@@ -30,7 +26,7 @@ class HardModeAlert : public ::testing::Test {
     const FeatureUnlockConfig* config = nullptr;
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
 };
 
 TEST_F(HardModeAlert, ShowsOnceTheFeatureUnlocksUntilThePageIsVisited) {

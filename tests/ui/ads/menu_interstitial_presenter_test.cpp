@@ -25,7 +25,7 @@ namespace quorvane::testing {
 namespace {
 
 // Interstitials that stay open until the test closes them; the rewarded half is never used here.
-class FakeAds final : public IAdsService {
+class InterstitialAds final : public IAdsService {
   public:
     void Initialize() override {}
     bool IsRewardedAdsReady() const override { return false; }
@@ -105,7 +105,7 @@ class MenuInterstitialTest : public UIEconomyTest {
 
     Theme theme;
     AdsConfig config;
-    FakeAds ads;
+    InterstitialAds ads;
     FakeInstall install;
     InterstitialAdTracker tracker{config, clock};
     EventQueueSystem queue;

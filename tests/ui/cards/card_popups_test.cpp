@@ -10,6 +10,7 @@
 #include "engine/widgets/toggle.h"
 #include "meta/cards/hero_modifier_resolver.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "ui/cards/card_screens_world.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/cards/ui_unit_card_control_popup.h"
@@ -24,11 +25,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
 
 class CardPopups : public CardScreensTest {
   protected:
@@ -61,7 +57,7 @@ class CardPopups : public CardScreensTest {
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
     FeatureUnlockConfig featureConfig;
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FeatureUnlockSystem features{featureConfig, debugger, tutorials};
     RecordingAnalytics sdk;
     AnalyticsUILocationTracker location;

@@ -17,6 +17,7 @@
 #include "meta/endless/endless_mode_system.h"
 #include "meta/endless/endless_ticket_system.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "ui/endless/endless_views.h"
 #include "ui/endless/menu_endless_presenter.h"
 #include "ui/endless/ui_endless_leaderboard.h"
@@ -58,11 +59,6 @@ class CountingSaves final : public ISaveLoadDataService {
     void ClearData() override {}
     void SuspendWrites() override {}
     int saved = 0;
-};
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
 };
 
 // Three chests, placement bands down to rank 10, and twenty bots that stay low enough for a wave of 40 to
@@ -263,7 +259,7 @@ TEST(EndlessMilestoneSlider, FillsBetweenNeighboursAndOverflowsPastTheNext) {
 TEST_F(EndlessMenuViews, TheFloatingButtonShowsWithItsFeatureAndMarksAClaimableChestBeforeTickets) {
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FeatureUnlockSystem features{*progression.features, debugger, tutorials};
     features.Initialize();
     Node& slot = AddRectChild(Canvas(), "Slot").Place({0.5f, 0.5f}, {0, 0}, {170, 200}).GetNode();

@@ -9,6 +9,7 @@
 #include "meta/event_queue/event_queue_system.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/card_pack_cohort.h"
+#include "ui/menu/fake_card_pack_cohort.h"
 #include "ui/menu/ui_active_card_info_button.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/popups/ui_base_popup.h"
@@ -20,14 +21,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class FakeCohort : public ICardPackCohort {
-  public:
-    bool IsCohortB() const override { return cohortB; }
-    Event<>& OnVariantChanged() override { return changed; }
-    bool cohortB = false;
-    Event<> changed;
-};
 
 class FakeOverlay : public IRewardOverlay {
   public:

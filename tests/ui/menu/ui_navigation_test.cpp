@@ -3,6 +3,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/menu/card_pack_cohort.h"
+#include "ui/menu/fake_card_pack_cohort.h"
 #include "ui/menu/ui_navigation_button.h"
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_navigation_feature.h"
@@ -13,14 +14,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class FakeCohort : public ICardPackCohort {
-  public:
-    bool IsCohortB() const override { return cohortB; }
-    Event<>& OnVariantChanged() override { return changed; }
-    bool cohortB = false;
-    Event<> changed;
-};
 
 const UINavigationButton::Look kLook{{200, 170}, {280, 220}, {100, 100}, {120, 120}, {0, -60}, {0, -84}};
 

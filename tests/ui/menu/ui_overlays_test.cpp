@@ -6,6 +6,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/menu/card_pack_cohort.h"
+#include "ui/menu/fake_card_pack_cohort.h"
 #include "ui/menu/ui_fade_display.h"
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_notification.h"
@@ -172,17 +173,9 @@ TEST_F(UIOverlaysTest, ThePowerCounterRetargetsFromWhereItIsWithTheArrowOfTheLat
     EXPECT_FALSE(arrow.GetNode().IsActiveSelf());
 }
 
-class OneCohort : public ICardPackCohort {
-  public:
-    bool IsCohortB() const override { return cohortB; }
-    Event<>& OnVariantChanged() override { return changed; }
-    bool cohortB = false;
-    Event<> changed;
-};
-
 TEST_F(UIOverlaysTest, TheFloatingChangeAppearsOnceCountsToTheLastValueAndHidesAgain) {
     FakePower power;
-    OneCohort cohort;
+    FakeCohort cohort;
     const auto make = [&](const std::string& name,
                           bool isCohortB) -> std::pair<UIPowerChangeFloating*, Node*> {
         Node& holder = AddRectChild(Canvas(), name).GetNode();

@@ -8,6 +8,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/theme.h"
+#include "ui/progression_ui_fixture.h"
 #include "ui/project/reward_element_templates.h"
 #include "ui/rewards/shown_card.h"
 #include "ui/rewards/ui_reward_overlay.h"
@@ -21,14 +22,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class NoCards final : public IShownCards {
-  public:
-    std::optional<ShownCard> FindCard(const std::string&) const override { return std::nullopt; }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
-        return std::nullopt;
-    }
-};
 
 Rect CanvasRect(const RectTransform& rect) {
     return {rect.LocalToCanvas(rect.LocalRect().min), rect.LocalToCanvas(rect.LocalRect().max)};

@@ -13,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/kit/theme.h"
+#include "ui/run/panel_navigation.h"
 #include "ui/run/tutorials/building_upgrade_tutorial.h"
 #include "ui/run/tutorials/gameplay_tutorial_system.h"
 #include "ui/run/tutorials/tutorial_targets.h"
@@ -27,14 +28,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class PanelNavigation final : public IUpgradesPanelNavigation {
-  public:
-    void OpenUpgradesPanel(std::function<void()> onClosed) override { panel->Open(std::move(onClosed)); }
-    void RerollUpgrades() override { panel->RerollUpgrades(); }
-    Event<>& OnUpgradesSpawned() override { return panel->OnUpgradesSpawned; }
-    UIUpgradesPanel* panel = nullptr;
-};
 
 struct RecordedTap final : ITutorialTap {
     void Show(RectTransform& target, float) override { shownOn = &target; }
@@ -54,7 +47,7 @@ struct EmptyHand final : ITutorialCardHand {
 };
 
 // Two barracks cards: one fields knights, the other archers.
-test::DefinitionFiles Cards() {
+test::DefinitionFiles LessonCards() {
     return {
         {"units/knight.json", R"({"guid": "unit.knight"})"},
         {"units/archer.json", R"({"guid": "unit.archer"})"},
@@ -70,7 +63,7 @@ test::DefinitionFiles Cards() {
 
 class UIGameplayTutorialsTest : public UITest {
   protected:
-    UIGameplayTutorialsTest() : world(Cards()), levels(driver.stages, *driver.waves) {
+    UIGameplayTutorialsTest() : world(LessonCards()), levels(driver.stages, *driver.waves) {
         views = std::make_unique<UpgradesPanelViews>(BuildUpgradesPanel(Canvas(), theme));
         navigation.panel = &views->panel;
         views->panel.Inject(*world.system, presenter, nullptr, nullptr);

@@ -21,6 +21,7 @@
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "meta/stages/stage_system.h"
 #include "run_views_fixture.h"
 #include "ui/kit/theme.h"
@@ -38,11 +39,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
 
 class UISpeedUpViewsTest : public UITest {
   protected:
@@ -97,7 +93,7 @@ class UISpeedUpViewsTest : public UITest {
     SpeedUpGameplaySystem gameplay{config, purchase, stages};
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FeatureUnlockSystem unlocks{features, debugger, tutorials};
     SpeedUpAlertSystem alert{unlocks, features, purchase};
     FakeAds ads;

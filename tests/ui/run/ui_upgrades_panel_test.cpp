@@ -30,6 +30,7 @@
 #include "meta/economy/skip_it_system.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/run/panel_navigation.h"
 #include "ui/run/upgrades/ui_peek_button.h"
 #include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
@@ -44,15 +45,7 @@ namespace quorvane::testing {
 namespace {
 
 // The navigation as the battle's interface answers it: the presenter opens this panel.
-class PanelNavigation final : public IUpgradesPanelNavigation {
-  public:
-    void OpenUpgradesPanel(std::function<void()> onClosed) override { panel->Open(std::move(onClosed)); }
-    void RerollUpgrades() override { panel->RerollUpgrades(); }
-    Event<>& OnUpgradesSpawned() override { return panel->OnUpgradesSpawned; }
-    UIUpgradesPanel* panel = nullptr;
-};
-
-test::DefinitionFiles Cards() {
+test::DefinitionFiles PanelCards() {
     test::DefinitionFiles files;
     for (const char* guid : {"barracks", "archers", "mages", "forge"})
         for (auto& file : test::BuildingCardFiles(guid, "UnitSpawnBuildingData",
@@ -71,7 +64,7 @@ test::DefinitionFiles Cards() {
 
 class UIUpgradesPanelTest : public UITest {
   protected:
-    UIUpgradesPanelTest() : world(Cards()), levels(driver.stages, *driver.waves) {
+    UIUpgradesPanelTest() : world(PanelCards()), levels(driver.stages, *driver.waves) {
         world.Unlock({"barracks", "archers", "mages", "forge"});
         world.system->Initialize();
         views = std::make_unique<UpgradesPanelViews>(BuildUpgradesPanel(Canvas(), theme));
@@ -373,7 +366,7 @@ class UIRerollAllCardsTest : public UIUpgradesRerollTest {
     NoCards factory;
     BuildingDataCollection buildingCards;
     BuildingPlacementSystem placement{grid, repository, factory, hand, buildingCards, nullptr, nullptr};
-    test::UpgradesWorld opening{Cards(), UpgradeRunObjects{.placement = &placement}};
+    test::UpgradesWorld opening{PanelCards(), UpgradeRunObjects{.placement = &placement}};
     RerollAllCardsSystem rerollAll{driver.stages, *driver.waves, placement, repository, nullptr};
     UIRerollAllCards* button = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_item.h"
 #include "ui/kit/ui_button_click.h"
@@ -255,15 +256,10 @@ TEST_F(StageChestViews, AShortListNeitherSnapsNorShowsTheRowsPastItsEnd) {
     EXPECT_EQ(shown, 1);
 }
 
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
-
 TEST_F(StageChestViews, TheHardTabSwitchesTheStagesModeAndListsTheHardStagesFromTheTop) {
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FeatureUnlockSystem unlocks{*progression.features, debugger, tutorials};
     unlocks.Initialize();
     HardModeAlertSystem hardAlert{unlocks, *progression.features};

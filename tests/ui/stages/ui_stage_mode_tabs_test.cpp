@@ -12,6 +12,7 @@
 #include "engine/widgets/toggle.h"
 #include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/no_tutorials.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
 #include "ui/stages/hard_mode_views.h"
@@ -22,11 +23,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-class NoTutorials final : public PendingTutorials {
-  public:
-    void AddPendingTutorial(const std::string&) override {}
-};
 
 class UIStageModeTabsTest : public UITest {
   protected:
@@ -59,7 +55,7 @@ class UIStageModeTabsTest : public UITest {
     StageSystem stages;
     DebuggerConfig debuggerConfig;
     DebuggerSystem debugger{debuggerConfig, false};
-    NoTutorials tutorials;
+    test::NoTutorials tutorials;
     FeatureUnlockSystem unlocks{features, debugger, tutorials};
     HardModeAlertSystem alert{unlocks, features};
     Toggle* normal = nullptr;

@@ -63,7 +63,7 @@ class BoardShots : public ::testing::Test {
         window->GetRenderer().Render(list);
         const Bitmap picture = window->GetRenderer().ReadPixels();
         EXPECT_FALSE(quiet.Contains("error")) << quiet.Text();
-        const std::string path = (std::filesystem::path(testing::TempDir()) / (name + ".png")).string();
+        const std::string path = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
         std::string error;
         ASSERT_TRUE(SavePng(picture, path, error)) << error;
         std::printf("%s: %s\n", name.c_str(), path.c_str());
