@@ -54,9 +54,11 @@ class Rules {
             CheckScale(unit, "stats.DAMAGE", unit->Stats(), UnitStatType::DAMAGE, {1, 250});
             CheckScale(unit, "stats.HP", unit->Stats(), UnitStatType::HP, {10, 800});
             CheckScale(unit, "stats.SPEED", unit->Stats(), UnitStatType::SPEED, {1, 10});
-            if (const AbilityData* main = unit->MainAbility())
+            if (const AbilityData* main = unit->MainAbility()) {
                 CheckScale(unit, "mainAbility.floatStats.CAST_RANGE", main->FloatStats(),
                            AbilityStatType::CAST_RANGE, {1, 20});
+                CheckHealerReach(unit, *main);
+            }
             // An arena round ends only when a side's units reach the other's castle.
             if (unit->UnitType() == UnitType::PLAYER) {
                 if (unit->GetStat(UnitStatType::SPEED) <= 0)
@@ -92,6 +94,26 @@ class Rules {
     std::vector<ContentError> Errors() { return std::move(_errors); }
 
   private:
+    // A unit stops to fight its target at its main ability's range. A healer's main ability cannot hurt
+    // that target, so only its secondary ability can: were it shorter, the two could stand off for ever,
+    // the target's shots healed as fast as they land.
+    void CheckHealerReach(const UnitData* unit, const AbilityData& main) {
+        if (main.DamageType() != DamageType::HEAL)
+            return;
+        const float stop = CastRange(main);
+        const AbilityData* secondary = unit->SecondaryAbility();
+        if (secondary == nullptr || secondary->DamageType() == DamageType::HEAL)
+            return Fail(unit, "units", "secondaryAbility", "a healer needs a secondary ability that hurts");
+        if (CastRange(*secondary) < stop)
+            Fail(unit, "units", "secondaryAbility.floatStats.CAST_RANGE",
+                 fmt::format("expected at least the heal's {}, found {}", stop, CastRange(*secondary)));
+    }
+
+    static float CastRange(const AbilityData& ability) {
+        const auto it = ability.FloatStats().find(AbilityStatType::CAST_RANGE);
+        return it == ability.FloatStats().end() ? 1.0f : it->second;
+    }
+
     template <class Map, class Key>
     void CheckScale(const UnitData* unit, std::string path, const Map& stats, Key stat, Range range) {
         const auto it = stats.find(stat);

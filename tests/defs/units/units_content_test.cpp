@@ -133,7 +133,19 @@ TEST(UnitsRules, ReportEachBreach) {
             "castleDamage": 0, "minUnitsAmount": 5, "maxUnitsAmount": 4,
             "stats": {"HP": 900, "DAMAGE": 0.5, "AGRO_RANGE": 5}})"},
         {"units/bare.json", R"({"guid": "unit.bare", "mainAbility": "ability.far"})"},
+        {"units/healer.json", R"({"guid": "unit.healer", "mainAbility": "ability.heal",
+            "secondaryAbility": "ability.ok", "stats": {"AGRO_RANGE": 7}})"},
+        {"units/mender.json", R"({"guid": "unit.mender", "mainAbility": "ability.mend",
+            "secondaryAbility": "ability.far_hit", "stats": {"AGRO_RANGE": 7}})"},
+        {"units/lone_healer.json", R"({"guid": "unit.lone_healer", "mainAbility": "ability.heal_alone",
+            "stats": {"AGRO_RANGE": 7}})"},
         {"towers/t.json", R"({"guid": "tower.t"})"},
+        {"abilities/heal.json",
+         R"({"guid": "ability.heal", "damageType": "HEAL", "floatStats": {"CAST_RANGE": 6}})"},
+        {"abilities/mend.json",
+         R"({"guid": "ability.mend", "damageType": "HEAL", "floatStats": {"CAST_RANGE": 6}})"},
+        {"abilities/heal_alone.json", R"({"guid": "ability.heal_alone", "damageType": "HEAL"})"},
+        {"abilities/far_hit.json", R"({"guid": "ability.far_hit", "floatStats": {"CAST_RANGE": 6}})"},
         {"abilities/ok.json", R"({"guid": "ability.ok", "floatStats": {"CAST_RANGE": 5}})"},
         {"abilities/far.json", R"({"guid": "ability.far", "castOnHit": "ability.loop",
             "floatStats": {"CAST_RANGE": 25, "TICK_INTERVAL": 0}})"},
@@ -149,7 +161,9 @@ TEST(UnitsRules, ReportEachBreach) {
                    "units/unit.shy: stats.DAMAGE", "units/unit.shy: stats.SPEED",
                    "units/unit.shy: castleDamage", "units/unit.shy: minUnitsAmount", "units/unit.bare: stats",
                    "units/unit.bare: mainAbility.floatStats.CAST_RANGE", "abilities/ability.far: castOnHit",
-                   "abilities/ability.loop: castOnHit", "abilities/ability.far: floatStats.TICK_INTERVAL"));
+                   "abilities/ability.loop: castOnHit", "abilities/ability.far: floatStats.TICK_INTERVAL",
+                   "units/unit.healer: secondaryAbility.floatStats.CAST_RANGE",
+                   "units/unit.lone_healer: secondaryAbility"));
 }
 
 }  // namespace
