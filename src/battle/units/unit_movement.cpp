@@ -181,6 +181,10 @@ void UnitMovement::Disable() {
         _navMeshAgent->SetEnabled(false);
 }
 
+float UnitMovement::BodyRadius() const {
+    return _navMeshAgent != nullptr ? _navMeshAgent->Radius() : 0.0f;
+}
+
 float UnitMovement::MoveSpeed() const {
     return _navMeshAgent ? glm::length(_navMeshAgent->Velocity()) : 0.0f;
 }

@@ -44,6 +44,8 @@ class UnitMovement {
     void Disable();
 
     float MoveSpeed() const;
+    // How far the unit's body reaches from its position among the walkers; 0 without an agent.
+    float BodyRadius() const;
     glm::vec3 MoveDirection() const;
     bool IsMoving() const;
     float SpeedMultiplier() const { return _speedMultiplier; }

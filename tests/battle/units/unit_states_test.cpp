@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace quorvane::test {
 namespace {
 
@@ -83,6 +87,23 @@ TEST_F(UnitStates, WithNoBuildingLeftAnEnemyWalksToTheCastleBlowsItselfUpOnceAnd
     ASSERT_TRUE(world.battle.StepUntil([&] { return !enemy.IsReady(); }, 10.0f));
     ASSERT_EQ(castleBuilding->taken.size(), 1u);
     EXPECT_FLOAT_EQ(castleBuilding->taken[0], 14);
+}
+
+// Bodies pressing on the castle's point from every side hold one another further from it than the touch
+// distance: a ring of six closing in at once reaches the castle about as soon as a lone walker would.
+TEST_F(UnitStates, ARingOfEnemiesClosingOnTheCastleReachesItAtOnce) {
+    std::vector<BaseUnit*> ring;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = 1.0471976f * static_cast<float>(i);
+        ring.push_back(&world.Spawn("e.runner", {2.5f * std::cos(angle), 0, -8 + 2.5f * std::sin(angle)}));
+    }
+    world.battle.Battle().StartFight();
+    EXPECT_TRUE(world.battle.StepUntil(
+        [&] {
+            return std::none_of(ring.begin(), ring.end(), [](BaseUnit* unit) { return unit->IsReady(); });
+        },
+        1.5f));
+    EXPECT_EQ(castleBuilding->taken.size(), 6u);
 }
 
 TEST_F(UnitStates, AnEnemyAttacksTheClosestBuildingBeforeTheCastle) {

@@ -6,22 +6,21 @@
 #include "battle/combat/ability_target_utility.h"
 #include "battle/units/targeting/base_target_holder.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/shapes.h"
 #include "engine/scene/node.h"
 
 namespace quorvane {
 namespace {
 
-// The castle's walls reach over the board's nearest rows: a shot at a building or a unit standing there
-// would otherwise end on them, and against the castle's armour a wave of archers could shoot for ever
-// without hurting anything. Such a shot flies over the walls; one that misses its target still meets them.
-bool IsPassedOver(IDamageable& target, const Collider& walls, const Ability& ability) {
+// The castle's walls reach over the board's nearest rows and stand between the waves and the buildings
+// beside them: a shot at a building or a unit there would otherwise end on them, and against the castle's
+// armour a wave of archers could shoot for ever without hurting anything. A shot aimed at anything but the
+// castle flies over its walls; one whose aim is gone still meets them.
+bool IsPassedOver(IDamageable& target, const Ability& ability) {
     if (dynamic_cast<Castle*>(&target) == nullptr)
         return false;
     const BaseTargetHolder* holder = ability.Owner().TargetHolder;
-    IDamageable* aimed = holder != nullptr ? holder->CurrentTarget() : nullptr;
-    return aimed != nullptr && aimed != &target &&
-           Contains(walls.WorldShape(), aimed->GetTransform().WorldPosition());
+    const IDamageable* aimed = holder != nullptr ? holder->CurrentTarget() : nullptr;
+    return aimed != nullptr && aimed != &target;
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void ContactComponent::OnTriggerEntered(Collider& other) {
         return;
     }
     IDamageable* target = AbilityTargetUtility::GetTarget(other, *ability);
-    if (target != nullptr && !IsPassedOver(*target, other, *ability))
+    if (target != nullptr && !IsPassedOver(*target, *ability))
         OnContact(*target);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the components that act when their object's trigger collider meets another: it listens to
 // the trigger on its own node while enabled, and hands on only contacts that resolve to a target of the
-// object's ability. A shot at something within the castle's walls passes over them.
+// object's ability. A shot aimed at anything but the castle passes over the castle's walls.
 
 #include "battle/abilities/objects/ability_object_component.h"
 #include "engine/base/event.h"

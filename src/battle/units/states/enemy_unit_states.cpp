@@ -109,7 +109,11 @@ void EnemyCastleMoveState::Update() {
         _stateMachine.SetState(_stateMachine.NoTargetState());
         return;
     }
-    if (UnitStateReads::DistanceTo(_unit, *_castle) <= CASTLE_TOUCH_DISTANCE) {
+    // The castle is touched by the unit's body, not its centre: bodies pressing on the castle's point
+    // from every side hold one another further off than the touch distance, and the crowd would mill at
+    // the gate until its sideways steps let one through.
+    if (UnitStateReads::DistanceTo(_unit, *_castle) - _unit.Movement().BodyRadius() <=
+        CASTLE_TOUCH_DISTANCE) {
         _stateMachine.SetState(_stateMachine.CastleAttackState());
         return;
     }

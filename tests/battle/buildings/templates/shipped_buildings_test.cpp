@@ -607,20 +607,31 @@ bool IsHurtWithin(TemplateBoard& board, BaseBuilding& building, float seconds) {
                              seconds);
 }
 
-// The castle's walls reach over the board's nearest rows. An archer shooting a building that stands there
-// hurts it: arrows that ended on the armoured walls would hold the wave open for ever.
-TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingThatStandsBeforeThem) {
-    log::Capture log;
-    TemplateBoard board;
-    BaseBuilding& mine = BuildMine(board);
-    Castle& castle = board.BuildCastle();
-    castle.GetNode().SetWorldPosition(mine.GetNode().WorldPosition() - glm::vec3(0, 0, 0.4f));
-    castle.HealthPoints().SetArmor(1000);
-    board.battle.Spawn("enemy.goblin_archer", {0, 0, 6});
-    board.StartFight();
-    EXPECT_TRUE(IsHurtWithin(board, mine, 8)) << "the arrows never reached the mine";
-    EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 500);
-    EXPECT_FALSE(log.Contains("error")) << log.Text();
+// The castle's walls reach over the board's nearest rows and stand between the waves and the buildings
+// beside the castle. An archer shooting a building there hurts it, from straight ahead or across the walls:
+// arrows that ended on the armoured walls would hold the wave open for ever.
+TEST(ShippedCastle, AnEnemyArcherShootsOverItsWallsAtABuildingBeforeOrBesideThem) {
+    struct Case {
+        const char* name;
+        glm::vec3 castleFromMine;
+        glm::vec3 archerFromMine;
+    };
+    for (const Case& c : {Case{"before the walls", {0, 0, -0.4f}, {0, 0, 6}},
+                          Case{"beside them, shot across them", {3.2f, 0, -0.6f}, {5.1f, 0, 5.4f}}}) {
+        SCOPED_TRACE(c.name);
+        log::Capture log;
+        TemplateBoard board;
+        BaseBuilding& mine = BuildMine(board);
+        const glm::vec3 at = mine.GetNode().WorldPosition();
+        Castle& castle = board.BuildCastle();
+        castle.GetNode().SetWorldPosition(at + c.castleFromMine);
+        castle.HealthPoints().SetArmor(1000);
+        board.battle.Spawn("enemy.goblin_archer", at + c.archerFromMine);
+        board.StartFight();
+        EXPECT_TRUE(IsHurtWithin(board, mine, 8)) << "the arrows never reached the mine";
+        EXPECT_FLOAT_EQ(castle.GetCurrentHealth(), 500);
+        EXPECT_FALSE(log.Contains("error")) << log.Text();
+    }
 }
 
 // The sand sorcerer's blast picks a random unit in range; with none near, it strikes the building it is
