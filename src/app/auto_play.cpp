@@ -19,6 +19,8 @@
 #include "tools/autoplay/auto_play_session.h"
 #include "tools/debug/development_environment.h"
 
+#include <boost/core/demangle.hpp>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -63,7 +65,7 @@ void LogStandingUnits(Application& application) {
             log::Warn("[AutoPlay] Stalled with {} {} at ({:.2f}, {:.2f}) in {}, {:.0f} HP",
                       side == UnitType::PLAYER ? "the player's" : "the enemy's",
                       unit->Data() != nullptr ? unit->Data()->Guid() : "?", at.x, at.z,
-                      state != nullptr ? typeid(*state).name() : "no state",
+                      state != nullptr ? boost::core::demangle(typeid(*state).name()) : "no state",
                       unit->HealthPoints().CurrentHealthPoints());
         }
 }
