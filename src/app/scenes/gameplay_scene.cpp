@@ -70,7 +70,8 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
     services.AddCrowd(kField);
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, 4.0f});
-    cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
+    Camera& camera = cameraNode.AddComponent<Camera>();
+    camera.SetBackground(Color::Hex("#7cc95a"));
     // The stage's own layout dresses the field once the battle starts.
     BuildBattleScenery(scene.CreateNode("Field"), GameplaySceneWorld::CASTLE_POSITION.z, nullptr);
 
@@ -105,7 +106,7 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
             return SlotWorldPosition(GameplaySceneInterface::BOARD_LAYOUT, position);
         };
     }
-    run.AddComponent<GameplaySceneBootstrapper>(container, world, session, std::move(slotPlacement));
+    run.AddComponent<GameplaySceneBootstrapper>(container, world, camera, session, std::move(slotPlacement));
 }
 
 }  // namespace quorvane

@@ -76,8 +76,8 @@ void GameplaySceneBootstrapper::StartSystems() {
     c.Resolve<GameplayUpgradesPresenter>().Initialize();
     _world.Waves().Initialize();
     c.Resolve<BaseGameOverListener>().Initialize();
-    _world.Experience().Inject(c.Resolve<GameplayLevelSystem>(), nullptr);
-    _world.Coins().Inject(c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(), nullptr);
+    _world.Experience().Inject(c.Resolve<GameplayLevelSystem>(), &_camera);
+    _world.Coins().Inject(c.Resolve<GameplayInventorySystem>(), c.Resolve<GameplayConfig>(), &_camera);
     if (_session != nullptr)
         FollowSession();
 }

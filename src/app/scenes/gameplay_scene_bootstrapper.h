@@ -19,6 +19,7 @@
 namespace quorvane {
 
 class AutoPlaySession;
+class Camera;
 class GameplaySceneWorld;
 
 namespace di {
@@ -31,9 +32,14 @@ class GameplaySceneBootstrapper : public Component {
     // battle's root, with no views to match.
     using SlotPlacement = std::function<glm::vec3(GridPosition)>;
 
-    GameplaySceneBootstrapper(di::Container& container, GameplaySceneWorld& world, AutoPlaySession* session,
-                              SlotPlacement slotPlacement = nullptr)
-        : _container(container), _world(world), _session(session), _slotPlacement(std::move(slotPlacement)) {}
+    // The camera turns the interface's collection targets into world points for the flying pickups.
+    GameplaySceneBootstrapper(di::Container& container, GameplaySceneWorld& world, Camera& camera,
+                              AutoPlaySession* session, SlotPlacement slotPlacement = nullptr)
+        : _container(container),
+          _world(world),
+          _camera(camera),
+          _session(session),
+          _slotPlacement(std::move(slotPlacement)) {}
 
     void Start() override;
     void OnDestroyed() override { _connections.Clear(); }
@@ -46,6 +52,7 @@ class GameplaySceneBootstrapper : public Component {
 
     di::Container& _container;
     GameplaySceneWorld& _world;
+    Camera& _camera;
     AutoPlaySession* _session;
     SlotPlacement _slotPlacement;
     Connections _connections;

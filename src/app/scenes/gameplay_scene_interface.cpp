@@ -18,11 +18,13 @@
 #include "battle/board/grid_expand_system.h"
 #include "battle/board/placeable_card_checker.h"
 #include "battle/buildings/building_repository.h"
+#include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/hints/enemy_hint_config.h"
 #include "battle/run/hints/enemy_hint_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
+#include "battle/run/progress/experience_object_manager.h"
 #include "battle/run/progress/gameplay_level_system.h"
 #include "battle/run/run_castle.h"
 #include "battle/run/run_exit.h"
@@ -87,6 +89,7 @@
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
 #include "ui/run/ui_gameplay_collected_coins.h"
 #include "ui/run/ui_gameplay_end_popup.h"
+#include "ui/run/ui_gameplay_inventory_amount_element.h"
 #include "ui/run/ui_gameplay_level_progression.h"
 #include "ui/run/ui_gameplay_panel.h"
 #include "ui/run/ui_gameplay_scene_navigation.h"
@@ -158,9 +161,11 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
     Node& overlays = base.overlays;
     Node& safe = base.safe;
 
-    GameplayHudViews hud = BuildGameplayHud(
-        safe, theme,
-        {&world.Waves(), container.Resolve<ContentDatabase>().Find<InventoryItemData>("item.coins")});
+    const ContentDatabase& content = container.Resolve<ContentDatabase>();
+    const GameplayConfig* config = content.Find<GameplayConfig>("gameplay_config.main");
+    GameplayHudViews hud = BuildGameplayHud(safe, theme,
+                                            {&world.Waves(), content.Find<InventoryItemData>("item.coins"),
+                                             config != nullptr ? config->GameplayCurrencyItem() : nullptr});
     UpgradesPanelViews upgrades = BuildUpgradesPanel(safe, theme);
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
     UIGameplayEndPopup& end = BuildGameplayEndPopup(
@@ -211,6 +216,10 @@ void GameplaySceneInterface::Wire(di::Container& container, GameplaySceneWorld& 
     WireViews(container, world);
     WireHud(container);
     WireRewardedButtons(container);
+    // The experience flies to the level bar and the coins to the currency counter; each pulses as they land.
+    world.Experience().SetCollectionTarget(&RectOf(_views->hud.levelProgression));
+    if (_views->hud.currency != nullptr)
+        world.Coins().SetCollectionTarget(&_views->hud.currency->TargetContainer());
 }
 
 void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& world) {
@@ -249,7 +258,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
     world.UnitSpawner().SetSpawnerSlots(std::move(spawnPoints));
     BuildGameplayTutorials(
         c, {_views->safe, _views->theme, _views->camera, board.hand, board.slotViews, _views->upgrades.panel,
-            [&navigation] { return navigation.RockPaperScissorsButton(); }});
+            [&navigation] { return navigation.RockPaperScissorsButton(); }, _views->hud.currency});
     _shopServices = WireMysteryCardShopViews(c, _views->shop, board.placement.shopButton, navigation);
     WireFortuneWheelPopup(c, _views->fortuneWheel);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
@@ -311,6 +320,8 @@ void GameplaySceneInterface::WireHud(di::Container& c) {
     hud.levelProgression.Inject(c.Resolve<GameplayLevelSystem>());
     if (hud.collectedCoins != nullptr)
         hud.collectedCoins->Inject(c.Resolve<GameplayRewardSystem>(), &c.Resolve<GameplayStateMachine>());
+    if (hud.currency != nullptr)
+        hud.currency->Inject(c.Resolve<GameplayInventorySystem>());
     SpeedUpGameplaySystem& speed = c.Resolve<SpeedUpGameplaySystem>();
     SpeedUpPurchaseSystem& purchase = c.Resolve<SpeedUpPurchaseSystem>();
     SpeedUpAlertSystem& alert = c.Resolve<SpeedUpAlertSystem>();

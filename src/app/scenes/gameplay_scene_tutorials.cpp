@@ -178,10 +178,8 @@ void BuildGameplayTutorials(di::Container& c, const GameplayTutorialViewsSetup& 
             SettingsOf(config->BuildingUpgrade()), buildingUpgradeView, setup.upgradesPanel, stages, waves)};
     // The hand game's lesson waits for the player's first run coins, which only a player profile records.
     if (auto* progress = c.TryResolve<PlayerGameplayProgressService>()) {
-        // The battle shows the run's gold on the hand game's button itself: there is no other counter to hint
-        // at.
         UIRockPaperScissorsGameplayTutorialView& rpsView =
-            BuildRockPaperScissorsTutorial(root, setup.theme, setup.rpsButton, nullptr, targets.Tap());
+            BuildRockPaperScissorsTutorial(root, setup.theme, setup.rpsButton, setup.currency, targets.Tap());
         presenters.push_back(&root.AddComponent<RockPaperScissorsGameplayTutorialPresenter>(
             SettingsOf(config->RockPaperScissors()), rpsView, *progress, c.Resolve<GameplayStateMachine>(),
             c.Resolve<RockPaperScissorsSystem>()));

@@ -16,6 +16,7 @@ class BuildingSlotView;
 class Camera;
 class Node;
 class UICardHandHolder;
+class UIGameplayInventoryAmountElement;
 class UIRockPaperScissorsButton;
 class UIUpgradesPanel;
 struct Theme;
@@ -37,6 +38,8 @@ struct GameplayTutorialViewsSetup {
     UIUpgradesPanel& upgradesPanel;
     // The hand game's button, asked for when its lesson shows: the button is built after the tutorials.
     std::function<UIRockPaperScissorsButton*()> rpsButton;
+    // The run's currency counter, which the hand game's lesson points out; none: no hint.
+    UIGameplayInventoryAmountElement* currency = nullptr;
 };
 
 // Builds the views once the board's views exist, and binds their navigation into the container.

@@ -22,6 +22,7 @@
 #include "ui/run/speed_up/ui_speed_up_gameplay_switcher.h"
 #include "ui/run/ui_gameplay_alert_glow.h"
 #include "ui/run/ui_gameplay_collected_coins.h"
+#include "ui/run/ui_gameplay_inventory_amount_element.h"
 #include "ui/run/ui_gameplay_level_progression.h"
 #include "ui/run/ui_gameplay_panel.h"
 #include "ui/run/ui_gameplay_time_view.h"
@@ -217,8 +218,15 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
         RectOf(*coins).SetAnchor({1, 1}).SetPivot({1, 0.5f}).SetAnchoredPosition({-40, -90});
     }
 
+    // The run's currency across from the clock.
+    UIGameplayInventoryAmountElement* currency = nullptr;
+    if (setup.currencyItem != nullptr) {
+        currency = &BuildGameplayInventoryAmountElement(safe, theme, *setup.currencyItem);
+        RectOf(*currency).SetAnchor({1, 1}).SetPivot({1, 0.5f}).SetAnchoredPosition({-40, -330});
+    }
+
     return {panel,    settingsButton, switcher, speedAlert, timeView, alertGlow, level,
-            waveText, waveProgress,   boss,     announcer,  alert,    coins};
+            waveText, waveProgress,   boss,     announcer,  alert,    coins,     currency};
 }
 
 }  // namespace quorvane

@@ -12,6 +12,7 @@ class Node;
 class UIBossHealthPoints;
 class UIGameplayAlertGlow;
 class UIGameplayCollectedCoins;
+class UIGameplayInventoryAmountElement;
 class UIGameplayLevelProgression;
 class UIGameplayPanel;
 class UIGameplaySettingsButton;
@@ -42,11 +43,14 @@ struct GameplayHudViews {
     UIWaveAlertMessage* alertMessage = nullptr;
     // Made only with the coins item.
     UIGameplayCollectedCoins* collectedCoins = nullptr;
+    // Made only with the run's currency item: where the coins that enemies drop land.
+    UIGameplayInventoryAmountElement* currency = nullptr;
 };
 
 struct GameplayHudSetup {
     WaveSystem* waves = nullptr;
     const InventoryItemData* coinsItem = nullptr;
+    const InventoryItemData* currencyItem = nullptr;
 };
 
 GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSetup setup);

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/kit/kit.h"
 
 #include <cmath>
 #include <string>
@@ -15,6 +16,12 @@ namespace quorvane {
 
 void UIGameplayInventoryAmountElement::OnCreated() {
     _iconImage.SetSprite(_inventoryItemData.Icon().name);
+}
+
+void UIGameplayInventoryAmountElement::Inject(GameplayInventorySystem& gameplayInventorySystem) {
+    _gameplayInventorySystem = &gameplayInventorySystem;
+    if (IsActiveAndEnabled())
+        OnEnabled();
 }
 
 void UIGameplayInventoryAmountElement::OnEnabled() {
@@ -64,6 +71,17 @@ void UIGameplayInventoryAmountElement::RefreshView(InventoryItem& item) {
                 _previousAmount = current;
                 _amountValue.SetText(std::to_string(current));
             });
+}
+
+UIGameplayInventoryAmountElement& BuildGameplayInventoryAmountElement(Node& parent, const Theme& theme,
+                                                                      const InventoryItemData& itemData) {
+    RectTransform& root = AddRectChild(parent, "UIGameplayInventoryAmountElement").SetSizeDelta({240, 66});
+    kit::BarParts bar = kit::AddBar(root.GetNode(), "Container", theme, "", 0, "0");
+    bar.rect.Stretch();
+    RectOf(bar.value).Stretch(56, 0, 12, 0);
+    Image& icon = kit::AddPicture(bar.rect.GetNode(), "Icon", "");
+    RectOf(icon).Place({0, 0.5f}, {-30, 0}, {90, 90});
+    return root.GetNode().AddComponent<UIGameplayInventoryAmountElement>(itemData, bar.rect, icon, bar.value);
 }
 
 }  // namespace quorvane

@@ -13,8 +13,10 @@ class GameplayInventorySystem;
 class Image;
 class InventoryItem;
 class InventoryItemData;
+class Node;
 class RectTransform;
 class Text;
+struct Theme;
 
 class UIGameplayInventoryAmountElement : public Component {
   public:
@@ -28,10 +30,9 @@ class UIGameplayInventoryAmountElement : public Component {
           _iconImage(iconImage),
           _amountValue(amountValue) {}
 
-    // Before the counter is first shown.
-    void Inject(GameplayInventorySystem& gameplayInventorySystem) {
-        _gameplayInventorySystem = &gameplayInventorySystem;
-    }
+    // Before the counter is first shown, or while it is: a counter shown from the start follows the item
+    // from here on.
+    void Inject(GameplayInventorySystem& gameplayInventorySystem);
 
     RectTransform& TargetContainer() const { return _targetContainer; }
     Text& AmountText() const { return _amountValue; }
@@ -54,5 +55,9 @@ class UIGameplayInventoryAmountElement : public Component {
     Connection _changed;
     TweenHandle _count, _pulse;
 };
+
+// The counter as the battle's header shows it: the item's icon over the left end of a bar, the amount on it.
+UIGameplayInventoryAmountElement& BuildGameplayInventoryAmountElement(Node& parent, const Theme& theme,
+                                                                      const InventoryItemData& itemData);
 
 }  // namespace quorvane

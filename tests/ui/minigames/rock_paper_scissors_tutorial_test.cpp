@@ -115,6 +115,20 @@ TEST_F(RockPaperScissorsTutorialTest, StartsAtTheFirstPlacementAfterTheFirstCoin
     EXPECT_EQ(tap.shownOn, &RectOf(button->ButtonClick()));
 }
 
+TEST_F(RockPaperScissorsTutorialTest, APlacementLeftWithinTheStartDelayPutsTheLessonOffToTheNext) {
+    presenter->Initialize();
+    progress.MarkRpsAvailable();
+    inventory.AddAmount("gold", 1);
+    run.machine.Enter<BuildingPlacementState>();
+    StepSeconds(0.3f);
+    run.machine.Enter<BuildingProcessingState>();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(view->GetNode().IsActiveSelf()) << "shown over the fight";
+    run.machine.Enter<BuildingPlacementState>();
+    StepSeconds(0.7f);
+    EXPECT_TRUE(view->GetNode().IsActiveSelf());
+}
+
 TEST_F(RockPaperScissorsTutorialTest, TheButtonsTapLeadsToTwoPagesAndTheSecondContinueCompletes) {
     inventory.AddAmount("gold", 2);
     progress.MarkRpsAvailable();

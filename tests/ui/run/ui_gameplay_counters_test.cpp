@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/kit/theme.h"
 #include "ui/run/ui_gameplay_inventory_amount_element.h"
 #include "ui/ui_fixture.h"
 
@@ -28,6 +29,7 @@ class UIGameplayCountersTest : public UITest {
   protected:
     RunItems items;
     GameplayInventorySystem inventory{items.Get<GameplayInventoryCollection>("gameplay_inventory.run")};
+    Theme theme = LoadTheme(QUORVANE_TEST_CONTENT);
 };
 
 TEST_F(UIGameplayCountersTest, TheRunsCounterCountsInRealTimeAndPulsesOnlyWhenItRises) {
@@ -71,6 +73,18 @@ TEST_F(UIGameplayCountersTest, TheRunsCounterCountsInRealTimeAndPulsesOnlyWhenIt
     inventory.AddAmount("item.run_coin", 7);
     rect.GetNode().SetActive(true);
     EXPECT_EQ(amount.GetText(), "7");
+}
+
+// The battle's header shows the counter from the start and hands it the run's inventory afterwards.
+TEST_F(UIGameplayCountersTest, ACounterShownBeforeItsInventoryFollowsItOnceGivenIt) {
+    inventory.SetAmount("item.run_coin", 3);
+    auto& counter =
+        BuildGameplayInventoryAmountElement(Canvas(), theme, items.Get<InventoryItemData>("item.run_coin"));
+    counter.Inject(inventory);
+    EXPECT_EQ(counter.AmountText().GetText(), "3");
+    inventory.AddAmount("item.run_coin", 5);
+    StepSeconds(0.6f);
+    EXPECT_EQ(counter.AmountText().GetText(), "8");
 }
 
 }  // namespace

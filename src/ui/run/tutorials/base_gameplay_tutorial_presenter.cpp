@@ -12,7 +12,8 @@ void BaseGameplayTutorialPresenter::StartTutorial() {
     _startDelayTween.Kill();
     auto start = [this] {
         _startDelayTween = {};
-        _uiGameplayTutorialView.StartTutorial([this] { InvokeTutorialComplete(); });
+        if (IsStillDue())
+            _uiGameplayTutorialView.StartTutorial([this] { InvokeTutorialComplete(); });
     };
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
     if (tweens == nullptr) {

@@ -45,6 +45,9 @@ class BaseGameplayTutorialPresenter : public Component {
 
   protected:
     UIBaseGameplayTutorialView& View() const { return _uiGameplayTutorialView; }
+    // Asked once the start delay has run: a tutorial whose moment passed meanwhile is not shown (its
+    // presenter may wait for the next one).
+    virtual bool IsStillDue() { return true; }
 
   private:
     std::string _guid;

@@ -90,8 +90,12 @@ class RockPaperScissorsGameplayTutorialPresenter : public BaseGameplayTutorialPr
     void Initialize() override;
     void OnDestroyed() override;
 
+  protected:
+    bool IsStillDue() override;
+
   private:
     bool TryStart();
+    bool IsDue() const;
 
     PlayerGameplayProgressService& _playerGameplayProgressService;
     GameplayStateMachine& _gameplayStateMachine;
