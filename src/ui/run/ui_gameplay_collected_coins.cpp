@@ -11,6 +11,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/kit.h"
+#include "ui/run/ui_gameplay_inventory_amount_element.h"
 
 #include <cmath>
 #include <string>
@@ -90,15 +91,10 @@ void UIGameplayCollectedCoins::RefreshView() {
 
 UIGameplayCollectedCoins& BuildGameplayCollectedCoins(Node& parent, const Theme& theme,
                                                       const InventoryItemData& coinsItemData) {
-    RectTransform& root = AddRectChild(parent, "UIGameplayCollectedCoins").SetSizeDelta({240, 66});
-    kit::BarParts bar = kit::AddBar(root.GetNode(), "Container", theme, "", 0, "0");
-    bar.rect.Stretch();
-    RectOf(bar.value).Stretch(56, 0, 12, 0);
-    Image& icon = kit::AddPicture(bar.rect.GetNode(), "Icon", "");
-    RectOf(icon).Place({0, 0.5f}, {-30, 0}, {90, 90});
-    bar.rect.GetNode().SetActive(false);
-    return root.GetNode().AddComponent<UIGameplayCollectedCoins>(coinsItemData, bar.rect.GetNode(), bar.rect,
-                                                                 icon, bar.value);
+    CounterWellParts well = AddCounterWell(parent, "UIGameplayCollectedCoins", theme);
+    well.container.GetNode().SetActive(false);
+    return well.root.GetNode().AddComponent<UIGameplayCollectedCoins>(coinsItemData, well.container.GetNode(),
+                                                                      well.container, well.icon, well.value);
 }
 
 }  // namespace quorvane

@@ -73,15 +73,21 @@ void UIGameplayInventoryAmountElement::RefreshView(InventoryItem& item) {
             });
 }
 
-UIGameplayInventoryAmountElement& BuildGameplayInventoryAmountElement(Node& parent, const Theme& theme,
-                                                                      const InventoryItemData& itemData) {
-    RectTransform& root = AddRectChild(parent, "UIGameplayInventoryAmountElement").SetSizeDelta({240, 66});
+CounterWellParts AddCounterWell(Node& parent, const std::string& name, const Theme& theme) {
+    RectTransform& root = AddRectChild(parent, name).SetSizeDelta({240, 66});
     kit::BarParts bar = kit::AddBar(root.GetNode(), "Container", theme, "", 0, "0");
     bar.rect.Stretch();
     RectOf(bar.value).Stretch(56, 0, 12, 0);
     Image& icon = kit::AddPicture(bar.rect.GetNode(), "Icon", "");
     RectOf(icon).Place({0, 0.5f}, {-30, 0}, {90, 90});
-    return root.GetNode().AddComponent<UIGameplayInventoryAmountElement>(itemData, bar.rect, icon, bar.value);
+    return {root, bar.rect, icon, bar.value};
+}
+
+UIGameplayInventoryAmountElement& BuildGameplayInventoryAmountElement(Node& parent, const Theme& theme,
+                                                                      const InventoryItemData& itemData) {
+    CounterWellParts well = AddCounterWell(parent, "UIGameplayInventoryAmountElement", theme);
+    return well.root.GetNode().AddComponent<UIGameplayInventoryAmountElement>(itemData, well.container,
+                                                                              well.icon, well.value);
 }
 
 }  // namespace quorvane

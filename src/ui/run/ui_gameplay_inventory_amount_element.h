@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
+#include <string>
+
 namespace quorvane {
 
 class GameplayInventorySystem;
@@ -56,7 +58,16 @@ class UIGameplayInventoryAmountElement : public Component {
     TweenHandle _count, _pulse;
 };
 
-// The counter as the battle's header shows it: the item's icon over the left end of a bar, the amount on it.
+// The look of the battle header's counters: a well with an icon over its left end and the amount on it.
+struct CounterWellParts {
+    RectTransform& root;
+    RectTransform& container;
+    Image& icon;
+    Text& value;
+};
+CounterWellParts AddCounterWell(Node& parent, const std::string& name, const Theme& theme);
+
+// The counter as the battle's header shows it, with the item's icon.
 UIGameplayInventoryAmountElement& BuildGameplayInventoryAmountElement(Node& parent, const Theme& theme,
                                                                       const InventoryItemData& itemData);
 
