@@ -2,8 +2,11 @@
 """Plays many stages one after another in one process, through the upgrades simulator (which plays each stage in
 the ordinary battle scene by auto-play), and follows the process's memory. Every normal and hard stage of the
 content is played in turn until COUNT stages have been played. The peak must stay under the ceiling, and memory
-must stay level: the most held over the last tenth of the run may exceed the most held over its second tenth by
-no more than the allowance. With `draw`, every frame is drawn off screen as well.
+must stay level: the most held over the last tenth of the run may exceed the most held over an earlier tenth by
+no more than the allowance. That tenth is the second one, or, when the run plays every stage and comes round
+again, the one after the first round: a drawn run keeps the pictures of each stage's theme the first time they
+are drawn, and the later themes come after the second tenth. With `draw`, every frame is drawn off screen as
+well.
 
 Usage: memory_stages.py BINARY CONTENT WORK_FOLDER COUNT [draw] [--ceiling MB] [--allowance MB] [--time-scale N]"""
 
@@ -103,11 +106,15 @@ def main():
         problems.append(f"only {len(samples)} memory samples were taken")
     else:
         tenth = len(samples) // 10
-        early = max(rss for _, rss in samples[tenth:2 * tenth]) / 1024
+        # Where the first round over every stage ends, taken at its share of the stages played.
+        first_round = len(stage_guids(args.content)) / args.count
+        start = int(len(samples) * first_round) if first_round <= 0.8 else tenth
+        early = max(rss for _, rss in samples[start:start + tenth]) / 1024
         late = max(rss for _, rss in samples[-tenth:]) / 1024
         peak_mb = max(peak, max(rss for _, rss in samples)) / 1024
+        where = "the second tenth" if start == tenth else "the tenth after the first round"
         print(f"{args.count} stages in {wall:.0f} s{' drawn' if args.draw else ''}: peak {peak_mb:.1f} MB, "
-              f"most held in the second tenth {early:.1f} MB, in the last tenth {late:.1f} MB")
+              f"most held in {where} {early:.1f} MB, in the last tenth {late:.1f} MB")
         if peak_mb > ceiling:
             problems.append(f"the peak of {peak_mb:.1f} MB is above {ceiling:.0f} MB")
         if late > early + args.allowance:
