@@ -110,12 +110,22 @@ void UIRockPaperScissorsGameplayTutorialView::ShowCurrencyHint() {
     if (_parts.currencyAmountElement == nullptr)
         return;
     RectTransform& target = _parts.currencyAmountElement->TargetContainer();
-    _parts.currencyHint.SetCanvasPosition(target.LocalToCanvas(target.LocalRect().Center()));
-    _parts.currencyHint.GetNode().SetActive(true);
     Lift(target, _counterOrder, _counterLifted);
+    // The lesson's rectangles are laid out from the frame after it shows, so the tile goes to the counter
+    // then.
+    auto place = [this, &target] {
+        _parts.currencyHint.SetCanvasPosition(target.LocalToCanvas(target.LocalRect().Center()));
+        _parts.currencyHint.GetNode().SetActive(true);
+    };
+    TweenRunner* tweens = GetScene().Service<TweenRunner>();
+    if (tweens == nullptr)
+        place();
+    else
+        _hintPlacement = tweens->DelayedCall(0.0f, place, true, this);
 }
 
 void UIRockPaperScissorsGameplayTutorialView::HideCurrencyHint() {
+    _hintPlacement.Kill();
     _parts.currencyHint.GetNode().SetActive(false);
     if (_parts.currencyAmountElement != nullptr)
         Lower(_parts.currencyAmountElement->TargetContainer(), _counterOrder, _counterLifted);

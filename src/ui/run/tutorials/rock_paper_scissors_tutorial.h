@@ -53,7 +53,10 @@ class UIRockPaperScissorsGameplayTutorialView : public UIBaseGameplayTutorialVie
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override { _showDelayTween.Kill(); }
+    void OnDestroyed() override {
+        _showDelayTween.Kill();
+        _hintPlacement.Kill();
+    }
 
   private:
     void OnRpsButtonClicked();
@@ -71,7 +74,7 @@ class UIRockPaperScissorsGameplayTutorialView : public UIBaseGameplayTutorialVie
     bool _isOnStep2 = false;
     std::optional<int> _buttonOrder, _counterOrder;
     bool _buttonLifted = false, _counterLifted = false;
-    TweenHandle _showDelayTween;
+    TweenHandle _showDelayTween, _hintPlacement;
     Connection _buttonClick, _continueClick;
 };
 
