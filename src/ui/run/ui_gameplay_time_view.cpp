@@ -1,6 +1,7 @@
 #include "ui/run/ui_gameplay_time_view.h"
 
 #include "battle/waves/wave_system.h"
+#include "engine/base/numbers.h"
 #include "engine/widgets/text.h"
 
 #include <fmt/core.h>
@@ -27,7 +28,9 @@ void UIGameplayTimeView::Refresh() {
     const auto seconds =
         static_cast<long long>(std::floor(std::max(0.0f, _waveSystem->TotalRuntimeDuration())));
     _time.SetText(fmt::format("{0:02}:{1:02}", (seconds / 60) % 60, seconds % 60));
-    _progress.SetText(fmt::format("Progress:{0:02.0f}%", _waveSystem->TotalCompletionRate() * 100.0f));
+    // Two digits at least, halves rounded up as texts round them: an eighth of the stage reads "13%".
+    _progress.SetText(
+        fmt::format("Progress:{:0>2}%", FormatFixed(_waveSystem->TotalCompletionRate() * 100.0, 0)));
 }
 
 }  // namespace quorvane

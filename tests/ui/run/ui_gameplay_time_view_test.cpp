@@ -53,5 +53,31 @@ TEST_F(UIGameplayTimeViewTest, AClockAlreadyShownFollowsTheWavesItIsHandedLater)
     EXPECT_EQ(clock.GetText(), "01:11");
 }
 
+// Eight waves: each completed one is an eighth, and the halves of the per cent round up as texts do.
+class UIGameplayTimeViewEighthsTest : public UITest {
+  protected:
+    UIGameplayTimeViewEighthsTest()
+        : stage(std::vector<std::vector<test::TestStage::Group>>(8, {{"enemy.goblin", 1, 0}})) {
+        driver.Select(stage);
+        EXPECT_TRUE(driver.waves->Initialize());
+    }
+    ~UIGameplayTimeViewEighthsTest() override { Canvas().SetActive(false); }
+
+    test::TestStage stage;
+    test::WaveDriver driver;
+};
+
+TEST_F(UIGameplayTimeViewEighthsTest, TheProgressRoundsItsHalvesUp) {
+    Node& node = AddRectChild(Canvas(), "UIGameplayTimeView").GetNode();
+    Text& clock = AddRectChild(node, "Time").GetNode().AddComponent<Text>();
+    Text& progress = AddRectChild(node, "Progress").GetNode().AddComponent<Text>();
+    node.AddComponent<UIGameplayTimeView>(clock, progress).Inject(*driver.waves);
+    for (const auto& [wave, text] :
+         {std::pair{1, "Progress:13%"}, {5, "Progress:63%"}, {8, "Progress:100%"}}) {
+        driver.waves->RestoreProgress(10, wave);
+        EXPECT_EQ(progress.GetText(), text) << "after wave " << wave;
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::testing
