@@ -12,7 +12,9 @@ namespace {
 
 class UIGameplayTimeViewTest : public UITest {
   protected:
-    UIGameplayTimeViewTest() : stage({{{"enemy.goblin", 1, 0}}, {{"enemy.goblin", 1, 0}}}) {
+    // Eight waves of a goblin each.
+    UIGameplayTimeViewTest()
+        : stage(std::vector<std::vector<test::TestStage::Group>>(8, {{"enemy.goblin", 1, 0}})) {
         driver.Select(stage);
         EXPECT_TRUE(driver.waves->Initialize());
     }
@@ -53,21 +55,8 @@ TEST_F(UIGameplayTimeViewTest, AClockAlreadyShownFollowsTheWavesItIsHandedLater)
     EXPECT_EQ(clock.GetText(), "01:11");
 }
 
-// Eight waves: each completed one is an eighth, and the halves of the per cent round up as texts do.
-class UIGameplayTimeViewEighthsTest : public UITest {
-  protected:
-    UIGameplayTimeViewEighthsTest()
-        : stage(std::vector<std::vector<test::TestStage::Group>>(8, {{"enemy.goblin", 1, 0}})) {
-        driver.Select(stage);
-        EXPECT_TRUE(driver.waves->Initialize());
-    }
-    ~UIGameplayTimeViewEighthsTest() override { Canvas().SetActive(false); }
-
-    test::TestStage stage;
-    test::WaveDriver driver;
-};
-
-TEST_F(UIGameplayTimeViewEighthsTest, TheProgressRoundsItsHalvesUp) {
+// Each completed wave is an eighth of the stage, and the halves of the per cent round up as texts do.
+TEST_F(UIGameplayTimeViewTest, TheProgressRoundsItsHalvesUp) {
     Node& node = AddRectChild(Canvas(), "UIGameplayTimeView").GetNode();
     Text& clock = AddRectChild(node, "Time").GetNode().AddComponent<Text>();
     Text& progress = AddRectChild(node, "Progress").GetNode().AddComponent<Text>();
