@@ -12,8 +12,11 @@ void BaseGameplayTutorialPresenter::StartTutorial() {
     _startDelayTween.Kill();
     auto start = [this] {
         _startDelayTween = {};
-        if (IsStillDue())
-            _uiGameplayTutorialView.StartTutorial([this] { InvokeTutorialComplete(); });
+        if (!IsStillDue()) {
+            OnStartMissed();
+            return;
+        }
+        _uiGameplayTutorialView.StartTutorial([this] { InvokeTutorialComplete(); });
     };
     TweenRunner* tweens = GetScene().Service<TweenRunner>();
     if (tweens == nullptr) {

@@ -45,9 +45,10 @@ class BaseGameplayTutorialPresenter : public Component {
 
   protected:
     UIBaseGameplayTutorialView& View() const { return _uiGameplayTutorialView; }
-    // Asked once the start delay has run: a tutorial whose moment passed meanwhile is not shown (its
-    // presenter may wait for the next one).
-    virtual bool IsStillDue() { return true; }
+    // Asked once the start delay has run: a tutorial whose moment passed meanwhile is not shown, and its
+    // presenter hears of the missed start.
+    virtual bool IsStillDue() const { return true; }
+    virtual void OnStartMissed() {}
 
   private:
     std::string _guid;

@@ -150,27 +150,17 @@ void RockPaperScissorsGameplayTutorialPresenter::Initialize() {
     });
 }
 
-bool RockPaperScissorsGameplayTutorialPresenter::IsDue() const {
+bool RockPaperScissorsGameplayTutorialPresenter::IsStillDue() const {
     return _playerGameplayProgressService.IsGameplayCoinsReceivedOnce() &&
            _gameplayStateMachine.IsState<BuildingPlacementState>() && _rockPaperScissorsSystem.CanPlay();
 }
 
 bool RockPaperScissorsGameplayTutorialPresenter::TryStart() {
-    if (!IsDue())
+    if (!IsStillDue())
         return false;
     _connections.Clear();
     StartTutorial();
     return true;
-}
-
-// The fight can be started within the start delay: the lesson's dimmer would then come up over the
-// battle, where the hand game's button is hidden, and nothing could be tapped again. It waits for the
-// next placement instead.
-bool RockPaperScissorsGameplayTutorialPresenter::IsStillDue() {
-    if (IsDue())
-        return true;
-    Initialize();
-    return false;
 }
 
 void RockPaperScissorsGameplayTutorialPresenter::OnDestroyed() {

@@ -94,11 +94,13 @@ class RockPaperScissorsGameplayTutorialPresenter : public BaseGameplayTutorialPr
     void OnDestroyed() override;
 
   protected:
-    bool IsStillDue() override;
+    // A fight started within the start delay would bring the lesson's dimmer up over the battle, where the
+    // hand game's button is hidden: the lesson waits for the next placement instead.
+    bool IsStillDue() const override;
+    void OnStartMissed() override { Initialize(); }
 
   private:
     bool TryStart();
-    bool IsDue() const;
 
     PlayerGameplayProgressService& _playerGameplayProgressService;
     GameplayStateMachine& _gameplayStateMachine;
