@@ -194,12 +194,7 @@ UIGameplaySettingsPopup& BuildGameplaySettingsPopup(Node& safe, const Theme& the
     auto addSwitch = [&](const std::string& name, float y) -> UIButtonClickSwitch& {
         AddBodyText(body, name + "Label", theme, name, TextRole::Heading, {-150, y + 45}, {360, 90},
                     theme.cream);
-        kit::ButtonParts button = kit::AddButton(body, name + "Switcher", theme, Ramp::Green, {220, 100});
-        button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({190, y});
-        UIButtonClick& click = AddClick(button);
-        Text& on = kit::AddText(button.face.GetNode(), "On", theme, "ON", TextRole::Label);
-        Text& off = kit::AddText(button.face.GetNode(), "Off", theme, "OFF", TextRole::Label);
-        return button.rect.GetNode().AddComponent<UIButtonClickSwitch>(click, on.GetNode(), off.GetNode());
+        return kit::AddOnOffSwitch(body, name + "Switcher", theme, {220, 100}, {190, y});
     };
     UIButtonClickSwitch& sound = addSwitch("Sound", -90);
     UIButtonClickSwitch& music = addSwitch("Music", -230);
