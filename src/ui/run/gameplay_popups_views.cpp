@@ -217,12 +217,19 @@ UISpeedUpPurchasePopup& BuildSpeedUpPurchasePopup(Node& safe, const Theme& theme
     return frame.root.AddComponent<UISpeedUpPurchasePopup>(frame.close, &frame.background, video);
 }
 
+// The fight goes on under the hint, so it is a low banner on the ground below the castle: the field stays in
+// sight, and nothing dims what it does not cover.
 UIEnemyHintPopup& BuildEnemyHintPopup(Node& safe, const Theme& theme) {
-    PopupFrameParts frame = AddPopupFrame(safe, "UIEnemyHintPopup", theme, {860, 760}, "New Enemy");
+    PopupFrameParts frame = AddPopupFrame(safe, "UIEnemyHintPopup", theme, {1000, 360}, "New Enemy");
     Raise(frame);
+    frame.frame.Place({0.5f, 0}, {0, 14}, {1000, 250});
+    frame.frame.GetNode().Find("Ribbon")->SetActive(false);
+    frame.background.SetColor(Color::Clear());
+    frame.background.SetRaycastTarget(false);
+    frame.body.Stretch(24, 18, 96, 18);
     Node& body = frame.body.GetNode();
     Image& well = kit::AddPanel(body, "IconWell", "ui/well");
-    RectOf(well).Place({0.5f, 1}, {0, -10}, {220, 220});
+    RectOf(well).Place({0, 0.5f}, {0, 0}, {196, 196});
     Image& icon = kit::AddPicture(well.GetNode(), "UnitIcon", "icons/skull");
     RectOf(icon).Stretch(30);
     // The rig's box has room round the unit for its swings: the portrait is larger than the well, and
@@ -230,8 +237,8 @@ UIEnemyHintPopup& BuildEnemyHintPopup(Node& safe, const Theme& theme) {
     Node& portrait = AddRectChild(well.GetNode(), "UnitPortrait").Stretch(-36, 20, -36, -44).GetNode();
     portrait.SetActive(false);
     Text& title =
-        AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {0, -250}, {720, 70}, theme.cream);
-    Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {0, -330}, {720, 160},
+        AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {108, 0}, {660, 60}, theme.cream);
+    Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {108, -60}, {660, 150},
                              theme.cream);
     return frame.root.AddComponent<UIEnemyHintPopup>(frame.close, &frame.background, icon, portrait, title,
                                                      hint, "icons/skull");
