@@ -96,7 +96,7 @@ class Application::Host final : public ScriptHost {
     void Pointer(const PointerEvent& event) override { _app.GetPlatform().DeliverPointer(event); }
     void Key(const KeyEvent& event) override { _app.GetPlatform().DeliverKey(event); }
     bool SaveShot(const std::string& path) override { return _app.SaveShot(path); }
-    void MoveClock(double seconds) override { _app.MoveClock(seconds); }
+    bool MoveClock(double seconds) override { return _app.MoveClock(seconds); }
     void SetFocus(bool focused) override { _app.GetPlatform().SetFocus(focused); }
     void Quit() override { _app.GetPlatform().RequestQuit(); }
     void Kill() override {
