@@ -165,6 +165,13 @@ Application::Application(ApplicationSetup setup)
     _database = std::make_unique<ContentDatabase>(_kinds);
     if (!LoadContent())
         return;
+    // A game that could keep nothing it is played for does not start.
+    if (!_platform->DataFolderFailure().empty()) {
+        log::Error("[Application] Cannot start without a data folder to keep the player's progress in: {}",
+                   _platform->DataFolderFailure());
+        _startFailed = true;
+        return;
+    }
     _theme = LoadTheme(_setup.contentFolder);
     _project.Instance(*_sound);
     _project.Instance(_content);
