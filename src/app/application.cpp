@@ -96,7 +96,7 @@ class Application::Host final : public ScriptHost {
     void Pointer(const PointerEvent& event) override { _app.GetPlatform().DeliverPointer(event); }
     void Key(const KeyEvent& event) override { _app.GetPlatform().DeliverKey(event); }
     bool SaveShot(const std::string& path) override { return _app.SaveShot(path); }
-    void MoveClock(double seconds) override { _app.MoveClock(seconds); }
+    bool MoveClock(double seconds) override { return _app.MoveClock(seconds); }
     void SetFocus(bool focused) override { _app.GetPlatform().SetFocus(focused); }
     void Quit() override { _app.GetPlatform().RequestQuit(); }
     void Kill() override {
@@ -165,6 +165,13 @@ Application::Application(ApplicationSetup setup)
     _database = std::make_unique<ContentDatabase>(_kinds);
     if (!LoadContent())
         return;
+    // A game that could keep nothing it is played for does not start.
+    if (!_platform->DataFolderFailure().empty()) {
+        log::Error("[Application] Cannot start without a data folder to keep the player's progress in: {}",
+                   _platform->DataFolderFailure());
+        _startFailed = true;
+        return;
+    }
     _theme = LoadTheme(_setup.contentFolder);
     _project.Instance(*_sound);
     _project.Instance(_content);
