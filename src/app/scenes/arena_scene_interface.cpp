@@ -122,8 +122,7 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
     BuildingPlacementSystem& placement = c.Resolve<BuildingPlacementSystem>();
     GameplayInventorySystem& inventory = c.Resolve<GameplayInventorySystem>();
     _tracker = std::make_unique<BuildingPlacementStateTracker>(placement.Hand());
-    _sell =
-        std::make_unique<CardSellSystem>(placement.Hand(), inventory, c.Resolve<GameplayConfig>(), nullptr);
+    CardSellSystem& sell = c.Resolve<CardSellSystem>();
     // The previews build their units and abilities as the board's buildings do, from the stat sheet.
     _info = std::make_unique<BuildingInfoProvider>(
         placement.Hand(), &world.Battle().PlayerUnitFactory(), &world.Battle().PlayerAbilityFactory(),
@@ -141,9 +140,9 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
         &c.Resolve<ArenaFightButtonTracker>()};
     BoardViews board = BuildBoardViews(
         GetNode(), _views->overlays, _views->safe, _views->theme, _views->camera,
-        BoardViewsSetup{placement, *_tracker, world.Buildings(), panel, _sell.get(), _info.get(),
+        BoardViewsSetup{placement, *_tracker, world.Buildings(), panel, &sell, _info.get(),
                         c.TryResolve<UnitCardSystem>(), GameplaySceneInterface::BOARD_LAYOUT});
-    board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    board.hand.RelayLastCardSelling(sell.OnLastCardSelling);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
     navigation.ShowCardHandHolder(false);

@@ -2,6 +2,7 @@
 
 #include "app/scenes/battle_simulation_scene_installer.h"
 #include "app/scenes/open_field.h"
+#include "battle/abilities/round_event_provider.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/battle.h"
 #include "battle/combat/target_layers.h"
@@ -57,6 +58,7 @@ class BattleSimulationField : public Component {
         setup.damageNumbers = _damageNumbers;
         setup.environmentBounds = &_fieldBounds;
         setup.screenBounds = &_fieldBounds;
+        setup.roundEvents = &_noRounds;
         setup.stateMachines = &_machines;
         _battle = std::make_unique<quorvane::Battle>(GetScene(), setup);
 
@@ -100,6 +102,8 @@ class BattleSimulationField : public Component {
     IDamageNumbers* _damageNumbers = nullptr;
     // Free-flying ability objects keep to the field the camera shows.
     WorldBounds _fieldBounds{{0, 0, 4}, {6, 4, 10}};
+    // One fight and no waves: round-start abilities never release.
+    NullRoundEventProvider _noRounds;
     std::unique_ptr<quorvane::Battle> _battle;
     std::unique_ptr<SlotsUnitSpawner> _enemySpawner;
     std::unique_ptr<SlotsUnitSpawner> _playerSpawner;

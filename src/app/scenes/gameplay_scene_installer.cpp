@@ -33,10 +33,13 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/endless/endless_run_trackers.h"
 #include "battle/minigames/boss_chest/boss_chest_manager.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_picks.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_cards.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
 #include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
+#include "battle/run/battle_waves_progress.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -67,6 +70,7 @@
 #include "battle/run/stage_gameplay_state_machine.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
+#include "battle/run/upgrades/gameplay_upgrade_picks.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/meta_upgrade_run_sources.h"
@@ -91,6 +95,7 @@
 #include "battle/waves/wave_system.h"
 #include "battle/waves/waves_config.h"
 #include "core/ads/ads_service.h"
+#include "core/analytics/gameplay_analytics_controller.h"
 #include "core/analytics/player_progress.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/remote_config/card_pack_variant.h"
@@ -275,7 +280,29 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     });
     container.Single<DisposeOnly<RestoreGameplayProgressSystem>>().WithInterfaces();
     container.Lazy<GameplayLevelSystem>();
-    container.Lazy<RunMissionSteps>();
+    container.Lazy<RunMissionSteps>().FromMethod([](di::Container& c) {
+        return std::make_unique<RunMissionSteps>(c.Resolve<VantorAnalyticsEvents>(), c.Resolve<StageSystem>(),
+                                                 c.Resolve<WaveSystem>());
+    });
+    // The reports of the waves, of the picks from the offers, the boss chest and the mystery card shop,
+    // and of an endless run's end.
+    container.Lazy<BattleWavesProgress>().FromMethod([&world](di::Container& c) {
+        return std::make_unique<BattleWavesProgress>(c.Resolve<WaveSystem>(), world.Battle().PlayerHealth(),
+                                                     c.Resolve<IRunCastle>());
+    });
+    container.Lazy<GameplayUpgradePicks>();
+    container.Lazy<BossChestUpgradePicks>();
+    container.Lazy<MysteryCardShopCards>();
+    container.Single<GameplayAnalyticsController>()
+        .FromMethod([](di::Container& c) {
+            EndlessRunContext& endless = c.Resolve<EndlessRunContext>();
+            return std::make_unique<GameplayAnalyticsController>(
+                c.Resolve<VantorAnalyticsEvents>(), c.Resolve<IStageProgress>(), endless,
+                GameplayAnalyticsController::Sources{
+                    c.Resolve<BattleWavesProgress>(), c.Resolve<GameplayUpgradePicks>(),
+                    c.Resolve<BossChestUpgradePicks>(), c.Resolve<MysteryCardShopCards>(), endless});
+        })
+        .WithInterfaces();
     container.Lazy<LevelLayoutLoader>();
     container.Lazy<BuildingPhasePreparation>();
 }
