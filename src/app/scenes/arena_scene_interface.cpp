@@ -44,6 +44,7 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_rewarded_video_button.h"
@@ -165,8 +166,10 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
         reroll.Inject(presenter, &_views->upgrades.panel, nullptr);
         // A button without its services never shows, so it offers nothing it could not pay for.
         _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
-        _views->match.endPanel.DoubleRewardButton().Inject(*_rewardedVideos, *_rewardedVideos,
-                                                           *_rewardedVideos);
+        UIRewardedVideoButton& doubleReward = _views->match.endPanel.DoubleRewardButton();
+        doubleReward.Inject(*_rewardedVideos, *_rewardedVideos, *_rewardedVideos);
+        if (UISkipItIndicator* tokenMark = doubleReward.GetNode().GetComponent<UISkipItIndicator>())
+            tokenMark->Inject(*skipIt);
     }
 
     _surrender = std::make_unique<ArenaSurrenderHandler>(c.Resolve<GameplayStateMachine>());

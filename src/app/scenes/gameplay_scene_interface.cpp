@@ -70,6 +70,7 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/menu/ui_project_holder.h"
@@ -341,8 +342,11 @@ void GameplaySceneInterface::WireRewardedButtons(di::Container& c) {
     _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
     for (UIRewardedVideoButton* button :
          {&_views->speedUpPurchase.RewardedVideoButton(), &_views->end.DoubleRewardButton(),
-          &_views->revive.RewardedVideoButton()})
+          &_views->revive.RewardedVideoButton()}) {
         button->Inject(*_rewardedVideos, *_rewardedVideos, *_rewardedVideos);
+        if (UISkipItIndicator* tokenMark = button->GetNode().GetComponent<UISkipItIndicator>())
+            tokenMark->Inject(*skipIt);
+    }
 }
 
 std::vector<IStatChangeDisplay*> GameplaySceneInterface::DisplaysWithQueuedChanges() {

@@ -6,6 +6,7 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -100,6 +101,10 @@ UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& nam
     button.rect.Stretch();
     Image& icon = kit::AddPicture(button.face.GetNode(), "AdsIcon", "icons/gift");
     RectOf(icon).Place({0, 0.5f}, {62, 4}, {80, 80});
+    // While skip-it tokens are held the icon is the token's, with their count at its foot.
+    Text& tokens = kit::AddText(icon.GetNode(), "SkipItCount", theme, "", TextRole::Number);
+    RectOf(tokens).Place({1, 0}, {18, -6}, {72, 44});
+    holder.AddComponent<UISkipItIndicator>(icon, tokens, "icons/gift");
     return holder.AddComponent<UIRewardedVideoButton>(AddClick(button), placement,
                                                       RewardedUnavailableBehavior::DISABLE, "coin", &icon);
 }
