@@ -25,6 +25,7 @@
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
 #include "battle/buildings/processing/building_upgrade_processor.h"
+#include "battle/buildings/processing/fight_start_buff_system.h"
 #include "battle/buildings/processing/mirror_building_processor.h"
 #include "battle/buildings/processing/neighbour_unit_devour_processor.h"
 #include "battle/buildings/processing/processing_phase_bonus_processor.h"
@@ -202,6 +203,13 @@ BuildingFactoryServices PlayerBoardFactoryServices(di::Container& c, Battle& bat
 }
 
 void BindPlayerBoardRules(di::Container& container) {
+    // Made at start, before the board's first building, so that every building of a card shares its
+    // fight-start buffs and each buff runs for its own seconds on the battle's clock.
+    container.Single<FightStartBuffSystem>().FromMethod([](di::Container& c) {
+        return std::make_unique<FightStartBuffSystem>(c.Resolve<BuildingRepository>(),
+                                                      &c.Resolve<BattleClock>());
+    });
+    container.Single<DisposeOnly<FightStartBuffSystem>>().WithInterfaces();
     container.Lazy<BuildingPlacementHand>();
     container.Single<BuildingPlacementSystem>().FromMethod([](di::Container& c) {
         return std::make_unique<BuildingPlacementSystem>(

@@ -246,7 +246,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             world.Buildings(),
             {*_tracker, c.Resolve<GameplayConfig>(), &world.Waves(), c.Resolve<GridExpandSystem>(), inventory,
              [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr,
-             c.TryResolve<PlayerGameplayProgressService>(), nullptr},
+             c.TryResolve<PlayerGameplayProgressService>(), _fightButtonTracker.get()},
             _sell.get(),
             _info.get(),
             c.TryResolve<UnitCardSystem>(),
