@@ -178,16 +178,15 @@ const PurchaseData& Purchase(const ContentDatabase& content, std::string_view gu
     return *purchase;
 }
 
-// The bar's tabs, shop first. Pages of features still to come are locked tabs, never blank pages.
-// A locked tab names its requirement when the feature has one the player can work towards.
+// The bar's tabs, shop first. Pages of features still to come are locked tabs, never blank pages; a tap on
+// a locked tab answers with its feature's requirement. A guid that no feature has leaves its tab open.
 std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
     const auto gated = [&features](const char* name, const char* icon, const char* guid) {
-        MenuTab tab{name, icon, guid, name, std::string(name) + " unlocks as you progress"};
+        MenuTab tab{name, icon, guid, name, ""};
         if (const FeatureItem* item = features.GetFeatureItem(guid)) {
             const FeatureItemData& data = item->Data();
             tab.featureTitle = data.SingleLineTitle();
-            if (data.IsLevelUnlock() || data.IsStageUnlock())
-                tab.lockMessage = data.UnlockRequirementMessage() + " to unlock " + name;
+            tab.lockMessage = data.UnlockAtRequirementMessage();
         }
         return tab;
     };

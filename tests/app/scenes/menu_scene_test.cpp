@@ -138,8 +138,11 @@ TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreL
         EXPECT_FALSE(Find(std::string("UINavigationController/") + tab + "/Button")) << tab;
         EXPECT_TRUE(Find(std::string("UINavigationController/") + tab + "/Lock")) << tab;
     }
+    // A locked tab answers with its feature's own requirement.
     Tap("UINavigationController/Cards/Lock");
-    EXPECT_EQ(Text("CardsMessage/Text"), "Cards unlocks as you progress");
+    EXPECT_EQ(Text("CardsMessage/Text"), "Unlock Heroes");
+    Tap("UINavigationController/Shop/Lock");
+    EXPECT_EQ(Text("ShopMessage/Text"), "Reach Level 3");
     EXPECT_TRUE(Find("BattlePage/PlayButton")) << "a locked tab keeps the page it was on";
 
     // A feature that unlocks while the menu is open opens its tab at once.
