@@ -44,6 +44,7 @@
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/economy/purchase_alert_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/reward_system.h"
@@ -64,8 +65,10 @@
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/player_power_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/talents/talent_can_draw_tracker.h"
+#include "meta/talents/talent_collection_config.h"
 #include "meta/talents/talent_collection_system.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup.h"
@@ -99,6 +102,7 @@
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
+#include "ui/menu/ui_navigation_purchase_alert.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/player/menu_player_level_up_controller.h"
 #include "ui/player/player_views.h"
@@ -146,13 +150,15 @@ class MenuArenaEntry final : public IArenaEntry {
 class MenuSceneModels : public Component {
   public:
     MenuSceneModels(CardPackVariantProvider& cohort, FeatureUnlockSystem& features, ArenaSystem& arena,
-                    ArenaTicketSystem& arenaTickets, GameStateMachine& machine)
+                    ArenaTicketSystem& arenaTickets, GameStateMachine& machine, PlayerPowerSystem& power)
         : cardPackCohort(cohort),
           navigationFeatures(features),
+          playerPower(power),
           arenaSources(arena, arenaTickets),
           arenaEntry(machine) {}
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
+    MenuPlayerPower playerPower;
     ArenaMenuSources arenaSources;
     MenuArenaEntry arenaEntry;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
@@ -428,6 +434,13 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
     const GearPageParts gear = BuildGear(*tabs.pages[kGearTab], safe, theme, container, navigation);
+    const TalentPriceSettings& talentPrices =
+        container.Resolve<TalentCollectionSystem>().Config().PriceSettings();
+    AddTalentCurrencies(header, theme, container.Resolve<InventorySystem>(),
+                        {talentPrices.CurrencyItemData(), talentPrices.SecondaryCurrencyItemData()},
+                        floating);
+    AddSkipItsCounter(header, theme, container.Resolve<InventorySystem>(),
+                      container.Resolve<SkipItSystem>().ItemData(), floating);
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
     MenuSceneInstaller installer({navigation,
@@ -486,6 +499,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                                   {&Purchase(content, "purchase.energy_video"), Ramp::Green}},
                                  purchases, container.Resolve<VantorAnalyticsEvents>());
     navigation.SetPopup(MenuPopup::PurchaseEnergy, energyPopup);
+    navigation.SetPopup(MenuPopup::ActiveCardInfo, BuildActiveCardInfoPopup(safe, theme));
     AppReviewSystem& reviews = container.Resolve<AppReviewSystem>();
     navigation.SetPopup(MenuPopup::AppReview,
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
@@ -507,6 +521,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
+    BuildPowerViews(*tabs.pages[kHomeTab], safe, theme, models.playerPower, models.cardPackCohort);
     RewardedVideoServices* rewarded = models.rewardedVideos.get();
     BuildMenuLiveOps(home, safe, container, navigation, rewarded, rewarded, rewarded);
 
@@ -516,6 +531,14 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     const MenuShop shop = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
     notEnoughCoins.actions.SetShopTarget(&shop.coinsSection);
+    // The shop's tab is lit while one of the purchases the shop flags can be taken.
+    if (Node* shopTab = safe.Find("UINavigationController/Shop")) {
+        RectTransform& badge = kit::AddBadge(*shopTab, theme);
+        badge.SetAnchoredPosition({-24, -14});
+        badge.GetNode().SetActive(false);
+        shopTab->AddComponent<UINavigationPurchaseAlert>(container.Resolve<PurchaseAlertSystem>(),
+                                                         badge.GetNode());
+    }
     AddCoinsShopButton(header.coinsCounter, theme, &shop.coinsSection, shopFeature, navigation,
                        container.Resolve<VantorAnalyticsEvents>());
     MenuEndlessPresenter& endless =

@@ -19,6 +19,8 @@
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/player_power_system.h"
+#include "meta/talents/talent_collection_system.h"
 #include "ui/menu/ui_home_panel.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/popups/ui_base_popup.h"
@@ -219,6 +221,47 @@ TEST_F(MenuSceneTest, TheStageArrowsMoveTheSelectionAndALockedStageRefusesPlay) 
 
     Tap("BackButton");
     EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
+}
+
+TEST_F(MenuSceneTest, ThePowerCountsOnTheHomePageAndItsChangeFloatsOverTheMenu) {
+    Open();
+    Start();
+    EXPECT_EQ(Text("BattlePage/UIPowerText/Text"), "1000");
+    EXPECT_FALSE(Find("UIPowerChangeFloating/Element/Text"));
+
+    // A talent draw's castle health raises the power while the home page shows.
+    TalentCollectionSystem& talents = Resolve<TalentCollectionSystem>();
+    for (const PriceData& line : talents.GetCurrentPrices())
+        Resolve<InventorySystem>().AddAmount(line.Item()->Guid(), line.amount);
+    talents.Draw();
+    const int power = Resolve<PlayerPowerSystem>().CurrentPower();
+    ASSERT_GT(power, 1000);
+    // The arrow is a picture, which the visible nodes do not list.
+    Node& arrow = *app->ActiveScene().Find("UIMenuScene")->Find("Safe/Pages/BattlePage/UIPowerText/Arrow");
+    Wait(0.25);
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+    EXPECT_NE(Text("UIPowerText/Text"), std::to_string(power)) << "it counts there";
+    Wait(1.35);
+    EXPECT_EQ(Text("UIPowerText/Text"), std::to_string(power));
+    EXPECT_EQ(Text("UIPowerChangeFloating/Element/Text"), std::to_string(power));
+    EXPECT_FALSE(Find("UIPowerChangeFloatingB/Element/Text")) << "the other cohort's stays hidden";
+    Wait(1.5);
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
+    EXPECT_FALSE(Find("UIPowerChangeFloating/Element/Text"));
+}
+
+TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
+    Open();
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.heroes")->SetUnlocked(true);
+    Start();
+    Tap("UINavigationController/Cards/Button");
+    Tap("Tabs/Cards");
+    Tap("DeployedTitle/UIActiveCardInfoButton");
+    Wait(0.5);
+    EXPECT_EQ(Text("UIActiveCardInfoPopup/Frame/Ribbon/Title"), "Active Cards");
+    Tap("UIActiveCardInfoPopup/Frame/CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(Find("UIActiveCardInfoPopup/Frame/Ribbon/Title"));
 }
 
 TEST_F(MenuSceneTest, TheSettingsButtonOpensTheProjectsSettingsPopup) {
