@@ -35,6 +35,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/arena/arena_leaderboard_provider.h"
 #include "meta/arena/arena_pass_system.h"
@@ -118,6 +119,7 @@
 #include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
+#include "ui/stages/hard_mode_views.h"
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
@@ -266,6 +268,22 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
                   "feature.stage_chests");
     tutorialTargets.stageChestRewardButton = &chestsButton;
+
+    // The hard mode turns the home page's sky to dusk while the stages are in it, and the chests' button,
+    // the way to the hard mode's tab, carries a mark until that page has been looked at.
+    Node& homePage = *tabs.pages[kHomeTab];
+    Node& dusk = AddRectChild(homePage, "HardModeBackground").Stretch().GetNode();
+    Image& duskTint = dusk.AddComponent<Image>();
+    duskTint.SetColor(Color::Hex("#6e1830").WithAlpha(0.55f));
+    duskTint.SetRaycastTarget(false);
+    dusk.SetSiblingIndex(1);  // over the sky's rays, under the clouds and the island
+    homePage.AddComponent<HardModeBackgroundActivator>(dusk, container.Resolve<StageSystem>());
+    RectTransform& hardMark = kit::AddBadge(chestsButton.GetNode(), theme);
+    hardMark.SetAnchors({0, 1}, {0, 1}).SetAnchoredPosition({10, -10});
+    hardMark.GetNode().SetName("HardModeAlert");
+    hardMark.GetNode().SetActive(false);
+    chestsButton.GetNode().AddComponent<UIHardModeAlert>(hardMark.GetNode(),
+                                                         container.Resolve<HardModeAlertSystem>());
     tutorialTargets.stageInfoPanel = &stageInfo;
 
     PlayerUpgradesSystem& upgrades = container.Resolve<PlayerUpgradesSystem>();
@@ -531,10 +549,12 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     const MenuShop shop = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
     notEnoughCoins.actions.SetShopTarget(&shop.coinsSection);
-    // The shop's tab is lit while one of the purchases the shop flags can be taken.
-    if (Node* shopTab = safe.Find("UINavigationController/Shop")) {
-        RectTransform& badge = kit::AddBadge(*shopTab, theme);
-        badge.SetAnchoredPosition({-24, -14});
+    // The shop's tab is lit while one of the purchases the shop flags can be taken. The mark sits on the
+    // tab's icon, which a locked tab hides, so that it never invites a tap the tab would refuse.
+    Node* shopTab = safe.Find("UINavigationController/Shop");
+    if (Node* shopIcon = shopTab != nullptr ? shopTab->Find("Icon") : nullptr) {
+        RectTransform& badge = kit::AddBadge(*shopIcon, theme);
+        badge.SetAnchoredPosition({0, 0});
         badge.GetNode().SetActive(false);
         shopTab->AddComponent<UINavigationPurchaseAlert>(container.Resolve<PurchaseAlertSystem>(),
                                                          badge.GetNode());

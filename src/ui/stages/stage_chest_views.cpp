@@ -173,7 +173,7 @@ Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, co
     RectOf(text).Stretch(16, 18, 16, 6);
     // The tab taps as a button does, and its name greys while the other is picked.
     node.AddComponent<UIToggleSound>(toggle, "tap");
-    node.AddComponent<UIToggleTextColor>(toggle, text);
+    node.AddComponent<UIToggleTextColor>(toggle, text, Color::White(), Color::Hex("#4a5578"));
     alert = &kit::AddBadge(node, theme).GetNode();
     alert->SetActive(false);
     return toggle;

@@ -18,6 +18,7 @@
 #include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
+#include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/player_power_system.h"
 #include "meta/talents/talent_collection_system.h"
@@ -237,7 +238,9 @@ TEST_F(MenuSceneTest, ThePowerCountsOnTheHomePageAndItsChangeFloatsOverTheMenu) 
     const int power = Resolve<PlayerPowerSystem>().CurrentPower();
     ASSERT_GT(power, 1000);
     // The arrow is a picture, which the visible nodes do not list.
-    Node& arrow = *app->ActiveScene().Find("UIMenuScene")->Find("Safe/Pages/BattlePage/UIPowerText/Arrow");
+    Node* shown = app->ActiveScene().Find("UIMenuScene")->Find("Safe/Pages/BattlePage/UIPowerText/Arrow");
+    ASSERT_NE(shown, nullptr);
+    Node& arrow = *shown;
     Wait(0.25);
     EXPECT_TRUE(arrow.IsActiveInHierarchy());
     EXPECT_NE(Text("UIPowerText/Text"), std::to_string(power)) << "it counts there";
@@ -248,6 +251,40 @@ TEST_F(MenuSceneTest, ThePowerCountsOnTheHomePageAndItsChangeFloatsOverTheMenu) 
     Wait(1.5);
     EXPECT_FALSE(arrow.IsActiveInHierarchy());
     EXPECT_FALSE(Find("UIPowerChangeFloating/Element/Text"));
+}
+
+TEST_F(MenuSceneTest, TheShopTabIsLitForTheFreeGiftOnceTheShopIsOpen) {
+    Open();
+    Start();
+    Node* mark = app->ActiveScene().Find("UIMenuScene")->Find("Safe/UINavigationController/Shop/Icon/Badge");
+    ASSERT_NE(mark, nullptr);
+    Node& badge = *mark;
+    EXPECT_FALSE(badge.IsActiveInHierarchy()) << "a locked tab shows no mark";
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.shop")->SetUnlocked(true);
+    Wait(0.1);
+    EXPECT_TRUE(badge.IsActiveInHierarchy());
+}
+
+TEST_F(MenuSceneTest, TheHardModeDarkensTheHomePageAndMarksTheChestsUntilItsTabIsSeen) {
+    Open();
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.stage_chests")->SetUnlocked(true);
+    Start();
+    Node& root = *app->ActiveScene().Find("UIMenuScene");
+    Node* dusk = root.Find("Safe/Pages/BattlePage/HardModeBackground");
+    Node* mark = root.Find("Safe/Pages/BattlePage/ChestsButton/UIStageChestRewardButton/HardModeAlert");
+    ASSERT_NE(dusk, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(dusk->IsActiveSelf());
+    EXPECT_FALSE(mark->IsActiveSelf()) << "the hard mode is still locked";
+
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.hard_mode")->SetUnlocked(true);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    Resolve<StageSystem>().SetMode(StageModeType::HARD);
+    EXPECT_TRUE(dusk->IsActiveSelf());
+    Resolve<HardModeAlertSystem>().MarkPageVisited();
+    EXPECT_FALSE(mark->IsActiveSelf());
+    Resolve<StageSystem>().SetMode(StageModeType::NORMAL);
+    EXPECT_FALSE(dusk->IsActiveSelf());
 }
 
 TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
