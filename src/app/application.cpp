@@ -41,6 +41,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "tools/debug/development_environment.h"
 #include "tools/options/debug_options_panel.h"
 #include "ui/ads/ui_fake_ads_panel.h"
 #include "ui/project/project_overlays.h"
@@ -129,6 +130,8 @@ Application::Application(ApplicationSetup setup)
         platform.dataFolder = DefaultDataFolder() + "/developer/" + options.scene;
     platform.headless = options.headless;
     platform.development = options.dev;
+    // The battle's debug overrides and the arena's debug switches act only in a development run.
+    DevelopmentEnvironment::SetActive(options.dev);
     if (options.seed)
         platform.seed = static_cast<std::uint64_t>(*options.seed);
     _platform = std::make_unique<Platform>(std::move(platform));

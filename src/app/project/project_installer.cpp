@@ -381,8 +381,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         StageSystem& stages = c.Resolve<StageSystem>();
         return std::make_unique<EnergySystem>(
             c.Resolve<EnergyConfig>(), c.Resolve<InventorySystem>(), c.Resolve<EconomyAnalytics>(),
-            c.Resolve<GameClock>(),
-            [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
+            // The recovery period follows the furthest stage of the mode the player has selected.
+            c.Resolve<GameClock>(), [&stages] { return stages.LastAvailableIndex(); });
     });
     container.Single<EconomyTicker>().WithInterfaces();
     BindLiveOps(container);

@@ -12,6 +12,7 @@
 #include "battle/board/building_placement_system.h"
 #include "battle/board/grid_expand_system.h"
 #include "battle/buildings/building_repository.h"
+#include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
@@ -87,7 +88,8 @@ ArenaSceneInterface::ArenaSceneInterface(Scene& scene, Node& cameraNode, di::Con
                                          ArenaSceneWorld& /*world*/) {
     const Theme& theme = container.Resolve<Theme>();
     BattleInterfaceRoot base =
-        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIArenaScene", kBuildingView, kFightView);
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIArenaScene", kBuildingView, kFightView,
+                                 container.TryResolve<GameplayDebugSettings>());
     Camera& camera = base.camera;
     CameraStateController& cameraStates = base.cameraStates;
     Node& root = base.root;

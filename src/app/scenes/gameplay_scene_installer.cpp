@@ -106,6 +106,7 @@
 #include "defs/items/gameplay_inventory_collection.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "engine/loop/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "meta/cards/hero_system.h"
@@ -116,6 +117,7 @@
 #include "meta/economy/stage_run_reward_provider.h"
 #include "meta/endless/endless_mode_system.h"
 #include "meta/endless/endless_run_context.h"
+#include "meta/player/player_upgrades_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
@@ -431,6 +433,10 @@ void GameplaySceneInstaller::BindDebug(di::Container& container) {
         collaborators.inventory = &c.Resolve<GameplayInventorySystem>();
         collaborators.mysteryCardShop = &c.Resolve<MysteryCardShopSystem>();
         collaborators.gameplayConfig = &c.Resolve<GameplayConfig>();
+        collaborators.playerUpgrades = &c.Resolve<PlayerUpgradesSystem>();
+        collaborators.heroes = &c.Resolve<HeroSystem>();
+        collaborators.unitCards = &c.Resolve<UnitCardSystem>();
+        collaborators.loop = c.TryResolve<Loop>();
         return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();

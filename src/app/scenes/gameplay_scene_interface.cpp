@@ -19,6 +19,7 @@
 #include "battle/board/placeable_card_checker.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
+#include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/hints/enemy_hint_config.h"
@@ -131,10 +132,11 @@ const CameraStateSettings kFightView({0, 10, 4.9f}, 13.0f);
 
 BattleInterfaceRoot BuildBattleInterfaceRoot(Scene& scene, Node& cameraNode, const Theme& theme,
                                              const char* name, const CameraStateSettings& buildingView,
-                                             const CameraStateSettings& fightView) {
+                                             const CameraStateSettings& fightView,
+                                             const GameplayDebugSettings* debugSettings) {
     Camera& camera = *cameraNode.GetComponent<Camera>();
     CameraStateController& cameraStates =
-        cameraNode.AddComponent<CameraStateController>(camera, buildingView, fightView);
+        cameraNode.AddComponent<CameraStateController>(camera, buildingView, fightView, debugSettings);
     CameraAspectRatioAdapter::Settings thin;
     // The board stays wide enough for a finger on the thinnest screens.
     thin.thinScreenSizeMultiplier = 1.3f;
@@ -155,7 +157,8 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
                                                GameplaySceneWorld& world) {
     const Theme& theme = container.Resolve<Theme>();
     BattleInterfaceRoot base =
-        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIGameplayScene", kBuildingView, kFightView);
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIGameplayScene", kBuildingView, kFightView,
+                                 container.TryResolve<GameplayDebugSettings>());
     Camera& camera = base.camera;
     CameraStateController& cameraStates = base.cameraStates;
     Node& root = base.root;
