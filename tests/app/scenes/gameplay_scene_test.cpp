@@ -97,6 +97,7 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageReportsEachWaveAndEachPickFromTheOffe
     const nlohmann::json result = AutoPlay();
     ASSERT_EQ(result["result"], "victory") << result.dump();
     std::vector<std::string> started, completed;
+    std::string lastCastleHealth;
     int levelCards = 0;
     for (const nlohmann::json& event : VantorEvents()) {
         if (event.value("mission_type", "") != "level")
@@ -106,9 +107,10 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageReportsEachWaveAndEachPickFromTheOffe
         const std::string wave = event["mission_name"];
         if (event["event"] == "mission_started")
             started.push_back(wave);
-        else if (event["event"] == "mission_completed")
+        else if (event["event"] == "mission_completed") {
             completed.push_back(wave);
-        else if (event["event"] == "mission_step" && event["step"] == "level_card") {
+            lastCastleHealth = event["data"]["gameplay_data"]["castle_health"];
+        } else if (event["event"] == "mission_step" && event["step"] == "level_card") {
             ++levelCards;
             const nlohmann::json& cards = event["data"]["cards_data"];
             ASSERT_EQ(cards["card_suggested"].size(), 3u) << event.dump();
@@ -126,6 +128,9 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageReportsEachWaveAndEachPickFromTheOffe
     EXPECT_EQ(started, waves);
     EXPECT_EQ(completed, waves);
     EXPECT_GE(levelCards, 3) << "the opening offer alone is picked from three times";
+    // The last wave's castle is the one the run ended with, in percent.
+    ASSERT_FALSE(lastCastleHealth.empty());
+    EXPECT_NEAR(std::stod(lastCastleHealth), result["castleHealth"].get<double>() * 100, 0.5);
 }
 
 // A run read before it ends, as a stalled one is, reports the wave it stands in and its castle's health;
