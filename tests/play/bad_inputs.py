@@ -66,6 +66,8 @@ def cases(content, work):
     yield "panel that nobody drives", upgrades, None, 2, "needs -instanceIndex N or --script"
     yield "clock moved by millennia", [], "clock 1e12\nquit\n", 1, "the clock would leave the years 1 to 9999"
     yield "clock moved by no number", [], "clock 1e999\nquit\n", 1, "SECONDS is not a number"
+    yield "wait of an age", [], "wait 1e12\nquit\n", 1, "SECONDS is at most 86400, a day"
+    yield "monkey past a counter", [], "monkey 1e12\nquit\n", 1, "N is a whole number from 0 to 2147483647"
     yield "data folder is a file", ["--data-dir", a_file], QUICK, 1, "Cannot start without a data folder"
     yield "data folder below a file", ["--data-dir", os.path.join(a_file, "below")], QUICK, 1, \
         "Cannot start without a data folder"
