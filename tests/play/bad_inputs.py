@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Starts the game with options, scripts, data folders and content that it must refuse or survive: windows
 too large to draw, seeds past 64 bits, dates beyond the clock, strategy groups that are no number, a clock moved
-by millennia, a data folder that cannot be made, a file in place of the analytics folder, and content whose
+by millennia, a data folder that cannot be made, a file or a pipe in place of the analytics, and content whose
 names climb out of their folders, whose privacy site is no web page or which names an address for the API key.
 
 Every case must end within its time with the status it expects and a message naming the fault: none may crash,
@@ -43,6 +43,10 @@ def cases(content, work):
     with open(os.path.join(analytics_taken, "Analytics"), "w") as file:
         file.write("not a folder\n")
 
+    analytics_piped = os.path.join(work, "analytics_piped")
+    os.makedirs(os.path.join(analytics_piped, "Analytics"), exist_ok=True)
+    os.mkfifo(os.path.join(analytics_piped, "Analytics", "vantor.jsonl"))
+
     def icon(record):
         record["shopSlotData"]["icon"] = "../../../etc/hostname"
 
@@ -74,6 +78,8 @@ def cases(content, work):
     yield "data folder is a device", ["--data-dir", "/dev/null"], QUICK, 1, "Cannot start without a data folder"
     yield "analytics folder is a file", ["--data-dir", analytics_taken], "wait 3\nblur\nwait 1\nquit\n", 0, \
         "Nothing is reported to vantor.jsonl this run"
+    yield "pipe in place of the analytics file", ["--data-dir", analytics_piped], QUICK, 0, \
+        "vantor.jsonl this run: it is not a plain file"
     yield "picture outside the art folder", \
         ["--check-content", "--content", damage_content(content, work, "icon", ("purchases/deal_coins_gems.json", icon))], \
         None, 1, "shopSlotData.icon: \"../../../etc/hostname\" leaves the art folder"
