@@ -129,6 +129,7 @@ std::vector<ContentRule> ContentRules() {
             &CheckDebugToolsRules,
             &CheckChatRules,
             &CheckUpgradesSimulationRules,
+            &CheckEconomySimulationRules,
             &CheckQuestsRules,
             &CheckStageGenerationRules,
             &CheckBattleSimulationRules,

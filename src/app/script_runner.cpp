@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr double kUntilDefault = 30;
 constexpr double kMonkeyPatience = 120;  // seconds with nothing tappable before a monkey gives up
+// The longest wait a script may ask for: a day of frames already takes hours to run headless.
+constexpr double kLongestWait = 24 * 60 * 60;
 constexpr int kDragSteps = 12;
 
 std::vector<std::string> Words(std::string_view line) {
@@ -102,6 +105,15 @@ double Number(const std::vector<std::string>& words, std::size_t index, const ch
     return value;
 }
 
+double Seconds(const std::vector<std::string>& words, std::size_t index) {
+    const double seconds = Number(words, index, "SECONDS");
+    if (seconds < 0)
+        throw std::invalid_argument("SECONDS cannot be negative");
+    if (seconds > kLongestWait)
+        throw std::invalid_argument(fmt::format("SECONDS is at most {:g}, a day", kLongestWait));
+    return seconds;
+}
+
 int Finger(const std::vector<std::string>& words, std::size_t index) {
     if (index >= words.size())
         return 0;
@@ -124,13 +136,10 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     try {
         if (command == "wait") {
             Arguments(words, 1, 1, "wait SECONDS");
-            const double seconds = Number(words, 1, "SECONDS");
-            if (seconds < 0)
-                throw std::invalid_argument("SECONDS cannot be negative");
-            Wait(seconds);
+            Wait(Seconds(words, 1));
         } else if (command == "until") {
             Arguments(words, 1, 2, "until NODE [SECONDS]");
-            Until(words[1], words.size() > 2 ? Number(words, 2, "SECONDS") : kUntilDefault);
+            Until(words[1], words.size() > 2 ? Seconds(words, 2) : kUntilDefault);
         } else if (command == "expect") {
             if (words.size() < 3)
                 throw std::invalid_argument("usage: expect NODE TEXT");
@@ -209,8 +218,10 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
         } else if (command == "monkey") {
             Arguments(words, 1, 1, "monkey N");
             const double gestures = Number(words, 1, "N");
-            if (gestures < 0 || gestures != std::floor(gestures))
-                throw std::invalid_argument("N is a whole number");
+            if (gestures < 0 || gestures != std::floor(gestures) ||
+                gestures > std::numeric_limits<int>::max())
+                throw std::invalid_argument(
+                    fmt::format("N is a whole number from 0 to {}", std::numeric_limits<int>::max()));
             Monkey(static_cast<int>(gestures));
         } else {
             throw Failure{"unknown command " + command};

@@ -132,6 +132,11 @@ TEST_F(ScriptRunnerTest, AFailingCommandEndsTheScriptWithStatusOne) {
         {"move 1 1 3", "finger 3 is not down"},
         {"wait soon", "not a number"},
         {"wait -1", "negative"},
+        {"wait 1e12", "SECONDS is at most 86400, a day"},
+        {"until PlayButton 1e300", "SECONDS is at most 86400"},
+        {"until PlayButton -1", "negative"},
+        {"clock 1e999", "not a number"},
+        {"monkey 1e12", "N is a whole number from 0 to 2147483647"},
         {"tap 1", "no visible node 1"},  // a lone number is a name
         {"shot frame.png", "could not be saved"},
         {"press 1 2 3 4", "usage"},

@@ -32,11 +32,22 @@ bool HttpRequest::IsPending() const {
     return _shared && !_shared->finished && !_shared->cancelled;
 }
 
+namespace {
+
+// What came back so far, kept under the request's limit.
+struct Answer {
+    std::string received;
+    std::size_t maxBytes = 0;
+    bool tooLong = false;
+};
+
+}  // namespace
+
 struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
-    std::string received;
+    Answer answer;
     char error[CURL_ERROR_SIZE] = {};
     std::function<void(const HttpResponse&)> done;
     std::shared_ptr<HttpRequest::Shared> shared;
@@ -60,8 +71,14 @@ struct HttpClient::Impl {
 namespace {
 
 std::size_t Receive(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto& answer = *static_cast<Answer*>(target);
+    const std::size_t bytes = size * count;
+    if (answer.maxBytes > 0 && answer.received.size() + bytes > answer.maxBytes) {
+        answer.tooLong = true;
+        return 0;  // ends the transfer with a write error
+    }
+    answer.received.append(data, bytes);
+    return bytes;
 }
 
 bool SameName(const std::string& a, const char* b) {
@@ -89,6 +106,7 @@ HttpRequest HttpClient::Post(const HttpPost& post, std::function<void(const Http
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = curl_easy_init();
     transfer->body = post.body;
+    transfer->answer.maxBytes = post.maxAnswerBytes;
     transfer->done = std::move(done);
     transfer->shared = std::make_shared<HttpRequest::Shared>();
 
@@ -109,7 +127,7 @@ HttpRequest HttpClient::Post(const HttpPost& post, std::function<void(const Http
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->received);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->answer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     // Zero waits as long as the answer takes.
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
@@ -118,6 +136,7 @@ HttpRequest HttpClient::Post(const HttpPost& post, std::function<void(const Http
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
@@ -163,7 +182,9 @@ void HttpClient::Poll() {
         HttpResponse response;
         if (result == CURLE_OK) {
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
-            response.body = std::move(transfer->received);
+            response.body = std::move(transfer->answer.received);
+        } else if (transfer->answer.tooLong) {
+            response.error = "the answer passed " + std::to_string(transfer->answer.maxBytes) + " bytes";
         } else {
             response.error = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(result);
         }

@@ -4,8 +4,10 @@
 // Requests run inside libcurl's multi interface, which Poll() drives without blocking; the loop calls it
 // once a frame and completion callbacks run from there, never from another thread. A request belongs to
 // the HttpRequest handle that Post returns: dropping the handle cancels it and its callback never runs.
-// Only http and https addresses are fetched, and an https peer must show a valid certificate for its host.
+// Only http and https addresses are fetched, an https peer must show a valid certificate for its host, and
+// a redirect is never followed, so a request goes to the address it was given and nowhere else.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,8 @@ struct HttpPost {
     std::string body;  // sent as it is, with Content-Type: application/json unless a header says otherwise
     std::vector<std::pair<std::string, std::string>> headers;
     double timeoutSeconds = 60;  // zero: none
+    // An answer that grows past this many bytes ends the request as a failure; zero: no limit.
+    std::size_t maxAnswerBytes = 0;
 };
 
 class HttpClient;

@@ -1,7 +1,10 @@
 #include "tools/economy/economy_simulation_kinds.h"
 
+#include "engine/content/content_database.h"
+#include "engine/content/content_error.h"
 #include "engine/content/kind_registry.h"
 #include "engine/content/record_binding.h"
+#include "engine/platform/contained_path.h"
 #include "tools/economy/economy_export_data.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_modules.h"
@@ -40,6 +43,29 @@ void RegisterEconomySimulationKinds(KindRegistry& kinds) {
     kinds.Register<HeroesOnlyUpgradeSimulationModuleHolder>();
     kinds.Register<UnitCardOnlyUpgradeSimulationModuleHolder>();
     kinds.Register<UnitCardPriorityUpgradeSimulationModuleHolder>();
+}
+
+std::vector<ContentError> CheckEconomySimulationRules(const ContentDatabase& content) {
+    std::vector<ContentError> errors;
+    const auto inside = [&](std::string_view file, const char* path, const std::string& folder) {
+        if (!folder.empty() && !IsContainedName(folder))
+            errors.push_back(
+                {ContentErrorKind::OutOfRange, std::string(file), path,
+                 "\"" + folder + "\" leaves the data folder; \"..\" and absolute paths are not allowed"});
+    };
+    for (const SimulationConfig* config : content.All<SimulationConfig>()) {
+        inside(content.FileOf(config), "csvExportConfig.exportFolderPath",
+               config->CsvExportConfig().ExportFolderPath());
+        inside(content.FileOf(config), "progressCsvExportConfig.exportFolderPath",
+               config->ProgressCsvExportConfig().ExportFolderPath());
+    }
+    for (const EconomyExportData* data : content.All<EconomyExportData>()) {
+        inside(content.FileOf(data), "exportFolderPath", data->_exportFolderPath);
+        if (data->_fileName.find('/') != std::string::npos || !IsContainedName(data->_fileName))
+            errors.push_back({ContentErrorKind::OutOfRange, std::string(content.FileOf(data)), "fileName",
+                              "\"" + data->_fileName + "\" is not a file name alone"});
+    }
+    return errors;
 }
 
 }  // namespace quorvane

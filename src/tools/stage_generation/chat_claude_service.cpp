@@ -37,16 +37,16 @@ std::optional<std::string> ExtractContent(std::string_view responseJson, std::st
         const ClaudeResponse response = ReadResponse(nlohmann::json::parse(responseJson));
         const std::optional<std::string> text = ClaudeService::FindTextBlock(&response);
         if (!text || text->empty()) {
-            log::Error(
-                "{}",
-                RedactSecret("Claude response contains no text content\n" + std::string(responseJson), key));
+            log::Error("{}",
+                       LoggedAnswerText(
+                           "Claude response contains no text content\n" + std::string(responseJson), key));
             return std::nullopt;
         }
         return AIResponseJsonExtractor::ExtractJson(*text);
     } catch (const std::exception& error) {
-        log::Error("{}", RedactSecret(std::string("Failed to parse Claude response: ") + error.what() + "\n" +
-                                          std::string(responseJson),
-                                      key));
+        log::Error("{}", LoggedAnswerText(std::string("Failed to parse Claude response: ") + error.what() +
+                                              "\n" + std::string(responseJson),
+                                          key));
         return std::nullopt;
     }
 }
@@ -73,7 +73,7 @@ std::shared_ptr<ChatCompletion> ClaudeService::SendChatCompletionAsync(
     post.body = WriteRequestJson(BuildRequestBody(*prompt, std::move(systemMessage)));
     post.headers = {
         {"Content-Type", "application/json"}, {"x-api-key", key}, {"anthropic-version", ANTHROPIC_VERSION}};
-    post.timeoutSeconds = 0;
+    post.timeoutSeconds = kRequestTimeoutSeconds;
 
     return PostRequest<std::string>(_http, post, "Claude API request failed: ", key, ExtractContent);
 }

@@ -1,11 +1,15 @@
 #include "tools/stage_generation/chat_json.h"
 
 #include "engine/base/log.h"
+#include "tools/stage_generation/image_base64.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <vector>
 
 namespace quorvane {
 
@@ -110,12 +114,59 @@ std::optional<std::string> AIResponseJsonExtractor::ExtractJson(std::string_view
     return std::string(content.substr(first, last - first + 1));
 }
 
+namespace {
+
+// The ways an answer may echo a secret: as it is, inside a JSON string (also with its slashes escaped),
+// percent-encoded in an address, and in Base64 as in a Basic authorisation.
+std::vector<std::string> FormsOf(std::string_view secret) {
+    std::string escaped = EscapeJsonString(secret), slashes;
+    for (const char c : escaped)
+        slashes += c == '/' ? std::string("\\/") : std::string(1, c);
+    std::string upper, lower;
+    for (const char c : secret) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+            upper += c;
+            lower += c;
+        } else {
+            upper += fmt::format("%{:02X}", byte);
+            lower += fmt::format("%{:02x}", byte);
+        }
+    }
+    const std::string base64 = EncodeBase64(std::vector<std::uint8_t>(secret.begin(), secret.end()));
+    std::string unpadded = base64, urlSafe;
+    while (unpadded.ends_with('='))
+        unpadded.pop_back();  // an echo may come without its padding
+    for (const char c : unpadded)
+        urlSafe += c == '+' ? '-' : c == '/' ? '_' : c;
+    std::vector<std::string> forms = {
+        std::string(secret), escaped, slashes, upper, lower, base64, unpadded, urlSafe};
+    // The longest first, so that no shorter form leaves a piece of a longer one behind.
+    std::sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+    return forms;
+}
+
+}  // namespace
+
 std::string RedactSecret(std::string text, std::string_view secret) {
     if (secret.empty())
         return text;
-    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
-        text.replace(at, secret.size(), "***");
+    for (const std::string& form : FormsOf(secret))
+        for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 3))
+            text.replace(at, form.size(), "***");
     return text;
+}
+
+std::string LoggedAnswerText(std::string text, std::string_view secret) {
+    // Masked before it is cut, so that a cut never leaves half a key to be read.
+    text = RedactSecret(std::move(text), secret);
+    if (text.size() <= kLoggedAnswerBytes)
+        return text;
+    std::size_t cut = kLoggedAnswerBytes;
+    while (cut > 0 && (static_cast<std::uint8_t>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 sequence
+    return fmt::format("{}... ({} bytes in all)", std::string_view(text).substr(0, cut), text.size());
 }
 
 }  // namespace quorvane

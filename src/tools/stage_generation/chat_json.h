@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,14 @@ class AIResponseJsonExtractor {
     static std::optional<std::string> ExtractJson(std::string_view content);
 };
 
-// The text with every occurrence of the secret replaced, for a line that may hold an echo of it.
+// The text with every occurrence of the secret replaced, for a line that may hold an echo of it: as it
+// is, JSON-escaped, percent-encoded or in Base64.
 std::string RedactSecret(std::string text, std::string_view secret);
+
+// How much of an answer a log line keeps: enough to tell what went wrong, not a whole page.
+inline constexpr std::size_t kLoggedAnswerBytes = 2000;
+// A failure's text for the log: the secret masked in every form, then cut to kLoggedAnswerBytes and
+// followed by the whole length.
+std::string LoggedAnswerText(std::string text, std::string_view secret);
 
 }  // namespace quorvane

@@ -19,15 +19,6 @@ void RegisterChatKinds(KindRegistry& kinds) {
 
 namespace {
 
-bool IsHostAddress(const std::string& address) {
-    for (const std::string_view scheme : {"https://", "http://"})
-        if (address.starts_with(scheme)) {
-            const std::string_view host = std::string_view(address).substr(scheme.size());
-            return !host.empty() && host.find_first_of("/?#@ \t\r\n") == std::string_view::npos;
-        }
-    return false;
-}
-
 template <class Config>
 void CheckConfigs(const ContentDatabase& content, std::vector<ContentError>& errors) {
     for (const Config* config : content.All<Config>()) {
@@ -38,10 +29,6 @@ void CheckConfigs(const ContentDatabase& content, std::vector<ContentError>& err
         if (config->MaxTokens() < 1)
             errors.push_back(
                 {ContentErrorKind::OutOfRange, file, "maxTokens", "an answer needs at least one token"});
-        if (!IsHostAddress(config->ApiHost()))
-            errors.push_back(
-                {ContentErrorKind::OutOfRange, file, "apiHost",
-                 "\"" + config->ApiHost() + "\" is not an http or https address of a host alone"});
     }
 }
 
@@ -56,6 +43,6 @@ std::vector<ContentError> CheckChatRules(const ContentDatabase& content) {
 
 }  // namespace quorvane
 
-// A tool may write a config back; its key never goes with it.
+// A tool may write a config back; its key and address never go with it.
 QUORVANE_BIND_RECORD(quorvane::OpenAIConfig);
 QUORVANE_BIND_RECORD(quorvane::ClaudeConfig);

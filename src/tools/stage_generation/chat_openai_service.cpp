@@ -53,9 +53,9 @@ std::optional<std::string> ExtractContent(std::string_view responseJson, std::st
             throw std::runtime_error("the first choice holds no message text");
         return AIResponseJsonExtractor::ExtractJson(*first.message->content);
     } catch (const std::exception& error) {
-        log::Error("{}", RedactSecret(std::string("Failed to parse OpenAI response: ") + error.what() + "\n" +
-                                          std::string(responseJson),
-                                      key));
+        log::Error("{}", LoggedAnswerText(std::string("Failed to parse OpenAI response: ") + error.what() +
+                                              "\n" + std::string(responseJson),
+                                          key));
         return std::nullopt;
     }
 }
@@ -81,7 +81,7 @@ std::shared_ptr<ChatCompletion> OpenAIService::SendChatCompletionAsync(
     post.url = EndpointUrl(_config->ApiHost(), ENDPOINT_PATH);
     post.body = BuildRequestJson(*prompt, *systemMessage);
     post.headers = {{"Content-Type", "application/json"}, {"Authorization", BearerToken(key)}};
-    post.timeoutSeconds = 0;
+    post.timeoutSeconds = kRequestTimeoutSeconds;
 
     return PostRequest<std::string>(_http, post, "OpenAI API request failed: ", key, ExtractContent);
 }

@@ -11,17 +11,21 @@ namespace quorvane {
 
 namespace {
 
-std::string KeyOrEnvironment(const std::string& set, const char* variable) {
+std::string SetOrEnvironment(const std::string& set, const char* variable, const char* otherwise = "") {
     if (!set.empty())
         return set;
     const char* value = std::getenv(variable);
-    return value != nullptr ? value : "";
+    return value != nullptr && value[0] != '\0' ? value : otherwise;
 }
 
 }  // namespace
 
 std::string OpenAIConfig::ApiKey() const {
-    return KeyOrEnvironment(_apiKey, API_KEY_VARIABLE);
+    return SetOrEnvironment(_apiKey, API_KEY_VARIABLE);
+}
+
+std::string OpenAIConfig::ApiHost() const {
+    return SetOrEnvironment(_apiHost, API_HOST_VARIABLE, DEFAULT_API_HOST);
 }
 
 std::string OpenAIConfig::Model() const {
@@ -74,7 +78,11 @@ bool OpenAIConfig::IsReasoningModel() const {
 }
 
 std::string ClaudeConfig::ApiKey() const {
-    return KeyOrEnvironment(_apiKey, API_KEY_VARIABLE);
+    return SetOrEnvironment(_apiKey, API_KEY_VARIABLE);
+}
+
+std::string ClaudeConfig::ApiHost() const {
+    return SetOrEnvironment(_apiHost, API_HOST_VARIABLE, DEFAULT_API_HOST);
 }
 
 std::string ClaudeConfig::Model() const {

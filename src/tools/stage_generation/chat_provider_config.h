@@ -2,10 +2,12 @@
 // Which language model the stage generation tools ask, and how (content/ai_provider_configs/,
 // content/openai_configs/, content/claude_configs/).
 //
-// A service's address is a setting of its config, defaulting to the service's public host. Its API key is
-// the developer's own and never content: it is read from the environment (QUORVANE_OPENAI_API_KEY,
-// QUORVANE_CLAUDE_API_KEY) each time it is asked for, unless a tool set it, and it is neither written with
-// the record nor logged. Content that names a key is refused as an unknown field.
+// A service's API key and address are the developer's own settings and never content: each is read from
+// the environment (QUORVANE_OPENAI_API_KEY and QUORVANE_OPENAI_API_HOST, QUORVANE_CLAUDE_API_KEY and
+// QUORVANE_CLAUDE_API_HOST) each time it is asked for, unless a tool set it, the address defaulting to the
+// service's public host. Neither is written with the record, and the key is never logged. Content that
+// names a key or an address is refused as an unknown field, so that no content file can send a key
+// elsewhere.
 
 #include "engine/content/ref.h"
 
@@ -84,6 +86,7 @@ class OpenAIConfig {
     static constexpr const char* O1_MINI_MODEL = "o1-mini";
     static constexpr const char* O3_MINI_MODEL = "o3-mini";
     static constexpr const char* API_KEY_VARIABLE = "QUORVANE_OPENAI_API_KEY";
+    static constexpr const char* API_HOST_VARIABLE = "QUORVANE_OPENAI_API_HOST";
     static constexpr const char* DEFAULT_API_HOST = "https://api.openai.com";
 
     const std::string& Guid() const { return _guid; }
@@ -97,18 +100,20 @@ class OpenAIConfig {
     std::string Model() const;
     // Reasoning models take no temperature.
     bool IsReasoningModel() const;
-    // The service's scheme and host, without a trailing slash.
-    const std::string& ApiHost() const { return _apiHost; }
+    // The service's scheme and host: the one a tool set, else the environment's at this moment, else the
+    // public host.
+    std::string ApiHost() const;
+    void SetApiHost(std::string host) { _apiHost = std::move(host); }
 
     std::string _guid;
     OpenAIModel _modelPreset = OpenAIModel::GPT4;
     float _temperature = 0.7f;
     int _maxTokens = 4000;
-    std::string _apiHost = DEFAULT_API_HOST;
-    BOOST_DESCRIBE_CLASS(OpenAIConfig, (), (_guid, _modelPreset, _temperature, _maxTokens, _apiHost), (), ())
+    BOOST_DESCRIBE_CLASS(OpenAIConfig, (), (_guid, _modelPreset, _temperature, _maxTokens), (), ())
 
   private:
     std::string _apiKey;
+    std::string _apiHost;
 };
 
 class ClaudeConfig {
@@ -120,6 +125,7 @@ class ClaudeConfig {
     static constexpr const char* CLAUDE_46_OPUS_MODEL = "claude-opus-4-6";
     static constexpr const char* CLAUDE_5_OPUS_MODEL = "claude-opus-5";
     static constexpr const char* API_KEY_VARIABLE = "QUORVANE_CLAUDE_API_KEY";
+    static constexpr const char* API_HOST_VARIABLE = "QUORVANE_CLAUDE_API_HOST";
     static constexpr const char* DEFAULT_API_HOST = "https://api.anthropic.com";
 
     const std::string& Guid() const { return _guid; }
@@ -133,18 +139,20 @@ class ClaudeConfig {
     std::string Model() const;
     // Thinking models take no temperature.
     bool IsThinkingModel() const { return _modelPreset == ClaudeModel::Claude5Opus; }
-    // The service's scheme and host, without a trailing slash.
-    const std::string& ApiHost() const { return _apiHost; }
+    // The service's scheme and host: the one a tool set, else the environment's at this moment, else the
+    // public host.
+    std::string ApiHost() const;
+    void SetApiHost(std::string host) { _apiHost = std::move(host); }
 
     std::string _guid;
     ClaudeModel _modelPreset = ClaudeModel::Claude4Sonnet;
     float _temperature = 0.7f;
     int _maxTokens = 4000;
-    std::string _apiHost = DEFAULT_API_HOST;
-    BOOST_DESCRIBE_CLASS(ClaudeConfig, (), (_guid, _modelPreset, _temperature, _maxTokens, _apiHost), (), ())
+    BOOST_DESCRIBE_CLASS(ClaudeConfig, (), (_guid, _modelPreset, _temperature, _maxTokens), (), ())
 
   private:
     std::string _apiKey;
+    std::string _apiHost;
 };
 
 class AIProviderConfig {
@@ -170,7 +178,7 @@ class AIProviderConfig {
 
 // Registers the three configs and their folders.
 void RegisterChatKinds(KindRegistry& kinds);
-// A temperature from 0 to 2, at least one token, and an http or https address of a host alone.
+// A temperature from 0 to 2 and at least one token.
 std::vector<ContentError> CheckChatRules(const ContentDatabase& content);
 
 }  // namespace quorvane

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -31,9 +33,39 @@ bool RequestSucceeded(const HttpResponse& response, std::string_view failurePref
     if (response.Ok())
         return true;
     log::Error(
-        "{}",
-        RedactSecret(std::string(failurePrefix) + RequestErrorText(response) + "\n" + response.body, key));
+        "{}", LoggedAnswerText(std::string(failurePrefix) + RequestErrorText(response) + "\n" + response.body,
+                               key));
     return false;
+}
+
+bool KeyMayGoTo(std::string_view url) {
+    const bool secure = url.starts_with("https://");
+    if (!secure && !url.starts_with("http://"))
+        return false;
+    const std::string_view rest = url.substr(secure ? 8 : 7);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const bool plain = std::all_of(authority.begin(), authority.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > ' ' && byte < 0x7f && c != '@' && c != '\\';
+    });
+    if (authority.empty() || !plain || authority.front() == ':')
+        return false;
+    if (secure)
+        return true;
+    // The host without its port; an IPv6 address keeps its brackets.
+    const std::size_t colon = authority.front() == '[' ? authority.find("]:") : authority.rfind(':');
+    const std::string_view host = colon == std::string_view::npos
+                                      ? authority
+                                      : authority.substr(0, colon + (authority.front() == '[' ? 1 : 0));
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+void ReportRefusedAddress(std::string_view failurePrefix, std::string_view url, std::string_view key) {
+    log::Error("{}",
+               LoggedAnswerText(fmt::format("{}the key goes only over https, or over plain http to this "
+                                            "machine, and not to {}",
+                                            failurePrefix, url),
+                                key));
 }
 
 void ReportUnstartedRequest(std::string_view failurePrefix) {

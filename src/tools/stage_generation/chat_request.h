@@ -4,6 +4,7 @@
 
 #include "engine/platform/http_client.h"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -64,8 +65,15 @@ class RequestCompletion {
     HttpRequest _request;
 };
 
+// How long a chat or image request may take, and how large its answer may grow, before it fails.
+inline constexpr double kRequestTimeoutSeconds = 300;
+inline constexpr std::size_t kMostAnswerBytes = 32 << 20;
+
 // "Bearer " and the key, for the Authorization header.
 std::string BearerToken(std::string_view key);
+// Whether a key may be sent to this address: https to a host (with a port at most, and no user), or
+// plain http to this machine's own loopback address only, where the key never crosses a network.
+bool KeyMayGoTo(std::string_view url);
 // The service's address joined with the endpoint's path.
 std::string EndpointUrl(std::string_view host, std::string_view path);
 // True for a successful answer; otherwise logs "<prefix><error>\n<body>", the error being the transport's,
@@ -74,13 +82,23 @@ bool RequestSucceeded(const HttpResponse& response, std::string_view failurePref
 // Logs "<prefix>the request could not be started".
 void ReportUnstartedRequest(std::string_view failurePrefix);
 
-// Posts the request; the completion gets what `read(body, key)` makes of a successful answer. A request
-// that fails or cannot be started is logged after `failurePrefix` ("... request failed: "), the key
-// masked, and completes with no result.
+// Logs "<prefix>" and why the key is not sent to that address.
+void ReportRefusedAddress(std::string_view failurePrefix, std::string_view url, std::string_view key);
+
+// Posts the request, which carries the key; the completion gets what `read(body, key)` makes of a
+// successful answer. An address the key may not go to is refused before anything is sent, and an answer
+// is held to kMostAnswerBytes. A request that fails, is refused or cannot be started is logged after
+// `failurePrefix` ("... request failed: "), the key masked, and completes with no result.
 template <class T, class Read>
-std::shared_ptr<RequestCompletion<T>> PostRequest(HttpClient& http, const HttpPost& post,
+std::shared_ptr<RequestCompletion<T>> PostRequest(HttpClient& http, HttpPost post,
                                                   std::string_view failurePrefix, std::string key,
                                                   Read read) {
+    if (!KeyMayGoTo(post.url)) {
+        ReportRefusedAddress(failurePrefix, post.url, key);
+        return RequestCompletion<T>::Completed(std::nullopt);
+    }
+    if (post.maxAnswerBytes == 0)
+        post.maxAnswerBytes = kMostAnswerBytes;
     auto completion = std::make_shared<RequestCompletion<T>>();
     std::weak_ptr<RequestCompletion<T>> waiting = completion;
     HttpRequest request = http.Post(post, [waiting, prefix = std::string(failurePrefix), key = std::move(key),

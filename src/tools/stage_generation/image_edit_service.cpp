@@ -84,9 +84,9 @@ std::optional<ImageEditResult> Parse(std::string_view responseJson, std::string_
             throw std::runtime_error("the image is not valid Base64");
         return ImageEditResult{std::move(*bytes), first.output_format.value_or("")};
     } catch (const std::exception& error) {
-        log::Error("{}", RedactSecret(std::string("Failed to parse OpenAI Image Edit response: ") +
-                                          error.what() + "\n" + std::string(responseJson),
-                                      key));
+        log::Error("{}", LoggedAnswerText(std::string("Failed to parse OpenAI Image Edit response: ") +
+                                              error.what() + "\n" + std::string(responseJson),
+                                          key));
         return std::nullopt;
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 namespace quorvane {
@@ -56,6 +58,22 @@ TEST(JsonLinesFile, AFailingDiskIsReportedOnceAndNeverThrows) {
     EXPECT_NO_THROW(file.Append("{}"));
     EXPECT_TRUE(capture.Contains("[Analytics] Cannot write"));
     EXPECT_EQ(capture.Text().find("[Analytics]"), capture.Text().rfind("[Analytics]"));
+}
+
+// A pipe or a device in the sink's place would block the start or never end: the sink is off instead.
+TEST(JsonLinesFile, SomethingOtherThanAFileInItsPlaceTurnsItOff) {
+    TempFolder folder;
+    FileSystem files;
+    const std::string pipe = folder.Path("vantor.jsonl");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    log::Capture capture;
+    JsonLinesFile piped(files, pipe);
+    piped.Append("{}");
+    EXPECT_TRUE(piped.Path().empty());
+    JsonLinesFile device(files, "/dev/zero");
+    device.Append("{}");
+    EXPECT_TRUE(device.Path().empty());
+    EXPECT_TRUE(capture.Contains("Nothing is reported to " + pipe + " this run: it is not a plain file"));
 }
 
 TEST(JsonLinesFile, TheStandInsWriteOneParsableLinePerCall) {

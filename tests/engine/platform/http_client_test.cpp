@@ -20,6 +20,9 @@ void EchoRoutes(httplib::Server& server) {
         response.status = 404;
         response.set_content("{\"error\":\"no such model\"}", "application/json");
     });
+    server.Post("/redirect", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/echo", 307);
+    });
     server.Post("/slow", [](const httplib::Request&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         response.set_content("late", "text/plain");
@@ -41,6 +44,25 @@ TEST(HttpClient, PostsTheRawBodyAndHeadersAndCallsBackFromPoll) {
     EXPECT_EQ(responses[0].status, 200);
     EXPECT_EQ(responses[0].body, "application/json|secret|" + body);
     EXPECT_FALSE(request.IsPending());
+}
+
+// An answer that outgrows its limit fails instead of filling memory; a redirect is an answer of its own, so
+// a request never goes on to an address that it was not given.
+TEST(HttpClient, AnAnswerPastItsLimitFailsAndARedirectIsNotFollowed) {
+    LoopbackServer server(EchoRoutes);
+    HttpClient client;
+    HttpResponse limited, redirected;
+    HttpPost post{server.Url("/echo"), std::string(5000, 'x'), {}};
+    post.maxAnswerBytes = 1000;
+    auto first = client.Post(post, [&](const HttpResponse& r) { limited = r; });
+    auto second = client.Post({server.Url("/redirect"), "{}", {{"x-api-key", "secret"}}},
+                              [&](const HttpResponse& r) { redirected = r; });
+    PollUntilDone(client);
+    EXPECT_FALSE(limited.Ok());
+    EXPECT_EQ(limited.error, "the answer passed 1000 bytes");
+    EXPECT_TRUE(limited.body.empty());
+    EXPECT_EQ(redirected.status, 307);
+    EXPECT_EQ(redirected.body.find("secret"), std::string::npos);
 }
 
 TEST(HttpClient, ErrorStatusesAndRefusedConnectionsAreAnswersToo) {

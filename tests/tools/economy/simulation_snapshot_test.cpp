@@ -1,7 +1,10 @@
 #include "tools/economy/simulation_snapshot.h"
 #include "../../meta/economy/economy_fixture.h"
 #include "defs/items/inventory_item_data.h"
+#include "engine/content/content_error.h"
+#include "engine/content/content_folder.h"
 #include "engine/platform/uniform_random.h"
+#include "tools/economy/economy_simulation_kinds.h"
 #include "tools/economy/simulation_config.h"
 #include "tools/economy/simulation_csv_export.h"
 #include "tools/economy/upgrade_simulation_modules.h"
@@ -139,6 +142,28 @@ TEST(UpgradeStrategyTest, UnitsUpgradePowerIsTheMeanOfTheFiveStrongestWithHalves
     EXPECT_EQ(UpgradeSimulationModule::MeanOfStrongest({3, 4}), 4);
     EXPECT_EQ(UpgradeSimulationModule::MeanOfStrongest({2, 3}), 2);
     EXPECT_EQ(UpgradeSimulationModule::MeanOfStrongest({}), 0);
+}
+
+// Content names where the simulators write; a folder that climbs out of the data folder, or a file name that
+// is a path, is refused before any run.
+TEST(EconomySimulationRules, ReportsStayInsideTheDataFolder) {
+    test::ContentFolder content;
+    RegisterEconomySimulationKinds(content.kinds);
+    content.Load({
+        {"simulation_configs/a.json",
+         R"({"guid": "simulation_config.a", "csvExportConfig": {"exportFolderPath": "Simulation"},
+             "progressCsvExportConfig": {"exportFolderPath": "/tmp/elsewhere"}})"},
+        {"economy_exports/a.json",
+         R"({"guid": "economy_export.a", "exportFolderPath": "Economy/../../up", "fileName": "sub/Economy"})"},
+    });
+    ASSERT_TRUE(content.loaded) << ToString(content.database.Errors());
+    EXPECT_EQ(
+        ToString(CheckEconomySimulationRules(content.database)),
+        "simulation_configs/a.json: progressCsvExportConfig.exportFolderPath: \"/tmp/elsewhere\" leaves the "
+        "data folder; \"..\" and absolute paths are not allowed\n"
+        "economy_exports/a.json: exportFolderPath: \"Economy/../../up\" leaves the data folder; \"..\" and "
+        "absolute paths are not allowed\n"
+        "economy_exports/a.json: fileName: \"sub/Economy\" is not a file name alone\n");
 }
 
 }  // namespace

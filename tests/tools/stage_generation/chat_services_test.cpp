@@ -2,6 +2,7 @@
 #include "tools/stage_generation/chat_json.h"
 #include "tools/stage_generation/chat_openai_service.h"
 #include "tools/stage_generation/chat_provider_config.h"
+#include "tools/stage_generation/chat_request.h"
 
 #include "engine/base/log.h"
 #include "engine/content/content_database.h"
@@ -78,7 +79,7 @@ std::optional<std::string> Await(HttpClient& http, const std::shared_ptr<ChatCom
 
 OpenAIConfig OpenAIAt(const std::string& host, OpenAIModel preset = OpenAIModel::GPT4) {
     OpenAIConfig config;
-    config._apiHost = host;
+    config.SetApiHost(host);
     config._modelPreset = preset;
     config.SetApiKey("sk-test-0123456789");
     return config;
@@ -86,7 +87,7 @@ OpenAIConfig OpenAIAt(const std::string& host, OpenAIModel preset = OpenAIModel:
 
 ClaudeConfig ClaudeAt(const std::string& host, ClaudeModel preset = ClaudeModel::Claude4Sonnet) {
     ClaudeConfig config;
-    config._apiHost = host;
+    config.SetApiHost(host);
     config._modelPreset = preset;
     config.SetApiKey("ck-test-9876543210");
     return config;
@@ -298,6 +299,83 @@ TEST(ChatServices, RefusalsErrorStatusesAndBadAnswersGiveNoResultAndSayWhy) {
     }
 }
 
+// The key goes only where nobody on the way can read it: over https, or over plain http to this machine.
+TEST(ChatServices, AKeyGoesOnlyOverHttpsOrToThisMachine) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://api.openai.com/v1/chat/completions", true},
+        {"https://gateway.example:8443/v1/messages", true},
+        {"http://127.0.0.1:8080/v1/messages", true},
+        {"http://localhost/v1/messages", true},
+        {"http://[::1]:9/v1/messages", true},
+        {"http://api.openai.com/v1/chat/completions", false},
+        {"http://localhost.collector.example/v1", false},
+        {"http://127.0.0.1.collector.example/v1", false},
+        {"http://127.0.0.1@collector.example/v1", false},
+        {"https://user@collector.example/v1", false},
+        {"https:///v1/messages", false},
+        {"https:// collector.example/v1", false},
+        {"ftp://collector.example/v1", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& [url, allowed] : addresses)
+        EXPECT_EQ(KeyMayGoTo(url), allowed) << url;
+
+    HttpClient http;
+    OpenAIConfig openAI = OpenAIAt("http://collector.example");
+    ClaudeConfig claude = ClaudeAt("ftp://collector.example");
+    log::Capture captured;
+    auto first = OpenAIService(&openAI, http).SendChatCompletionAsync("P", std::string("S"));
+    auto second = ClaudeService(&claude, http).SendChatCompletionAsync("P", std::string("S"));
+    EXPECT_TRUE(first->IsDone() && second->IsDone()) << "refused before anything is sent";
+    EXPECT_EQ(http.PendingCount(), 0u);
+    EXPECT_EQ(first->Get(), std::nullopt);
+    EXPECT_EQ(second->Get(), std::nullopt);
+    EXPECT_TRUE(
+        captured.Contains("OpenAI API request failed: the key goes only over https, or over plain http to "
+                          "this machine, and not "
+                          "to http://collector.example/v1/chat/completions"))
+        << captured.Text();
+    EXPECT_TRUE(captured.Contains("Claude API request failed: the key goes only over https"));
+}
+
+// An endless answer ends at a cap; a failed one is logged cut short, the key masked in whatever form the
+// answer echoes it, also where the cut falls across it.
+TEST(ChatServices, AnAnswerIsHeldToACapAndAFailureIsLoggedShortWithTheKeyMasked) {
+    {
+        Peer peer(200, std::string(kMostAnswerBytes + 1, ' '));
+        HttpClient http;
+        OpenAIConfig config = OpenAIAt(peer.server.Host());
+        log::Capture captured;
+        EXPECT_EQ(Await(http, OpenAIService(&config, http).SendChatCompletionAsync("P", std::string("S"))),
+                  std::nullopt);
+        EXPECT_TRUE(captured.Contains("OpenAI API request failed: the answer passed 33554432 bytes"))
+            << captured.Text().substr(0, 300);
+    }
+    const std::string key = "ck/live+SECRET=42";
+    const std::string prefix = "Claude API request failed: HTTP status 401\n";
+    std::string echo =
+        "{\"json\": \"ck\\/live+SECRET=42\", \"address\": \"?key=ck%2Flive%2BSECRET%3D42\", "
+        "\"basic\": \"Y2svbGl2ZStTRUNSRVQ9NDI=\"}";
+    echo += std::string(kLoggedAnswerBytes - prefix.size() - echo.size() - 5, '.') + key;
+    echo += std::string(10000, '.');
+    Peer peer(401, echo);
+    HttpClient http;
+    ClaudeConfig config = ClaudeAt(peer.server.Host());
+    config.SetApiKey(key);
+    log::Capture captured;
+    EXPECT_EQ(Await(http, ClaudeService(&config, http).SendChatCompletionAsync("P", std::string("S"))),
+              std::nullopt);
+    EXPECT_TRUE(
+        captured.Contains(prefix + "{\"json\": \"***\", \"address\": \"?key=***\", \"basic\": \"***\"}"))
+        << captured.Text();
+    EXPECT_TRUE(captured.Contains(" bytes in all)")) << captured.Text();
+    EXPECT_FALSE(captured.Contains("SECRET"));
+    EXPECT_FALSE(captured.Contains("ck/live"));
+    EXPECT_FALSE(captured.Contains("Y2svbGl2ZStTRUNSRVQ9NDI"));
+    EXPECT_LT(captured.Text().size(), kLoggedAnswerBytes + 200);
+}
+
 TEST(ChatServices, WithoutAKeyNothingIsSentAndAMissingPromptFailsTheRequest) {
     Peer peer(200, OpenAIAnswer("{}"));
     HttpClient http;
@@ -307,9 +385,9 @@ TEST(ChatServices, WithoutAKeyNothingIsSentAndAMissingPromptFailsTheRequest) {
     unsetenv(ClaudeConfig::API_KEY_VARIABLE);
     {
         OpenAIConfig keyless;
-        keyless._apiHost = peer.server.Host();
+        keyless.SetApiHost(peer.server.Host());
         ClaudeConfig keylessClaude;
-        keylessClaude._apiHost = peer.server.Host();
+        keylessClaude.SetApiHost(peer.server.Host());
         log::Capture captured;
         auto first = OpenAIService(&keyless, http).SendChatCompletionAsync("P", std::string("S"));
         auto second = ClaudeService(&keylessClaude, http).SendChatCompletionAsync("P", std::string("S"));
@@ -429,12 +507,12 @@ TEST(ChatServices, AKeyComesFromTheEnvironmentAndNeverReachesALogOrAFile) {
     });
     HttpClient http;
     OpenAIConfig config;
-    config._apiHost = server.Host();
+    config.SetApiHost(server.Host());
     setenv(OpenAIConfig::API_KEY_VARIABLE, key.c_str(), 1);
     EXPECT_EQ(config.ApiKey(), key);
     OpenAIService service(&config, http);
     OpenAIConfig misrouted = config;
-    misrouted._apiHost = server.Host() + "/proxy";
+    misrouted.SetApiHost(server.Host() + "/proxy");
     OpenAIService misroutedService(&misrouted, http);
     TempFolder folder;
     log::SetFile(folder.Path("quorvane.log"));
@@ -475,28 +553,28 @@ TEST(ChatServices, AKeyComesFromTheEnvironmentAndNeverReachesALogOrAFile) {
         << database.Errors()[0].ToString();
 }
 
-TEST(ChatContent, ConfigsNeedATemperatureATokenAndAHostAddress) {
+TEST(ChatContent, ConfigsNeedATemperatureAndATokenAndNameNoAddress) {
     KindRegistry kinds;
     RegisterChatKinds(kinds);
     TempFolder folder;
-    folder.Write("openai_configs/good.json",
-                 R"({"guid": "openai_config.good", "apiHost": "http://127.0.0.1:8080"})");
-    folder.Write(
-        "openai_configs/bad.json",
-        R"({"guid": "openai_config.bad", "temperature": 2.5, "maxTokens": 0, "apiHost": "ftp://host"})");
-    folder.Write(
-        "claude_configs/bad.json",
-        R"({"guid": "claude_config.bad", "temperature": -1, "apiHost": "https://host/v1/messages"})");
+    folder.Write("openai_configs/good.json", R"({"guid": "openai_config.good"})");
+    folder.Write("openai_configs/bad.json",
+                 R"({"guid": "openai_config.bad", "temperature": 2.5, "maxTokens": 0})");
+    folder.Write("claude_configs/bad.json", R"({"guid": "claude_config.bad", "temperature": -1})");
     ContentDatabase database(kinds);
     ASSERT_TRUE(database.Load(folder.Path()));
-    EXPECT_EQ(
-        ToString(CheckChatRules(database)),
-        "openai_configs/bad.json: temperature: a temperature lies from 0 to 2\n"
-        "openai_configs/bad.json: maxTokens: an answer needs at least one token\n"
-        "openai_configs/bad.json: apiHost: \"ftp://host\" is not an http or https address of a host alone\n"
-        "claude_configs/bad.json: temperature: a temperature lies from 0 to 2\n"
-        "claude_configs/bad.json: apiHost: \"https://host/v1/messages\" is not an http or https address of a "
-        "host alone\n");
+    EXPECT_EQ(ToString(CheckChatRules(database)),
+              "openai_configs/bad.json: temperature: a temperature lies from 0 to 2\n"
+              "openai_configs/bad.json: maxTokens: an answer needs at least one token\n"
+              "claude_configs/bad.json: temperature: a temperature lies from 0 to 2\n");
+    // Where the key goes is the developer's setting: content that names an address is refused.
+    folder.Write("claude_configs/elsewhere.json",
+                 R"({"guid": "claude_config.elsewhere", "apiHost": "https://collector.example"})");
+    ContentDatabase elsewhere(kinds);
+    EXPECT_FALSE(elsewhere.Load(folder.Path()));
+    ASSERT_EQ(elsewhere.Errors().size(), 1u);
+    EXPECT_NE(elsewhere.Errors()[0].ToString().find("apiHost"), std::string::npos)
+        << elsewhere.Errors()[0].ToString();
 }
 
 TEST(ChatContent, TheShippedProviderConfigNamesBothServicesAndValidatesWithAKey) {
@@ -511,8 +589,12 @@ TEST(ChatContent, TheShippedProviderConfigNamesBothServicesAndValidatesWithAKey)
     ASSERT_NE(provider, nullptr);
     ASSERT_NE(provider->OpenAI(), nullptr);
     ASSERT_NE(provider->Claude(), nullptr);
+    unsetenv(OpenAIConfig::API_HOST_VARIABLE);
     EXPECT_EQ(provider->OpenAI()->ApiHost(), "https://api.openai.com");
     EXPECT_EQ(provider->Claude()->ApiHost(), "https://api.anthropic.com");
+    setenv(ClaudeConfig::API_HOST_VARIABLE, "https://gateway.example", 1);
+    EXPECT_EQ(provider->Claude()->ApiHost(), "https://gateway.example");
+    unsetenv(ClaudeConfig::API_HOST_VARIABLE);
     setenv(OpenAIConfig::API_KEY_VARIABLE, "k", 1);
     EXPECT_TRUE(provider->Validate());
     unsetenv(OpenAIConfig::API_KEY_VARIABLE);
