@@ -11,6 +11,7 @@
 #include "core/lifecycle/application_lifecycle_service.h"
 #include "core/loading/loading_progress_controller.h"
 #include "core/notifications/local_notification_service.h"
+#include "core/notifications/notification_service.h"
 #include "core/random/random_service.h"
 #include "core/remote_config/ab_test_cohort_reporter.h"
 #include "core/remote_config/ab_test_service.h"
@@ -18,6 +19,7 @@
 #include "core/remote_config/card_pack_variant.h"
 #include "core/review/app_review_system.h"
 #include "core/saves/application_background_save_service.h"
+#include "core/saves/save_file_store.h"
 #include "core/saves/save_integrity.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
@@ -107,6 +109,8 @@ ProjectBootstrapper::Collaborators ProjectBootstrapper::Collaborators::Resolve(d
         container.Resolve<ArenaTicketSystem>(),
         container.Resolve<DailyDealsSystem>(),
         container.Resolve<EndlessRunRestoreResolver>(),
+        container.Resolve<SaveFileStore>(),
+        container.Resolve<NotificationService>(),
     };
 }
 
@@ -139,6 +143,10 @@ void ProjectBootstrapper::BootstrapGame() {
 
 void ProjectBootstrapper::Initialize() {
     _c.saveLoadDataService.LoadAll();
+    // A slot that the disk or its rights hide is kept as it is and not written over; its progress is missing
+    // from this session, so the player hears of it at once rather than finding it gone.
+    if (!_c.saveFileStore.UnreadableSlots().empty())
+        _c.notificationService.Enqueue(UnreadableSavesText);
     _c.playerInstallTracker.Initialize();
     _c.appAnalyticsEvents.Initialize();
     _c.saveIntegrityReporter.Initialize();

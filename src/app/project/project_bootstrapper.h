@@ -49,6 +49,8 @@ class PlayerUpgradesSystem;
 class ProjectSettings;
 class RandomService;
 class RewardSystem;
+class NotificationService;
+class SaveFileStore;
 class SaveIntegrityReporter;
 class Scene;
 class SceneController;
@@ -75,6 +77,9 @@ class ProjectBootstrapper : public Component {
     static constexpr const char* EconomySimulationScene = "EconomySimulationScene";
     static constexpr const char* UpgradesSimulationScene = "UpgradesSimulationScene";
     static constexpr const char* LogoScene = "AnimatedVantorLogoScene";
+    // The toast after a start that found a save file it could not read.
+    static constexpr const char* UnreadableSavesText =
+        "Some saved progress could not be read. It is kept as it is until the device can read it.";
 
     struct Collaborators {
         RandomService& randomService;
@@ -127,6 +132,8 @@ class ProjectBootstrapper : public Component {
         ArenaTicketSystem& arenaTicketSystem;
         DailyDealsSystem& dailyDealsSystem;
         EndlessRunRestoreResolver& endlessRunRestoreResolver;
+        SaveFileStore& saveFileStore;
+        NotificationService& notificationService;
 
         static Collaborators Resolve(di::Container& container);
     };

@@ -70,8 +70,9 @@ SaveSlotReadResult SaveFileStore::ReadSlot(const std::string& path, SaveSlot slo
     try {
         text = _files.Read(slotPath, kSlotSizeLimit);
     } catch (const FileError& error) {
-        _keptSlots[path][static_cast<int>(slot)] = true;
+        SaveIntegrityIssueType& kept = _keptSlots[path][static_cast<int>(slot)];
         if (error.Fault() != FileFault::System) {
+            kept = SaveIntegrityIssueType::CorruptedFile;
             log::Warn("[SaveFileStore] {} is no save: {}; it is left in place", slotPath, error.what());
             return SaveSlotReadResult::Invalid(slot, SaveIntegrityIssueType::CorruptedFile);
         }
@@ -79,6 +80,7 @@ SaveSlotReadResult SaveFileStore::ReadSlot(const std::string& path, SaveSlot slo
             "[SaveFileStore] {} could not be read ({}). It is kept as it is and not written over "
             "until the game can read it; check the save folder's disk and rights.",
             slotPath, error.what());
+        kept = SaveIntegrityIssueType::ReadFailed;
         return SaveSlotReadResult::Invalid(slot, SaveIntegrityIssueType::ReadFailed);
     }
     if (IsBlank(text))
@@ -113,7 +115,16 @@ void SaveFileStore::BackUp(const std::string& slotPath) {
 
 bool SaveFileStore::IsKept(const std::string& path, SaveSlot slot) const {
     const auto found = _keptSlots.find(path);
-    return found != _keptSlots.end() && found->second[static_cast<int>(slot)];
+    return found != _keptSlots.end() && found->second[static_cast<int>(slot)] != SaveIntegrityIssueType::None;
+}
+
+std::vector<std::string> SaveFileStore::UnreadableSlots() const {
+    std::vector<std::string> names;
+    for (const auto& [path, slots] : _keptSlots)
+        for (SaveSlot slot : {SaveSlot::A, SaveSlot::B})
+            if (slots[static_cast<int>(slot)] == SaveIntegrityIssueType::ReadFailed)
+                names.push_back(FileNameOf(SlotPath(path, slot)));
+    return names;
 }
 
 std::optional<SaveSlot> SaveFileStore::TryReadCurrentSlot(const std::string& path, const SlotReader& read) {

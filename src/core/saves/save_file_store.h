@@ -30,6 +30,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -106,6 +107,9 @@ class SaveFileStore {
     // Whether the last selection of the path found this slot unreadable as a file, so that it is not
     // written over.
     bool IsKept(const std::string& path, SaveSlot slot) const;
+    // The file names of the slots that the last selection of their paths could not read for an
+    // input/output or access error, in the order found: what the player is told about.
+    std::vector<std::string> UnreadableSlots() const;
 
   private:
     // Reads a slot's JSON into the record it holds; errors go to the context.
@@ -124,7 +128,8 @@ class SaveFileStore {
     DataPathConstants _paths;
     const TimeZone* _zone = nullptr;
     OrderedMap<std::string, SaveSlotState> _slotStates;
-    OrderedMap<std::string, std::array<bool, 2>> _keptSlots;  // by slot, for the paths that have any
+    // By slot, for the paths that have any: ReadFailed or CorruptedFile (not a file), None when not kept.
+    OrderedMap<std::string, std::array<SaveIntegrityIssueType, 2>> _keptSlots;
 };
 
 }  // namespace quorvane

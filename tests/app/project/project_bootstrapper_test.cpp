@@ -3,8 +3,10 @@
 #include "app/states/game_state_machine.h"
 #include "app/states/loading_state.h"
 #include "app/states/scene_states.h"
+#include "core/notifications/notification_service.h"
 #include "core/remote_config/ab_test_service.h"
 #include "core/remote_config/card_pack_variant.h"
+#include "core/saves/save_file_store.h"
 #include "core/saves/save_load_data_service.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
@@ -111,6 +113,30 @@ TEST_F(ProjectBootstrapperTest, TheSimulationStartClearsEverySaveAndEntersNoStat
     EXPECT_FALSE(std::filesystem::exists(SavePath("PlayerData")));
     EXPECT_FALSE(std::filesystem::exists(SavePath("GameData")));
     EXPECT_EQ(Machine(*app).CurrentState(), nullptr);
+}
+
+// A save slot whose reads fail (here a link to the process's own memory, which answers every read at its
+// start with an input/output error) is kept through the session: the player is told at the start, and every
+// save goes to the other slot.
+TEST_F(ProjectBootstrapperTest, AnUnreadableSaveIsToldOfAndNeverWrittenOver) {
+    {
+        auto app = Start("MenuScene");
+        app->Project().Resolve<ISaveLoadDataService>().SaveAll();
+        EXPECT_FALSE(Get<NotificationService>(*app).IsDisplaying());
+    }
+    const std::filesystem::path unreadable = DataFolder() / "Saves" / "GameData.B.json";
+    std::filesystem::create_symlink("/proc/self/mem", unreadable);
+
+    auto app = Start("MenuScene");
+    EXPECT_TRUE(Get<NotificationService>(*app).IsDisplaying());
+    EXPECT_EQ(Get<SaveFileStore>(*app).UnreadableSlots(), std::vector<std::string>{"GameData.B.json"});
+    for (int save = 0; save < 2; ++save)
+        app->Project().Resolve<ISaveLoadDataService>().SaveAll();
+    EXPECT_EQ(std::filesystem::read_symlink(unreadable), "/proc/self/mem");
+    std::ifstream written(SavePath("GameData"));
+    std::stringstream text;
+    text << written.rdbuf();
+    EXPECT_NE(text.str().find("\"SaveSlotVersion\": 3"), std::string::npos) << text.str();
 }
 
 // The inventory is kept; energy and cooldowns count real time: while the game runs, across a restart, and

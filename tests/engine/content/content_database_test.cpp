@@ -1,11 +1,16 @@
 #include "engine/content/content_database.h"
 #include "engine/content/check_content.h"
 #include "engine/content/kind_registry.h"
+#include "engine/platform/temp_folder.h"
 #include "fixtures.h"
 #include "test_records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace quorvane::test {
 namespace {
@@ -75,6 +80,22 @@ TEST_F(ContentDatabaseTest, RepeatedGuidsMissingGuidsAndReferencesOfTheWrongClas
                     "units/d.json: expected a top-level \"guid\" string",
                     "units/c.json: abilities[0].ability: \"unit.twin\" is a UnitDef, expected a AbilityDef"));
     EXPECT_EQ(database.Find<UnitDef>("unit.twin")->Title(), "First");
+}
+
+// A pipe in a content file's place would block the start and a link to a device would read without end;
+// these, and a folder, are reported by name instead of being opened or skipped.
+TEST_F(ContentDatabaseTest, WhatIsNoRegularFileInAContentFilesPlaceIsReported) {
+    TempFolder folder;
+    std::filesystem::copy(Fixture("good"), folder.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder.Path("units/archer.json"));
+    ASSERT_EQ(::mkfifo(folder.Path("units/archer.json").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder.Path("units/folder.json"));
+    std::filesystem::create_symlink("/dev/zero", folder.Path("units/zero.json"));
+    ContentDatabase database(kinds);
+    EXPECT_FALSE(database.Load(folder.Path()));
+    EXPECT_THAT(Lines(database.Errors()), ::testing::IsSupersetOf({"units/archer.json: not a regular file",
+                                                                   "units/folder.json: not a regular file",
+                                                                   "units/zero.json: not a regular file"}));
 }
 
 TEST_F(ContentDatabaseTest, CheckAddsMissingPicturesAndListsUnusedKinds) {
