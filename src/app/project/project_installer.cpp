@@ -379,10 +379,11 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<EnergySystem>().FromMethod([](di::Container& c) {
         StageSystem& stages = c.Resolve<StageSystem>();
-        return std::make_unique<EnergySystem>(
-            c.Resolve<EnergyConfig>(), c.Resolve<InventorySystem>(), c.Resolve<EconomyAnalytics>(),
-            c.Resolve<GameClock>(),
-            [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
+        return std::make_unique<EnergySystem>(c.Resolve<EnergyConfig>(), c.Resolve<InventorySystem>(),
+                                              c.Resolve<EconomyAnalytics>(), c.Resolve<GameClock>(),
+                                              // The recovery period follows the furthest stage of the mode
+                                              // being played, the normal one until a mode is chosen.
+                                              [&stages] { return stages.LastAvailableIndex(); });
     });
     container.Single<EconomyTicker>().WithInterfaces();
     BindLiveOps(container);
