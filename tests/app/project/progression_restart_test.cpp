@@ -133,7 +133,7 @@ TEST_F(ProgressionRestart, ChestsLevelTrackAndFeaturesSurviveASaveAndARestart) {
     EXPECT_EQ(SavedUpgradeIndex(), 40);
 }
 
-// An overlay claim writes the save files at once: a kill right after it, with no quit and no background
+// An overlay claim writes the save files at the next frame: a kill after it, with no quit and no background
 // save, keeps the rewards, the claimed chests and the win that unlocked them.
 TEST_F(ProgressionRestart, AStageChestClaimedInAnOverlaySurvivesAKill) {
     int coins = 0;
@@ -146,6 +146,7 @@ TEST_F(ProgressionRestart, AStageChestClaimedInAnOverlaySurvivesAKill) {
         Get<StageChestSystem>(*app).ClaimAllRewards(StageModeType::NORMAL, 0, RewardDisplayMode::OVERLAY);
         // Stage 0's first two tiers pay 100 and 200 coins.
         EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins + 300);
+        app->Step();
     }
     auto app = Start();
     EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins + 300);
