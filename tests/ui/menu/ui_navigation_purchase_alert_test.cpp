@@ -1,7 +1,7 @@
+#include "ui/menu/ui_navigation_purchase_alert.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/economy/purchase_alert_system.h"
-#include "ui/menu/ui_navigation_purchase_alert.h"
 #include "ui/ui_economy_fixture.h"
 
 namespace quorvane::testing {
