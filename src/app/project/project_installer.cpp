@@ -196,6 +196,25 @@ class ArenaTicketTicker final : public di::ITickable {
     ArenaTicketSystem& _tickets;
 };
 
+// The save that an overlay claim asks for, written at the next frame: by then the feature that claimed has
+// also recorded the claim (a day of the calendar taken, the patrol restarted), so the reward and its claim
+// reach the disk together and a kill in between can neither lose the one nor repeat the other.
+class OverlayClaimSave final : public di::ITickable {
+  public:
+    explicit OverlayClaimSave(ISaveLoadDataService& saves) : _saves(saves) {}
+    void Request() { _requested = true; }
+    void Tick() override {
+        if (!_requested)
+            return;
+        _requested = false;
+        _saves.SaveAll();
+    }
+
+  private:
+    ISaveLoadDataService& _saves;
+    bool _requested = false;
+};
+
 class DailyDealsTicker final : public di::ITickable {
   public:
     explicit DailyDealsTicker(DailyDealsSystem& deals) : _deals(deals) {}
@@ -365,9 +384,9 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             auto rewards = std::make_unique<RewardSystem>(
                 c.Resolve<InventorySystem>(), c.Resolve<EnergySystem>(), c.Resolve<EnergyConfig>(),
                 c.Resolve<EconomyAnalytics>(), c.Resolve<RewardPresenter>());
-            // An overlay claim is written at once. The save service is asked for at that first save: its
-            // handlers read systems that are built with this one.
-            rewards->SetSaveAll([&c] { c.Resolve<ISaveLoadDataService>().SaveAll(); });
+            // Asked for at the first overlay claim: the save service's handlers read systems that are
+            // built with this one.
+            rewards->SetSaveAll([&c] { c.Resolve<OverlayClaimSave>().Request(); });
             return rewards;
         })
         .WithInterfaces();
@@ -385,6 +404,7 @@ void ProjectInstaller::BindSystems(di::Container& container) {
             c.Resolve<GameClock>(), [&stages] { return stages.LastAvailableIndex(); });
     });
     container.Single<EconomyTicker>().WithInterfaces();
+    container.Single<OverlayClaimSave>().WithInterfaces();
     BindLiveOps(container);
     container.Single<ArenaSystem>();
     container.Single<ArenaPassSystem>();

@@ -26,8 +26,9 @@
 namespace quorvane {
 namespace {
 
-constexpr float kPageTop = 200;     // under the menu header
-constexpr float kPageBottom = 250;  // above the tab bar
+constexpr float kPageTop = 200;            // under the menu header
+constexpr float kPageBottom = 250;         // above the tab bar
+constexpr float kOfferFrameHeight = 1180;  // an offer popup with one row of rewards
 
 // A section of the page: a heading over its body, as tall as given.
 RectTransform& AddSection(Node& content, const char* name, const Theme& theme, const std::string& heading,
@@ -245,7 +246,7 @@ UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const Off
     const PurchaseData& purchase = *offer.PurchaseData();
     const std::string title =
         purchase.GetShopSlotData().Title().empty() ? "Special Offer" : purchase.GetShopSlotData().Title();
-    PopupFrameParts frame = AddPopupFrame(parent, "UIOfferPopup", theme, {940, 1180}, title);
+    PopupFrameParts frame = AddPopupFrame(parent, "UIOfferPopup", theme, {940, kOfferFrameHeight}, title);
     Node& body = frame.body.GetNode();
     Image& glow = kit::AddPicture(body, "Glow", "fx/chest-glow");
     RectOf(glow).Place({0.5f, 1}, {0, -10}, {420, 420});
@@ -259,8 +260,13 @@ UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const Off
     UIOfferTimeLeftView& timeLeft = timeLeftPill.GetNode().AddComponent<UIOfferTimeLeftView>(
         *timeLeftPill.GetNode().Find("Text")->GetComponent<Text>(), presenter);
 
-    Node& rewards = AddRectChild(body, "Rewards").Place({0.5f, 1}, {0, -430}, {800, 330}).GetNode();
-    rewards.AddComponent<Row>().SetSpacing(20).SetAlignment(Align::Center, Align::Center);
+    // Three rewards a row; a longer offer gets a second row and a taller frame.
+    Node& rewards = AddRectChild(body, "Rewards").Place({0.5f, 1}, {0, -430}, {800, 620}).GetNode();
+    rewards.AddComponent<Grid>()
+        .SetCellSize({230, 300})
+        .SetSpacing({20, 20})
+        .SetColumns(3)
+        .SetAlignment(Align::Center, Align::Start);
     const auto makeItem = [&theme](Node& container) -> UIOfferRewardItem& {
         Image& tile = kit::AddPanel(container, "UIOfferRewardItem", "ui/panel-paper");
         tile.GetNode().AddComponent<LayoutElement>().preferredWidth = 230;
@@ -284,6 +290,9 @@ UIOfferRewardsPopup& BuildOfferPopup(Node& parent, const Theme& theme, const Off
     UIBaseOfferPopup::Parts parts{&offer, &button, nullptr, &timeLeft};
     UIOfferRewardsPopup& popup = frame.root.AddComponent<UIOfferRewardsPopup>(frame.close, &frame.background,
                                                                               parts, rewards, makeItem);
+    frame.root.AddComponent<UIOfferRewardsFrameResizer>(
+        popup, frame.frame, kOfferFrameHeight + 320,
+        std::vector<OfferRewardsFrameHeight>{{3, kOfferFrameHeight}});
     frame.root.SetActive(false);
     registry.Register(offer.Guid(), popup);
     return popup;

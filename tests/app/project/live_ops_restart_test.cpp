@@ -85,6 +85,7 @@ TEST_F(LiveOpsRestart, AHeldSkipItTokenPaysTheQuickPatrolInPlaceOfAVideo) {
         EXPECT_EQ(skipIts.Amount(), 4);
         EXPECT_EQ(quickPatrol.AvailableSlotsCount(), 2);
         EXPECT_GT(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins);
+        app->Step();
 
         skipIts.SetAmount(0);
         quickPatrol.Purchase({});
@@ -94,6 +95,27 @@ TEST_F(LiveOpsRestart, AHeldSkipItTokenPaysTheQuickPatrolInPlaceOfAVideo) {
     // The quick patrol's overlay claim wrote the inventory; the debug change after it was never saved.
     auto app = Start();
     EXPECT_EQ(Get<SkipItSystem>(*app).Amount(), 4);
+}
+
+// The save of an overlay claim waits for the frame's end, so the day that the claim took is written with its
+// reward: after a kill the reward is held and the same day cannot be claimed again.
+TEST_F(LiveOpsRestart, ADailyRewardClaimedInAnOverlayIsNeitherLostNorRepeatedAfterAKill) {
+    int coins = 0;
+    {
+        auto app = Start();
+        Unlock(*app, "feature.daily_rewards");
+        coins = Get<InventorySystem>(*app).GetItem("item.coins")->Amount();
+        const Rewards granted = Get<DailyRewardsSystem>(*app).ClaimReward(RewardDisplayMode::OVERLAY);
+        ASSERT_EQ(granted.size(), 1u);
+        ASSERT_EQ(granted.front()->InventoryItemData()->Guid(), "item.coins");
+        coins += granted.front()->Amount();
+        app->Step();
+        // The application goes without quitting.
+    }
+    auto app = Start();
+    EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins);
+    EXPECT_EQ(Get<DailyRewardsSystem>(*app).CurrentDay(), 1);
+    EXPECT_FALSE(Get<DailyRewardsSystem>(*app).IsReadyReward());
 }
 
 TEST_F(LiveOpsRestart, APatrolHourRewardGrantsAnHourOfTheFurthestStagesRates) {

@@ -1,8 +1,10 @@
 #include "app/project/project_run.h"
 #include "core/saves/save_load_data_service.h"
+#include "core/time/time_service.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/reward_system.h"
 #include "meta/features/feature_unlock_system.h"
@@ -131,7 +133,7 @@ TEST_F(ProgressionRestart, ChestsLevelTrackAndFeaturesSurviveASaveAndARestart) {
     EXPECT_EQ(SavedUpgradeIndex(), 40);
 }
 
-// An overlay claim writes the save files at once: a kill right after it, with no quit and no background
+// An overlay claim writes the save files at the next frame: a kill after it, with no quit and no background
 // save, keeps the rewards, the claimed chests and the win that unlocked them.
 TEST_F(ProgressionRestart, AStageChestClaimedInAnOverlaySurvivesAKill) {
     int coins = 0;
@@ -144,6 +146,7 @@ TEST_F(ProgressionRestart, AStageChestClaimedInAnOverlaySurvivesAKill) {
         Get<StageChestSystem>(*app).ClaimAllRewards(StageModeType::NORMAL, 0, RewardDisplayMode::OVERLAY);
         // Stage 0's first two tiers pay 100 and 200 coins.
         EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins + 300);
+        app->Step();
     }
     auto app = Start();
     EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins + 300);
@@ -151,6 +154,26 @@ TEST_F(ProgressionRestart, AStageChestClaimedInAnOverlaySurvivesAKill) {
     EXPECT_EQ(Get<StageChestSystem>(*app).GetAllChestStates(StageModeType::NORMAL).at(0),
               (std::vector<StageChestState>{StageChestState::CLAIMED, StageChestState::CLAIMED,
                                             StageChestState::LOCKED}));
+}
+
+// Energy comes back at the pace of the furthest stage of the mode being played (the seventh normal stage, the
+// first hard one), read again at each regeneration: two hours away bring a period that starts afresh.
+TEST_F(ProgressionRestart, TheEnergyPeriodFollowsTheFurthestStageOfTheSelectedMode) {
+    auto app = Start();
+    StageSystem& stages = Get<StageSystem>(*app);
+    EnergySystem& energy = Get<EnergySystem>(*app);
+    stages.SetAvailableStageIndex(StageModeType::NORMAL, 6);
+    for (const auto& [mode, minutes] :
+         {std::pair{StageModeType::NORMAL, 20}, std::pair{StageModeType::HARD, 6}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        stages.SetMode(mode);
+        energy.SetAmount(0);
+        energy.SetLastRecoverTime(TimeService::UtcNow() - TimeSpan::FromHours(2));
+        StepFor(*app, 1.5);
+        EXPECT_EQ(energy.EnergyAmount(), 120 / minutes);
+        EXPECT_LE(energy.TimeToRecover().TotalMinutes(), minutes);
+        EXPECT_GT(energy.TimeToRecover().TotalMinutes(), minutes - 0.1);
+    }
 }
 
 // Every tenth stage's chests in the normal mode, won at full health, as the two cohorts claim them: cohort A
