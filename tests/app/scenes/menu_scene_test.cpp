@@ -17,6 +17,7 @@
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/quick_patrol_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
@@ -285,6 +286,16 @@ TEST_F(MenuSceneTest, TheHardModeDarkensTheHomePageAndMarksTheChestsUntilItsTabI
     EXPECT_FALSE(mark->IsActiveSelf());
     Resolve<StageSystem>().SetMode(StageModeType::NORMAL);
     EXPECT_FALSE(dusk->IsActiveSelf());
+}
+
+TEST_F(MenuSceneTest, ThePatrolButtonCountsTheQuickPatrolsLeft) {
+    Open();
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.patrol_rewards")->SetUnlocked(true);
+    Start();
+    const QuickPatrolSystem& quick = Resolve<QuickPatrolSystem>();
+    ASSERT_GT(quick.AvailableSlotsCount(), 0);
+    EXPECT_EQ(Text("UIPatrolRewardsButton/UIQuickPatrolAvailableCount/Count"),
+              std::to_string(quick.AvailableSlotsCount()));
 }
 
 TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
