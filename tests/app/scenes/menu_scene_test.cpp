@@ -343,6 +343,7 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
               "UIPvpArenaMenuTutorial/SkipButton", "UIDailyRewardsMenuTutorial/SkipButton",
               "UIPatrolRewardsMenuTutorial/SkipButton"})
             if (Find(skip)) {
+                Wait(0.6);  // it pops in before it takes a tap
                 Tap(skip);
                 skipped.push_back(skip);
             }
