@@ -5,6 +5,8 @@
 #include "app/states/scene_states.h"
 #include "core/notifications/notification_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/cards/hero_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/di/container.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/cards/hero_item.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_save.h"
 #include "meta/economy/inventory_system.h"
@@ -307,6 +311,10 @@ TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
     Tap("DeployedTitle/UIActiveCardInfoButton");
     Wait(0.5);
     EXPECT_EQ(Text("UIActiveCardInfoPopup/Frame/Ribbon/Title"), "Active Cards");
+    // Shown on a card that the first hero in a slot brings.
+    const HeroItem& hero = *Resolve<HeroSystem>().ActiveHeroes().at(0);
+    EXPECT_EQ(Text("UIActiveCardInfoPopup/Frame/Body/UIUnitCardPreviewElement/Title"),
+              hero.Data().AttachedUnitCards().at(0)->Title());
     Tap("UIActiveCardInfoPopup/Frame/CloseButton");
     Wait(0.5);
     EXPECT_FALSE(Find("UIActiveCardInfoPopup/Frame/Ribbon/Title"));
