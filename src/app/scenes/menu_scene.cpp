@@ -38,6 +38,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/arena/arena_leaderboard_provider.h"
 #include "meta/arena/arena_pass_system.h"
 #include "meta/arena/arena_system.h"
@@ -401,6 +402,8 @@ void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, Menu
         *header.energyCounter.Parent(), theme, container.Resolve<ArenaConfig>(),
         container.Resolve<ArenaTicketSystem>(), navigation, &container.Resolve<UIRewardFloating>());
     header.header.SetArenaTicketsContainer(&tickets.GetNode());
+    if (Node* value = tickets.GetNode().Find("Value"))
+        header.header.AddResourcesText(*value->GetComponent<Text>());
     parts.panel.Construct(models.arenaEntry, models.arenaSources, models.arenaSources, navigation,
                           container.Resolve<AnalyticsUILocationTracker>());
 

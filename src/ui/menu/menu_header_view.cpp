@@ -95,14 +95,16 @@ constexpr float kGroupRoom = 320;
 
 // A counter of a held item in the energy counter's row, which follows the item and takes its flying
 // rewards; it has no Add button, for the page that shows it sells the item itself.
-void AddItemCounter(Node& parent, const char* name, const Theme& theme, InventorySystem& inventory,
-                    const InventoryItemData& item, UIRewardFloating& floating, float x, float width) {
+void AddItemCounter(UIMenuHeader& header, Node& parent, const char* name, const Theme& theme,
+                    InventorySystem& inventory, const InventoryItemData& item, UIRewardFloating& floating,
+                    float x, float width) {
     kit::BarParts bar = kit::AddCounter(parent, name, theme, item.Icon().name, "", x, width);
     bar.rect.GetNode().Find("Add")->SetActive(false);
     RectOf(bar.value).Stretch(56, 0, 16, 0);
     bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, item, bar.rect, IconOf(bar),
                                                               bar.value);
     bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, item.Guid(), bar.rect);
+    header.AddResourcesText(bar.value);
 }
 
 }  // namespace
@@ -112,7 +114,8 @@ void AddSkipItsCounter(const MenuHeaderParts& header, const Theme& theme, Invent
     if (skipIt == nullptr)
         return;
     Node& row = *header.energyCounter.Parent();
-    AddItemCounter(row, "SkipIts", theme, inventory, *skipIt, floating, kGroupLeft, kGroupWidth);
+    AddItemCounter(header.header, row, "SkipIts", theme, inventory, *skipIt, floating, kGroupLeft,
+                   kGroupWidth);
     Node& group = *row.Find("SkipIts");
     group.SetActive(false);
     header.header.SetSkipItsContainer(&group);
@@ -133,8 +136,9 @@ void AddTalentCurrencies(const MenuHeaderParts& header, const Theme& theme, Inve
     const float count = static_cast<float>(std::max<std::size_t>(missing.size(), 1));
     const float width = (kGroupRoom - gap * (count - 1)) / count;
     for (std::size_t i = 0; i < missing.size(); ++i)
-        AddItemCounter(group, missing[i]->Guid().c_str(), theme, inventory, *missing[i], floating,
-                       kGroupLeft + static_cast<float>(i) * (width + gap), std::min(width, kGroupWidth));
+        AddItemCounter(header.header, group, missing[i]->Guid().c_str(), theme, inventory, *missing[i],
+                       floating, kGroupLeft + static_cast<float>(i) * (width + gap),
+                       std::min(width, kGroupWidth));
     group.SetActive(false);
     header.header.SetTalentResourceContainer(&group);
 }
