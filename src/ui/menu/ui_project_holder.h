@@ -52,7 +52,7 @@ class UIProjectHolder : public Component {
     Component* _uiPurchaseOverlay;
     UINotification* _uiNotification;
     UITutorialTap* _uiTutorialTap;
-    UIBasePopup* _uiHeroInfoPopup;  // shown by nothing yet
+    UIBasePopup* _uiHeroInfoPopup;  // kept for the overlays; nothing opens it
     UIInfoPopup* _uiInfoPopup;
     UIConfirmationPopup* _uiConfirmationPopup;
 };

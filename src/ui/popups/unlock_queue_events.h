@@ -99,7 +99,7 @@ class CollectibleUnlockQueueEvent : public IQueueEvent {
 
 using OpenHeroUnlockQueueEvent = CollectibleUnlockQueueEvent<HeroItemData, EventPriority::Low>;
 using OpenUnitCardUnlockQueueEvent = CollectibleUnlockQueueEvent<UnitCardItemData, EventPriority::Normal>;
-// Ready for the generic card unlock popup; nothing in the menu queues it yet.
+// For the generic card unlock popup, which no part of the menu queues.
 using OpenCollectibleUnlockQueueEvent =
     CollectibleUnlockQueueEvent<BaseCollectibleItemData, EventPriority::Normal>;
 
