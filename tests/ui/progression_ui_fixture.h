@@ -27,7 +27,7 @@ namespace quorvane::testing {
 class NoCards final : public IShownCards {
   public:
     std::optional<ShownCard> FindCard(const std::string&) const override { return std::nullopt; }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&, RarityType) const override {
         return std::nullopt;
     }
 };

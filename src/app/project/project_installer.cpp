@@ -635,7 +635,8 @@ void ProjectInstaller::BindSaveLoad(di::Container& container) {
 
 void ProjectInstaller::BindFactories(di::Container& container) {
     container.Lazy<IShownCards, CollectionShownCards>().FromMethod([](di::Container& c) {
-        return std::make_unique<CollectionShownCards>(c.Resolve<UnitCardSystem>(), c.Resolve<RarityConfig>());
+        return std::make_unique<CollectionShownCards>(
+            c.Resolve<UnitCardSystem>(), c.Resolve<EquipmentSystem>(), c.Resolve<RarityConfig>());
     });
     container.Lazy<UIRewardsFactory>().FromMethod([](di::Container& c) {
         return std::make_unique<UIRewardsFactory>(

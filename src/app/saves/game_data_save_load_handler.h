@@ -8,18 +8,18 @@ namespace quorvane {
 
 // The parts of the record, in the order a load hands them out.
 enum class GameDataPart {
-    Stages,             // StageSystem: both modes' members 1-4 and 6-9
-    StageChests,        // StageChestSystem: LoadData(normal, hard), saved from GetAllChestStates per mode
-    UnlockedFeatures,   // the feature-unlock system
-    MenuTutorials,      // MenuTutorialSystem: ReadyToViewTutorials
-    DailyRewards,       // DailyRewardsSystem: week and day
-    PatrolRewards,      // PatrolRewardsSystem: durations, start time, first-unlock flag
-    MysteryCardShop,    // MysteryCardShopRuntimeData
-    Reroll,             // RerollRuntimeData
-    AppReview,          // AppReviewSystem
-    RemoteConfigCache,  // ABTestService
-    OfferStates,        // OfferSystem
-    DailyDeals,         // DailyDealsSystem: the five DailyDeals members, its PurchasedGuids set as a list
+    Stages,            // StageSystem: both modes' members 1-4 and 6-9
+    StageChests,       // StageChestSystem: LoadData(normal, hard), saved from GetAllChestStates per mode
+    UnlockedFeatures,  // the feature-unlock system
+    MenuTutorials,     // MenuTutorialSystem: ReadyToViewTutorials
+    DailyRewards,      // DailyRewardsSystem: week and day
+    PatrolRewards,     // PatrolRewardsSystem: durations, start time, first-unlock flag
+    MysteryCardShop,   // MysteryCardShopRuntimeData
+    Reroll,            // RerollRuntimeData
+    AppReview,         // AppReviewSystem
+    RemoteConfig,      // ABTestService: its cache of remote values
+    OfferStates,       // OfferSystem
+    DailyDeals,        // DailyDealsSystem: the five DailyDeals members, its PurchasedGuids set as a list
 };
 
 class GameDataSaveLoadHandler final : public OwnedRecordHandler<GameDataSave, GameDataPart> {

@@ -135,7 +135,7 @@ void BindGameData(GameDataSaveLoadHandler& handler, const ProjectRecordParts::Ga
         [&review](GameDataSave& record) { record.IsAppReviewShown = review.IsReviewShown(); });
     ABTestService& abTests = owners.abTests;
     handler.Owners().Bind(
-        GameDataPart::RemoteConfigCache,
+        GameDataPart::RemoteConfig,
         [&abTests](GameDataSave& record) { abTests.LoadData(record.RemoteConfigCache); },
         [&abTests](GameDataSave& record) { record.RemoteConfigCache = abTests.GetRemoteConfigCache(); });
     OfferSystem& offers = owners.offers;

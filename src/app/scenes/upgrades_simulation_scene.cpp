@@ -43,7 +43,7 @@ namespace {
 
 constexpr const char* kConfig = "upgrades_simulation_config.default";
 
-// The list of earlier CSV reports to load. Nothing fills it yet, so it stays empty.
+// The list of earlier CSV reports to load. Nothing fills it, so it stays empty and its load leads nowhere.
 class UISimulationCsvReportDropdown final : public Component {
   public:
     explicit UISimulationCsvReportDropdown(Dropdown& dropdown) : _csvReportDropdown(dropdown) {}

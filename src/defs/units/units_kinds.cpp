@@ -65,7 +65,7 @@ void RegisterBuildings(KindRegistry& kinds) {
     kinds.AddFolder<BuildingDataCollection>("building_collections");
 }
 
-// The unit upgrade modules have no kind: no upgrade kind holds them yet.
+// The unit upgrade modules have no kind: no unit upgrade kind exists to hold them.
 void RegisterUpgrades(KindRegistry& kinds) {
     kinds.Register<BaseGameplayUpgrade>();
     kinds.Register<AddBuildingUpgrade>();

@@ -1,6 +1,7 @@
 #pragma once
 // The base of in-run upgrades of one unit type's stats, and the modules they would be built from. No
-// unit upgrade kind exists yet, so nothing applies these modules; their texts are what cards would show.
+// concrete unit upgrade kind exists, so nothing applies these modules; their texts are what cards would
+// show.
 
 #include "defs/stats/stat_types.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"

@@ -37,11 +37,6 @@ void UISimulationHeroUpgradeItem::Construct(const SpriteName& icon, int levelInd
     _levelValue.SetText(fmt::format("Lvl.{}", levelIndex + 1));
 }
 
-void UISimulationUnitCardUpgradeItem::Construct(const UnitCardItem& unitCardItem) {
-    UISimulationHeroUpgradeItem::Construct(unitCardItem.Data().Icon(), unitCardItem.Level(),
-                                           unitCardItem.Data().Rarity());
-}
-
 void UISimulationTalentItem::Construct(const TalentItemSnapshot& talentSnapshot) {
     if (talentSnapshot.Data == nullptr)
         return;

@@ -60,13 +60,6 @@ class UISimulationHeroUpgradeItem : public Component {
     SimulationCardSprites _cards;
 };
 
-// A unit card shown as a hero item is; no page uses it.
-class UISimulationUnitCardUpgradeItem : public UISimulationHeroUpgradeItem {
-  public:
-    using UISimulationHeroUpgradeItem::UISimulationHeroUpgradeItem;
-    void Construct(const UnitCardItem& unitCardItem);
-};
-
 class UISimulationTalentItem : public Component {
   public:
     UISimulationTalentItem(Image& backgroundImage, Image& iconImage, Text& levelText,

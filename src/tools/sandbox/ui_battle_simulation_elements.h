@@ -1,7 +1,6 @@
 #pragma once
 // The battle sandbox's small widgets: a titled slider that snaps to a step and shows its value and range,
-// a unit count row with add and remove buttons, a unit entry's select row, the two sides' health bars, and
-// the gameplay battle switches.
+// a unit count row with add and remove buttons, a unit entry's select row and the two sides' health bars.
 
 #include "defs/units/unit_types.h"
 #include "engine/base/event.h"
@@ -15,7 +14,6 @@ namespace quorvane {
 class Battle;
 class Node;
 class Slider;
-class SlotsUnitSpawner;
 class Text;
 class UIButtonClick;
 class UnitBattleSimulationData;
@@ -168,45 +166,5 @@ class UIBattleSimulationHpTracker : public Component {
 UIBattleSimulationHpSlider& BuildHpSlider(Node& parent, std::string name, const Theme& theme,
                                           std::string label, std::string fill,
                                           UnitRepositoryFactory& repositories);
-
-// The battle switches of a gameplay scene: the wave switch turns automatic waves on and off; the spawn and
-// fight switches and the fight button are laid out but do nothing.
-class UIGameplayBattleSettings : public Component {
-  public:
-    UIGameplayBattleSettings(SlotsUnitSpawner* slotsUnitSpawner, UIButtonClick& fightButtonClick,
-                             UIButtonClick& spawnSwitcher, UIButtonClick& waveSwitcher,
-                             UIButtonClick& fightSwitcher, Node& spawnOnMark, Node& waveOnMark,
-                             Node& fightOnMark);
-
-    static bool IsAutoWave;
-
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-    SlotsUnitSpawner* GetSlotsUnitSpawner() const { return _slotsUnitSpawner; }
-    UIButtonClick& FightButton() const { return _fightButtonClick; }
-    UIButtonClick& WaveSwitcher() const { return _waveSwitcher; }
-    UIButtonClick& SpawnSwitcher() const { return _spawnSwitcher; }
-    UIButtonClick& FightSwitcher() const { return _fightSwitcher; }
-    Node& SpawnOnMark() const { return _spawnOnMark; }
-    Node& WaveOnMark() const { return _waveOnMark; }
-    Node& FightOnMark() const { return _fightOnMark; }
-
-  private:
-    void RefreshMarks();
-
-    SlotsUnitSpawner* _slotsUnitSpawner;
-    UIButtonClick& _fightButtonClick;
-    UIButtonClick& _spawnSwitcher;
-    UIButtonClick& _waveSwitcher;
-    UIButtonClick& _fightSwitcher;
-    Node& _spawnOnMark;
-    Node& _waveOnMark;
-    Node& _fightOnMark;
-    Connections _connections;
-};
-
-UIGameplayBattleSettings& BuildGameplayBattleSettings(Node& parent, const Theme& theme,
-                                                      SlotsUnitSpawner* slotsUnitSpawner);
 
 }  // namespace quorvane

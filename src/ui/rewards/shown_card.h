@@ -1,8 +1,9 @@
 #pragma once
-// What the reward views need of a unit card and of an equipment item, until the card collection and the
-// equipment system supply them: the pictures of the card or item as its rarity frames it, and whether a
-// card is new to the player. The systems answer by the reward's item guid.
+// What the reward views need of a unit card and of an equipment item, which the card collection and the
+// equipment system supply: the pictures of the card or item as its rarity frames it, and whether a card is
+// new to the player. The systems answer by the reward's item guid.
 
+#include "defs/items/rarity.h"
 #include "engine/gfx/color.h"
 
 #include <optional>
@@ -31,7 +32,8 @@ class IShownCards {
     virtual ~IShownCards() = default;
     virtual std::optional<ShownCard> FindCard(const std::string& guid) const = 0;
     // A display-only item of the reward's rarity: never equipped, never added to the collection.
-    virtual std::optional<ShownEquipment> CreateEquipmentItem(const std::string& guid) const = 0;
+    virtual std::optional<ShownEquipment> CreateEquipmentItem(const std::string& guid,
+                                                              RarityType rarity) const = 0;
 };
 
 }  // namespace quorvane

@@ -2,6 +2,8 @@
 // What the reward views need of a granted reward: the item it is, as drawn, and how many. The grant path
 // makes these from its rewards; the views never change an inventory themselves.
 
+#include "defs/items/rarity.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,7 +20,8 @@ struct ShownReward {
     ShownItemKind kind = ShownItemKind::Other;
     // The granted reward this shows, handed back to the grant path when it lands; compared, never walked.
     const void* source = nullptr;
-    std::string description{};  // what the item message tells of it
+    std::string description{};                        // what the item message tells of it
+    RarityType equipmentRarity = RarityType::COMMON;  // an equipment item's, which its looks follow
 };
 
 }  // namespace quorvane

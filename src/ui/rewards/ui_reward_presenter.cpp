@@ -31,7 +31,8 @@ ShownReward ToShownReward(const Reward& reward) {
                        reward.Amount(),
                        KindOf(item),
                        &reward,
-                       reward.Description()};
+                       reward.Description(),
+                       reward.EquipmentRarity()};
 }
 
 std::vector<ShownReward> ToShownRewards(const Rewards& rewards) {

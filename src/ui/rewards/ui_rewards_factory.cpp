@@ -21,7 +21,8 @@ RectTransform& UIRewardsFactory::CreateElement(const ShownReward& reward, Node& 
         }
         log::Warn("[UIRewardsFactory] No unit card {}", reward.itemGuid);
     } else if (reward.kind == ShownItemKind::Equipment) {
-        if (std::optional<ShownEquipment> item = _cards.CreateEquipmentItem(reward.itemGuid)) {
+        if (std::optional<ShownEquipment> item =
+                _cards.CreateEquipmentItem(reward.itemGuid, reward.equipmentRarity)) {
             UIEquipmentRewardElement& element = _templates.equipment(parent);
             element.Construct(*item, amount);
             return RectOf(element);

@@ -1,5 +1,6 @@
 #include "app/project/project_run.h"
 #include "core/saves/save_load_data_service.h"
+#include "defs/items/rarity.h"
 #include "engine/content/content_database.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/reward_system.h"
@@ -11,6 +12,8 @@
 #include "meta/stats/player_power_system.h"
 #include "meta/stats/player_static_stats_repository.h"
 #include "meta/stats/static_stat_system.h"
+#include "ui/rewards/shown_card.h"
+#include "ui/rewards/ui_reward_presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,33 @@ TEST_F(EquipmentStart, GrantedWornAndLevelledEquipmentShowsOnTheSheetAcrossARest
         EXPECT_TRUE(project.Resolve<EquipmentMergeSystem>().IsMergeAvailable());
         EXPECT_FALSE(project.Resolve<EquipmentEquipAlertSystem>().AlertEquip());
     }
+}
+
+// An equipment reward is drawn as the item it grants: the project's card looks make a display-only item of
+// the reward's rarity, which the collection never receives.
+TEST_F(EquipmentStart, AnEquipmentRewardShowsTheItemInItsRaritysFrameWithoutOwningIt) {
+    auto app = Start("MenuScene");
+    di::Container& project = app->Project();
+    const ContentDatabase& content = project.Resolve<ContentDatabase>();
+    const auto* sword = content.Find<EquipmentItemData>("equipment.sword");
+    const auto* epic = content.Find<RarityData>("rarity.epic");
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(epic, nullptr);
+    const Reward reward(sword, 1, RewardType::EQUIPMENT, RarityType::EPIC);
+    const ShownReward shown = ToShownReward(reward);
+    ASSERT_EQ(shown.kind, ShownItemKind::Equipment);
+
+    const std::optional<ShownEquipment> item =
+        project.Resolve<IShownCards>().CreateEquipmentItem(shown.itemGuid, shown.equipmentRarity);
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->icon, sword->Icon().name);
+    EXPECT_EQ(item->frame, epic->ItemFrame().name);
+    EXPECT_EQ(item->rarityColor, epic->GetColor());
+    ASSERT_NE(sword->GetEquipmentTypeData(), nullptr);
+    EXPECT_EQ(item->typeOutlineIcon, sword->GetEquipmentTypeData()->OutlineIcon().name);
+    EXPECT_TRUE(project.Resolve<EquipmentSystem>().Items().empty());
+    EXPECT_FALSE(
+        project.Resolve<IShownCards>().CreateEquipmentItem("item.coins", RarityType::EPIC).has_value());
 }
 
 }  // namespace

@@ -52,10 +52,10 @@
 namespace quorvane {
 namespace {
 
-struct Standing {
+struct MatchStanding {
     int rating, winStreak, tickets, fights;
     bool lastWon;
-    bool operator==(const Standing&) const = default;
+    bool operator==(const MatchStanding&) const = default;
 };
 
 // What a unit aims at, for the message of a hung match.
@@ -72,7 +72,7 @@ std::string Aim(BaseUnit& unit) {
            " (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
 }
 
-std::ostream& operator<<(std::ostream& out, const Standing& s) {
+std::ostream& operator<<(std::ostream& out, const MatchStanding& s) {
     return out << "rating " << s.rating << ", streak " << s.winStreak << ", tickets " << s.tickets
                << ", fights " << s.fights << (s.lastWon ? ", last won" : "");
 }
@@ -116,7 +116,7 @@ class ArenaSceneTest : public ::testing::Test {
             return (done ? done() : session->HasEnded()) || hung();
         }) && !hung();
     }
-    Standing Saved() const {
+    MatchStanding Saved() const {
         nlohmann::json latest;
         for (const char* slot : {"PlayerData.json", "PlayerData.B.json"}) {
             const std::filesystem::path path = _data / "Saves" / slot;
@@ -286,7 +286,7 @@ TEST_F(ArenaSceneTest, SeededMatchesWithEveryShippedCardOnEitherSideEndAndNothin
 TEST_F(ArenaSceneTest, VictoryDefeatAndDrawEachLeaveTheirStandingInTheSave) {
     struct Case {
         ArenaMatchOutcome outcome;
-        Standing saved;
+        MatchStanding saved;
     };
     for (const Case& c : {Case{ArenaMatchOutcome::Victory, {1030, 1, 2, 1, true}},
                           Case{ArenaMatchOutcome::Defeat, {980, 0, 2, 1, false}},
@@ -294,7 +294,7 @@ TEST_F(ArenaSceneTest, VictoryDefeatAndDrawEachLeaveTheirStandingInTheSave) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         Fresh();
         auto application = Start();
-        EXPECT_EQ(Saved(), (Standing{980, 0, 2, 1, false}));  // the entry, saved before the scene
+        EXPECT_EQ(Saved(), (MatchStanding{980, 0, 2, 1, false}));  // the entry, saved before the scene
         GameplayStateMachine& machine = *Machine(*application);
         ASSERT_TRUE(PlayUntil(*application, [&] { return machine.IsState<ArenaFightState>(); }));
         machine.GetState<ArenaEndState>().SetResult(c.outcome);
@@ -316,9 +316,9 @@ TEST_F(ArenaSceneTest, VictoryDefeatAndDrawEachLeaveTheirStandingInTheSave) {
     auto application = Start();
     ASSERT_TRUE(PlayUntil(*application));
     const std::string result = nlohmann::json::parse(session->Report(0).ToJson())["result"];
-    const Standing expected = result == "victory"  ? Standing{1030, 1, 2, 1, true}
-                              : result == "defeat" ? Standing{980, 0, 2, 1, false}
-                                                   : Standing{1000, 0, 2, 1, false};
+    const MatchStanding expected = result == "victory"  ? MatchStanding{1030, 1, 2, 1, true}
+                                   : result == "defeat" ? MatchStanding{980, 0, 2, 1, false}
+                                                        : MatchStanding{1000, 0, 2, 1, false};
     EXPECT_EQ(Saved(), expected) << result;
 }
 
@@ -432,7 +432,7 @@ TEST_F(ArenaSceneTest, ASurrenderOrAKillMidMatchKeepsTheEntry) {
         ASSERT_TRUE(PlayUntil(*application, [&] { return machine.IsState<ArenaFightState>(); }));
         machine.Enter<ArenaSurrenderState>();
         ASSERT_TRUE(application->RunUntil([&] { return application->ActiveScene().Name() == "MenuScene"; }));
-        EXPECT_EQ(Saved(), (Standing{980, 0, 2, 1, false}));
+        EXPECT_EQ(Saved(), (MatchStanding{980, 0, 2, 1, false}));
     }
     Fresh();
     {
@@ -440,7 +440,7 @@ TEST_F(ArenaSceneTest, ASurrenderOrAKillMidMatchKeepsTheEntry) {
         GameplayStateMachine& machine = *Machine(*application);
         ASSERT_TRUE(PlayUntil(*application, [&] { return machine.IsState<ArenaPostFightState>(); }));
     }  // killed
-    EXPECT_EQ(Saved(), (Standing{980, 0, 2, 1, false}));
+    EXPECT_EQ(Saved(), (MatchStanding{980, 0, 2, 1, false}));
 }
 
 }  // namespace

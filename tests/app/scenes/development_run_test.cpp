@@ -8,6 +8,7 @@
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "battle/waves/wave_system.h"
 #include "core/time/time_service.h"
 #include "defs/stages/stage_data.h"
 #include "defs/upgrades/base_gameplay_upgrade.h"
@@ -30,8 +31,9 @@
 namespace quorvane {
 namespace {
 
-// The second stage as shipped, with debug settings that field two heroes and raise every card.
-void WriteDebugStage(const std::filesystem::path& folder) {
+// The second stage as shipped, with debug settings that field two heroes and raise every card, or with
+// levels and player upgrades left out.
+void WriteDebugStage(const std::filesystem::path& folder, bool levels) {
     std::ifstream shipped(std::filesystem::path(QUORVANE_TEST_CONTENT) / "stages/stage_01.json");
     nlohmann::json stage = nlohmann::json::parse(shipped);
     stage["guid"] = "stage.debug_overrides";
@@ -40,30 +42,32 @@ void WriteDebugStage(const std::filesystem::path& folder) {
                           {"unitCollectibleData": "hero.frost", "level": 1}],
         "extraUnitCards": ["unit_card.mage_tower"],
         "unitCardLevel": 3,
-        "playerUpgradeIndex": 2,
-        "useUnitPowerMultipliersAndPlayerUpgrades": true})");
+        "playerUpgradeIndex": 2})");
+    stage["debugStageSettings"]["useUnitPowerMultipliersAndPlayerUpgrades"] = levels;
     std::filesystem::create_directories(folder / "stages");
     std::ofstream(folder / "stages/debug_overrides.json") << stage.dump(2);
 }
 
-TEST(DevelopmentRun, TheBattleDebugSystemsActOnlyInADevelopmentRun) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quorvane-development-run-" + std::to_string(getpid()));
-    for (const bool dev : {true, false}) {
-        SCOPED_TRACE(dev ? "with --dev" : "without --dev");
-        std::filesystem::remove_all(root);
-        WriteDebugStage(root / "extra");
+// A battle of cohort B whose debug settings force that stage at double speed and follow a rune, once its
+// first state has been entered.
+class DevelopmentRun : public ::testing::Test {
+  protected:
+    ~DevelopmentRun() override { std::filesystem::remove_all(_root); }
+
+    std::unique_ptr<Application> Start(bool dev, bool levels) {
+        std::filesystem::remove_all(_root);
+        WriteDebugStage(_root / "extra", levels);
         ApplicationSetup setup;
         setup.options.headless = true;
         setup.options.seed = 4;
-        setup.options.dataDir = (root / "data").string();
+        setup.options.dataDir = (_root / "data").string();
         setup.options.scene = "GameplayScene";
         setup.options.cohort = "b";
         setup.options.dev = dev;
         setup.contentFolder = QUORVANE_TEST_CONTENT;
-        setup.bindMore = [&root](di::Container& project) {
+        setup.bindMore = [this](di::Container& project) {
             ContentDatabase& content = project.Resolve<ContentDatabase>();
-            ASSERT_TRUE(content.Load(root / "extra"));
+            ASSERT_TRUE(content.Load(_root / "extra"));
             GameplayDebugSettings& settings = project.Resolve<GameplayDebugSettings>();
             settings.IsDebugMode = true;
             settings.DebugTimeScale = 2;
@@ -73,12 +77,26 @@ TEST(DevelopmentRun, TheBattleDebugSystemsActOnlyInADevelopmentRun) {
             ASSERT_NE(settings.StageData, nullptr);
             ASSERT_NE(settings.RuneDebugTarget, nullptr);
         };
-        Application app(setup);
-        ASSERT_TRUE(app.RunUntil([&] {
-            di::Container* scene = app.ActiveSceneContainer();
+        auto app = std::make_unique<Application>(setup);
+        EXPECT_TRUE(app->RunUntil([&] {
+            di::Container* scene = app->ActiveSceneContainer();
             return scene != nullptr && scene->TryResolve<GameplayStateMachine>() != nullptr &&
                    scene->Resolve<GameplayStateMachine>().CurrentState() != nullptr;
         }));
+        return app;
+    }
+
+  private:
+    std::filesystem::path _root =
+        std::filesystem::temp_directory_path() / ("quorvane-development-run-" + std::to_string(getpid()));
+};
+
+TEST_F(DevelopmentRun, TheBattleDebugSystemsActOnlyInADevelopmentRun) {
+    for (const bool dev : {true, false}) {
+        SCOPED_TRACE(dev ? "with --dev" : "without --dev");
+        std::unique_ptr<Application> started = Start(dev, true);
+        Application& app = *started;
+        ASSERT_NE(app.ActiveSceneContainer(), nullptr);
         di::Container& scene = *app.ActiveSceneContainer();
         const GameplayDebugSettings& settings = app.Project().Resolve<GameplayDebugSettings>();
         const Loop& loop = app.Project().Resolve<Loop>();
@@ -116,7 +134,18 @@ TEST(DevelopmentRun, TheBattleDebugSystemsActOnlyInADevelopmentRun) {
             EXPECT_TRUE(app.Project().Resolve<PlayerUpgradesSystem>().OverrideModifiers().empty());
         }
     }
-    std::filesystem::remove_all(root);
+}
+
+// Without levels and player upgrades a forced stage's enemies keep their base stats: the stage's own
+// multiplier of its first wave (0.85) gives way to 1.
+TEST_F(DevelopmentRun, AForcedStageWithoutLevelsFieldsEnemiesAtTheirBaseStats) {
+    std::unique_ptr<Application> app = Start(true, false);
+    ASSERT_NE(app->ActiveSceneContainer(), nullptr);
+    WaveSystem& waves = app->ActiveSceneContainer()->Resolve<WaveSystem>();
+    waves.StartWave();
+    EXPECT_FLOAT_EQ(waves.StatsMultiplierData().HealthMultiplier(), 1.0f);
+    EXPECT_FLOAT_EQ(waves.StatsMultiplierData().DamageMultiplier(), 1.0f);
+    EXPECT_TRUE(app->Project().Resolve<PlayerUpgradesSystem>().OverrideModifiers().empty());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace quorvane::test {
 namespace {
 
-class Numbers : public IDamageNumbers {
+class CastleNumbers : public IDamageNumbers {
   public:
     void ShowDamage(const Damage& damage) override { shown.push_back(damage); }
     std::vector<Damage> shown;
@@ -47,7 +47,7 @@ struct CastleWorld {
     }
 
     BuildingWorld world;
-    Numbers numbers;
+    CastleNumbers numbers;
     ShakeOffset camera;
     Flash flash;
     Node* model = nullptr;

@@ -21,7 +21,7 @@
 namespace quorvane::test {
 namespace {
 
-using R = RPSResultType;
+using Result = RPSResultType;
 using O = RPSOutcomeType;
 
 constexpr const char* kRewards = R"("outcomeRewards": [
@@ -74,7 +74,7 @@ class RockPaperScissors : public ::testing::Test {
             RockPaperScissorsSystem::Run{[this, hasScript] { return hasScript ? &script : nullptr; },
                                          [this] { return wave; }});
     }
-    static PredefinedRpsPlay Scripted(R result, O outcome) { return {result, outcome}; }
+    static PredefinedRpsPlay Scripted(Result result, O outcome) { return {result, outcome}; }
     int Held(const std::string& guid) const { return inventory->GetItem(guid)->Amount(); }
     // Pays, plays and credits one round.
     RPSGameResult Round(RPSChoice choice = RPSChoice::Rock) {
@@ -124,7 +124,7 @@ TEST_F(RockPaperScissors, FirstRoundOfEverySessionIsAWinAndHandsFollowTheResult)
     EXPECT_EQ(first.Outcome()->OutcomeType(), O::TripleResource);
     EXPECT_EQ(Held("gold"), 12);
     const RPSGameResult second = Round(RPSChoice::Scissors);
-    EXPECT_EQ(second.ResultType(), R::Lose);
+    EXPECT_EQ(second.ResultType(), Result::Lose);
     EXPECT_EQ(second.OpponentChoice(), RPSChoice::Rock);
     EXPECT_FALSE(second.Outcome());
     EXPECT_EQ(Held("gold"), 11);
@@ -148,7 +148,7 @@ TEST_F(RockPaperScissors, DrawRefundsTheEntryWhateverTheTablesSay) {
 TEST_F(RockPaperScissors, ScriptedPlaysOverrideTheFirstWinAndRunOutIntoTheWeights) {
     Make("\"winWeight\": 1, \"drawWeight\": 0, \"loseWeight\": 0, " + std::string(kRewards) + ", " +
              Weights({{"CurrencyRefund", 1}}),
-         {Scripted(R::Draw, O::CurrencyRefund), Scripted(R::Win, O::GameplayCards)}, true);
+         {Scripted(Result::Draw, O::CurrencyRefund), Scripted(Result::Win, O::GameplayCards)}, true);
     inventory->AddAmount("gold", 5);
     system->ResetSessionCardCount();
     EXPECT_TRUE(Round().IsDraw());
@@ -209,7 +209,7 @@ TEST_F(RockPaperScissors, CardCapTurnsTheThirdCardIntoAnExpandItemOrALoss) {
     EXPECT_EQ(Held("expand"), 1);
     EXPECT_EQ(system->TotalMysteryCardsReceived(), 2);
     FillExpandRoom();
-    EXPECT_EQ(Round().ResultType(), R::Lose);
+    EXPECT_EQ(Round().ResultType(), Result::Lose);
     // A new session counts cards again, and a card win does not need room on the board.
     system->ResetSessionCardCount();
     EXPECT_EQ(Round().Outcome()->OutcomeType(), O::GameplayCards);
@@ -222,7 +222,7 @@ TEST_F(RockPaperScissors, ExpandWinWithoutRoomIsALossEvenOnTheFirstRound) {
     FillExpandRoom();
     system->ResetSessionCardCount();
     const RPSGameResult result = Round(RPSChoice::Rock);
-    EXPECT_EQ(result.ResultType(), R::Lose);
+    EXPECT_EQ(result.ResultType(), Result::Lose);
     EXPECT_EQ(result.OpponentChoice(), RPSChoice::Paper);
 }
 

@@ -17,9 +17,9 @@ namespace {
 
 std::vector<std::string>* journal = nullptr;
 
-class Recorded : public BaseGameplayState {
+class RecordedState : public BaseGameplayState {
   public:
-    explicit Recorded(std::string name) : _name(std::move(name)) {}
+    explicit RecordedState(std::string name) : _name(std::move(name)) {}
     void Enter() override { journal->push_back("enter " + _name); }
     void Exit() override { journal->push_back("exit " + _name); }
     const std::string& Name() const { return _name; }
@@ -30,30 +30,30 @@ class Recorded : public BaseGameplayState {
     std::string _name;
 };
 
-struct Placement : Recorded {
-    Placement() : Recorded("placement") {}
+struct Placement : RecordedState {
+    Placement() : RecordedState("placement") {}
 };
-struct Fight : Recorded {
-    Fight() : Recorded("fight") {}
+struct Fight : RecordedState {
+    Fight() : RecordedState("fight") {}
 };
-struct Loot : Recorded {
-    Loot() : Recorded("loot") {}
+struct Loot : RecordedState {
+    Loot() : RecordedState("loot") {}
 };
 // Passes straight on from its Enter, as the states without work of their own do.
-struct PassOn : Recorded {
-    PassOn() : Recorded("pass") {}
+struct PassOn : RecordedState {
+    PassOn() : RecordedState("pass") {}
     void Enter() override;
 };
-struct Defeat : Recorded {
-    Defeat() : Recorded("defeat") {}
+struct Defeat : RecordedState {
+    Defeat() : RecordedState("defeat") {}
     bool IsRunEnd() const override { return true; }
 };
-struct EndlessEnd : Recorded {
-    EndlessEnd() : Recorded("endless end") {}
+struct EndlessEnd : RecordedState {
+    EndlessEnd() : RecordedState("endless end") {}
     bool IsRunEnd() const override { return true; }
 };
-struct Surrender : Recorded {
-    Surrender() : Recorded("surrender") {}
+struct Surrender : RecordedState {
+    Surrender() : RecordedState("surrender") {}
     bool IsRunEnd() const override { return true; }
     bool CanHandOverTo(const BaseGameplayState& next) const override {
         return dynamic_cast<const EndlessEnd*>(&next) != nullptr;
@@ -76,7 +76,7 @@ class TestMachine : public GameplayStateMachine {
 };
 
 void PassOn::Enter() {
-    Recorded::Enter();
+    RecordedState::Enter();
     StateMachine().Enter<Placement>();
 }
 
@@ -85,10 +85,10 @@ class GameplayStateMachineTest : public ::testing::Test {
     GameplayStateMachineTest() : tweens(&time), clock(time, tweens), machine(container, clock) {
         journal = &lines;
         connections += machine.OnStateExited.Connect([this](BaseGameplayState& state) {
-            lines.push_back("exited " + static_cast<Recorded&>(state).Name());
+            lines.push_back("exited " + static_cast<RecordedState&>(state).Name());
         });
         connections += machine.OnStateEntered.Connect([this](BaseGameplayState& state) {
-            lines.push_back("entered " + static_cast<Recorded&>(state).Name());
+            lines.push_back("entered " + static_cast<RecordedState&>(state).Name());
         });
     }
     ~GameplayStateMachineTest() override { journal = nullptr; }

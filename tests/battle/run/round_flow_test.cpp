@@ -17,7 +17,7 @@ namespace quorvane::test {
 namespace {
 
 const TestStage kTwoWaves({{{"enemy.goblin", 2, 7}}, {{"enemy.goblin", 1, 7}}});
-const TestStage kOneWave({{{"enemy.goblin", 1, 7}}});
+const TestStage kRoundFlowStage({{{"enemy.goblin", 1, 7}}});
 
 TEST(RoundFlow, AWaveClearedBeforeTheFightBeginsIsCompletedOnceAndTheRoundComesBackToPlacement) {
     RunWorld run(kTwoWaves);
@@ -54,7 +54,7 @@ TEST(RoundFlow, AWaveClearedBeforeTheFightBeginsIsCompletedOnceAndTheRoundComesB
 }
 
 TEST(RoundFlow, BeatingTheLastWaveEntersVictoryWithoutLootAndTheRunEndsOnce) {
-    RunWorld run(kOneWave);
+    RunWorld run(kRoundFlowStage);
     int finished = 0;
     Connection counting = run.driver.stages.OnStageFinished.Connect([&](float) { ++finished; });
     run.machine.Enter<FightPreparationState>();

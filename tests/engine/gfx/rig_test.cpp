@@ -15,24 +15,24 @@
 namespace quorvane {
 namespace {
 
-const std::string kContent = QUORVANE_TEST_CONTENT;
+const std::string kRigContent = QUORVANE_TEST_CONTENT;
 
 TEST(RigRecord, EveryShippedRigLoadsAndNamesExistingParts) {
     log::Capture capture;
-    const auto records = LoadRigRecords(kContent + "/rigs");
+    const auto records = LoadRigRecords(kRigContent + "/rigs");
     std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/rigs"))
+    for (const auto& entry : std::filesystem::directory_iterator(kRigContent + "/rigs"))
         files += entry.path().extension() == ".json" ? 1 : 0;
     EXPECT_EQ(records.size(), files) << "every rig file loads";
     EXPECT_FALSE(capture.Contains("error"));
     HeadlessTextures textures;
-    SvgSpriteLibrary sprites(kContent + "/art", 0.5f, textures, nullptr);
+    SvgSpriteLibrary sprites(kRigContent + "/art", 0.5f, textures, nullptr);
     for (const RigRecord& record : records) {
         EXPECT_EQ(record.guid.rfind("rig.", 0), 0u) << record.guid;
         for (const std::string& part : record.parts)
             EXPECT_TRUE(sprites.Exists("parts/" + part)) << part;
     }
-    const auto goblin = LoadRigRecord(kContent + "/rigs/goblin.json");
+    const auto goblin = LoadRigRecord(kRigContent + "/rigs/goblin.json");
     ASSERT_TRUE(goblin);
     EXPECT_EQ(goblin->colors.skin, Color::Hex("#9bdc46"));
 }
@@ -51,7 +51,7 @@ TEST(RigRecord, NamesEveryFaultOfABadFile) {
 
 // A goblin on a scene of its own, stepped at 60 frames a second.
 struct RiggedUnit {
-    RiggedUnit() : sprites(kContent + "/art", 0.5f, textures, nullptr) {
+    RiggedUnit() : sprites(kRigContent + "/art", 0.5f, textures, nullptr) {
         scene.Services().Set<SpriteLibrary>(&sprites);
         RigRecord record{"rig.goblin",
                          {"foot-back", "foot-front", "body-tunic", "head-goblin", "weapon-dagger"},

@@ -7,7 +7,7 @@
 namespace quorvane::test {
 namespace {
 
-class FakeCohort final : public EndlessCohortRewards {
+class FakeEndlessCohort final : public EndlessCohortRewards {
   public:
     bool IsCohortA() const override { return cohortA; }
     Rewards GetMilestoneBonusRewards(int) const override { return {bonus}; }
@@ -68,7 +68,7 @@ class EndlessModeSystemTest : public ::testing::Test, public EconomyWorld {
     SpringForwardZone zone;
     TimeService time{clock, zone};
     EndlessModeConfig config;
-    FakeCohort cohort;
+    FakeEndlessCohort cohort;
     std::unique_ptr<EndlessModeSystem> endless;
 };
 

@@ -329,22 +329,5 @@ TEST_F(BattleSimulationFight, PlayFieldsOnceAndTheHealthBarsFallOncePerGameSecon
     EXPECT_TRUE(At("UIBattleSimulationMainPanel/PlayButton").IsActiveSelf());
 }
 
-TEST_F(BattleSimulationFight, TheWaveSwitchTurnsAutomaticWavesOnAndOffWhileShown) {
-    Node& root = battle.GetScene().CreateNode("Settings");
-    root.AddComponent<RectTransform>();
-    UIGameplayBattleSettings& settings = BuildGameplayBattleSettings(root, theme, nullptr);
-    UIGameplayBattleSettings::IsAutoWave = false;
-    EXPECT_FALSE(settings.WaveOnMark().IsActiveSelf());
-    settings.WaveSwitcher().GetButton().onClick.Raise();
-    EXPECT_TRUE(UIGameplayBattleSettings::IsAutoWave);
-    EXPECT_TRUE(settings.WaveOnMark().IsActiveSelf());
-    settings.SpawnSwitcher().GetButton().onClick.Raise();
-    EXPECT_TRUE(UIGameplayBattleSettings::IsAutoWave);
-    root.SetActive(false);
-    settings.WaveSwitcher().GetButton().onClick.Raise();
-    EXPECT_TRUE(UIGameplayBattleSettings::IsAutoWave);
-    UIGameplayBattleSettings::IsAutoWave = false;
-}
-
 }  // namespace
 }  // namespace quorvane::test

@@ -260,14 +260,6 @@ TEST(AISimulationBalancingPromptBuilder, TheReductionFollowsTheHealthDeficitAndT
     EXPECT_EQ(bare, "\n");
 }
 
-std::vector<std::string> Headings(const std::string& prompt) {
-    std::vector<std::string> headings;
-    for (const std::string& line : Lines(prompt))
-        if (line.rfind("## ", 0) == 0)
-            headings.push_back(line);
-    return headings;
-}
-
 TEST(AISimulationBalancingPromptBuilder, WritesTheResultsTheRulesAndAnInstructionPerWaveToAdjust) {
     StandardCatalog catalog;
     AISimulationBalancingPromptBuilder builder;

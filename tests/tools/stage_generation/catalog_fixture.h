@@ -81,6 +81,15 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The lines that head a section of a prompt.
+inline std::vector<std::string> Headings(const std::string& prompt) {
+    std::vector<std::string> headings;
+    for (const std::string& line : Lines(prompt))
+        if (line.rfind("## ", 0) == 0)
+            headings.push_back(line);
+    return headings;
+}
+
 // The lines from the one equal to `first` up to, not including, the next one starting with `end`, or the
 // next empty one when `end` is empty.
 inline std::vector<std::string> Section(const std::string& text, const std::string& first,

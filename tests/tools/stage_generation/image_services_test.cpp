@@ -75,7 +75,7 @@ TEST(OpenAIImageService, TheBodyHoldsTheModelThePictureAndTheOptionsInOrderEscap
 }
 
 // What the peer last received.
-struct Received {
+struct ReceivedEdit {
     std::mutex mutex;
     int count = 0;
     std::string path, body, type, authorization;
@@ -99,7 +99,7 @@ struct ImagePeer {
                   response.set_content(answer, "application/json");
               });
           }) {}
-    Received received;
+    ReceivedEdit received;
     LoopbackServer server;
 };
 

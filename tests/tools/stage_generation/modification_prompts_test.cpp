@@ -33,14 +33,6 @@ std::string PowerFix(const AIUnitConfig& config, int waves, int first = 600, int
                                                             last, waves, description);
 }
 
-std::vector<std::string> Headings(const std::string& prompt) {
-    std::vector<std::string> headings;
-    for (const std::string& line : Lines(prompt))
-        if (line.rfind("## ", 0) == 0)
-            headings.push_back(line);
-    return headings;
-}
-
 // The table rows of the section that starts at `heading`.
 std::vector<std::string> TableRows(const std::string& prompt, const std::string& heading) {
     std::vector<std::string> rows;

@@ -7,9 +7,9 @@
 namespace quorvane::test {
 namespace {
 
-class SimulatorContent : public DebugToolsContent {
+class UpgradesSimulatorContent : public DebugToolsContent {
   public:
-    explicit SimulatorContent(const std::string& config) {
+    explicit UpgradesSimulatorContent(const std::string& config) {
         RegisterUpgradesSimulationKinds(kinds);
         Load({
             {"simulation_settings/a.json", R"({"guid": "simulation_settings.a"})"},
@@ -31,13 +31,13 @@ TEST(UpgradesSimulationConfig, SettingsThatCannotBePlayedAreNamedBySection) {
     };
     for (const auto& [config, message] : cases) {
         SCOPED_TRACE(config);
-        SimulatorContent content(config);
+        UpgradesSimulatorContent content(config);
         ASSERT_TRUE(content.loaded);
         const std::vector<ContentError> errors = CheckUpgradesSimulationRules(content.database);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].message.find(message), std::string::npos) << errors[0].message;
     }
-    SimulatorContent fine(
+    UpgradesSimulatorContent fine(
         R"({"guid": "c", "upgradeStrategyGroups": [{"strategies": ["simulation_settings.a"]}]})");
     EXPECT_TRUE(CheckUpgradesSimulationRules(fine.database).empty());
     const auto& config = fine.Get<UpgradesSimulationConfig>("c");

@@ -12,7 +12,7 @@
 namespace quorvane::testing {
 namespace {
 
-struct FakeAds : IRewardedAds {
+struct FakeButtonAds : IRewardedAds {
     bool IsRewardedReady() const override { return ready; }
     Event<>& OnRewardedStatusChanged() override { return changed; }
     void ShowRewarded(const std::string& placement, const std::vector<ShownReward>&,
@@ -71,7 +71,7 @@ class RewardedButtonTest : public UITest {
         return button;
     }
     const glm::vec2 center{540, 960};
-    FakeAds ads;
+    FakeButtonAds ads;
     FakeSkipIts skipIts;
     FakeAnalytics analytics;
     UIButtonClick* click = nullptr;

@@ -88,7 +88,7 @@ class OneCard final : public IShownCards {
         card.icon = "buildings/archer-tower";
         return card;
     }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&, RarityType) const override {
         return std::nullopt;
     }
 };

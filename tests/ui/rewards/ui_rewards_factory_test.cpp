@@ -25,10 +25,12 @@ class FakeCards : public IShownCards {
         const auto found = cards.find(guid);
         return found == cards.end() ? std::nullopt : std::optional<ShownCard>(found->second);
     }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string& guid) const override {
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string& guid,
+                                                      RarityType rarity) const override {
         if (guid != "item.sword")
             return std::nullopt;
-        return ShownEquipment{"icons/sword", "frames/epic", "outlines/weapon", Color::Hex("#9b4dff")};
+        return ShownEquipment{"icons/sword", rarity == RarityType::EPIC ? "frames/epic" : "frames/common",
+                              "outlines/weapon", Color::Hex("#9b4dff")};
     }
     std::map<std::string, ShownCard> cards{
         {"card.knight",
@@ -87,7 +89,7 @@ TEST_F(RewardsFactoryTest, EachKindGetsItsElementAndAnUnknownCardFallsBackToTheG
     };
     const Case cases[] = {
         {{"item.coins", "icons/coin", "Coins", 12345}, "Generic", "icons/coin", "12.3K"},
-        {{"item.sword", "icons/sword", "Sword", 2, ShownItemKind::Equipment},
+        {{"item.sword", "icons/sword", "Sword", 2, ShownItemKind::Equipment, nullptr, "", RarityType::EPIC},
          "Equipment",
          "icons/sword",
          "x2"},
@@ -106,7 +108,7 @@ TEST_F(RewardsFactoryTest, EachKindGetsItsElementAndAnUnknownCardFallsBackToTheG
     EXPECT_TRUE(log.Contains("No unit card card.ghost"));
 
     RectTransform& sword = factory.CreateElement(cases[1].reward, Canvas());
-    EXPECT_EQ(Picture(sword, "Frame").SpriteName(), "frames/epic");
+    EXPECT_EQ(Picture(sword, "Frame").SpriteName(), "frames/epic") << "the reward's rarity";
     EXPECT_EQ(Picture(sword, "Type").GetColor(), Color::Hex("#9b4dff"));
     EXPECT_EQ(Picture(sword, "Outline").SpriteName(), "outlines/weapon");
 }

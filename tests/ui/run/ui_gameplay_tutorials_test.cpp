@@ -29,7 +29,7 @@
 namespace quorvane::testing {
 namespace {
 
-struct RecordedTap final : ITutorialTap {
+struct RecordedGameplayTap final : ITutorialTap {
     void Show(RectTransform& target, float) override { shownOn = &target; }
     void SetDistanceOffset(float) override {}
     void Hide() override { shownOn = nullptr; }
@@ -107,7 +107,7 @@ class UIGameplayTutorialsTest : public UITest {
     GameplayUpgradesPresenter presenter{*world.system, levels, navigation};
     std::unique_ptr<UpgradesPanelViews> views;
     TutorialsGameplayRuntimeData data;
-    RecordedTap tap;
+    RecordedGameplayTap tap;
     EmptyHand hand;
     std::unique_ptr<GameplayTutorialSystem> tutorials;
     UIUnitSelectionGameplayTutorialView* unitView = nullptr;

@@ -82,7 +82,7 @@ class NamedCards final : public IShownCards {
     std::optional<ShownCard> FindCard(const std::string& guid) const override {
         return ShownCard{guid, "", "icons/star", "ui/card", Color::White(), false, "icons/gem", "Dust", ""};
     }
-    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&) const override {
+    std::optional<ShownEquipment> CreateEquipmentItem(const std::string&, RarityType) const override {
         return std::nullopt;
     }
 };

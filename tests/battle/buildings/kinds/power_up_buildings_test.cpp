@@ -15,7 +15,7 @@
 namespace quorvane::test {
 namespace {
 
-class Preview : public IRandomTargetHighlights {
+class PowerUpPreview : public IRandomTargetHighlights {
   public:
     std::vector<BaseBuilding*> GetHighlightedBuildings() const override { return highlighted; }
     std::vector<BaseBuilding*> highlighted;
@@ -60,7 +60,7 @@ class PowerUps : public ::testing::Test {
 
     KindsBattle kinds;
     PowerUpCellsProviderFactory providers;
-    Preview preview;
+    PowerUpPreview preview;
     std::map<BaseBuilding*, int> upgrades;
     Connections connections;
 };

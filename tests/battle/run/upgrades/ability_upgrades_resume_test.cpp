@@ -8,13 +8,13 @@
 namespace quorvane::test {
 namespace {
 
-const TestStage kOneWave({{{"enemy.goblin", 1, 7}}});
+const TestStage kResumedStage({{{"enemy.goblin", 1, 7}}});
 
 // A stage run whose board plays the squad cards and whose snapshot reads that board.
 struct ResumableRun {
     ResumableRun() : board(run.driver.battle) {}
 
-    RunWorld run{kOneWave};
+    RunWorld run{kResumedStage};
     SquadBoard board;
     SquadBoardSnapshot snapshot{run, board};
     RestoreGameplayProgressSystem& progress = snapshot.progress;
