@@ -19,6 +19,7 @@
 #include "battle/buildings/shake_offset.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/unit_count_tracker.h"
@@ -129,6 +130,11 @@ void ArenaSceneWorld::OnCreated() {
     setup.buildingBonuses = _bonusTrackers.get();
     setup.environmentBounds = &_fieldBounds;
     setup.screenBounds = &_fieldBounds;
+    if (_setup.camera != nullptr) {
+        _screenBounds = std::make_unique<ScreenEnvironmentBounds>(*_setup.camera);
+        setup.screenBounds = &_screenBounds->Bounds();
+        setup.randomFieldPoint = _screenBounds.get();
+    }
     setup.stateMachines = _stateMachines.get();
     setup.arenaEnemyStats = _enemyStats.get();
     _battle = std::make_unique<quorvane::Battle>(scene, setup);

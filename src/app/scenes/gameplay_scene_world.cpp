@@ -10,6 +10,7 @@
 #include "battle/buildings/shake_offset.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/endless/endless_wave_mode_provider.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/progress/experience_object_manager.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -93,6 +94,11 @@ void GameplaySceneWorld::OnCreated() {
     setup.buildingBonuses = _bonusTrackers.get();
     setup.environmentBounds = &_fieldBounds;
     setup.screenBounds = &_fieldBounds;
+    if (_setup.camera != nullptr) {
+        _screenBounds = std::make_unique<ScreenEnvironmentBounds>(*_setup.camera);
+        setup.screenBounds = &_screenBounds->Bounds();
+        setup.randomFieldPoint = _screenBounds.get();
+    }
     _battle = std::make_unique<quorvane::Battle>(scene, setup);
     _towers = std::make_unique<TowerUpdateIterator>(*_buildings, _battle->Clock());
     _towers->Initialize();

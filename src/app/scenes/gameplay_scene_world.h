@@ -23,6 +23,7 @@ class TowerUpdateIterator;
 
 class Battle;
 class BossFightController;
+class Camera;
 class BuildingBonusTrackers;
 class BuildingRepository;
 class BuildingTargetRepository;
@@ -33,6 +34,7 @@ class ContentDatabase;
 class EndlessModeConfig;
 class ExperienceObjectManager;
 class GameplayCoinObjectManager;
+class ScreenEnvironmentBounds;
 class ShakeOffset;
 class SlotGridUnitSpawnerEnemy;
 class StageSystem;
@@ -96,6 +98,9 @@ class GameplaySceneWorld : public Component {
         const AbilityStaticStatsRepository* abilityStats = nullptr;
         // Given for an endless run: its waves loop on by the endless rules instead of the stage's.
         const EndlessModeConfig* endlessMode = nullptr;
+        // The battle camera, whose view is the field that bouncing and wandering ability objects keep to
+        // and random points are drawn from; none: the authored field box serves for both.
+        const Camera* camera = nullptr;
     };
 
     // Where the castle stands, behind the board.
@@ -126,6 +131,8 @@ class GameplaySceneWorld : public Component {
     BuildingTargetRepository& BuildingTargets() const { return *_targets; }
     TrackedBuildingRepository& TrackedBuildings() const { return *_tracked; }
     BuildingBonusTrackers& BonusTrackers() const { return *_bonusTrackers; }
+    // What the camera sees, for the scene's container to tick; none without a camera.
+    ScreenEnvironmentBounds* ScreenBounds() const { return _screenBounds.get(); }
 
   private:
     void Release();
@@ -133,6 +140,7 @@ class GameplaySceneWorld : public Component {
     Setup _setup;
     // The play field, which free-flying ability objects keep to; the camera sees all of it.
     WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
+    std::unique_ptr<ScreenEnvironmentBounds> _screenBounds;
     GameplayHitRelay _hits;
     GameplayBossBarRelay _bossBar;
     std::unique_ptr<BuildingRepository> _buildings;
