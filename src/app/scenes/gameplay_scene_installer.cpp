@@ -79,6 +79,7 @@
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/building_damage_tracker.h"
 #include "battle/trackers/enemy_kill_tracker_listener.h"
+#include "battle/trackers/gameplay_dangerous_tracker.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/shared_unit_factory.h"
@@ -364,6 +365,8 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
             c.Resolve<SkipItSystem>());
     });
     container.Single<InitializeAndDispose<ReviveSystem>>().WithInterfaces();
+    container.Lazy<GameplayDangerousTracker>();
+    container.Single<InitializeAndDispose<GameplayDangerousTracker>>().WithInterfaces();
     container.Single<InitializeAndDispose<BuildingDamageTracker>>().WithInterfaces();
     // Both endless listeners in every run; they act only while an endless run is in progress.
     if (container.TryResolve<EndlessRunContext>() != nullptr) {
