@@ -63,6 +63,7 @@
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
+#include "ui/battle/battle_views.h"
 #include "ui/battle/unit_health_bar_layer.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -299,6 +300,8 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                             if (states != nullptr)
                                 states->GetState<MenuState>().PendingPage = MenuNavigationPage::EndlessMode;
                         }});
+    BuildBuildingDamageStats(_views->end.FightStatsContainer(), _views->theme,
+                             c.Resolve<BuildingDamageTracker>());
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
     UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
     if (SettingService* settings = c.TryResolve<SettingService>())
