@@ -42,6 +42,7 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/camera_state_controller.h"
@@ -124,6 +125,7 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
     container.Instance(battle);
     container.Instance(battle.Clock());
     container.Instance(battle.Repositories());
+    container.Instance(world.Environment());
     if (ScreenEnvironmentBounds* screen = world.ScreenBounds())
         container.Instance(*screen).WithInterfaces();
     container.Instance(world.UnitCounts());

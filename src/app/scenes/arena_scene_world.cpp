@@ -19,6 +19,7 @@
 #include "battle/buildings/shake_offset.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -128,8 +129,9 @@ void ArenaSceneWorld::OnCreated() {
     setup.roundEvents = _waves.get();
     setup.damageNumbers = &_hits;
     setup.buildingBonuses = _bonusTrackers.get();
-    setup.environmentBounds = &_fieldBounds;
-    setup.screenBounds = &_fieldBounds;
+    _environmentBounds = &GetNode().AddComponent<EnvironmentBounds>(_fieldBounds);
+    setup.environmentBounds = &_environmentBounds->Bounds();
+    setup.screenBounds = &_environmentBounds->Bounds();
     if (_setup.camera != nullptr) {
         _screenBounds = std::make_unique<ScreenEnvironmentBounds>(*_setup.camera);
         setup.screenBounds = &_screenBounds->Bounds();

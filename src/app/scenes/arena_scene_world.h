@@ -72,6 +72,7 @@ class ArenaSceneWorld : public Component {
     quorvane::Castle& EnemyCastle() const { return *_enemyCastle; }
     BuildingUnitSpawner& UnitSpawner() const { return *_unitSpawner; }
     UnitCountTrackerFactory& UnitCounts() const { return *_unitCounts; }
+    EnvironmentBounds& Environment() const { return *_environmentBounds; }
     // What the camera sees, for the scene's container to tick; none without a camera.
     ScreenEnvironmentBounds* ScreenBounds() const { return _screenBounds.get(); }
     GameplayCoinObjectManager& Coins() const { return *_coins; }
@@ -94,6 +95,7 @@ class ArenaSceneWorld : public Component {
     Setup _setup;
     PhysicsLayers _layers;
     WorldBounds _fieldBounds{{0, 2.5f, 7.5f}, {7.0f, 3.5f, 15.0f}};
+    EnvironmentBounds* _environmentBounds = nullptr;
     std::unique_ptr<ScreenEnvironmentBounds> _screenBounds;
     GameplayHitRelay _hits;
     std::unique_ptr<BuildingRepository> _buildings;

@@ -5,6 +5,7 @@
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/battle.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "battle/environment/world_bounds.h"
 #include "battle/spawning/slots_unit_spawner.h"
@@ -58,7 +59,7 @@ class BattleSimulationField : public Component {
     void OnCreated() override {
         BattleSetup setup;
         setup.damageNumbers = _damageNumbers;
-        setup.environmentBounds = &_fieldBounds;
+        setup.environmentBounds = &GetNode().AddComponent<EnvironmentBounds>(_fieldBounds).Bounds();
         setup.screenBounds = &_screenBounds.Bounds();
         setup.randomFieldPoint = &_screenBounds;
         setup.stateMachines = &_machines;
@@ -134,6 +135,7 @@ void BuildBattleSimulationScene(Scene& scene, di::Container& container) {
     BattleSimulationField& field = fieldNode.AddComponent<BattleSimulationField>(*lineUp, damageView, camera);
     fieldNode.AddComponent<TestBattleSimulation>();
 
+    container.Instance(*fieldNode.GetComponent<EnvironmentBounds>());
     container.Instance(field.ScreenBounds()).WithInterfaces();
     BattleSimulationSceneInstaller installer(
         {camera, damageView, field.Battle(), field.Spawners(), field.Config()});

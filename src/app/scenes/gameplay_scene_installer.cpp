@@ -32,6 +32,7 @@
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/endless/endless_run_trackers.h"
+#include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "battle/minigames/boss_chest/boss_chest_manager.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
@@ -171,6 +172,7 @@ void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(world.Battle());
     container.Instance(world.Battle().Clock());
     container.Instance(world.Boss());
+    container.Instance(world.Environment());
     if (ScreenEnvironmentBounds* screen = world.ScreenBounds())
         container.Instance(*screen).WithInterfaces();
     container.Instance<IGameplaySceneNavigation>(_objects.navigation);

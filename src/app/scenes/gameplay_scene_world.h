@@ -32,6 +32,7 @@ class BuildingUnitSpawner;
 class Castle;
 class ContentDatabase;
 class EndlessModeConfig;
+class EnvironmentBounds;
 class ExperienceObjectManager;
 class GameplayCoinObjectManager;
 class ScreenEnvironmentBounds;
@@ -131,6 +132,7 @@ class GameplaySceneWorld : public Component {
     BuildingTargetRepository& BuildingTargets() const { return *_targets; }
     TrackedBuildingRepository& TrackedBuildings() const { return *_tracked; }
     BuildingBonusTrackers& BonusTrackers() const { return *_bonusTrackers; }
+    EnvironmentBounds& Environment() const { return *_environmentBounds; }
     // What the camera sees, for the scene's container to tick; none without a camera.
     ScreenEnvironmentBounds* ScreenBounds() const { return _screenBounds.get(); }
 
@@ -138,8 +140,10 @@ class GameplaySceneWorld : public Component {
     void Release();
 
     Setup _setup;
-    // The play field, which free-flying ability objects keep to; the camera sees all of it.
+    // The play field, which straight-flying ability objects keep to; the camera sees all of it. Placed in
+    // the scene as its authored box.
     WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
+    EnvironmentBounds* _environmentBounds = nullptr;
     std::unique_ptr<ScreenEnvironmentBounds> _screenBounds;
     GameplayHitRelay _hits;
     GameplayBossBarRelay _bossBar;

@@ -5,6 +5,7 @@
 #include "battle/abilities/targets/target_provider.h"
 #include "battle/abilities/targets/target_provider_factory.h"
 #include "battle/battle.h"
+#include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/gameplay_scene_navigation.h"
@@ -79,6 +80,8 @@ TEST_F(BattleFieldViews, TheResultPopupListsWhatTheDamageTrackerKept) {
 }
 
 TEST_F(BattleFieldViews, RandomFieldPointsLieOnTheGroundTheCameraSeesAndFollowItsMoves) {
+    // Straight flyers keep to the scene's authored box, the other free flyers to the camera's view.
+    const WorldBounds field = scene->Resolve<EnvironmentBounds>().Bounds();
     auto& screen = scene->Resolve<ScreenEnvironmentBounds>();
     Node& camera = *app->ActiveScene().Find("Camera");
     const glm::vec3 at = camera.WorldPosition();
@@ -86,6 +89,8 @@ TEST_F(BattleFieldViews, RandomFieldPointsLieOnTheGroundTheCameraSeesAndFollowIt
     EXPECT_NEAR(screen.Bounds().center.z, at.z, 1e-4);
     EXPECT_GT(screen.Bounds().extents.x, 1);
     EXPECT_GT(screen.Bounds().extents.z, 1);
+    EXPECT_GT(field.extents.x, 1);
+    EXPECT_NE(field.extents, screen.Bounds().extents) << "two boxes, not one passed as both";
 
     BaseUnit* knight = TheBattle().SpawnUnit(Unit("unit.knight"), {3, 0, -4});
     ASSERT_NE(knight, nullptr);
