@@ -56,6 +56,12 @@ class GameplayHitRelay final : public IDamageNumbers {
         if (view != nullptr)
             view->ShowDamage(damage);
     }
+    void ShowEnemySideDamage(const Damage& damage) override {
+        if (watcher)
+            watcher(damage);
+        if (view != nullptr)
+            view->ShowEnemySideDamage(damage);
+    }
     IDamageNumbers* view = nullptr;
     std::function<void(const Damage&)> watcher;
 };
