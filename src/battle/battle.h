@@ -114,6 +114,7 @@ class Battle {
     UnitRepository& EnemyUnits() const;
     AbilityObjectPoolContainer& AbilityObjects() const { return *_abilityObjects; }
     AbilityFactory& Abilities() const { return *_abilityFactory; }
+    TargetProviderFactory& TargetProviders() const { return *_targetProviders; }
     AbilitySpawnFactory& Spawns() const { return *_spawns; }
     UnitPoolManager& UnitPools() const { return *_unitPools; }
     // The pools of a side: in a stage both sides share one.

@@ -93,7 +93,8 @@ void BuildArenaScene(Scene& scene, di::Container& container) {
     services.AddCrowd(kField);
     Node& cameraNode = scene.CreateNode("Camera");
     cameraNode.SetLocalPosition({0, 10, 7.5f});
-    cameraNode.AddComponent<Camera>().SetBackground(Color::Hex("#7cc95a"));
+    Camera& camera = cameraNode.AddComponent<Camera>();
+    camera.SetBackground(Color::Hex("#7cc95a"));
     BuildBattleScenery(scene.CreateNode("Field"), ArenaSceneWorld::PLAYER_CASTLE_POSITION.z,
                        container.Resolve<ContentDatabase>().Find<NodeTemplate>(kMeadowLayout),
                        SceneryCamp::Omitted);
@@ -103,7 +104,7 @@ void BuildArenaScene(Scene& scene, di::Container& container) {
     ArenaSceneWorld& world = match.AddComponent<ArenaSceneWorld>(ArenaSceneWorld::Setup{
         container.Resolve<ContentDatabase>(), container.Resolve<ArenaConfig>(),
         container.Resolve<ArenaSystem>(), container.TryResolve<UnitStaticStatsRepository>(),
-        container.TryResolve<AbilityStaticStatsRepository>()});
+        container.TryResolve<AbilityStaticStatsRepository>(), &camera});
     if (session != nullptr) {
         auto& autoPlay = match.AddComponent<ArenaAutoPlayInterface>(*session, world);
         ArenaAutoPlayNavigation& navigation = autoPlay.navigation;

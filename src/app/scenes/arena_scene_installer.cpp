@@ -42,6 +42,8 @@
 #include "battle/buildings/processing/resource_building_processor.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/environment_bounds.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/camera_state_controller.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
@@ -126,6 +128,9 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
     container.Instance(battle);
     container.Instance(battle.Clock());
     container.Instance(battle.Repositories());
+    container.Instance(world.Environment());
+    if (ScreenEnvironmentBounds* screen = world.ScreenBounds())
+        container.Instance(*screen).WithInterfaces();
     container.Instance(world.UnitCounts());
     container.Instance(world.UnitSpawner());
     container.Instance(world.Coins());

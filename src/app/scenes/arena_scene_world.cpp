@@ -21,6 +21,8 @@
 #include "battle/buildings/tower_attack.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/environment_bounds.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/unit_count_tracker.h"
@@ -129,8 +131,14 @@ void ArenaSceneWorld::OnCreated() {
     setup.roundEvents = _waves.get();
     setup.damageNumbers = &_hits;
     setup.buildingBonuses = _bonusTrackers.get();
-    setup.environmentBounds = &_fieldBounds;
-    setup.screenBounds = &_fieldBounds;
+    _environmentBounds = &GetNode().AddComponent<EnvironmentBounds>(_fieldBounds);
+    setup.environmentBounds = &_environmentBounds->Bounds();
+    setup.screenBounds = &_environmentBounds->Bounds();
+    if (_setup.camera != nullptr) {
+        _screenBounds = std::make_unique<ScreenEnvironmentBounds>(*_setup.camera);
+        setup.screenBounds = &_screenBounds->Bounds();
+        setup.randomFieldPoint = _screenBounds.get();
+    }
     setup.stateMachines = _stateMachines.get();
     setup.arenaEnemyStats = _enemyStats.get();
     _battle = std::make_unique<quorvane::Battle>(scene, setup);

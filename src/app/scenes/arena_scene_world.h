@@ -44,6 +44,9 @@ class ArenaSceneWorld : public Component {
         ArenaSystem& arenaSystem;
         const UnitStaticStatsRepository* unitStats = nullptr;
         const AbilityStaticStatsRepository* abilityStats = nullptr;
+        // The battle camera, whose view bouncing and wandering ability objects keep to and random points
+        // are drawn from; none: the authored field box serves for both.
+        const Camera* camera = nullptr;
     };
 
     static constexpr glm::vec3 PLAYER_CASTLE_POSITION{0, 0, -5.0f};
@@ -70,6 +73,9 @@ class ArenaSceneWorld : public Component {
     quorvane::Castle& EnemyCastle() const { return *_enemyCastle; }
     BuildingUnitSpawner& UnitSpawner() const { return *_unitSpawner; }
     UnitCountTrackerFactory& UnitCounts() const { return *_unitCounts; }
+    EnvironmentBounds& Environment() const { return *_environmentBounds; }
+    // What the camera sees, for the scene's container to tick; none without a camera.
+    ScreenEnvironmentBounds* ScreenBounds() const { return _screenBounds.get(); }
     GameplayCoinObjectManager& Coins() const { return *_coins; }
     ShakeOffset& CameraShake() const { return *_cameraShake; }
     GameplayHitRelay& Hits() { return _hits; }
@@ -90,6 +96,8 @@ class ArenaSceneWorld : public Component {
     Setup _setup;
     PhysicsLayers _layers;
     WorldBounds _fieldBounds{{0, 2.5f, 7.5f}, {7.0f, 3.5f, 15.0f}};
+    EnvironmentBounds* _environmentBounds = nullptr;
+    std::unique_ptr<ScreenEnvironmentBounds> _screenBounds;
     GameplayHitRelay _hits;
     std::unique_ptr<BuildingRepository> _buildings;
     std::unique_ptr<BuildingTargetRepository> _targets;

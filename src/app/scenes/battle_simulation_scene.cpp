@@ -6,6 +6,8 @@
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/battle.h"
 #include "battle/combat/target_layers.h"
+#include "battle/environment/environment_bounds.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/environment/world_bounds.h"
 #include "battle/spawning/slots_unit_spawner.h"
 #include "engine/content/content_database.h"
@@ -45,10 +47,12 @@ constexpr float kSpawnRadius = 1.6f;
 // spawner with a marker per entry. The battle goes first when the scene ends.
 class BattleSimulationField : public Component {
   public:
-    BattleSimulationField(const BattleSimulationConfig& config, IDamageNumbers& damageNumbers)
+    BattleSimulationField(const BattleSimulationConfig& config, IDamageNumbers& damageNumbers,
+                          const Camera& camera)
         : _config(config),
           _layers(TargetLayerService::BattleLayers()),
-          _machines(_layers, ArenaOpposingBoard{}) {
+          _machines(_layers, ArenaOpposingBoard{}),
+          _screenBounds(camera) {
         _damageNumbers = &damageNumbers;
     }
     ~BattleSimulationField() override { Release(); }
@@ -56,8 +60,9 @@ class BattleSimulationField : public Component {
     void OnCreated() override {
         BattleSetup setup;
         setup.damageNumbers = _damageNumbers;
-        setup.environmentBounds = &_fieldBounds;
-        setup.screenBounds = &_fieldBounds;
+        setup.environmentBounds = &GetNode().AddComponent<EnvironmentBounds>(_fieldBounds).Bounds();
+        setup.screenBounds = &_screenBounds.Bounds();
+        setup.randomFieldPoint = &_screenBounds;
         setup.roundEvents = &_noRounds;
         setup.stateMachines = &_machines;
         _battle = std::make_unique<quorvane::Battle>(GetScene(), setup);
@@ -87,6 +92,7 @@ class BattleSimulationField : public Component {
     quorvane::Battle& Battle() const { return *_battle; }
     BattleSimulationUnitSpawnerRepository& Spawners() const { return *_spawners; }
     BattleSimulationConfig& Config() { return _config; }
+    ScreenEnvironmentBounds& ScreenBounds() { return _screenBounds; }
 
   private:
     void Release() {
@@ -100,8 +106,10 @@ class BattleSimulationField : public Component {
     PhysicsLayers _layers;
     ArenaUnitStateMachineFactory _machines;
     IDamageNumbers* _damageNumbers = nullptr;
-    // Free-flying ability objects keep to the field the camera shows.
+    // The authored field that straight-flying ability objects keep to, and what the camera sees, which
+    // bouncing and wandering ones keep to and random points are drawn from.
     WorldBounds _fieldBounds{{0, 0, 4}, {6, 4, 10}};
+    ScreenEnvironmentBounds _screenBounds;
     // One fight and no waves: round-start abilities never release.
     NullRoundEventProvider _noRounds;
     std::unique_ptr<quorvane::Battle> _battle;
@@ -128,9 +136,11 @@ void BuildBattleSimulationScene(Scene& scene, di::Container& container) {
 
     // Made before the interface, so the battle exists for the panels that read its sides.
     Node& fieldNode = scene.CreateNode("BattleSimulation");
-    BattleSimulationField& field = fieldNode.AddComponent<BattleSimulationField>(*lineUp, damageView);
+    BattleSimulationField& field = fieldNode.AddComponent<BattleSimulationField>(*lineUp, damageView, camera);
     fieldNode.AddComponent<TestBattleSimulation>();
 
+    container.Instance(*fieldNode.GetComponent<EnvironmentBounds>());
+    container.Instance(field.ScreenBounds()).WithInterfaces();
     BattleSimulationSceneInstaller installer(
         {camera, damageView, field.Battle(), field.Spawners(), field.Config()});
     container.Install(installer);

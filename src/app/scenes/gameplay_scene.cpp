@@ -86,7 +86,7 @@ void BuildGameplayScene(Scene& scene, di::Container& container) {
         container.Resolve<ContentDatabase>(), container.Resolve<StageSystem>(),
         container.Resolve<SoundsConfig>(), container.TryResolve<UnitStaticStatsRepository>(),
         container.TryResolve<AbilityStaticStatsRepository>(),
-        isEndlessRun ? &container.Resolve<EndlessModeConfig>() : nullptr});
+        isEndlessRun ? &container.Resolve<EndlessModeConfig>() : nullptr, &camera});
     GameplaySceneBootstrapper::SlotPlacement slotPlacement;
     if (session != nullptr) {
         AutoPlayNavigation& navigation =

@@ -33,6 +33,8 @@
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/battle_clock.h"
 #include "battle/endless/endless_run_trackers.h"
+#include "battle/environment/environment_bounds.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/minigames/boss_chest/boss_chest_manager.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_picks.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
@@ -83,6 +85,7 @@
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/trackers/building_damage_tracker.h"
 #include "battle/trackers/enemy_kill_tracker_listener.h"
+#include "battle/trackers/gameplay_dangerous_tracker.h"
 #include "battle/trackers/unit_count_tracker.h"
 #include "battle/units/ability_spawned_units_tracker.h"
 #include "battle/units/shared_unit_factory.h"
@@ -177,6 +180,9 @@ void GameplaySceneInstaller::BindSceneObjects(di::Container& container) {
     container.Instance(world.Battle());
     container.Instance(world.Battle().Clock());
     container.Instance(world.Boss());
+    container.Instance(world.Environment());
+    if (ScreenEnvironmentBounds* screen = world.ScreenBounds())
+        container.Instance(*screen).WithInterfaces();
     container.Instance<IGameplaySceneNavigation>(_objects.navigation);
     container.Instance<IUpgradesPanelNavigation>(_objects.upgradesPanel);
     container.Instance<IAutoPlayPanels>(_objects.autoPlayPanels);
@@ -398,6 +404,8 @@ void GameplaySceneInstaller::BindListeners(di::Container& container) {
             c.Resolve<SkipItSystem>());
     });
     container.Single<InitializeAndDispose<ReviveSystem>>().WithInterfaces();
+    container.Lazy<GameplayDangerousTracker>();
+    container.Single<InitializeAndDispose<GameplayDangerousTracker>>().WithInterfaces();
     container.Single<InitializeAndDispose<BuildingDamageTracker>>().WithInterfaces();
     // Both endless listeners in every run; they act only while an endless run is in progress.
     if (container.TryResolve<EndlessRunContext>() != nullptr) {

@@ -39,6 +39,8 @@
 #include "battle/run/upgrades/reroll_system.h"
 #include "battle/spawning/building_unit_spawner.h"
 #include "battle/spawning/slot_grid_spawn_layout.h"
+#include "battle/trackers/building_damage_tracker.h"
+#include "battle/trackers/gameplay_dangerous_tracker.h"
 #include "battle/units/shared_unit_factory.h"
 #include "battle/waves/wave_system.h"
 #include "core/ads/ads_service.h"
@@ -62,6 +64,7 @@
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
+#include "ui/battle/battle_views.h"
 #include "ui/battle/unit_health_bar_layer.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
@@ -89,6 +92,7 @@
 #include "ui/run/speed_up/ui_speed_up_alert.h"
 #include "ui/run/speed_up/ui_speed_up_gameplay_switcher.h"
 #include "ui/run/speed_up/ui_speed_up_purchase_popup.h"
+#include "ui/run/ui_gameplay_alert_glow.h"
 #include "ui/run/ui_gameplay_collected_coins.h"
 #include "ui/run/ui_gameplay_end_popup.h"
 #include "ui/run/ui_gameplay_inventory_amount_element.h"
@@ -300,6 +304,8 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
                             if (states != nullptr)
                                 states->GetState<MenuState>().PendingPage = MenuNavigationPage::EndlessMode;
                         }});
+    BuildBuildingDamageStats(_views->end.FightStatsContainer(), _views->theme,
+                             c.Resolve<BuildingDamageTracker>());
     _surrender = std::make_unique<GameplaySurrenderHandler>(c.Resolve<GameplayStateMachine>());
     UIProjectHolder* project = c.TryResolve<UIProjectHolder>();
     if (SettingService* settings = c.TryResolve<SettingService>())
@@ -322,6 +328,7 @@ void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& wor
 void GameplaySceneInterface::WireHud(di::Container& c) {
     GameplayHudViews& hud = _views->hud;
     hud.levelProgression.Inject(c.Resolve<GameplayLevelSystem>());
+    hud.alertGlow.Inject(c.Resolve<GameplayDangerousTracker>());
     if (hud.collectedCoins != nullptr)
         hud.collectedCoins->Inject(c.Resolve<GameplayRewardSystem>(), &c.Resolve<GameplayStateMachine>());
     if (hud.currency != nullptr)

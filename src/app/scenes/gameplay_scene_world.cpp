@@ -12,6 +12,8 @@
 #include "battle/buildings/tower_attack.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/endless/endless_wave_mode_provider.h"
+#include "battle/environment/environment_bounds.h"
+#include "battle/environment/screen_environment_bounds.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/progress/experience_object_manager.h"
 #include "battle/spawning/building_unit_spawner.h"
@@ -95,8 +97,14 @@ void GameplaySceneWorld::OnCreated() {
     setup.castle = _castle;
     setup.damageNumbers = &_hits;
     setup.buildingBonuses = _bonusTrackers.get();
-    setup.environmentBounds = &_fieldBounds;
-    setup.screenBounds = &_fieldBounds;
+    _environmentBounds = &GetNode().AddComponent<EnvironmentBounds>(_fieldBounds);
+    setup.environmentBounds = &_environmentBounds->Bounds();
+    setup.screenBounds = &_environmentBounds->Bounds();
+    if (_setup.camera != nullptr) {
+        _screenBounds = std::make_unique<ScreenEnvironmentBounds>(*_setup.camera);
+        setup.screenBounds = &_screenBounds->Bounds();
+        setup.randomFieldPoint = _screenBounds.get();
+    }
     _battle = std::make_unique<quorvane::Battle>(scene, setup);
     _towers = std::make_unique<TowerUpdateIterator>(*_buildings, _battle->Clock());
     _towers->Initialize();

@@ -24,6 +24,7 @@ class TowerUpdateIterator;
 
 class Battle;
 class BossFightController;
+class Camera;
 class BuildingBonusTrackers;
 class BuildingRepository;
 class BuildingTargetRepository;
@@ -32,8 +33,10 @@ class BuildingUnitSpawner;
 class Castle;
 class ContentDatabase;
 class EndlessModeConfig;
+class EnvironmentBounds;
 class ExperienceObjectManager;
 class GameplayCoinObjectManager;
+class ScreenEnvironmentBounds;
 class ShakeOffset;
 class SlotGridUnitSpawnerEnemy;
 class StageSystem;
@@ -53,6 +56,12 @@ class GameplayHitRelay final : public IDamageNumbers {
             watcher(damage);
         if (view != nullptr)
             view->ShowDamage(damage);
+    }
+    void ShowEnemySideDamage(const Damage& damage) override {
+        if (watcher)
+            watcher(damage);
+        if (view != nullptr)
+            view->ShowEnemySideDamage(damage);
     }
     IDamageNumbers* view = nullptr;
     std::function<void(const Damage&)> watcher;
@@ -97,6 +106,9 @@ class GameplaySceneWorld : public Component {
         const AbilityStaticStatsRepository* abilityStats = nullptr;
         // Given for an endless run: its waves loop on by the endless rules instead of the stage's.
         const EndlessModeConfig* endlessMode = nullptr;
+        // The battle camera, whose view is the field that bouncing and wandering ability objects keep to
+        // and random points are drawn from; none: the authored field box serves for both.
+        const Camera* camera = nullptr;
     };
 
     // Where the castle stands, behind the board.
@@ -127,13 +139,19 @@ class GameplaySceneWorld : public Component {
     BuildingTargetRepository& BuildingTargets() const { return *_targets; }
     TrackedBuildingRepository& TrackedBuildings() const { return *_tracked; }
     BuildingBonusTrackers& BonusTrackers() const { return *_bonusTrackers; }
+    EnvironmentBounds& Environment() const { return *_environmentBounds; }
+    // What the camera sees, for the scene's container to tick; none without a camera.
+    ScreenEnvironmentBounds* ScreenBounds() const { return _screenBounds.get(); }
 
   private:
     void Release();
 
     Setup _setup;
-    // The play field, which free-flying ability objects keep to; the camera sees all of it.
+    // The play field, which straight-flying ability objects keep to; the camera sees all of it. Placed in
+    // the scene as its authored box.
     WorldBounds _fieldBounds{{0, 2.5f, 3.5f}, {7.0f, 3.5f, 11.0f}};
+    EnvironmentBounds* _environmentBounds = nullptr;
+    std::unique_ptr<ScreenEnvironmentBounds> _screenBounds;
     GameplayHitRelay _hits;
     GameplayBossBarRelay _bossBar;
     std::unique_ptr<BuildingRepository> _buildings;

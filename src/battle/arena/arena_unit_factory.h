@@ -22,6 +22,7 @@ class ArenaUnitFactory final : public UnitFactory {
 
   protected:
     UnitType SideOf(const UnitData& /*unitData*/) const override { return _side; }
+    bool ShowsEnemySideHeals() const override { return _side == UnitType::ENEMY; }
 
   private:
     UnitType _side;

@@ -7,6 +7,7 @@
 // The camera is orthographic and looks straight down, so each corner of the view is a vertical line; the
 // near and far clip distances, measured down from the camera, cut the box's height from those lines.
 
+#include "battle/abilities/targets/random_target_providers.h"
 #include "battle/environment/world_bounds.h"
 #include "engine/di/hooks.h"
 
@@ -18,7 +19,7 @@ namespace quorvane {
 
 class Camera;
 
-class ScreenEnvironmentBounds : public di::ITickable {
+class ScreenEnvironmentBounds : public di::ITickable, public IRandomFieldPoint {
   public:
     static constexpr float NearClipDistance = -10.0f;
     static constexpr float FarClipDistance = 10.0f;
@@ -30,7 +31,7 @@ class ScreenEnvironmentBounds : public di::ITickable {
     const WorldBounds& Bounds() const { return _bounds; }
     bool IsInsideBounds(const glm::vec3& position) const { return _bounds.Contains(position); }
     // A point of the box's ground: x drawn first, then z, on the default random stream; y is 0.
-    glm::vec3 GetRandomPosition() const;
+    glm::vec3 GetRandomPosition() const override;
 
   private:
     void CalculateWorldBounds(const glm::vec3& cameraPosition);

@@ -77,9 +77,15 @@ BaseUnit* UnitFactory::CreateUnit(const UnitData& unitData) {
         unit->HealthPoints()
             .OnDamageReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
             .Release();
-        unit->HealthPoints()
-            .OnHealReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
-            .Release();
+        if (ShowsEnemySideHeals())
+            unit->HealthPoints()
+                .OnHealReceived
+                .Connect([this](Damage& damage) { _damageNumbers->ShowEnemySideDamage(damage); })
+                .Release();
+        else
+            unit->HealthPoints()
+                .OnHealReceived.Connect([this](Damage& damage) { _damageNumbers->ShowDamage(damage); })
+                .Release();
     }
     return unit;
 }

@@ -30,11 +30,13 @@ class IUnitPartInjector {
     virtual void InjectParts(Node& unitRoot) = 0;
 };
 
-// Where hits and heals are shown as floating numbers.
+// Where hits and heals are shown as floating numbers; a heal on the opponent's side of a fight between two
+// boards is outlined in that side's colour.
 class IDamageNumbers {
   public:
     virtual ~IDamageNumbers() = default;
     virtual void ShowDamage(const Damage& damage) = 0;
+    virtual void ShowEnemySideDamage(const Damage& damage) { ShowDamage(damage); }
 };
 
 class UnitFactory {
@@ -62,6 +64,8 @@ class UnitFactory {
   protected:
     // The side the unit fights on: in a stage, its definition's.
     virtual UnitType SideOf(const UnitData& unitData) const;
+    // Whether its units' heals show as the opponent's: in a stage, never.
+    virtual bool ShowsEnemySideHeals() const { return false; }
 
   private:
     Node& Instantiate(const UnitData& unitData);

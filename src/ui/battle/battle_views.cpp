@@ -3,9 +3,11 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "ui/battle/ui_boss_health_points.h"
+#include "ui/battle/ui_building_damage_stats.h"
 #include "ui/battle/ui_round_announcer.h"
 #include "ui/battle/ui_wave_alert_message.h"
 #include "ui/battle/ui_wave_progress.h"
@@ -80,6 +82,92 @@ UIWaveAlertMessage& BuildWaveAlert(Node& parent, const Theme& theme) {
     Text& message = kit::AddText(panel.GetNode(), "MessageText", theme, "", TextRole::Heading);
     RectOf(message).Place({0.5f, 0.5f}, {60, 0}, {540, 130});
     return panel.GetNode().AddComponent<UIWaveAlertMessage>(panel.GetNode(), icon, message);
+}
+
+namespace {
+
+// The statistics' columns, in canvas units across the list: the card, what it dealt, what it took.
+constexpr float kStatsRowHeight = 64;
+constexpr float kStatsNameLeft = 84;
+constexpr float kStatsDealtRight = -190;
+constexpr float kStatsTakenRight = -24;
+constexpr float kStatsValueWidth = 150;
+
+Text& AddStatsText(Node& parent, const char* name, const Theme& theme, const std::string& text,
+                   TextAlign align, Color color) {
+    Text& line = kit::AddText(parent, name, theme, text, TextRole::Label);
+    TextStyle style = line.Style();
+    style.align = align;
+    style.color = color;
+    style.outline = 0;
+    style.dropShadow = 0;
+    style.overflow = TextOverflow::ShrinkToFit;
+    line.SetStyle(style);
+    return line;
+}
+
+// A value column, placed by its right edge.
+void PlaceValueColumn(Text& text, float right) {
+    RectOf(text)
+        .SetAnchors({1, 0}, {1, 1})
+        .SetPivot({1, 0.5f})
+        .SetSizeDelta({kStatsValueWidth, 0})
+        .SetAnchoredPosition({right, 0});
+}
+
+UIBuildingDamageStatsItem& BuildBuildingDamageStatsItem(Node& container, const Theme& theme) {
+    Node& row =
+        AddRectChild(container, "UIBuildingDamageStatsItem").SetSizeDelta({0, kStatsRowHeight}).GetNode();
+    row.AddComponent<LayoutElement>().preferredHeight = kStatsRowHeight;
+    Image& background = AddRectChild(row, "Background").Stretch().GetNode().AddComponent<Image>();
+    background.SetColor(theme.cream.WithAlpha(0.07f));
+    background.SetRaycastTarget(false);
+    Image& icon = kit::AddPicture(row, "Icon", "icons/star");
+    RectOf(icon).Place({0, 0.5f}, {16, 0}, {54, 54});
+    Text& name = AddStatsText(row, "Name", theme, "", TextAlign::Left, theme.cream);
+    RectOf(name).Stretch(kStatsNameLeft, 4, -kStatsDealtRight + kStatsValueWidth + 10, 4);
+    Text& dealt = AddStatsText(row, "DamageDealt", theme, "", TextAlign::Right, theme.cream);
+    PlaceValueColumn(dealt, kStatsDealtRight);
+    Text& taken = AddStatsText(row, "DamageReceived", theme, "", TextAlign::Right, theme.cream);
+    PlaceValueColumn(taken, kStatsTakenRight);
+    return row.AddComponent<UIBuildingDamageStatsItem>(
+        UIBuildingDamageStatsItem::Parts{icon, background, name, dealt, taken});
+}
+
+}  // namespace
+
+UIBuildingDamageStatsView& BuildBuildingDamageStats(Node& parent, const Theme& theme,
+                                                    const BuildingDamageTracker& tracker) {
+    Image& well = kit::AddPanel(parent, "UIBuildingDamageStatsView", "ui/well");
+    RectOf(well).Stretch();
+    Node& root = well.GetNode();
+    const Color muted = theme.cream.WithAlpha(0.6f);
+
+    Node& heading = AddRectChild(root, "Heading")
+                        .SetAnchors({0, 1}, {1, 1})
+                        .SetPivot({0.5f, 1})
+                        .SetSizeDelta({0, 56})
+                        .GetNode();
+    RectOf(AddStatsText(heading, "Building", theme, "Building", TextAlign::Left, muted))
+        .Stretch(16, 0, 340, 0);
+    PlaceValueColumn(AddStatsText(heading, "Dealt", theme, "Dealt", TextAlign::Right, muted),
+                     kStatsDealtRight);
+    PlaceValueColumn(AddStatsText(heading, "Taken", theme, "Taken", TextAlign::Right, muted),
+                     kStatsTakenRight);
+
+    RectTransform& list = AddRectChild(root, "List").Stretch(6, 6, 6, 60);
+    kit::ScrollColumnParts scroll = kit::AddScrollColumn(list.GetNode(), 0, {0, 0, 0, 0});
+
+    Text& empty =
+        AddStatsText(root, "EmptyState", theme, "No building fought in this run", TextAlign::Center, muted);
+    RectOf(empty).Stretch(20, 10, 20, 60);
+
+    const Theme* look = &theme;
+    return root.AddComponent<UIBuildingDamageStatsView>(
+        [look](Node& container) -> UIBuildingDamageStatsItem& {
+            return BuildBuildingDamageStatsItem(container, *look);
+        },
+        scroll.content.GetNode(), empty.GetNode(), tracker);
 }
 
 }  // namespace quorvane

@@ -33,7 +33,7 @@ class UIDamageView : public Component, public IDamageNumbers {
     void OnCreated() override;
 
     void ShowDamage(const Damage& damage) override { Show(damage, false); }
-    void ShowEnemySideDamage(const Damage& damage) { Show(damage, true); }
+    void ShowEnemySideDamage(const Damage& damage) override { Show(damage, true); }
 
     // The items in flight, oldest first.
     const std::vector<UIDamageItem*>& ActiveItems() const { return _active; }

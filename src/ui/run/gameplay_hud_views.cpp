@@ -203,11 +203,13 @@ GameplayHudViews BuildGameplayHud(Node& safe, const Theme& theme, GameplayHudSet
     RectOf(progress).Place({0.5f, 0}, {0, 6}, {200, 40});
     auto& timeView = clock.GetNode().AddComponent<UIGameplayTimeView>(time, progress);
 
-    RectTransform& glowRect = AddRectChild(safe, "UIGameplayAlertGlow").Stretch(-40);
+    // The glow lies at the edges of the whole screen, past the safe area.
+    Node& screen = safe.Parent() != nullptr ? *safe.Parent() : safe;
+    RectTransform& glowRect = AddRectChild(screen, "UIGameplayAlertGlow").Stretch();
     glowRect.SetDrawOrder(2500);
     Node& glowNode = AddRectChild(glowRect.GetNode(), "Glow").Stretch().GetNode();
-    Image& glow = glowNode.AddComponent<Image>("ui/slot-highlight", ImageType::Sliced);
-    glow.SetColor(Color::Hex("#e0473f").WithAlpha(0.75f));
+    Image& glow = glowNode.AddComponent<Image>("fx/alert-glow");
+    glow.SetColor(Color::Hex("#e0473f"));
     glow.SetRaycastTarget(false);
     glowNode.SetActive(false);
     auto& alertGlow = glowRect.GetNode().AddComponent<UIGameplayAlertGlow>(glow);

@@ -118,9 +118,9 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
     Image& headerIcon = frame.headerIcon;
     Text& stageCompleted = frame.title;
 
-    // The summary card; top edges from its top.
+    // The summary card, from under the raised header down to the buttons; top edges from its top.
     Image& card = kit::AddPanel(root, "Summary", "ui/panel-paper");
-    RectOf(card).Place({0.5f, 0.5f}, {0, -110}, {880, 740});
+    RectOf(card).Place({0.5f, 0.5f}, {0, -100}, {880, 1000});
     Node& summary = card.GetNode();
     Text& title = AddBodyText(summary, "Title", theme, "", TextRole::Title, {0, -50}, {760, 90}, theme.ink);
     Text& subtitle =
@@ -135,14 +135,14 @@ UIGameplayEndPopup& BuildGameplayEndPopup(Node& safe, const Theme& theme,
     RectTransform& list = AddRectChild(total.GetNode(), "Rewards").Place({0.5f, 1}, {0, -66}, {800, 250});
     UIRewardsView& rewardsView = AddEndPanelRewards(list.GetNode(), std::move(rewardElement));
 
-    Node& stats = AddRectChild(summary, "FightStats").Place({0.5f, 0}, {0, 50}, {760, 60}).GetNode();
-    AddBodyText(stats, "Text", theme, "Well fought!", TextRole::Heading, {0, 0}, {760, 60}, theme.shade);
+    // The fight's statistics fill the card's foot; the scene puts the buildings' damage in it.
+    Node& stats = AddRectChild(summary, "FightStats").Place({0.5f, 0}, {0, 36}, {800, 340}).GetNode();
 
     kit::ButtonParts continueButton =
         AddBodyButton(root, "ContinueButton", theme, Ramp::Gold, {400, 150}, "Continue", {0, 0});
-    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({215, -590});
+    continueButton.rect.SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({215, -720});
     Node& doubleContainer =
-        AddRectChild(root, "DoubleReward").Place({0.5f, 0.5f}, {-215, -590}, {400, 150}).GetNode();
+        AddRectChild(root, "DoubleReward").Place({0.5f, 0.5f}, {-215, -720}, {400, 150}).GetNode();
     UIRewardedVideoButton& doubleButton = AddRewardedVideoButton(
         doubleContainer, "DoubleRewardButton", theme, "   x2", {400, 150}, {0, 75}, "double_stage_reward");
 

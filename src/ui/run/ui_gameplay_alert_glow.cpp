@@ -6,6 +6,12 @@
 
 namespace quorvane {
 
+void UIGameplayAlertGlow::Inject(GameplayDangerousTracker& dangerousTracker) {
+    _dangerousTracker = &dangerousTracker;
+    if (IsActiveAndEnabled())
+        OnEnabled();
+}
+
 void UIGameplayAlertGlow::OnEnabled() {
     if (_dangerousTracker == nullptr)
         return;

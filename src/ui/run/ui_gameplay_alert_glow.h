@@ -13,7 +13,8 @@ class UIGameplayAlertGlow : public Component {
   public:
     explicit UIGameplayAlertGlow(Image& alertGlow) : _alertGlow(alertGlow) {}
 
-    void Inject(GameplayDangerousTracker& dangerousTracker) { _dangerousTracker = &dangerousTracker; }
+    // The tracker comes after the view is made: a view already shown starts following it at once.
+    void Inject(GameplayDangerousTracker& dangerousTracker);
 
     void OnEnabled() override;
     void OnDisabled() override { _changed.Disconnect(); }

@@ -75,6 +75,8 @@ class UIGameplayEndPopup : public Component {
 
     bool IsBestResult() const;
     UIRewardedVideoButton& DoubleRewardButton() const { return _parts.doubleRewardButton; }
+    // Where the fight's statistics go; shown with the summary's last step.
+    Node& FightStatsContainer() const { return _parts.fightStatsContainer; }
     bool IsVictory() const { return _isVictory; }
     bool IsEndless() const { return _isEndless; }
 

@@ -8,6 +8,7 @@
 #include "battle/buildings/building_template_parts.h"
 #include "battle/combat/damage.h"
 #include "battle/combat/target_layers.h"
+#include "battle/units/unit_factory.h"
 #include "battle/units/unit_health_points.h"
 #include "battle/units/unit_pool_manager.h"
 #include "battle/units/unit_repository.h"
@@ -20,10 +21,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace quorvane::test {
 namespace {
+
+// Which of the numbers' two ways each hit and heal took.
+class SideNumbers : public IDamageNumbers {
+  public:
+    void ShowDamage(const Damage& damage) override { shown.push_back("player " + Kind(damage)); }
+    void ShowEnemySideDamage(const Damage& damage) override { shown.push_back("opponent " + Kind(damage)); }
+    std::vector<std::string> shown;
+
+  private:
+    static std::string Kind(const Damage& damage) {
+        return damage.DamageType == DamageType::HEAL ? "heal" : "hit";
+    }
+};
 
 // A battle between two boards without the boards: each side's units come from its own pools and march on
 // the other side.
@@ -32,6 +47,7 @@ struct TwoSidedBattle {
         : layers(TargetLayerService::BattleLayers()), machines(layers, {}), battle(7, [&] {
               BattleSetup setup;
               setup.stateMachines = &machines;
+              setup.damageNumbers = &numbers;
               return setup;
           }()) {}
 
@@ -45,8 +61,22 @@ struct TwoSidedBattle {
 
     PhysicsLayers layers;
     ArenaUnitStateMachineFactory machines;
+    SideNumbers numbers;
     BattleScene battle;
 };
+
+// Hits read the same on both sides; a heal on the opponent's side is outlined in that side's colour.
+TEST(ArenaSides, TheOpponentsHealsShowAsItsSideAndEveryHitAsUsual) {
+    TwoSidedBattle arena;
+    for (UnitType side : {UnitType::PLAYER, UnitType::ENEMY}) {
+        BaseUnit& knight = arena.Spawn("unit.knight", {0, 0, 0}, side);
+        Damage hit(30, 30, knight.Position(), nullptr, RangeType::MELEE, DamageType::DEFAULT);
+        knight.HealthPoints().TakeDamage(hit);
+        knight.HealthPoints().Heal(12);
+    }
+    EXPECT_EQ(arena.numbers.shown,
+              (std::vector<std::string>{"player hit", "player heal", "player hit", "opponent heal"}));
+}
 
 TEST(ArenaSides, ADefinitionServesEitherSideWithThatSidesRepositoryLayerAndBehaviour) {
     TwoSidedBattle arena;

@@ -31,7 +31,6 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/run/panel_navigation.h"
-#include "ui/run/upgrades/ui_peek_button.h"
 #include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_item.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
@@ -172,17 +171,20 @@ TEST_F(UIUpgradesPanelTest, ARerollClearsTheCardsAtOnceAndDealsANewOfferLater) {
     EXPECT_FALSE(views->panel.IsRerolling());
 }
 
+// A finger on the button, as the player holds it: the press and the release reach the peek itself.
 TEST_F(UIUpgradesPanelTest, HoldingThePeekButtonHidesThePanelAndReleasingItBringsItBack) {
     presenter.DisplayUpgrades(1, nullptr);
     Step();
     auto& group = *views->panel.GetNode().GetComponent<CanvasGroup>();
-    auto& peek = *views->panel.GetNode().Find("UIPeekButton")->GetComponent<UIPeekButton>();
-    peek.OnPointerDown({});
+    const glm::vec2 peek{540 + 260, 960 - 430};
+    Press(peek);
     EXPECT_EQ(group.Alpha(), 0);
     EXPECT_FALSE(group.IsInteractable());
-    peek.OnPointerUp({});
+    Step();
+    Release(peek);
     EXPECT_EQ(group.Alpha(), 1);
     EXPECT_TRUE(group.IsInteractable());
+    EXPECT_EQ(views->panel.UIUpgradeItems().size(), 3u) << "peeking picks nothing";
 }
 
 class FakeVideos final : public IAdsService {

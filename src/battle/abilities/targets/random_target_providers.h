@@ -11,7 +11,7 @@ namespace quorvane {
 class IRandomFieldPoint {
   public:
     virtual ~IRandomFieldPoint() = default;
-    virtual glm::vec3 GetRandomPosition() = 0;
+    virtual glm::vec3 GetRandomPosition() const = 0;
 };
 
 // A random enemy unit in range; with none, the owner's own target when it is in range, so that a unit
@@ -48,7 +48,7 @@ class RandomEnemyAngleOffsetTargetProvider : public ITargetProvider {
     RandomEnemyTargetProvider _randomEnemyTargetProvider;
 };
 
-// Without a field to draw from, the owner's own position.
+// Without a field to draw from (a fight that has no camera), the owner's own position.
 class RandomPositionProvider : public ITargetProvider {
   public:
     explicit RandomPositionProvider(IRandomFieldPoint* field) : _screenEnvironmentBounds(field) {}

@@ -47,14 +47,15 @@ UIBossChestUpgradeItem& BuildBossChestUpgradeItem(Node& container, const Theme& 
     CanvasGroup& bodyGroup = body.AddComponent<CanvasGroup>();
     body.AddComponent<Image>("ui/panel-paper", ImageType::Sliced).SetRaycastTarget(false);
     Text& title = AddOfferCardLine(body, "Title", theme, TextRole::Heading, theme.ink, {0, -256}, {258, 60});
+    // The lines keep to the title's width, inside the paper's frame.
     std::vector<Text*> lines;
     const float tops[kDescriptionLines] = {-322, -396, -432};
     const float heights[kDescriptionLines] = {72, 36, 36};
     for (int i = 0; i < kDescriptionLines; ++i)
         lines.push_back(&AddOfferCardLine(body, "Description" + std::to_string(i), theme, TextRole::Sentence,
-                                          theme.shade, {0, tops[i]}, {286, heights[i]}));
+                                          theme.shade, {0, tops[i]}, {258, heights[i]}));
     Text& hint =
-        AddOfferCardLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -474}, {270, 34});
+        AddOfferCardLine(body, "Hint", theme, TextRole::Label, Color::Hex("#7236c9"), {0, -474}, {258, 34});
     RectTransform& newMark = kit::AddBadge(body, theme, "NEW");
     newMark.GetNode().SetName("NewMark");
     newMark.SetSizeDelta({96, 64});

@@ -55,6 +55,9 @@ OfferPanelFrame BuildOfferPanelFrame(Node& root, const Theme& theme, const Offer
         AddRectChild(root, "RerollSlot").Place({0.5f, 0.5f}, {-170, -442}, {420, 154}).GetNode();
     kit::ButtonParts peek = kit::AddButton(root, "UIPeekButton", theme, Ramp::Blue, {280, 120}, "Peek");
     peek.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({260, -430});
+    // The peek acts while held, so it takes the press and the release itself: the kit's button on the
+    // same node would take them first and only ever raise a click.
+    peek.button.SetEnabled(false);
     UIPeekButton& peekButton = peek.rect.GetNode().AddComponent<UIPeekButton>();
     return {ribbonImage, subtitle, row, layout, rerollSlot, peekButton};
 }

@@ -18,7 +18,6 @@
 #include "ui/minigames/boss_chest/boss_chest_panel_views.h"
 #include "ui/minigames/boss_chest/ui_boss_chest_upgrade_item.h"
 #include "ui/minigames/boss_chest/ui_icon_roller.h"
-#include "ui/run/upgrades/ui_peek_button.h"
 #include "ui/ui_fixture.h"
 
 #include <gmock/gmock.h>
@@ -154,12 +153,13 @@ TEST_F(UIBossChestPanelTest, SkippedAnimationsDealTheCardsAtOnceAndPeekHidesTheP
     EXPECT_EQ(spawned, 1);
     EXPECT_EQ(Dissolve(), 0.0f);
     RevealAll();
-    UIPeekButton& peek = *views.panel.GetNode().GetComponentInChildren<UIPeekButton>();
     CanvasGroup& group = *views.panel.GetNode().GetComponent<CanvasGroup>();
-    peek.OnPointerDownEvent();
+    // Held by a finger: the press and the release reach the peek through the button it is drawn as.
+    const glm::vec2 peek{540 + 260, 960 - 430};
+    Press(peek);
     EXPECT_EQ(group.Alpha(), 0.0f);
     EXPECT_FALSE(group.IsInteractable());
-    peek.OnPointerUpEvent();
+    Release(peek);
     EXPECT_EQ(group.Alpha(), 1.0f);
     EXPECT_TRUE(group.IsInteractable());
 }
