@@ -124,6 +124,9 @@ class UnitCardCohortConfig {
     }
     Rewards GetStageChestRewards(const std::vector<RewardData>& authored, float castleHPPercent,
                                  bool isNormalMode, int stageIndex, int tierIndex) const;
+    // The stage chest fields that name no item although their card would be granted: such a card is left
+    // out of the chest, which content should not rely on.
+    std::vector<const char*> StageChestCardsWithoutItem() const;
     // The full-health chest of every interval-th stage.
     bool GrantsLegendaryCard(float castleHPPercent, int stageIndex) const;
     // That stage's chest of the consolation health tier.

@@ -28,6 +28,24 @@ int AmountAt(const std::vector<int>& amounts, int tierIndex) {
 
 }  // namespace
 
+std::vector<const char*> UnitCardCohortConfig::StageChestCardsWithoutItem() const {
+    std::vector<const char*> fields;
+    const bool legendaryStages =
+        _stageChestLegendaryCardAmount > 0 && _stageChestLegendaryCardStageInterval > 0;
+    if (legendaryStages && !_stageChestLegendaryCardItem)
+        fields.push_back("stageChestLegendaryCardItem");
+    if (legendaryStages && _stageChestLegendaryCardStageEpicCardAmount > 0 && !_stageChestEpicCardItem)
+        fields.push_back("stageChestEpicCardItem");
+    const auto anyAmount = [](const std::vector<int>& amounts) {
+        return std::any_of(amounts.begin(), amounts.end(), [](int amount) { return amount > 0; });
+    };
+    if ((anyAmount(_stageChestRareCardAmountsByTier) ||
+         anyAmount(_stageChestRareCardAmountsByTierWithEpicCards)) &&
+        !_stageChestRareCardItem)
+        fields.push_back("stageChestRareCardItem");
+    return fields;
+}
+
 bool UnitCardCohortConfig::GrantsLegendaryCard(float castleHPPercent, int stageIndex) const {
     return _stageChestLegendaryCardAmount > 0 && _stageChestLegendaryCardStageInterval > 0 &&
            (stageIndex + 1) % _stageChestLegendaryCardStageInterval == 0 && castleHPPercent >= 1.0f;

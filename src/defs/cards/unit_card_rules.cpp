@@ -33,6 +33,9 @@ std::vector<ContentError> CheckUnitCardRules(const ContentDatabase& content) {
                  "expected the weights per card under one name, found them under rarityWeightsPerCard too");
         else if (config->WeightedRarities().empty())
             fail(config, "unit_card_cohort_configs", "rarityWeightsPerCard", "expected at least one row");
+        for (const char* field : config->StageChestCardsWithoutItem())
+            fail(config, "unit_card_cohort_configs", field,
+                 "expected the item of a card that the stage chests grant");
     }
     return errors;
 }
