@@ -4,8 +4,8 @@
 // upgrades panel and the run's popups, and the navigation the run's states talk to, which also takes the
 // world's boss bar. Then, once the board's rules exist: the board's views (slots, card hand, placement
 // panel, building views) with the tutorials over them, the sell button's system, the Fight button's hold
-// in the first waves, the enemy hints, the pause on losing focus, and every view's services, the rewarded
-// buttons' among them.
+// in the first waves, the full board's alert and the locked slot offered for a video, the enemy hints, the
+// pause on losing focus, and every view's services, the rewarded buttons' among them.
 //
 // The round's processing waits for the stat texts over the placed buildings.
 
@@ -35,6 +35,7 @@ class GameplaySurrenderHandler;
 class Node;
 class Scene;
 class ShopRewardedServices;
+class UIBuildingPlacementPanel;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
 struct GameplaySceneViews;
@@ -84,6 +85,8 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
 
   private:
     void WireBoard(di::Container& container, GameplaySceneWorld& world);
+    // The alert of a full board and the offer of a locked slot for a video or a skip-it token.
+    void WireBoardOffers(di::Container& container, UIBuildingPlacementPanel& panel);
     void WireViews(di::Container& container, GameplaySceneWorld& world);
     void WireHud(di::Container& container);
     void WireRewardedButtons(di::Container& container);
