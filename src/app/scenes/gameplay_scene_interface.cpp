@@ -18,6 +18,7 @@
 #include "battle/board/grid_expand_config.h"
 #include "battle/board/grid_expand_system.h"
 #include "battle/board/placeable_card_checker.h"
+#include "battle/board/reroll_all_cards_system.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/gameplay_reward_system.h"
@@ -101,6 +102,7 @@
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/ui_gameplay_time_view.h"
 #include "ui/run/ui_revive_popup.h"
+#include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
@@ -271,6 +273,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
                              &board.placement.panel);
     BuildRockPaperScissorsViews(c, _views->safe, _views->theme, navigation, board.placement.panel);
     WireBoardOffers(c, board.placement.panel);
+    WireRerollAllCards(c, world, board.placement.panel);
 }
 
 void GameplaySceneInterface::WireBoardOffers(di::Container& c, UIBuildingPlacementPanel& panel) {
@@ -297,6 +300,26 @@ void GameplaySceneInterface::WireBoardOffers(di::Container& c, UIBuildingPlaceme
                                     c.Resolve<GridExpandSystem>(), inventory, *ads, *skipIt,
                                     c.TryResolve<VantorAnalyticsEvents>(), c.TryResolve<EconomyAnalytics>(),
                                     _views->camera, LayerBit(slotLayer)});
+}
+
+void GameplaySceneInterface::WireRerollAllCards(di::Container& c, GameplaySceneWorld& world,
+                                                UIBuildingPlacementPanel& panel) {
+    BuildingPlacementSystem& placement = c.Resolve<BuildingPlacementSystem>();
+    _rerollAllCards = std::make_unique<RerollAllCardsSystem>(
+        c.Resolve<StageSystem>(), world.Waves(), placement, world.Buildings(), &_sell->OnCardSold);
+    // Like every reroll button it pays by token or video, so it is made only where both services exist;
+    // the system never makes it available, so it stays hidden.
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
+    EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
+    if (ads == nullptr || skipIt == nullptr || analytics == nullptr || economy == nullptr)
+        return;
+    RectTransform& slot = AddRectChild(panel.GetNode(), "RerollAllCardsSlot");
+    slot.Place({0.5f, 0}, {0, 560}, {420, 154});
+    UIRerollAllCards& button = BuildRerollAllCardsButton(slot.GetNode(), _views->theme);
+    button.InjectBase(*ads, c.Resolve<RerollSystem>(), *analytics, *skipIt, *economy);
+    button.Inject(*_rerollAllCards, c.Resolve<GameplayUpgradesSystem>());
 }
 
 void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& world) {
@@ -389,6 +412,8 @@ void GameplaySceneInterface::OnDestroyed() {
         _settingsListener->Dispose();
     if (_fightButtonTracker != nullptr)
         _fightButtonTracker->Dispose();
+    if (_rerollAllCards != nullptr)
+        _rerollAllCards->Dispose();
 }
 
 Event<>& GameplaySceneInterface::OnUpgradesSpawned() {
