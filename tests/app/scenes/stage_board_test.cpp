@@ -99,7 +99,7 @@ class StageBoardTest : public ::testing::Test {
         std::filesystem::temp_directory_path() / ("quorvane-stage-board-" + std::to_string(getpid()));
 };
 
-std::optional<GridPosition> EmptySlot(BuildingSlotGrid& grid) {
+std::optional<GridPosition> FirstEmptySlot(BuildingSlotGrid& grid) {
     for (BuildingSlot* slot : grid.Slots())
         if (slot->IsEmpty())
             return slot->Position();
@@ -137,21 +137,21 @@ TEST_F(StageBoardTest, TheFirstWavesFightButtonWaitsForTheOpeningHand) {
 }
 
 template <class T>
-T* FindInScene(const quorvane::Scene& scene) {
+T* FirstInScene(const quorvane::Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         if (T* found = scene.Root(i).GetComponentInChildren<T>())
             return found;
     return nullptr;
 }
 
-void TapAt(Application& application, glm::vec2 position) {
+void TapWindowAt(Application& application, glm::vec2 position) {
     application.GetPlatform().DeliverPointer(PointerEvent{0, PointerPhase::Down, position});
     application.Step();
     application.GetPlatform().DeliverPointer(PointerEvent{0, PointerPhase::Up, position});
     application.Step();
 }
 
-glm::vec2 Centre(const VisibleNode& node) {
+glm::vec2 CentreOf(const VisibleNode& node) {
     return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
 }
 
@@ -175,7 +175,7 @@ TEST_F(StageBoardTest, AFullBoardOffersALockedSlotForAVideo) {
     hand.AddPendingBuilding(*knights);
     for (const BuildingCard& card : opening)
         hand.RemovePendingBuilding(card);
-    while (const std::optional<GridPosition> slot = EmptySlot(placement.SlotGrid())) {
+    while (const std::optional<GridPosition> slot = FirstEmptySlot(placement.SlotGrid())) {
         hand.SelectUpgrade(hand.AddPendingBuilding(*ballista));
         placement.PlaySelectedCardAt(*slot);
     }
@@ -186,7 +186,7 @@ TEST_F(StageBoardTest, AFullBoardOffersALockedSlotForAVideo) {
 
     ASSERT_FALSE(placement.SlotGrid().HasEmptySlots());
     ASSERT_EQ(placement.Repository().Buildings().size(), 9u);
-    auto* offer = FindInScene<RewardedSlotUnlockView>(application.ActiveScene());
+    auto* offer = FirstInScene<RewardedSlotUnlockView>(application.ActiveScene());
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(offer->IsShowing());
     const auto caption = application.FindNode("RewardedSlotUnlock/Caption");
@@ -198,10 +198,10 @@ TEST_F(StageBoardTest, AFullBoardOffersALockedSlotForAVideo) {
 
     // A press held as the offer appears is no tap, so the finger comes down a frame later.
     application.Step();
-    TapAt(application, Centre(*caption));
+    TapWindowAt(application, CentreOf(*caption));
     ASSERT_TRUE(
         Within(application, 5, [&] { return application.FindNode("FakeAds/Panel/Reward").has_value(); }));
-    TapAt(application, Centre(*application.FindNode("FakeAds/Panel/Reward")));
+    TapWindowAt(application, CentreOf(*application.FindNode("FakeAds/Panel/Reward")));
     ASSERT_TRUE(Within(application, 5, [&] { return !slot.IsLocked(); }));
     EXPECT_TRUE(slot.IsEmpty());
     application.Step();
@@ -212,7 +212,7 @@ TEST_F(StageBoardTest, AFullBoardOffersALockedSlotForAVideo) {
     hand.SelectUpgrade(hand.AddPendingBuilding(*ballista));
     placement.PlaySelectedCardAt(offered);
     application.Step();
-    auto* alert = FindInScene<UIGridExpandAlertNotification>(application.ActiveScene());
+    auto* alert = FirstInScene<UIGridExpandAlertNotification>(application.ActiveScene());
     ASSERT_NE(alert, nullptr);
     Node* badge = alert->GetNode().Find("Badge");
     ASSERT_NE(badge, nullptr);
@@ -269,7 +269,7 @@ TEST_F(StageBoardTest, AFightStartBuffReachesALaterBuildingOfItsCardAndEndsOnTim
             card = add;
     ASSERT_NE(card, nullptr) << first.BuildingData().Guid();
     BuildingPlacementSystem& placement = scene.Resolve<BuildingPlacementSystem>();
-    const std::optional<GridPosition> slot = EmptySlot(placement.SlotGrid());
+    const std::optional<GridPosition> slot = FirstEmptySlot(placement.SlotGrid());
     ASSERT_TRUE(slot.has_value());
     placement.Hand().SelectUpgrade(placement.Hand().AddPendingBuilding(*card));
     placement.PlaySelectedCardAt(*slot);
