@@ -15,8 +15,10 @@
 #include "battle/board/building_placement_system.h"
 #include "battle/board/building_slot_grid.h"
 #include "battle/board/first_wave_fight_button_tracker.h"
+#include "battle/board/grid_expand_config.h"
 #include "battle/board/grid_expand_system.h"
 #include "battle/board/placeable_card_checker.h"
+#include "battle/board/reroll_all_cards_system.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
 #include "battle/run/gameplay_debug_settings.h"
@@ -53,6 +55,7 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/gfx/camera.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
@@ -68,13 +71,17 @@
 #include "ui/battle/unit_health_bar_layer.h"
 #include "ui/board/board_views.h"
 #include "ui/board/building_info_provider.h"
+#include "ui/board/building_overlay_canvas.h"
 #include "ui/board/building_slot_view.h"
 #include "ui/board/camera_aspect_ratio_adapter.h"
 #include "ui/board/camera_state_controller.h"
 #include "ui/board/card_sell_system.h"
+#include "ui/board/rewarded_slot_unlock_view.h"
 #include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
+#include "ui/board/ui_grid_expand_alert_notification.h"
 #include "ui/economy/ui_skip_it_indicator.h"
+#include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/menu/ui_project_holder.h"
@@ -101,6 +108,7 @@
 #include "ui/run/ui_gameplay_scene_navigation.h"
 #include "ui/run/ui_gameplay_time_view.h"
 #include "ui/run/ui_revive_popup.h"
+#include "ui/run/upgrades/ui_reroll_all_cards.h"
 #include "ui/run/upgrades/ui_upgrade_progress_indicator.h"
 #include "ui/run/upgrades/ui_upgrades_panel.h"
 #include "ui/run/upgrades/ui_upgrades_reroll.h"
@@ -272,6 +280,54 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
     BuildRockPaperScissorsViews(c, _views->safe, _views->theme, navigation, board.placement.panel);
+    WireBoardOffers(c, board.placement.panel);
+    WireRerollAllCards(c, world, board.placement.panel);
+}
+
+void GameplaySceneInterface::WireBoardOffers(di::Container& c, UIBuildingPlacementPanel& panel) {
+    BuildingPlacementSystem& placement = c.Resolve<BuildingPlacementSystem>();
+    BuildingSlotGrid& grid = c.Resolve<BuildingSlotGrid>();
+    GameplayInventorySystem& inventory = c.Resolve<GameplayInventorySystem>();
+    // The alert rides the card purchase button, where run currency is spent, while the board is full.
+    if (Node* purchase = panel.GetNode().Find("UICardPurchaseButton")) {
+        Node& alert = kit::AddBadge(*purchase, _views->theme).GetNode();
+        purchase->AddComponent<UIGridExpandAlertNotification>(alert, grid, inventory,
+                                                              c.Resolve<GameplayConfig>());
+    }
+    // The offer of a locked slot pays by skip-it token or video, so it exists only where both do.
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    const auto* overlays = GetScene().Service<BuildingOverlayCanvas>();
+    const auto* physics = GetScene().Service<PhysicsWorld>();
+    if (ads == nullptr || skipIt == nullptr || overlays == nullptr || physics == nullptr)
+        return;
+    const int slotLayer = physics->Layers().Find(BuildingSlotView::LAYER_NAME);
+    BuildRewardedSlotUnlock(
+        GetNode(), *overlays, BOARD_LAYOUT, slotLayer, c.Resolve<GridExpandConfig>().ExpandSfx(),
+        RewardedSlotUnlockView::Run{c.Resolve<GameplayStateMachine>(), grid, placement.Hand(),
+                                    c.Resolve<GridExpandSystem>(), inventory, *ads, *skipIt,
+                                    c.TryResolve<VantorAnalyticsEvents>(), c.TryResolve<EconomyAnalytics>(),
+                                    _views->camera, LayerBit(slotLayer)});
+}
+
+void GameplaySceneInterface::WireRerollAllCards(di::Container& c, GameplaySceneWorld& world,
+                                                UIBuildingPlacementPanel& panel) {
+    BuildingPlacementSystem& placement = c.Resolve<BuildingPlacementSystem>();
+    _rerollAllCards = std::make_unique<RerollAllCardsSystem>(
+        c.Resolve<StageSystem>(), world.Waves(), placement, world.Buildings(), &_sell->OnCardSold);
+    // Like every reroll button it pays by token or video, so it is made only where both services exist;
+    // the system never makes it available, so it stays hidden.
+    IAdsService* ads = c.TryResolve<IAdsService>();
+    SkipItSystem* skipIt = c.TryResolve<SkipItSystem>();
+    VantorAnalyticsEvents* analytics = c.TryResolve<VantorAnalyticsEvents>();
+    EconomyAnalytics* economy = c.TryResolve<EconomyAnalytics>();
+    if (ads == nullptr || skipIt == nullptr || analytics == nullptr || economy == nullptr)
+        return;
+    RectTransform& slot = AddRectChild(panel.GetNode(), "RerollAllCardsSlot");
+    slot.Place({0.5f, 0}, {0, 560}, {420, 154});
+    UIRerollAllCards& button = BuildRerollAllCardsButton(slot.GetNode(), _views->theme);
+    button.InjectBase(*ads, c.Resolve<RerollSystem>(), *analytics, *skipIt, *economy);
+    button.Inject(*_rerollAllCards, c.Resolve<GameplayUpgradesSystem>());
 }
 
 void GameplaySceneInterface::WireViews(di::Container& c, GameplaySceneWorld& world) {
@@ -370,6 +426,8 @@ void GameplaySceneInterface::OnDestroyed() {
         _settingsListener->Dispose();
     if (_fightButtonTracker != nullptr)
         _fightButtonTracker->Dispose();
+    if (_rerollAllCards != nullptr)
+        _rerollAllCards->Dispose();
 }
 
 Event<>& GameplaySceneInterface::OnUpgradesSpawned() {

@@ -4,8 +4,9 @@
 // upgrades panel and the run's popups, and the navigation the run's states talk to, which also takes the
 // world's boss bar. Then, once the board's rules exist: the board's views (slots, card hand, placement
 // panel, building views) with the tutorials over them, the sell button's system, the Fight button's hold
-// in the first waves, the enemy hints, the pause on losing focus, and every view's services, the rewarded
-// buttons' among them.
+// in the first waves, the full board's alert and the locked slot offered for a video, the opening hand's
+// reroll (never available), the enemy hints, the
+// pause on losing focus, and every view's services, the rewarded buttons' among them.
 //
 // The round's processing waits for the stat texts over the placed buildings.
 
@@ -25,6 +26,7 @@ class EnemyHintSystem;
 class FirstWaveFightButtonTracker;
 class GameplaySettingsListener;
 class PlaceableCardChecker;
+class RerollAllCardsSystem;
 class CardSellSystem;
 class BuildingInfoProvider;
 class BuildingPlacementStateTracker;
@@ -35,6 +37,7 @@ class GameplaySurrenderHandler;
 class Node;
 class Scene;
 class ShopRewardedServices;
+class UIBuildingPlacementPanel;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
 struct GameplayDebugSettings;
@@ -87,6 +90,11 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
 
   private:
     void WireBoard(di::Container& container, GameplaySceneWorld& world);
+    // The alert of a full board and the offer of a locked slot for a video or a skip-it token.
+    void WireBoardOffers(di::Container& container, UIBuildingPlacementPanel& panel);
+    // The opening hand's reroll, which never becomes available.
+    void WireRerollAllCards(di::Container& container, GameplaySceneWorld& world,
+                            UIBuildingPlacementPanel& panel);
     void WireViews(di::Container& container, GameplaySceneWorld& world);
     void WireHud(di::Container& container);
     void WireRewardedButtons(di::Container& container);
@@ -98,6 +106,7 @@ class GameplaySceneInterface : public Component, public IAutoPlayPanels, public 
     std::unique_ptr<GameplaySurrenderHandler> _surrender;
     std::unique_ptr<PlaceableCardChecker> _placeableCards;
     std::unique_ptr<FirstWaveFightButtonTracker> _fightButtonTracker;
+    std::unique_ptr<RerollAllCardsSystem> _rerollAllCards;
     std::unique_ptr<EnemyHintSystem> _enemyHints;
     std::unique_ptr<GameplaySettingsListener> _settingsListener;
     std::unique_ptr<RewardedVideoServices> _rewardedVideos;

@@ -15,16 +15,23 @@
 #include "defs/upgrades/building_upgrades.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shaped_colliders.h"
 #include "engine/platform/uniform_random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/event_system.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/skip_it_system.h"
 #include "ui/board/board_pointer.h"
+#include "ui/board/board_slot_views.h"
+#include "ui/board/building_overlay_canvas.h"
 #include "ui/board/building_slot_view.h"
+#include "ui/kit/kit.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace quorvane {
@@ -184,6 +191,44 @@ void RewardedSlotUnlockView::Complete(bool success) {
     }
     Hide();
     RequestEvaluation();
+}
+
+RewardedSlotUnlockView& BuildRewardedSlotUnlock(Node& world, const BuildingOverlayCanvas& overlays,
+                                                const BoardViewLayout& layout, int slotLayer,
+                                                std::optional<SoundData> rewardedSfx,
+                                                RewardedSlotUnlockView::Run run) {
+    Node& node = world.AddChild("RewardedSlotUnlock");
+    // A slot view's node stands below its tile's middle; the offer's parts sit on the tile as its art does.
+    const glm::vec3 onTile{0, 0, BOARD_ART_LIFT};
+    const glm::vec2 tile = layout.cellSize * BOARD_TILE_SHARE;
+    BoxCollider& collider = node.AddComponent<BoxCollider>(glm::vec3(tile.x, 1.2f, tile.y), onTile);
+    collider.SetLayer(slotLayer);
+    collider.SetEnabled(false);
+    Node& middle = node.AddChild("Middle");
+    middle.SetLocalPosition(onTile);
+
+    const Theme& theme = overlays.GetTheme();
+    Node& content = overlays.AddPinned("RewardedSlotUnlock", middle, glm::vec3(0.0f));
+    RectTransform& plate = RectOf(kit::AddPanel(content, "Plate", "ui/pill"));
+    content.GetComponent<RectTransform>()->SetSizeDelta({150, 130});
+    plate.Stretch();
+    Image& adsIcon = kit::AddPicture(content, "AdsIcon", "icons/gift");
+    Image& skipItIcon = kit::AddPicture(content, "SkipItIcon", "icons/hourglass");
+    for (Image* icon : {&adsIcon, &skipItIcon})
+        RectOf(*icon).Place({0.5f, 1}, {0, -8}, {56, 56});
+    Text& title = kit::AddText(content, "Caption", theme, RewardedSlotUnlockView::ADS_TITLE, TextRole::Label);
+    RectOf(title).Place({0.5f, 0}, {0, 8}, {140, 62});
+    title.SetFontSize(26);
+    // The plate only shows the offer; the tap goes through it to the target below.
+    for (Graphic* graphic : std::initializer_list<Graphic*>{plate.GetNode().GetComponent<Image>(), &adsIcon,
+                                                            &skipItIcon, &title})
+        graphic->SetRaycastTarget(false);
+    content.SetActive(false);
+
+    return node.AddComponent<RewardedSlotUnlockView>(
+        RewardedSlotUnlockView::Parts{content, collider, adsIcon.GetNode(), skipItIcon.GetNode(), title,
+                                      std::move(rewardedSfx)},
+        run);
 }
 
 }  // namespace quorvane

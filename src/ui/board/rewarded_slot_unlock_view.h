@@ -93,4 +93,15 @@ class RewardedSlotUnlockView : public Component {
     Connections _connections;
 };
 
+class BuildingOverlayCanvas;
+struct BoardViewLayout;
+
+// The offer as the battle screen shows it, under `world`: a tap target on the slot layer standing taller
+// than a slot's own, so that a tap on the offered slot reaches the offer, and over it, on the building
+// views' layer, a plate with the price mark and the caption. It starts hidden.
+RewardedSlotUnlockView& BuildRewardedSlotUnlock(Node& world, const BuildingOverlayCanvas& overlays,
+                                                const BoardViewLayout& layout, int slotLayer,
+                                                std::optional<SoundData> rewardedSfx,
+                                                RewardedSlotUnlockView::Run run);
+
 }  // namespace quorvane

@@ -1,7 +1,7 @@
 // The board of a stage as the running game composes it: the first wave's Fight button waits for the
-// opening hand, the castle shows its health once hit, a fight-start buff reaches a building of its card
-// placed later and ends after its seconds, and the castle's fallback towers shoot once the player's units
-// are gone.
+// opening hand, a full board lights its alert and offers a locked slot for a video, the castle shows its
+// health once hit, a fight-start buff reaches a building of its card placed later and ends after its
+// seconds, and the castle's fallback towers shoot once the player's units are gone.
 
 #include "app/application.h"
 #include "app/auto_play.h"
@@ -20,24 +20,34 @@
 #include "battle/combat/battle_clock.h"
 #include "battle/combat/damage.h"
 #include "battle/run/gameplay_state_machine.h"
+#include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/states/building_placement_state.h"
+#include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "battle/units/base_unit.h"
 #include "battle/units/unit_repository.h"
 #include "battle/waves/wave_system.h"
 #include "defs/buildings/effect_modules.h"
+#include "defs/items/inventory_item_data.h"
 #include "defs/upgrades/building_upgrades.h"
+#include "engine/base/input.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/inspection.h"
+#include "meta/economy/skip_it_system.h"
 #include "tools/autoplay/auto_play_session.h"
+#include "ui/board/rewarded_slot_unlock_view.h"
 #include "ui/board/ui_building_health_point_indicator.h"
+#include "ui/board/ui_grid_expand_alert_notification.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +75,15 @@ class StageBoardTest : public ::testing::Test {
         ASSERT_TRUE(problem.empty()) << problem;
     }
 
+    // Frames until the condition holds, for at most that many seconds of frame time.
+    static bool Within(Application& application, double seconds, const std::function<bool()>& done) {
+        double elapsed = 0;
+        return application.RunUntil([&] {
+            elapsed += application.Time().delta;
+            return done() || elapsed > seconds;
+        }) && done();
+    }
+
     static di::Container& Scene(Application& application) { return *application.ActiveSceneContainer(); }
     static bool InStage(Application& application) {
         di::Container* scene = application.ActiveSceneContainer();
@@ -80,7 +99,7 @@ class StageBoardTest : public ::testing::Test {
         std::filesystem::temp_directory_path() / ("quorvane-stage-board-" + std::to_string(getpid()));
 };
 
-std::optional<GridPosition> EmptySlot(BuildingSlotGrid& grid) {
+std::optional<GridPosition> FirstEmptySlot(BuildingSlotGrid& grid) {
     for (BuildingSlot* slot : grid.Slots())
         if (slot->IsEmpty())
             return slot->Position();
@@ -91,7 +110,7 @@ std::optional<GridPosition> EmptySlot(BuildingSlotGrid& grid) {
 // the counter asks for them; playing the last card leaves the placement.
 TEST_F(StageBoardTest, TheFirstWavesFightButtonWaitsForTheOpeningHand) {
     Application application(setup);
-    ASSERT_TRUE(application.RunUntil([&] { return application.FindNode("KnightsCard").has_value(); }));
+    ASSERT_TRUE(Within(application, 30, [&] { return application.FindNode("KnightsCard").has_value(); }));
     application.Step();
     di::Container& scene = Scene(application);
     ASSERT_TRUE(scene.Resolve<GameplayStateMachine>().IsState<BuildingPlacementState>());
@@ -112,14 +131,102 @@ TEST_F(StageBoardTest, TheFirstWavesFightButtonWaitsForTheOpeningHand) {
     EXPECT_EQ(application.FindNode("UIBuildingPlacementCardsCounter/Text")->text, "Place 1 card to continue");
     hand.SelectUpgrade(hand.GetPendingBuildings().front());
     placement.PlaySelectedCardAt(slots[2]);
-    EXPECT_TRUE(application.RunUntil(
-        [&] { return !scene.Resolve<GameplayStateMachine>().IsState<BuildingPlacementState>(); }));
+    EXPECT_TRUE(Within(application, 30, [&] {
+        return !scene.Resolve<GameplayStateMachine>().IsState<BuildingPlacementState>();
+    }));
+}
+
+template <class T>
+T* FirstInScene(const quorvane::Scene& scene) {
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        if (T* found = scene.Root(i).GetComponentInChildren<T>())
+            return found;
+    return nullptr;
+}
+
+void TapWindowAt(Application& application, glm::vec2 position) {
+    application.GetPlatform().DeliverPointer(PointerEvent{0, PointerPhase::Down, position});
+    application.Step();
+    application.GetPlatform().DeliverPointer(PointerEvent{0, PointerPhase::Up, position});
+    application.Step();
+}
+
+glm::vec2 CentreOf(const VisibleNode& node) {
+    return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
+}
+
+// Every open slot holds a ballista and the hand keeps Knights, which fit nowhere: a locked slot next to the
+// board is offered for a video, which opens it without an expand item; on a full board the alert on the
+// card purchase button lights while run coins are held.
+TEST_F(StageBoardTest, AFullBoardOffersALockedSlotForAVideo) {
+    Application application(setup);
+    ASSERT_TRUE(Within(application, 30, [&] { return application.FindNode("KnightsCard").has_value(); }));
+    // The curtain of the scene's start takes presses until it has faded.
+    Within(application, 3, [] { return false; });
+    di::Container& scene = Scene(application);
+    BuildingPlacementSystem& placement = scene.Resolve<BuildingPlacementSystem>();
+    BuildingPlacementHand& hand = placement.Hand();
+    const GameplayUpgradeCollection& upgrades = scene.Resolve<GameplayUpgradeCollection>();
+    const auto* ballista = dynamic_cast<const AddBuildingUpgrade*>(upgrades.GetData("card.ballista"));
+    const auto* knights = dynamic_cast<const AddBuildingUpgrade*>(upgrades.GetData("card.knight_barracks"));
+    ASSERT_TRUE(ballista != nullptr && knights != nullptr);
+    // The Knights come first: a hand that empties ends the placement.
+    const std::vector<BuildingCard> opening = hand.GetPendingBuildings();
+    hand.AddPendingBuilding(*knights);
+    for (const BuildingCard& card : opening)
+        hand.RemovePendingBuilding(card);
+    while (const std::optional<GridPosition> slot = FirstEmptySlot(placement.SlotGrid())) {
+        hand.SelectUpgrade(hand.AddPendingBuilding(*ballista));
+        placement.PlaySelectedCardAt(*slot);
+    }
+    if (auto* skipIt = scene.TryResolve<SkipItSystem>())
+        skipIt->SetAmount(0);
+    application.Step();
+    application.Step();
+
+    ASSERT_FALSE(placement.SlotGrid().HasEmptySlots());
+    ASSERT_EQ(placement.Repository().Buildings().size(), 9u);
+    auto* offer = FirstInScene<RewardedSlotUnlockView>(application.ActiveScene());
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->IsShowing());
+    const auto caption = application.FindNode("RewardedSlotUnlock/Caption");
+    ASSERT_TRUE(caption.has_value());
+    EXPECT_EQ(caption->text, RewardedSlotUnlockView::ADS_TITLE);
+    const GridPosition offered = offer->ChosenPosition();
+    BuildingSlot& slot = placement.SlotGrid().GetSlot(offered);
+    ASSERT_TRUE(slot.IsLocked());
+
+    // A press held as the offer appears is no tap, so the finger comes down a frame later.
+    application.Step();
+    TapWindowAt(application, CentreOf(*caption));
+    ASSERT_TRUE(
+        Within(application, 5, [&] { return application.FindNode("FakeAds/Panel/Reward").has_value(); }));
+    TapWindowAt(application, CentreOf(*application.FindNode("FakeAds/Panel/Reward")));
+    ASSERT_TRUE(Within(application, 5, [&] { return !slot.IsLocked(); }));
+    EXPECT_TRUE(slot.IsEmpty());
+    application.Step();
+    EXPECT_FALSE(offer->IsShowing());
+    EXPECT_FALSE(application.FindNode("RewardedSlotUnlock/Caption").has_value());
+
+    // Full again: the alert lights once run coins are held (which also brings the hand game's lesson).
+    hand.SelectUpgrade(hand.AddPendingBuilding(*ballista));
+    placement.PlaySelectedCardAt(offered);
+    application.Step();
+    auto* alert = FirstInScene<UIGridExpandAlertNotification>(application.ActiveScene());
+    ASSERT_NE(alert, nullptr);
+    Node* badge = alert->GetNode().Find("Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->IsActiveInHierarchy());
+    const InventoryItemData* coins = scene.Resolve<GameplayConfig>().GameplayCurrencyItem();
+    ASSERT_NE(coins, nullptr);
+    scene.Resolve<GameplayInventorySystem>().AddAmount(coins->Guid(), 5);
+    EXPECT_TRUE(badge->IsActiveInHierarchy());
 }
 
 // The castle is made before the interface, and still carries its health bar, shown once it is hurt.
 TEST_F(StageBoardTest, TheCastleShowsItsHealthOnceHit) {
     Application application(setup);
-    ASSERT_TRUE(application.RunUntil([&] { return application.FindNode("KnightsCard").has_value(); }));
+    ASSERT_TRUE(Within(application, 30, [&] { return application.FindNode("KnightsCard").has_value(); }));
     Castle& castle = Scene(application).Resolve<Castle>();
     ASSERT_NE(castle.GetNode().GetComponentInChildren<UIBuildingHealthPointIndicator>(), nullptr);
     EXPECT_FALSE(application.FindNode("UIBuildingHealthPointIndicator/HealthSlider/Value").has_value());
@@ -137,11 +244,16 @@ TEST_F(StageBoardTest, AFightStartBuffReachesALaterBuildingOfItsCardAndEndsOnTim
     PrepareAutoPlay();
     Application application(setup);
     // The fourth wave, a mini-boss's, lasts longer than the fury.
-    ASSERT_TRUE(application.RunUntil([&] {
+    auto fourthPlacement = [&] {
         return InStage(application) && Scene(application).Resolve<WaveSystem>().WaveIndex() >= 3 &&
                Scene(application).Resolve<WaveSystem>().WaveState() == WaveState::PENDING &&
                !Scene(application).Resolve<BuildingRepository>().Buildings().empty();
+    };
+    ASSERT_TRUE(application.RunUntil([&] {
+        session->AddGameTime(application.Time().delta);
+        return fourthPlacement() || session->HasEnded() || session->GameSeconds() > 300;
     }));
+    ASSERT_TRUE(fourthPlacement());
     di::Container& scene = Scene(application);
     const auto* drums = scene.Resolve<ContentDatabase>().Find<ModularBuildingUpgrade>("upgrade.war_drums");
     ASSERT_NE(drums, nullptr);
@@ -157,7 +269,7 @@ TEST_F(StageBoardTest, AFightStartBuffReachesALaterBuildingOfItsCardAndEndsOnTim
             card = add;
     ASSERT_NE(card, nullptr) << first.BuildingData().Guid();
     BuildingPlacementSystem& placement = scene.Resolve<BuildingPlacementSystem>();
-    const std::optional<GridPosition> slot = EmptySlot(placement.SlotGrid());
+    const std::optional<GridPosition> slot = FirstEmptySlot(placement.SlotGrid());
     ASSERT_TRUE(slot.has_value());
     placement.Hand().SelectUpgrade(placement.Hand().AddPendingBuilding(*card));
     placement.PlaySelectedCardAt(*slot);
@@ -197,7 +309,7 @@ TEST_F(StageBoardTest, AFightStartBuffReachesALaterBuildingOfItsCardAndEndsOnTim
 TEST_F(StageBoardTest, TheFallbackTowersShootOnceThePlayersUnitsAreGone) {
     PrepareAutoPlay();
     Application application(setup);
-    ASSERT_TRUE(application.RunUntil([&] {
+    ASSERT_TRUE(Within(application, 120, [&] {
         if (!InStage(application))
             return false;
         di::Container& scene = Scene(application);
