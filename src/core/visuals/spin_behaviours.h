@@ -6,9 +6,11 @@
 
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace quorvane {
@@ -50,6 +52,7 @@ class PropellerFlutter : public Component {
     float _minScale;
     glm::vec3 _restScale{1.0f};
     float _phase = 0;
+    BOOST_DESCRIBE_CLASS(PropellerFlutter, (Component), (), (), (_axis, _revolutionsPerSecond, _minScale))
 };
 
 struct ShakeRanges {
@@ -57,11 +60,14 @@ struct ShakeRanges {
     glm::vec3 minEuler{0.0f}, maxEuler{0.0f};    // degrees
     glm::vec3 minOffset{0.0f}, maxOffset{0.0f};  // local units
 };
+BOOST_DESCRIBE_STRUCT(ShakeRanges, (), (interval, minEuler, maxEuler, minOffset, maxOffset))
 
+// A template names its targets by their paths under the node (an empty path is the node itself).
 class RandomRotationShake : public Component {
   public:
     RandomRotationShake(std::vector<Node*> targets = {}, ShakeRanges ranges = {})
-        : _targets(std::move(targets)), _ranges(ranges) {}
+        : _targetNodes(std::move(targets)), _ranges(ranges) {}
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Update(float deltaTime) override;
@@ -71,10 +77,12 @@ class RandomRotationShake : public Component {
         glm::quat rotation;
         glm::vec3 position;
     };
-    std::vector<Node*> _targets;
+    std::vector<std::string> _targets;
+    std::vector<Node*> _targetNodes;
     ShakeRanges _ranges;
     std::vector<Rest> _rest;
     float _timer = 0;
+    BOOST_DESCRIBE_CLASS(RandomRotationShake, (Component), (), (), (_targets, _ranges))
 };
 
 // A rotation of Euler angles in degrees about the local axes.
