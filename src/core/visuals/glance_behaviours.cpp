@@ -13,7 +13,7 @@ namespace quorvane {
 namespace {
 
 float Between(glm::vec2 range) {
-    return UniformRandom::Current().Range(range.x, range.y);
+    return UniformRandom::Cosmetic().Range(range.x, range.y);
 }
 
 }  // namespace

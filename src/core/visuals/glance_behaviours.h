@@ -1,7 +1,8 @@
 #pragma once
 // Idle glances: an eye that looks aside and comes back, and a target that wobbles to a random angle and
 // back. Both repeat one cycle for as long as they are enabled: ease out to the glance, hold, ease back,
-// wait; disabling puts the node straight back at rest. Game time; the engine's generator draws the glances.
+// wait; disabling puts the node straight back at rest. Game time; the engine's cosmetic stream draws the
+// glances.
 
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"

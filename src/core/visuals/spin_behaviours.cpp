@@ -15,7 +15,7 @@ glm::quat EulerDegrees(const glm::vec3& degrees) {
 }
 
 glm::vec3 RandomBetween(const glm::vec3& min, const glm::vec3& max) {
-    UniformRandom& random = UniformRandom::Current();
+    UniformRandom& random = UniformRandom::Cosmetic();
     const float x = random.Range(min.x, max.x);
     const float y = random.Range(min.y, max.y);
     const float z = random.Range(min.z, max.z);
@@ -28,7 +28,7 @@ void LocalRotation::Update(float deltaTime) {
 }
 
 void Rotation::OnEnabled() {
-    if (UniformRandom::Current().Range(0.0f, 1.0f) <= 0.5f)
+    if (UniformRandom::Cosmetic().Range(0.0f, 1.0f) <= 0.5f)
         _rotationSpeed = -_rotationSpeed;
 }
 
@@ -42,7 +42,7 @@ void PropellerFlutter::OnCreated() {
 }
 
 void PropellerFlutter::OnEnabled() {
-    _phase = UniformRandom::Current().Range(0.0f, 1.0f) * glm::pi<float>();
+    _phase = UniformRandom::Cosmetic().Range(0.0f, 1.0f) * glm::pi<float>();
 }
 
 void PropellerFlutter::OnDisabled() {

@@ -2,7 +2,7 @@
 // Components that keep a node turning or trembling, with no game logic: a steady spin about its own axes,
 // a spin about its up axis whose direction is drawn at each enable, a propeller's flutter (its size along
 // one axis swinging twice a revolution) and a random shake of several targets at a fixed interval. All run
-// in game time and draw from the engine's generator, never from the rules' streams.
+// in game time and draw from the engine's cosmetic stream, never from the rules' streams.
 
 #include "engine/scene/component.h"
 
@@ -24,6 +24,7 @@ class LocalRotation : public Component {
 
   private:
     glm::vec3 _rotation;
+    BOOST_DESCRIBE_CLASS(LocalRotation, (Component), (), (), (_rotation))
 };
 
 class Rotation : public Component {
@@ -35,6 +36,7 @@ class Rotation : public Component {
 
   private:
     float _rotationSpeed;
+    BOOST_DESCRIBE_CLASS(Rotation, (Component), (), (), (_rotationSpeed))
 };
 
 class PropellerFlutter : public Component {

@@ -14,6 +14,8 @@ namespace quorvane {
 void RegisterVisualComponents(ComponentRegistry& components) {
     components.Register<EyeMovement>()
         .Register<RotationMovement>()
+        .Register<LocalRotation>()
+        .Register<Rotation>()
         .Register<PropellerFlutter>()
         .Register<RandomRotationShake>()
         .Register<SnakeLineRenderer>()

@@ -1,6 +1,7 @@
 // The idle behaviours as the shipped templates attach them: the airship's fluttering propellers and its
-// sway, the obelisk's glancing eye, the fuse mine's shake, the ember aura's ring of sparks and the roots'
-// growing tendrils. Each is read from content and run in a battle scene.
+// sway, the obelisk's glancing eye, the fuse mine's shake, the king's turning ring and the void well's
+// spin, the ember aura's ring of sparks and the roots' growing tendrils. Each is read from content and run
+// in a battle scene.
 
 #include "battle/battle_scene.h"
 #include "battle/buildings/templates/template_board.h"
@@ -80,6 +81,17 @@ TEST(VisualBehaviourTemplates, TheFuseMineShakesItsBodyWhileTheMineStaysPut) {
     EXPECT_EQ(mine.LocalPosition(), glm::vec3(2, 0, 3));
 }
 
+TEST(VisualBehaviourTemplates, TheKingsRingTurnsSteadilyAndTheVoidWellSpinsOneWayOrTheOther) {
+    BattleScene battle;
+    Node& king = Instantiate(Shipped<NodeTemplate>("template.unit.king"), battle.GetScene());
+    Node& ring = VisualPart(king, "RoyalRing");
+    Node& well = Instantiate(Shipped<NodeTemplate>("template.void_well"), battle.GetScene());
+    Node& swirl = VisualPart(well, "Visual");
+    battle.StepFor(1);
+    EXPECT_NEAR(glm::degrees(glm::angle(ring.LocalRotation())), 40, 1.5f) << "40 degrees a second";
+    EXPECT_NEAR(glm::degrees(glm::angle(swirl.LocalRotation())), 120, 3) << "either way, 120 a second";
+}
+
 TEST(VisualBehaviourTemplates, TheEmberAurasRingAndTheRootsTendrilsDrawTheirOwnParts) {
     BattleScene battle;
     Node& aura = Instantiate(Shipped<NodeTemplate>("template.ember_aura"), battle.GetScene());
@@ -93,10 +105,10 @@ TEST(VisualBehaviourTemplates, TheEmberAurasRingAndTheRootsTendrilsDrawTheirOwnP
     auto* tendril = VisualPart(roots, "LeftTendril").GetComponent<LineRenderer>();
     ASSERT_NE(tendril, nullptr);
     battle.Step();
-    const std::size_t sprouting = tendril->PointCount();
+    const std::size_t sprouting = tendril->Points().size();
     battle.StepFor(1);
-    EXPECT_LT(sprouting, tendril->PointCount());
-    EXPECT_EQ(tendril->PointCount(), 14u) << "grown to its full length";
+    EXPECT_LT(sprouting, tendril->Points().size());
+    EXPECT_EQ(tendril->Points().size(), 14u) << "grown to its full length";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(MysteryCardShopSystem, TheFirstTimeCardsRunAcrossVisitsAndEndAtMinusOne) {
     EXPECT_EQ(world.runtimeData.PredefinedCardsUsed(), -1);
     EXPECT_FALSE(world.system->IsFirstTimeShop());
     // After the sequence, the stage's cards.
-    EXPECT_THAT((std::vector<std::string>{"a", "b", "c", "d", "e"}), testing::Contains(second[1]));
+    EXPECT_THAT((std::vector<std::string>{"a", "b", "c", "d", "e"}), ::testing::Contains(second[1]));
 }
 
 TEST(MysteryCardShopSystem, AnEmptyFirstTimeListNeverHandsOneOut) {
@@ -84,7 +84,7 @@ TEST(MysteryCardShopSystem, LockedCardsComeFirstWhileMoreThanTheThresholdAreUnse
     world.definitions.Get<AddBuildingUpgrade>("d").SetWeightOverride(1000);
     world.GiveShopCards(2);
     const std::vector<std::string> bought = world.Buy({0, 1});
-    EXPECT_THAT((std::vector<std::string>{"a", "b", "c"}), testing::Contains(bought[0]));
+    EXPECT_THAT((std::vector<std::string>{"a", "b", "c"}), ::testing::Contains(bought[0]));
     EXPECT_EQ(bought[1], "d");
     world.definitions.Get<AddBuildingUpgrade>("d").ClearWeightOverride();
 }
