@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/loop/routine_runner.h"
 #include "engine/scene/scene.h"
+#include "meta/event_queue/event_queue_system.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/cards/menu_card_unlock_presenters.h"
 #include "ui/endless/menu_endless_presenter.h"
@@ -36,9 +37,23 @@ Routine MenuSceneBootstrapper::StartMenu() {
         _offerPresenter->Initialize();
     if (_endlessPresenter != nullptr)
         _endlessPresenter->Initialize();
-    // The platform's own review prompt is never immediate in this game: a due request opens the popup.
-    if (_appReviewSystem.HasPendingReview() && !_appReviewSystem.IsNativeReviewImmediate())
+    RequestReview();
+}
+
+// A due request waits behind everything else: the platform's prompt as a queued event when it is
+// immediate, else the rating popup, which queues itself at low priority. This game's prompt is not immediate.
+void MenuSceneBootstrapper::RequestReview() {
+    if (!_appReviewSystem.HasPendingReview())
+        return;
+    if (_appReviewSystem.IsNativeReviewImmediate())
+        _eventQueue.Enqueue(
+            std::make_shared<RequestAppReviewQueueEvent>(static_cast<IAppReviewRequest&>(*this)));
+    else
         _navigation.OpenAppReviewPopup();
+}
+
+void MenuSceneBootstrapper::RequestNativeReview() {
+    _appReviewSystem.RequestNativeReview();
 }
 
 void MenuSceneBootstrapper::ApplyPendingPage() {

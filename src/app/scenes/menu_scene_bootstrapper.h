@@ -10,10 +10,12 @@
 #include "app/states/scene_states.h"
 #include "engine/loop/routine.h"
 #include "engine/scene/component.h"
+#include "meta/event_queue/service_queue_events.h"
 
 namespace quorvane {
 
 class AppReviewSystem;
+class EventQueueSystem;
 class MenuEndlessPresenter;
 class MenuFeatureUnlockPresenter;
 class MenuHeroUnlockPresenter;
@@ -24,7 +26,8 @@ class MenuTutorialController;
 class MenuUnitCardUnlockPresenter;
 class UIMenuSceneNavigation;
 
-class MenuSceneBootstrapper : public Component {
+// It is also the queue's way to the platform's review prompt, for a game whose prompt is immediate.
+class MenuSceneBootstrapper : public Component, private IAppReviewRequest {
   public:
     // The pending page is the menu state's, read and reset here.
     MenuSceneBootstrapper(MenuNavigationPage& pendingPage, UIMenuSceneNavigation& navigation,
@@ -33,7 +36,7 @@ class MenuSceneBootstrapper : public Component {
                           MenuFeatureUnlockPresenter& featureUnlockPresenter,
                           MenuHeroUnlockPresenter& heroUnlockPresenter,
                           MenuUnitCardUnlockPresenter& unitCardUnlockPresenter,
-                          AppReviewSystem& appReviewSystem)
+                          AppReviewSystem& appReviewSystem, EventQueueSystem& eventQueue)
         : _pendingPage(pendingPage),
           _navigation(navigation),
           _interstitialPresenter(interstitialPresenter),
@@ -41,7 +44,8 @@ class MenuSceneBootstrapper : public Component {
           _featureUnlockPresenter(featureUnlockPresenter),
           _heroUnlockPresenter(heroUnlockPresenter),
           _unitCardUnlockPresenter(unitCardUnlockPresenter),
-          _appReviewSystem(appReviewSystem) {}
+          _appReviewSystem(appReviewSystem),
+          _eventQueue(eventQueue) {}
 
     // Started after the card unlocks, so that an interstitial queued first has been counted.
     void SetOfferPresenter(MenuOfferPresenter& presenter) { _offerPresenter = &presenter; }
@@ -52,6 +56,8 @@ class MenuSceneBootstrapper : public Component {
   private:
     Routine StartMenu();
     void ApplyPendingPage();
+    void RequestReview();
+    void RequestNativeReview() override;
 
     MenuNavigationPage& _pendingPage;
     UIMenuSceneNavigation& _navigation;
@@ -61,6 +67,7 @@ class MenuSceneBootstrapper : public Component {
     MenuHeroUnlockPresenter& _heroUnlockPresenter;
     MenuUnitCardUnlockPresenter& _unitCardUnlockPresenter;
     AppReviewSystem& _appReviewSystem;
+    EventQueueSystem& _eventQueue;
     MenuOfferPresenter* _offerPresenter = nullptr;
     MenuEndlessPresenter* _endlessPresenter = nullptr;
     MenuTutorialController* _tutorialController = nullptr;

@@ -42,6 +42,7 @@
 #include "battle/units/unit_health_point_indicator.h"
 #include "battle/units/unit_look_components.h"
 #include "battle/units/unit_parts.h"
+#include "core/visuals/visual_components.h"
 #include "engine/content/component_binding.h"
 #include "engine/content/node_template.h"
 
@@ -57,6 +58,7 @@ void RegisterAbilityObjectTemplates(KindRegistry& kinds) {
     RegisterRunPickupComponents(components);
     RegisterSpawnLayoutComponents(components);
     RegisterSceneryComponents(components);
+    RegisterVisualComponents(components);
 }
 
 void RegisterAbilityComponents(ComponentRegistry& components) {

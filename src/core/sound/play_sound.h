@@ -5,6 +5,8 @@
 #include "core/sound/sound_data.h"
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
+
 #include <optional>
 
 namespace quorvane {
@@ -16,11 +18,15 @@ class PlaySound : public Component {
 
   protected:
     std::optional<SoundData> _soundData;
+    BOOST_DESCRIBE_CLASS(PlaySound, (Component), (), (_soundData), ())
 };
 
 class PlaySoundOnEnable : public PlaySound {
   public:
     void OnEnabled() override { Play(); }
+
+  private:
+    BOOST_DESCRIBE_CLASS(PlaySoundOnEnable, (PlaySound), (), (), ())
 };
 
 }  // namespace quorvane

@@ -13,7 +13,7 @@ namespace quorvane {
 namespace {
 
 float Between(glm::vec2 range) {
-    return UniformRandom::Current().Range(range.x, range.y);
+    return UniformRandom::Cosmetic().Range(range.x, range.y);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ float GlanceCycle::Progress(Ease ease) const {
 }
 
 EyeMovement::EyeMovement(Node* eye, const EyeMovementSettings& settings)
-    : _eye(eye),
+    : _eyeNode(eye),
       _offsetRangeX(settings.offsetRangeX),
       _offsetRangeY(settings.offsetRangeY),
       _scaleRange(settings.scaleRange),
@@ -53,10 +53,12 @@ EyeMovement::EyeMovement(Node* eye, const EyeMovementSettings& settings)
       _interval(settings.interval) {}
 
 void EyeMovement::OnCreated() {
-    if (_eye == nullptr)
-        _eye = &GetNode();
-    _restPosition = _eye->LocalPosition();
-    _restScale = _eye->LocalScale();
+    if (_eyeNode == nullptr)
+        _eyeNode = _eye.empty() ? nullptr : GetNode().Find(_eye);
+    if (_eyeNode == nullptr)
+        _eyeNode = &GetNode();
+    _restPosition = _eyeNode->LocalPosition();
+    _restScale = _eyeNode->LocalScale();
     const float x = std::max(std::abs(_offsetRangeX.x), std::abs(_offsetRangeX.y));
     const float y = std::max(std::abs(_offsetRangeY.x), std::abs(_offsetRangeY.y));
     _largestOffset = std::sqrt(x * x + y * y);
@@ -86,14 +88,16 @@ void EyeMovement::PickGlance() {
 }
 
 void EyeMovement::Apply(float progress) {
-    _eye->SetLocalPosition(_restPosition + glm::vec3(_offset * progress, 0.0f));
-    _eye->SetLocalScale(_restScale * (1 + (_glanceScale - 1) * std::clamp(progress, 0.0f, 1.0f)));
+    _eyeNode->SetLocalPosition(_restPosition + glm::vec3(_offset * progress, 0.0f));
+    _eyeNode->SetLocalScale(_restScale * (1 + (_glanceScale - 1) * std::clamp(progress, 0.0f, 1.0f)));
 }
 
 void RotationMovement::OnCreated() {
-    if (_target == nullptr)
-        _target = &GetNode();
-    _restRotation = _target->LocalRotation();
+    if (_targetNode == nullptr)
+        _targetNode = _target.empty() ? nullptr : GetNode().Find(_target);
+    if (_targetNode == nullptr)
+        _targetNode = &GetNode();
+    _restRotation = _targetNode->LocalRotation();
 }
 
 void RotationMovement::OnEnabled() {
@@ -121,7 +125,7 @@ void RotationMovement::PickCycle() {
 }
 
 void RotationMovement::Apply(float progress) {
-    _target->SetLocalRotation(_restRotation * EulerDegrees(_angles * progress));
+    _targetNode->SetLocalRotation(_restRotation * EulerDegrees(_angles * progress));
 }
 
 }  // namespace quorvane

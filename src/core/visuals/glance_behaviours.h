@@ -1,14 +1,18 @@
 #pragma once
 // Idle glances: an eye that looks aside and comes back, and a target that wobbles to a random angle and
 // back. Both repeat one cycle for as long as they are enabled: ease out to the glance, hold, ease back,
-// wait; disabling puts the node straight back at rest. Game time; the engine's generator draws the glances.
+// wait; disabling puts the node straight back at rest. Game time; the engine's cosmetic stream draws the
+// glances.
 
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <string>
 
 namespace quorvane {
 
@@ -41,6 +45,7 @@ struct EyeMovementSettings {
     float interval = 1.0f;
 };
 
+// A template names the eye by its path under the node; the node itself when it names none.
 class EyeMovement : public Component {
   public:
     explicit EyeMovement(Node* eye = nullptr, const EyeMovementSettings& settings = {});
@@ -54,7 +59,8 @@ class EyeMovement : public Component {
     void PickGlance();
     void Apply(float progress);
 
-    Node* _eye;
+    std::string _eye;
+    Node* _eyeNode;
     glm::vec2 _offsetRangeX, _offsetRangeY;
     glm::vec2 _scaleRange;  // the eye's scale at the farthest glance, and at the centre
     Ease _ease;
@@ -65,6 +71,9 @@ class EyeMovement : public Component {
     glm::vec2 _offset{0.0f};
     float _glanceScale = 1;
     GlanceCycle _cycle;
+    BOOST_DESCRIBE_CLASS(EyeMovement, (Component), (), (),
+                         (_eye, _offsetRangeX, _offsetRangeY, _scaleRange, _lookDuration, _lookHoldDuration,
+                          _returnDuration, _interval))
 };
 
 struct RotationMovementSettings {
@@ -73,11 +82,15 @@ struct RotationMovementSettings {
     glm::vec2 returnDurationRange{0.15f, 0.25f}, intervalRange{0.5f, 1.5f};
     Ease ease = Ease::OutQuad;
 };
+BOOST_DESCRIBE_STRUCT(RotationMovementSettings, (),
+                      (minRotationAngle, maxRotationAngle, rotateDurationRange, holdDurationRange,
+                       returnDurationRange, intervalRange))
 
+// A template names its target by its path under the node; the node itself when it names none.
 class RotationMovement : public Component {
   public:
     explicit RotationMovement(Node* target = nullptr, RotationMovementSettings settings = {})
-        : _target(target), _settings(settings) {}
+        : _targetNode(target), _settings(settings) {}
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -88,11 +101,13 @@ class RotationMovement : public Component {
     void PickCycle();
     void Apply(float progress);
 
-    Node* _target;
+    std::string _target;
+    Node* _targetNode;
     RotationMovementSettings _settings;
     glm::quat _restRotation{1, 0, 0, 0};
     glm::vec3 _angles{0.0f};
     GlanceCycle _cycle;
+    BOOST_DESCRIBE_CLASS(RotationMovement, (Component), (), (), (_target, _settings))
 };
 
 }  // namespace quorvane

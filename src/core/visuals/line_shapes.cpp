@@ -52,7 +52,12 @@ void RoundedSquareLineRenderer::BuildSquare() {
 }
 
 SnakeLineRenderer::SnakeLineRenderer(SnakeLineSettings settings, Node* target)
-    : _settings(settings), _target(target), _growCurve(Curve::EaseInOut()) {}
+    : _settings(settings), _targetNode(target), _growCurve(Curve::EaseInOut()) {}
+
+void SnakeLineRenderer::OnCreated() {
+    if (_targetNode == nullptr && !_target.empty())
+        _targetNode = GetNode().Find(_target);
+}
 
 void SnakeLineRenderer::Play() {
     _delay = _settings.startDelay;
@@ -70,8 +75,8 @@ void SnakeLineRenderer::Update(float deltaTime) {
     Node& node = GetNode();
     _time += deltaTime;
     const glm::vec3 origin = node.WorldPosition();
-    if (_target != nullptr) {
-        const glm::vec3 toTarget = _target->WorldPosition() - origin;
+    if (_targetNode != nullptr) {
+        const glm::vec3 toTarget = _targetNode->WorldPosition() - origin;
         if (glm::dot(toTarget, toTarget) > 1e-4f) {
             // The right axis turns towards the target in the world, whatever the parents' turn.
             const glm::quat aim = glm::rotation(glm::vec3(1, 0, 0), glm::normalize(toTarget));
@@ -98,8 +103,8 @@ void SnakeLineRenderer::Update(float deltaTime) {
     const int count = std::max(2, _settings.pointCount);
     float reach = 1;
     const float fullLength = _settings.segmentLength * static_cast<float>(count - 1);
-    if (_target != nullptr && fullLength > 1e-4f)
-        reach = std::clamp(glm::length(_target->WorldPosition() - origin) / fullLength, 0.0f, 1.0f);
+    if (_targetNode != nullptr && fullLength > 1e-4f)
+        reach = std::clamp(glm::length(_targetNode->WorldPosition() - origin) / fullLength, 0.0f, 1.0f);
     const int shown =
         std::clamp(static_cast<int>(std::ceil(reach * growth * static_cast<float>(count - 1))) + 1, 1, count);
     _shown = static_cast<std::size_t>(shown);

@@ -5,8 +5,10 @@
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 
+#include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace quorvane {
@@ -28,6 +30,8 @@ class RoundedSquareLineRenderer : public Component {
     float _squareSize;
     float _cornerRadius;
     int _cornerPointsCount;
+    BOOST_DESCRIBE_CLASS(RoundedSquareLineRenderer, (Component), (), (),
+                         (_squareSize, _cornerRadius, _cornerPointsCount))
 };
 
 // The fields as a scene authors them, each with the description the authors read.
@@ -44,6 +48,9 @@ struct SnakeLineSettings {
     float animAtRetracted = 1;    // _Animation value when fully retracted
     float animAtExtended = 0;     // _Animation value when fully extended
 };
+BOOST_DESCRIBE_STRUCT(SnakeLineSettings, (),
+                      (pointCount, segmentLength, bendStrength, bendFrequency, waveSpeed, animate, waveAngle,
+                       startDelay, growDuration, animAtRetracted, animAtExtended))
 
 class SnakeLineRenderer : public Component {
   public:
@@ -51,6 +58,8 @@ class SnakeLineRenderer : public Component {
     // curve eases in and out.
     explicit SnakeLineRenderer(SnakeLineSettings settings = {}, Node* target = nullptr);
 
+    // A template names the target by its path under the node (none: the line grows its full length).
+    void OnCreated() override;
     void Start() override { Play(); }
     void Update(float deltaTime) override;
 
@@ -62,7 +71,8 @@ class SnakeLineRenderer : public Component {
 
   private:
     SnakeLineSettings _settings;
-    Node* _target;
+    std::string _target;
+    Node* _targetNode;
     Curve _growCurve;
     float _delay = 0;
     float _progress = 0;
@@ -70,6 +80,7 @@ class SnakeLineRenderer : public Component {
     double _time = 0;
     float _animation = 1;
     std::size_t _shown = 0;
+    BOOST_DESCRIBE_CLASS(SnakeLineRenderer, (Component), (), (), (_settings, _target))
 };
 
 }  // namespace quorvane

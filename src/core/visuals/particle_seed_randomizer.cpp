@@ -53,7 +53,7 @@ void ParticleSeedRandomizer::OnEnabled() {
     std::map<std::uint32_t, std::uint32_t> groups;  // authored seed to this enable's, looked up only
     for (Entry& entry : _systems) {
         const auto drawn = static_cast<std::uint32_t>(
-            UniformRandom::Current().Range(1, std::numeric_limits<std::int32_t>::max()));
+            UniformRandom::Cosmetic().Range(1, std::numeric_limits<std::int32_t>::max()));
         std::uint32_t seed = drawn;
         if (entry.fixedSeed)
             seed = groups.try_emplace(*entry.fixedSeed, drawn).first->second;

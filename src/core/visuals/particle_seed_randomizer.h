@@ -5,6 +5,8 @@
 
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +34,7 @@ class ParticleSeedRandomizer : public Component {
     Entry* Find(const ParticleSystem& system);
 
     std::vector<Entry> _systems;
+    BOOST_DESCRIBE_CLASS(ParticleSeedRandomizer, (Component), (), (), ())
 };
 
 }  // namespace quorvane

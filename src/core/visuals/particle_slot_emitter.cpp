@@ -31,7 +31,7 @@ void ParticleSlotEmitter::OnEnabled() {
 
 void ParticleSlotEmitter::StartCycle() {
     _previousTime = CYCLE_START_TIME;
-    _angleOffset = UniformRandom::Current().Range(0.0f, _settings.randomAngleRange);
+    _angleOffset = UniformRandom::Cosmetic().Range(0.0f, _settings.randomAngleRange);
     _emittedThisCycle = 0;
 }
 

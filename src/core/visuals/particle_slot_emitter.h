@@ -8,6 +8,8 @@
 #include "engine/gfx/color.h"
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 namespace quorvane {
@@ -19,6 +21,7 @@ struct ParticleEmissionSlot {
     float time = 0;   // seconds into the cycle
     float angle = 0;  // degrees round the ring, from +x towards +z
 };
+BOOST_DESCRIBE_STRUCT(ParticleEmissionSlot, (), (color, time, angle))
 
 struct ParticleSlotSettings {
     std::vector<ParticleEmissionSlot> slots;
@@ -26,6 +29,7 @@ struct ParticleSlotSettings {
     float randomAngleRange = 0;  // degrees
     bool prewarm = true;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSlotSettings, (), (slots, radius, randomAngleRange, prewarm))
 
 class ParticleSlotEmitter : public Component {
   public:
@@ -52,6 +56,7 @@ class ParticleSlotEmitter : public Component {
     float _previousTime = CYCLE_START_TIME;
     float _angleOffset = 0;
     int _emittedThisCycle = 0;
+    BOOST_DESCRIBE_CLASS(ParticleSlotEmitter, (Component), (), (), (_settings))
 };
 
 }  // namespace quorvane

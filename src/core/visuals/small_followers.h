@@ -6,6 +6,8 @@
 
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
+
 #include <glm/vec2.hpp>
 
 namespace quorvane {
@@ -24,6 +26,7 @@ class SpriteDepthSorter : public Component {
 
   private:
     Drawable* _renderer = nullptr;
+    BOOST_DESCRIBE_CLASS(SpriteDepthSorter, (Component), (), (), ())
 };
 
 class RectTransformSizeMatcher : public Component {
@@ -39,6 +42,9 @@ class RectTransformSizeMatcher : public Component {
 class TrailRendererResetter : public Component {
   public:
     void OnEnabled() override;
+
+  private:
+    BOOST_DESCRIBE_CLASS(TrailRendererResetter, (Component), (), (), ())
 };
 
 // The dissolve's square cells across and down: 5 × 9 at 9:16 and wider, 7 × 12 at 1440 × 2960 and

@@ -15,7 +15,7 @@ glm::quat EulerDegrees(const glm::vec3& degrees) {
 }
 
 glm::vec3 RandomBetween(const glm::vec3& min, const glm::vec3& max) {
-    UniformRandom& random = UniformRandom::Current();
+    UniformRandom& random = UniformRandom::Cosmetic();
     const float x = random.Range(min.x, max.x);
     const float y = random.Range(min.y, max.y);
     const float z = random.Range(min.z, max.z);
@@ -28,7 +28,7 @@ void LocalRotation::Update(float deltaTime) {
 }
 
 void Rotation::OnEnabled() {
-    if (UniformRandom::Current().Range(0.0f, 1.0f) <= 0.5f)
+    if (UniformRandom::Cosmetic().Range(0.0f, 1.0f) <= 0.5f)
         _rotationSpeed = -_rotationSpeed;
 }
 
@@ -42,7 +42,7 @@ void PropellerFlutter::OnCreated() {
 }
 
 void PropellerFlutter::OnEnabled() {
-    _phase = UniformRandom::Current().Range(0.0f, 1.0f) * glm::pi<float>();
+    _phase = UniformRandom::Cosmetic().Range(0.0f, 1.0f) * glm::pi<float>();
 }
 
 void PropellerFlutter::OnDisabled() {
@@ -57,17 +57,23 @@ void PropellerFlutter::Update(float deltaTime) {
     GetNode().SetLocalScale(_restScale * (glm::vec3(1.0f) + axis * k));
 }
 
+void RandomRotationShake::OnCreated() {
+    for (const std::string& path : _targets)
+        if (Node* target = path.empty() ? &GetNode() : GetNode().Find(path))
+            _targetNodes.push_back(target);
+}
+
 void RandomRotationShake::OnEnabled() {
     _rest.clear();
-    for (Node* target : _targets)
+    for (Node* target : _targetNodes)
         _rest.push_back({target->LocalRotation(), target->LocalPosition()});
     _timer = 0;
 }
 
 void RandomRotationShake::OnDisabled() {
     for (std::size_t i = 0; i < _rest.size(); ++i) {
-        _targets[i]->SetLocalRotation(_rest[i].rotation);
-        _targets[i]->SetLocalPosition(_rest[i].position);
+        _targetNodes[i]->SetLocalRotation(_rest[i].rotation);
+        _targetNodes[i]->SetLocalPosition(_rest[i].position);
     }
 }
 
@@ -77,10 +83,10 @@ void RandomRotationShake::Update(float deltaTime) {
         return;
     _timer = _ranges.interval;
     for (std::size_t i = 0; i < _rest.size(); ++i) {
-        _targets[i]->SetLocalRotation(_rest[i].rotation *
-                                      EulerDegrees(RandomBetween(_ranges.minEuler, _ranges.maxEuler)));
-        _targets[i]->SetLocalPosition(_rest[i].position +
-                                      RandomBetween(_ranges.minOffset, _ranges.maxOffset));
+        _targetNodes[i]->SetLocalRotation(_rest[i].rotation *
+                                          EulerDegrees(RandomBetween(_ranges.minEuler, _ranges.maxEuler)));
+        _targetNodes[i]->SetLocalPosition(_rest[i].position +
+                                          RandomBetween(_ranges.minOffset, _ranges.maxOffset));
     }
 }
 

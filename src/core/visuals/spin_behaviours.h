@@ -2,13 +2,15 @@
 // Components that keep a node turning or trembling, with no game logic: a steady spin about its own axes,
 // a spin about its up axis whose direction is drawn at each enable, a propeller's flutter (its size along
 // one axis swinging twice a revolution) and a random shake of several targets at a fixed interval. All run
-// in game time and draw from the engine's generator, never from the rules' streams.
+// in game time and draw from the engine's cosmetic stream, never from the rules' streams.
 
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace quorvane {
@@ -22,6 +24,7 @@ class LocalRotation : public Component {
 
   private:
     glm::vec3 _rotation;
+    BOOST_DESCRIBE_CLASS(LocalRotation, (Component), (), (), (_rotation))
 };
 
 class Rotation : public Component {
@@ -33,6 +36,7 @@ class Rotation : public Component {
 
   private:
     float _rotationSpeed;
+    BOOST_DESCRIBE_CLASS(Rotation, (Component), (), (), (_rotationSpeed))
 };
 
 class PropellerFlutter : public Component {
@@ -50,6 +54,7 @@ class PropellerFlutter : public Component {
     float _minScale;
     glm::vec3 _restScale{1.0f};
     float _phase = 0;
+    BOOST_DESCRIBE_CLASS(PropellerFlutter, (Component), (), (), (_axis, _revolutionsPerSecond, _minScale))
 };
 
 struct ShakeRanges {
@@ -57,11 +62,14 @@ struct ShakeRanges {
     glm::vec3 minEuler{0.0f}, maxEuler{0.0f};    // degrees
     glm::vec3 minOffset{0.0f}, maxOffset{0.0f};  // local units
 };
+BOOST_DESCRIBE_STRUCT(ShakeRanges, (), (interval, minEuler, maxEuler, minOffset, maxOffset))
 
+// A template names its targets by their paths under the node (an empty path is the node itself).
 class RandomRotationShake : public Component {
   public:
     RandomRotationShake(std::vector<Node*> targets = {}, ShakeRanges ranges = {})
-        : _targets(std::move(targets)), _ranges(ranges) {}
+        : _targetNodes(std::move(targets)), _ranges(ranges) {}
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Update(float deltaTime) override;
@@ -71,10 +79,12 @@ class RandomRotationShake : public Component {
         glm::quat rotation;
         glm::vec3 position;
     };
-    std::vector<Node*> _targets;
+    std::vector<std::string> _targets;
+    std::vector<Node*> _targetNodes;
     ShakeRanges _ranges;
     std::vector<Rest> _rest;
     float _timer = 0;
+    BOOST_DESCRIBE_CLASS(RandomRotationShake, (Component), (), (), (_targets, _ranges))
 };
 
 // A rotation of Euler angles in degrees about the local axes.

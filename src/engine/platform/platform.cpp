@@ -12,6 +12,9 @@
 namespace quorvane {
 namespace {
 
+// Turns the run's seed into the idle animations' own.
+constexpr std::uint64_t kCosmeticSeedSalt = 0x9e3779b97f4a7c15ull;
+
 std::string DataFolderPath(const std::string& requested) {
     std::string folder = requested.empty() ? DefaultDataFolder() : requested;
     while (folder.size() > 1 && folder.back() == '/')
@@ -39,10 +42,13 @@ Platform::Platform(PlatformOptions options)
       _version(ApplicationVersion()),
       _preferences(_files, _dataFolder + "/preferences.json"),
       _random(_options.seed ? UniformRandom(*_options.seed) : UniformRandom()),
-      _previousRandom(&UniformRandom::Current()) {
+      _previousRandom(&UniformRandom::Current()),
+      // A stream of its own from the same seed, so that a seeded run's idle animations repeat too.
+      _cosmeticRandom(_options.seed ? UniformRandom(*_options.seed ^ kCosmeticSeedSalt) : UniformRandom()) {
     if (_options.logToFile && _dataFolderFailure.empty())
         log::SetFile(DataPath("quorvane.log"));
     UniformRandom::SetCurrent(&_random);
+    _previousCosmeticRandom = UniformRandom::SetCosmetic(&_cosmeticRandom);
     InstallQuitSignals();
     TakeQuitSignal();  // one left over from an earlier application is not this one's
     // Signals are ours to turn into a quit; SDL would otherwise take SIGINT for itself.
@@ -51,6 +57,7 @@ Platform::Platform(PlatformOptions options)
 
 Platform::~Platform() {
     UniformRandom::SetCurrent(_previousRandom);
+    UniformRandom::SetCosmetic(_previousCosmeticRandom);
     if (_options.logToFile && _dataFolderFailure.empty())
         log::SetFile("");
 }

@@ -94,6 +94,8 @@ class Platform {
     Preferences _preferences;
     UniformRandom _random;
     UniformRandom* _previousRandom;
+    UniformRandom _cosmeticRandom;
+    UniformRandom* _previousCosmeticRandom = nullptr;
     HttpClient _http;
     bool _focused = true;
     bool _minimised = false;

@@ -6,6 +6,7 @@ namespace quorvane {
 namespace {
 
 UniformRandom* current = nullptr;
+UniformRandom* cosmetic = nullptr;
 
 }  // namespace
 
@@ -60,6 +61,19 @@ UniformRandom& UniformRandom::Current() {
 
 void UniformRandom::SetCurrent(UniformRandom* random) {
     current = random;
+}
+
+UniformRandom& UniformRandom::Cosmetic() {
+    // Apart from Current()'s fallback too, so that a tool or a test that animates its objects rolls as
+    // one that does not.
+    static UniformRandom fallback(1);
+    return cosmetic ? *cosmetic : fallback;
+}
+
+UniformRandom* UniformRandom::SetCosmetic(UniformRandom* random) {
+    UniformRandom* previous = cosmetic;
+    cosmetic = random;
+    return previous;
 }
 
 }  // namespace quorvane

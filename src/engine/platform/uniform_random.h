@@ -29,6 +29,11 @@ class UniformRandom {
     // The stream of the application that lives now.
     static UniformRandom& Current();
     static void SetCurrent(UniformRandom* random);
+    // The application's stream for idle animations alone (glances, flutters, shakes, particle rings), so
+    // that an animation added to content never moves the rolls of the rules that share Current(). Setting
+    // it answers the one it replaces.
+    static UniformRandom& Cosmetic();
+    static UniformRandom* SetCosmetic(UniformRandom* random);
 
   private:
     std::uint64_t _state = 0;

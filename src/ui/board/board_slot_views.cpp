@@ -2,6 +2,7 @@
 
 #include "battle/board/building_slot_grid.h"
 #include "battle/spawning/slot_grid_spawn_layout.h"
+#include "core/visuals/line_shapes.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/shaped_colliders.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kTileShare = BOARD_TILE_SHARE;
 // A building stands on its slot's lower part, so that it rises over its own tile and not the one above.
 constexpr float kArtLift = BOARD_ART_LIFT;
+constexpr float kOutlineCornerRadius = 0.22f;
+constexpr int kOutlineCornerPoints = 5;
 
 // A short burst on a slot: it grows out and fades, then switches itself off; switching it on again
 // restarts it.
@@ -60,14 +63,14 @@ Node& AddEffect(Node& parent, const char* name, const std::string& sprite, glm::
     return node;
 }
 
+// A rounded square as wide as the tile, squeezed by its node to the tile's depth, so that the corners follow
+// the tile art's rounded ones.
 LineRenderer& AddOutline(Node& parent, glm::vec2 size) {
     Node& node = parent.AddChild("Outline");
     node.SetLocalPosition({0, 0, kArtLift});
+    node.SetLocalScale({1, 1, size.y / size.x});
     LineRenderer& line = node.AddComponent<LineRenderer>();
-    const float x = size.x / 2, z = size.y / 2;
-    line.SetWorldSpace(false);
-    line.SetPoints({{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}});
-    line.Style().loop = true;
+    node.AddComponent<RoundedSquareLineRenderer>(size.x, kOutlineCornerRadius, kOutlineCornerPoints);
     line.Style().startWidth = line.Style().endWidth = 0.09f;
     line.SetSortingOrder(-7);
     node.SetActive(false);

@@ -21,12 +21,15 @@
 #include "ui/run/ui_gameplay_end_popup.h"
 #include "ui/run/ui_restore_gameplay_progress_popup.h"
 #include "ui/run/ui_revive_popup.h"
+#include "ui/visuals/curved_text.h"
 
 namespace quorvane {
 namespace {
 
 // Popups of the battle lie over the header, the board and the hand.
 constexpr int kPopupOrder = 4000;
+// About the angle the ribbon's own curve spans under a title.
+constexpr float kRibbonTitleArcDegrees = 8;
 
 UIButtonClick& AddClick(kit::ButtonParts parts) {
     return parts.rect.GetNode().AddComponent<UIButtonClick>(parts.button);
@@ -83,6 +86,8 @@ EndPanelFrame AddEndPanelFrame(Node& safe, const std::string& name, const Theme&
     ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     Text& title = kit::AddText(ribbon.GetNode(), titleName, theme, "", TextRole::Title);
     RectOf(title).Stretch(80, 44, 80, 18);
+    // The title follows the ribbon's hump.
+    title.GetNode().AddComponent<CurvedText>(kRibbonTitleArcDegrees);
     return {root, background, header, headerIcon, title};
 }
 

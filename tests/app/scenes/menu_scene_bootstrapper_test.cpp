@@ -103,7 +103,8 @@ class MenuSceneBootstrapperTest : public ::testing::Test {
     MenuSceneBootstrapper& Add() {
         return scene.CreateNode("MenuSceneBootstrapper")
             .AddComponent<MenuSceneBootstrapper>(pendingPage, navigation, interstitials, levelUp,
-                                                 featureUnlocks, heroUnlocks, unitCardUnlocks, reviews);
+                                                 featureUnlocks, heroUnlocks, unitCardUnlocks, reviews,
+                                                 queue);
     }
 
     FrameTime time;

@@ -12,7 +12,7 @@ namespace {
 
 TEST(ParticleSeedRandomizerTest, FixedSeedsStayTogetherAndOthersGoTheirOwnWay) {
     UniformRandom random(4);
-    UniformRandom::SetCurrent(&random);
+    UniformRandom::SetCosmetic(&random);
     Scene scene("Effects");
     Node& root = scene.CreateNode("Effect");
     root.SetActive(false);
@@ -35,7 +35,7 @@ TEST(ParticleSeedRandomizerTest, FixedSeedsStayTogetherAndOthersGoTheirOwnWay) {
     root.SetActive(true);
     EXPECT_EQ(randomizer.SeedOf(a), randomizer.SeedOf(b));
     EXPECT_NE(randomizer.SeedOf(a), first);
-    UniformRandom::SetCurrent(nullptr);
+    UniformRandom::SetCosmetic(nullptr);
 }
 
 }  // namespace

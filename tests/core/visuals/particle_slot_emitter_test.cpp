@@ -12,7 +12,7 @@ namespace {
 
 TEST(ParticleSlotEmitterTest, EachSlotOnceACycleAndTheLastOneAtTheWrap) {
     UniformRandom random(2);
-    UniformRandom::SetCurrent(&random);
+    UniformRandom::SetCosmetic(&random);
     Scene scene("Halo");
     Node& node = scene.CreateNode("Halo");
     node.SetActive(false);
@@ -42,7 +42,7 @@ TEST(ParticleSlotEmitterTest, EachSlotOnceACycleAndTheLastOneAtTheWrap) {
     settings.prewarm = true;
     ParticleSlotEmitter& warm = scene.CreateNode("Warm").AddComponent<ParticleSlotEmitter>(settings);
     EXPECT_EQ(warm.EmittedThisCycle(), 0);  // no particle system: nothing to do
-    UniformRandom::SetCurrent(nullptr);
+    UniformRandom::SetCosmetic(nullptr);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 class VisualsTest : public ::testing::Test {
   protected:
-    VisualsTest() { UniformRandom::SetCurrent(&random); }
-    ~VisualsTest() override { UniformRandom::SetCurrent(nullptr); }
+    VisualsTest() { UniformRandom::SetCosmetic(&random); }
+    ~VisualsTest() override { UniformRandom::SetCosmetic(nullptr); }
     void Frames(int count, float delta = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i)
             scene.Step(delta);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorvane {
 namespace {
 
@@ -36,6 +38,21 @@ TEST(Platform, EachApplicationHasItsOwnFolderLogAndStream) {
     FileSystem files;
     const std::string logged = files.Read(folder.Path("profile/quorvane.log"));
     EXPECT_NE(logged.find("run 1 wrote this"), std::string::npos);
+}
+
+TEST(Platform, IdleAnimationsDrawFromAStreamOfTheirOwnThatLeavesTheRulesRollsAlone) {
+    TempFolder folder;
+    std::vector<std::uint32_t> rules, cosmetic;
+    for (int cosmeticDraws : {0, 3}) {
+        Platform platform({folder.Path("profile"), true, true, 42, true});
+        ASSERT_NE(&UniformRandom::Cosmetic(), &UniformRandom::Current());
+        for (int i = 0; i < cosmeticDraws; ++i)
+            cosmetic.push_back(UniformRandom::Cosmetic().NextBits());
+        rules.push_back(UniformRandom::Current().NextBits());
+    }
+    EXPECT_EQ(rules[0], rules[1]) << "three idle draws did not move the next roll of the rules";
+    EXPECT_NE(cosmetic[0], rules[0]);
+    EXPECT_NE(&UniformRandom::Cosmetic(), &UniformRandom::Current()) << "apart with no application too";
 }
 
 TEST(Platform, NoticesAreRaisedOncePerChange) {
