@@ -114,7 +114,6 @@
 #include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
-#include "ui/stages/hard_mode_views.h"
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
@@ -261,13 +260,6 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
         BuildStageChestRewardButton(home.chestsButtonSlot, theme, stageChests, navigation);
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
                   "feature.stage_chests");
-    // Its panel holds the hard mode's tab: a new hard mode is marked on it until that page is visited.
-    RectTransform& hardModeMark = kit::AddBadge(chestsButton.GetNode(), theme, "NEW");
-    hardModeMark.GetNode().SetName("HardModeAlert");
-    hardModeMark.SetAnchors({0, 1}, {0, 1}).SetSizeDelta({96, 64}).SetAnchoredPosition({10, -10});
-    hardModeMark.GetNode().SetActive(false);
-    chestsButton.GetNode().AddComponent<UIHardModeAlert>(hardModeMark.GetNode(),
-                                                         container.Resolve<HardModeAlertSystem>());
     tutorialTargets.stageChestRewardButton = &chestsButton;
     tutorialTargets.stageInfoPanel = &stageInfo;
 
@@ -487,7 +479,6 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     root.AddComponent<UIStageController>(
         UIStageController::Parts{home.stageNumber, nullptr, home.backButton, home.nextButton, &home.lockMark},
         container.Resolve<StageSystem>());
-    root.AddComponent<HardModeBackgroundActivator>(home.hardModeBackground, container.Resolve<StageSystem>());
 
     UIPurchaseEnergyPopup& energyPopup =
         BuildPurchaseEnergyPopup(safe, theme,

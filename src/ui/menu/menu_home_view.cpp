@@ -43,12 +43,6 @@ void BuildIsland(Node& page) {
 
 HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     BuildIsland(page);
-    // The hard mode's stormy sky, over the page's own sky and under the rest of the scenery; shown only
-    // while the stages are hard.
-    RectTransform& hardSky = AddRectChild(page, "HardModeBackground").Stretch();
-    hardSky.GetNode().AddComponent<Image>("ui/hard-mode-sky").SetRaycastTarget(false);
-    hardSky.GetNode().SetSiblingIndex(page.Find("Rays")->SiblingIndex() + 1);
-    hardSky.GetNode().SetActive(false);
 
     RectTransform& stage = kit::AddPill(page, "StageNumber", theme, "", TextRole::Label);
     stage.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta({260, 76}).SetAnchoredPosition({0, -258});
@@ -108,9 +102,8 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
     kit::AddRefusalBubble(click, theme, "");
-    return {stageNumber, stageName,  back,         next,     lock.GetNode(),   click,
-            price,       energyIcon, gift,         upgrades, chestsButton,     chests,
-            quest,       streak,     dailyRewards, patrol,   hardSky.GetNode()};
+    return {stageNumber, stageName, back,         next,   lock.GetNode(), click,  price,        energyIcon,
+            gift,        upgrades,  chestsButton, chests, quest,          streak, dailyRewards, patrol};
 }
 
 }  // namespace quorvane

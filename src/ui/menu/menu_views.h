@@ -81,15 +81,14 @@ struct HomePageParts {
     UIButtonClick& playButton;
     Text& playPrice;
     Image& playEnergyIcon;
-    Node& giftSlot;            // where the home page's free gift goes
-    Node& upgradesSlot;        // the upgrade track's button
-    Node& chestsButtonSlot;    // the stage chest panel's button
-    Node& chestsSlot;          // the selected stage's chests
-    Node& questSlot;           // the quest chain's strip, under the island
-    Node& streakSlot;          // the daily streak event's button
-    Node& dailyRewardsSlot;    // the daily rewards' button
-    Node& patrolSlot;          // the patrol's button; the offers' button stands below it
-    Node& hardModeBackground;  // the page's sky in the hard mode, hidden in the normal one
+    Node& giftSlot;          // where the home page's free gift goes
+    Node& upgradesSlot;      // the upgrade track's button
+    Node& chestsButtonSlot;  // the stage chest panel's button
+    Node& chestsSlot;        // the selected stage's chests
+    Node& questSlot;         // the quest chain's strip, under the island
+    Node& streakSlot;        // the daily streak event's button
+    Node& dailyRewardsSlot;  // the daily rewards' button
+    Node& patrolSlot;        // the patrol's button; the offers' button stands below it
 };
 HomePageParts BuildHomePage(Node& page, const Theme& theme);
 
