@@ -41,6 +41,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "tools/debug/development_environment.h"
 #include "tools/options/debug_options_panel.h"
 #include "ui/ads/ui_fake_ads_panel.h"
 #include "ui/project/project_overlays.h"
@@ -96,7 +97,7 @@ class Application::Host final : public ScriptHost {
     void Pointer(const PointerEvent& event) override { _app.GetPlatform().DeliverPointer(event); }
     void Key(const KeyEvent& event) override { _app.GetPlatform().DeliverKey(event); }
     bool SaveShot(const std::string& path) override { return _app.SaveShot(path); }
-    void MoveClock(double seconds) override { _app.MoveClock(seconds); }
+    bool MoveClock(double seconds) override { return _app.MoveClock(seconds); }
     void SetFocus(bool focused) override { _app.GetPlatform().SetFocus(focused); }
     void Quit() override { _app.GetPlatform().RequestQuit(); }
     void Kill() override {
@@ -129,6 +130,8 @@ Application::Application(ApplicationSetup setup)
         platform.dataFolder = DefaultDataFolder() + "/developer/" + options.scene;
     platform.headless = options.headless;
     platform.development = options.dev;
+    // The battle's debug overrides and the arena's debug switches act only in a development run.
+    DevelopmentEnvironment::SetActive(options.dev);
     if (options.seed)
         platform.seed = static_cast<std::uint64_t>(*options.seed);
     _platform = std::make_unique<Platform>(std::move(platform));
@@ -165,6 +168,13 @@ Application::Application(ApplicationSetup setup)
     _database = std::make_unique<ContentDatabase>(_kinds);
     if (!LoadContent())
         return;
+    // A game that could keep nothing it is played for does not start.
+    if (!_platform->DataFolderFailure().empty()) {
+        log::Error("[Application] Cannot start without a data folder to keep the player's progress in: {}",
+                   _platform->DataFolderFailure());
+        _startFailed = true;
+        return;
+    }
     _theme = LoadTheme(_setup.contentFolder);
     _project.Instance(*_sound);
     _project.Instance(_content);

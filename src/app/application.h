@@ -106,7 +106,8 @@ class Application {
     const std::string& ContentFolder() const { return _setup.contentFolder; }
 
     DeviceTime Now() const;
-    void MoveClock(double seconds) { _clock->Shift(seconds); }
+    // False, and the clock as it was, when the move would take it outside the years 1 to 9999.
+    bool MoveClock(double seconds) { return _clock->Shift(seconds); }
 
     glm::vec2 WindowSize() const;
     std::vector<VisibleNode> VisibleNodes() const;

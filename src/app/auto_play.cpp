@@ -80,7 +80,6 @@ void PrepareAutoPlay(ApplicationSetup& setup, std::unique_ptr<AutoPlaySession>& 
     // An arena match when asked for, else a stage.
     setup.options.scene = options.scene == "ArenaScene" ? "ArenaScene" : "GameplayScene";
     setup.openAudio = nullptr;
-    DevelopmentEnvironment::SetActive(true);
     setup.bindMore = [options, &session, &problem](di::Container& project) {
         const ContentDatabase& content = project.Resolve<ContentDatabase>();
         const GameplaySimulationSettings* strategy = FindStrategy(content, options.autoplay);
@@ -106,6 +105,7 @@ void PrepareAutoPlay(ApplicationSetup& setup, std::unique_ptr<AutoPlaySession>& 
         settings.OverrideStrategySettings(kAutoPlayTimeScale, true, stages[index].Get(), *strategy, false, 0);
         // Unlike the upgrades simulator, the command plays the ordinary end: a fallen castle is a defeat.
         settings.IsSimulationRunning = false;
+        settings.IgnoreStageSettings = true;
     };
 }
 

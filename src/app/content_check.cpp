@@ -4,8 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/content/check_content.h"
 #include "engine/content/kind_registry.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/content/record_binding.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,12 +24,9 @@ int CheckSyntax(const std::filesystem::path& folder, const std::vector<std::file
         std::ifstream stream(file, std::ios::binary);
         std::stringstream text;
         text << stream.rdbuf();
-        try {
-            const nlohmann::json parsed = nlohmann::json::parse(text.str());
-            static_cast<void>(parsed);
-        } catch (const nlohmann::json::parse_error& failure) {
-            report << std::filesystem::relative(file, folder).string() << ": not JSON: " << failure.what()
-                   << '\n';
+        Json parsed;
+        if (std::optional<std::string> failure = binding::ParseJson(text.str(), parsed)) {
+            report << std::filesystem::relative(file, folder).string() << ": not JSON: " << *failure << '\n';
             ++problems;
         }
     }

@@ -132,7 +132,8 @@ std::vector<ContentRule> ContentRules() {
             &CheckQuestsRules,
             &CheckStageGenerationRules,
             &CheckBattleSimulationRules,
-            &CheckMenuTutorialRules};
+            &CheckMenuTutorialRules,
+            &CheckPrivacyRules};
 }
 
 }  // namespace quorvane

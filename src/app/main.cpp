@@ -20,7 +20,12 @@
 
 using namespace quorvane;
 
-int main(int argc, char** argv) {
+namespace {
+
+// An error that nothing below caught ends the run with its message rather than an abort.
+constexpr int kUncaughtErrorStatus = 70;
+
+int Run(int argc, char** argv) {
     CommandLineArgsParser::SetArguments(std::vector<std::string>(argv, argv + argc));
     ParsedOptions parsed = ParseOptions(argc, argv);
     if (parsed.exitStatus) {
@@ -76,4 +81,16 @@ int main(int argc, char** argv) {
         status = 1;
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        log::Flush();
+        std::cerr << "quorvane: stopped by an error: " << error.what() << "\n";
+        return kUncaughtErrorStatus;
+    }
 }

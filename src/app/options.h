@@ -18,6 +18,9 @@ struct Size {
 };
 // The window of a landscape scene when no size is given.
 inline constexpr Size kLandscapeSize{1600, 900};
+// The sides a window may have: a larger one would take minutes to draw a frame, off screen or not.
+inline constexpr int kSmallestSide = 16;
+inline constexpr int kLargestSide = 8192;
 
 // A moment with the UTC offset that it was given in.
 struct DeviceTime {
@@ -32,7 +35,7 @@ struct Options {
     std::optional<Size> size;
     bool dev = false;
     std::string cohort;  // "control", "a", "b" or empty
-    std::optional<std::int64_t> seed;
+    std::optional<std::uint64_t> seed;
     std::optional<DeviceTime> now;
     bool headless = false;
     bool draw = false;
@@ -60,9 +63,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments);  // witho
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
 // "2026-03-01T09:30:00Z", with an optional fraction of seconds and "Z" or an offset such as "+01:00";
-// with no zone at all, UTC.
+// with no zone at all, UTC. None also for a moment outside the dates the clock's time points hold.
 std::optional<DeviceTime> ParseDeviceTime(const std::string& text);
 std::optional<Size> ParseSize(const std::string& text);
+// A whole number of 64 bits; a negative one stands for the same bits as its unsigned counterpart.
+std::optional<std::uint64_t> ParseSeed(const std::string& text);
 
 // The scenes only developers open; they imply --dev.
 bool IsDeveloperScene(const std::string& scene);

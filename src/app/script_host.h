@@ -29,7 +29,8 @@ class ScriptHost {
     virtual void Key(const KeyEvent& event) = 0;
     // False, with the reason logged, when the frame cannot be had or written.
     virtual bool SaveShot(const std::string& path) = 0;
-    virtual void MoveClock(double seconds) = 0;
+    // False, and the clock as it was, when the move would take it outside the dates it keeps.
+    virtual bool MoveClock(double seconds) = 0;
     virtual void SetFocus(bool focused) = 0;
     virtual void Quit() = 0;
     // Ends the process at once, as the system ends a game in the background: no notice, nothing saved.

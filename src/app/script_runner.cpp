@@ -192,7 +192,8 @@ void ScriptRunner::RunCommand(const std::vector<std::string>& words) {
                 throw Failure{"the frame could not be saved"};
         } else if (command == "clock") {
             Arguments(words, 1, 1, "clock SECONDS");
-            _host.MoveClock(Number(words, 1, "SECONDS"));
+            if (!_host.MoveClock(Number(words, 1, "SECONDS")))
+                throw Failure{"the clock would leave the years 1 to 9999"};
         } else if (command == "blur" || command == "focus") {
             Arguments(words, 0, 0, "blur | focus");
             _host.SetFocus(command == "focus");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace quorvane {
@@ -68,9 +69,14 @@ TEST_F(ApplicationTest, TheVirtualClockMovesWithFramesAndTheClockCommand) {
         application.Step();
     EXPECT_EQ(application.Time().frame, 60u);
     EXPECT_NEAR(application.Time().unscaledTime, 1.0, 1e-6);
-    application.MoveClock(-3600);
+    EXPECT_TRUE(application.MoveClock(-3600));
     const double moved = std::chrono::duration<double>(application.Now().utc - start.utc).count();
     EXPECT_NEAR(moved, 1.0 - 3600, 1e-3);
+    // A move past the years the clock keeps is refused and leaves it where it was.
+    const auto before = application.Now().utc;
+    for (const double seconds : {1e12, -1e12, 1e300})
+        EXPECT_FALSE(application.MoveClock(seconds)) << seconds;
+    EXPECT_EQ(application.Now().utc, before);
 }
 
 TEST_F(ApplicationTest, TheStaticServicesLiveAndDieWithEachApplication) {
@@ -112,6 +118,8 @@ TEST_F(ApplicationTest, AnUnknownSceneOrAFailingScriptEndsWithStatusOne) {
     log::Capture capture;
     EXPECT_EQ(Run("tap Nowhere\n"), 1);
     EXPECT_TRUE(capture.Contains("\"scene\":\"AnimatedVantorLogoScene\""));
+    EXPECT_EQ(Run("clock 1e12\n"), 1);
+    EXPECT_TRUE(capture.Contains("the clock would leave the years 1 to 9999"));
     setup.options.scene = "NoSuchScene";
     EXPECT_EQ(Run("wait 1\n"), 1);
     EXPECT_TRUE(capture.Contains("No scene named NoSuchScene"));
@@ -146,6 +154,24 @@ TEST_F(ApplicationTest, APressOnAProjectOverlayIsTheOverlaysAndTheSceneBelowGets
     application.GetPlatform().DeliverPointer({0, PointerPhase::Up, {270, 480}});
     EXPECT_EQ(overlayClicks, 1);
     EXPECT_EQ(sceneClicks, 1);
+}
+
+// Analytics that cannot be written are given up for the run; a data folder that cannot be made stops the
+// start with its reason, since nothing played could be kept.
+TEST_F(ApplicationTest, AFileInPlaceOfTheAnalyticsOrTheDataFolder) {
+    const std::filesystem::path data = setup.options.dataDir;
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "Analytics") << "not a folder";
+    {
+        log::Capture capture;
+        EXPECT_EQ(Run("wait 0.5\nquit\n"), 0);
+        EXPECT_TRUE(capture.Contains("Nothing is reported to vantor.jsonl this run"));
+        EXPECT_FALSE(capture.Contains("Cannot write"));
+    }
+    setup.options.dataDir = (data / "Analytics" / "inside").string();
+    log::Capture capture;
+    EXPECT_EQ(Run("wait 0.5\nquit\n"), 1);
+    EXPECT_TRUE(capture.Contains("Cannot start without a data folder"));
 }
 
 TEST_F(ApplicationTest, AShotWithNoWindowFailsClearly) {

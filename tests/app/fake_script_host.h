@@ -33,7 +33,10 @@ class FakeScriptHost : public ScriptHost {
         shots.push_back(path);
         return shotsWork;
     }
-    void MoveClock(double seconds) override { clock += seconds; }
+    bool MoveClock(double seconds) override {
+        clock += seconds;
+        return true;
+    }
     void SetFocus(bool focused) override { focus.push_back(focused); }
     void Quit() override { quitting = true; }
     void Kill() override { killed = quitting = true; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o.scene, "MenuScene");
     EXPECT_EQ(o.size, (Size{720, 1280}));
     EXPECT_EQ(o.cohort, "b");
-    EXPECT_EQ(o.seed, -7);
+    EXPECT_EQ(o.seed, static_cast<std::uint64_t>(-7));
     ASSERT_TRUE(o.now);
     EXPECT_EQ(o.now->utcOffset, std::chrono::minutes(60));
     EXPECT_TRUE(o.headless && o.draw && o.strict);
@@ -83,6 +84,25 @@ TEST(Options, MistakesGiveOneClearMessage) {
         {{"--data-dir"}, "--data-dir"},
         {{"--save-spawn-patterns", "--check-content"}, "--save-spawn-patterns runs alone"},
         {{"--save-profiles", "--scene", "MenuScene"}, "--save-profiles needs --scene EconomySimulationScene"},
+        {{"--seed", ""}, "--seed: '' is not a whole number"},
+        {{"--seed", "18446744073709551616"}, "at most 64 bits"},
+        {{"--seed", "-9223372036854775809"}, "at most 64 bits"},
+        {{"--seed", "7x"}, "--seed"},
+        {{"--now", "2300-01-01"},
+         "--now: '2300-01-01' lies outside the clock's dates, 1677-09-22 to 2262-04-10"},
+        {{"--now", "1600-01-01T00:00:00Z"}, "outside the clock's dates"},
+        {{"--now", ""}, "--now"},
+        {{"--size", ""}, "--size"},
+        {{"--size", "16384x16384"}, "--size: '16384x16384' has a side outside 16 to 8192 pixels"},
+        {{"--size", "540x99999999999"}, "--size"},
+        {{"--size", "540x960x2"}, "--size"},
+        {{"--size", "-540x960"}, "--size"},
+        {{"--scene", "UpgradesSimulationScene", "-instanceIndex", "-1"}, "-instanceIndex: '-1'"},
+        {{"--scene", "UpgradesSimulationScene", "-instanceIndex", "two"}, "-instanceIndex: 'two'"},
+        {{"--scene", "UpgradesSimulationScene", "-instanceIndex", "99999999999"}, "-instanceIndex"},
+        {{"--scene", "UpgradesSimulationScene", "-instanceIndex", ""}, "-instanceIndex"},
+        {{"--scene", "UpgradesSimulationScene", "-instanceIndex"}, "-instanceIndex needs"},
+        {{"--scene", "UpgradesSimulationScene", "--headless"}, "needs -instanceIndex N or --script"},
     };
     for (const auto& [arguments, mention] : cases) {
         SCOPED_TRACE(arguments[0]);
@@ -92,6 +112,22 @@ TEST(Options, MistakesGiveOneClearMessage) {
         EXPECT_NE(parsed.error.find(mention), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find("quorvane: "), 0u) << parsed.error;
     }
+}
+
+// Every 64-bit pattern can be given, unsigned or as its negative counterpart.
+TEST(Options, SeedsTakeTheWholeOf64Bits) {
+    const std::pair<const char*, std::uint64_t> seeds[] = {
+        {"0", 0},
+        {"18446744073709551615", ~std::uint64_t{0}},
+        {"-1", ~std::uint64_t{0}},
+        {"-9223372036854775808", std::uint64_t{1} << 63},
+    };
+    for (const auto& [text, value] : seeds) {
+        const ParsedOptions parsed = ParseOptions({"--seed", text});
+        ASSERT_FALSE(parsed.exitStatus) << text << ": " << parsed.error;
+        EXPECT_EQ(parsed.options.seed, value) << text;
+    }
+    EXPECT_FALSE(ParseOptions({"--scene", "UpgradesSimulationScene", "-instanceIndex", "+3"}).exitStatus);
 }
 
 TEST(Options, DeviceTimes) {
@@ -105,8 +141,10 @@ TEST(Options, DeviceTimes) {
     EXPECT_EQ(shifted->utcOffset, -150min);
     EXPECT_EQ(ParseDeviceTime("2026-03-01")->utc, sys_days(2026y / March / 1));
     for (const char* bad : {"2026-3-1", "2026-03-01T25:00:00", "2026-03-01T09:30", "2026-03-01T09:30:00+1",
-                            "2026-03-01T09:30:00.Z"})
+                            "2026-03-01T09:30:00.Z", "2300-01-01", "1677-01-01"})
         EXPECT_FALSE(ParseDeviceTime(bad)) << bad;
+    // The last whole day the clock holds is still a date.
+    EXPECT_EQ(ParseDeviceTime("2262-04-10T23:59:59Z")->utc, sys_days(2262y / April / 10) + 86399s);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "meta/economy/economy_kinds.h"
 #include "meta/economy/energy_config.h"
 #include "meta/economy/energy_system.h"
+#include "meta/economy/headless_reward_presenter.h"
 #include "meta/economy/inventory_system.h"
-#include "meta/economy/reward_presenter.h"
 #include "meta/economy/reward_system.h"
 
 #include <benchmark/benchmark.h>

@@ -47,6 +47,7 @@
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
 #include "core/saves/save_integrity.h"
+#include "core/saves/save_load_data_service.h"
 #include "core/settings/setting_service.h"
 #include "core/settings/vibration_service.h"
 #include "core/sound/audio_service.h"
@@ -204,21 +205,24 @@ class DailyDealsTicker final : public di::ITickable {
     DailyDealsSystem& _deals;
 };
 
-// The cohort's chest replacements come with the unit card cohort configuration; until it lands, cohort A
-// sees the authored chests too.
+// Cohort A's stage chests, from the unit card cohort configuration: a legendary card every few stages and,
+// in the normal mode, card materials in place of the removed rewards.
 class StageChestCardPackCohort final : public StageChestCohort {
   public:
-    explicit StageChestCardPackCohort(CardPackVariantProvider& provider) : _provider(provider) {}
+    StageChestCardPackCohort(CardPackVariantProvider& provider, const UnitCardCohortConfig& config)
+        : _provider(provider), _config(config) {}
     bool IsCohortA() const override { return _provider.IsCohortA(); }
-    Rewards GetStageChestRewards(const StageChestData& data, StageModeType, int, int) const override {
-        return data.Rewards();
+    Rewards GetStageChestRewards(const StageChestData& data, StageModeType mode, int stageIndex,
+                                 int tierIndex) const override {
+        return _config.GetStageChestRewards(data, mode == StageModeType::NORMAL, stageIndex, tierIndex);
     }
-    StageChestType GetStageChestType(const StageChestData& data, int) const override {
-        return data.ChestType();
+    StageChestType GetStageChestType(const StageChestData& data, int stageIndex) const override {
+        return _config.GetStageChestType(data, stageIndex);
     }
 
   private:
     CardPackVariantProvider& _provider;
+    const UnitCardCohortConfig& _config;
 };
 
 // Cohort A's endless rewards, from the unit card cohort configuration.
@@ -356,7 +360,17 @@ void ProjectInstaller::BindSystems(di::Container& container) {
     });
     container.Single<CooldownSystem>().FromMethod(
         [](di::Container& c) { return std::make_unique<CooldownSystem>(c.Resolve<GameClock>()); });
-    container.Single<RewardSystem>().WithInterfaces();
+    container.Single<RewardSystem>()
+        .FromMethod([](di::Container& c) {
+            auto rewards = std::make_unique<RewardSystem>(
+                c.Resolve<InventorySystem>(), c.Resolve<EnergySystem>(), c.Resolve<EnergyConfig>(),
+                c.Resolve<EconomyAnalytics>(), c.Resolve<RewardPresenter>());
+            // An overlay claim is written at once. The save service is asked for at that first save: its
+            // handlers read systems that are built with this one.
+            rewards->SetSaveAll([&c] { c.Resolve<ISaveLoadDataService>().SaveAll(); });
+            return rewards;
+        })
+        .WithInterfaces();
     container.Single<InventorySystem>();
     container.Single<SkipItSystem>().FromMethod([&content](di::Container& c) {
         const AdsConfig& ads = c.Resolve<AdsConfig>();
@@ -367,8 +381,8 @@ void ProjectInstaller::BindSystems(di::Container& container) {
         StageSystem& stages = c.Resolve<StageSystem>();
         return std::make_unique<EnergySystem>(
             c.Resolve<EnergyConfig>(), c.Resolve<InventorySystem>(), c.Resolve<EconomyAnalytics>(),
-            c.Resolve<GameClock>(),
-            [&stages] { return stages.GetModeData(StageModeType::NORMAL).LastAvailableIndex; });
+            // The recovery period follows the furthest stage of the mode the player has selected.
+            c.Resolve<GameClock>(), [&stages] { return stages.LastAvailableIndex(); });
     });
     container.Single<EconomyTicker>().WithInterfaces();
     BindLiveOps(container);

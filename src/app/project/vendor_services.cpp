@@ -1,6 +1,7 @@
 #include "app/project/vendor_services.h"
 
 #include "core/remote_config/remote_config_records.h"
+#include "engine/base/log.h"
 #include "engine/content/content_database.h"
 #include "engine/platform/platform.h"
 
@@ -14,9 +15,15 @@ std::vector<RemoteConfigParameter> Parameters(const ContentDatabase& content) {
     return parameters;
 }
 
+// Reports are worth less than a start: a folder that cannot be made turns the sinks off for the run.
 std::string AnalyticsFile(Platform& platform, const char* name) {
     const std::string folder = platform.DataFolder() + "/Analytics";
-    platform.Files().CreateFolder(folder);
+    try {
+        platform.Files().CreateFolder(folder);
+    } catch (const FileError& failure) {
+        log::Warn("[Analytics] Nothing is reported to {} this run: {}", name, failure.what());
+        return {};
+    }
     return folder + "/" + name;
 }
 

@@ -5,6 +5,7 @@
 #include "meta/cards/hero_save.h"
 
 #include <memory>
+#include <unordered_set>
 
 namespace quorvane {
 
@@ -25,9 +26,12 @@ void HeroSaveLoadHandler::LoadDirty() {
         }
         _provider.AddItem(std::move(hero));
     }
+    // A hero stands in one slot at most: a guid saved again is skipped, so that a damaged list cannot fill
+    // the slots with one hero, nor make everything that follows the slots walk through it.
     std::vector<HeroItem*> active;
+    std::unordered_set<const HeroItem*> standing;
     for (const std::string& guid : record.ActiveHeroGuids)
-        if (HeroItem* hero = _provider.GetItemByGuid(guid))
+        if (HeroItem* hero = _provider.GetItemByGuid(guid); hero != nullptr && standing.insert(hero).second)
             active.push_back(hero);
     _provider.LoadActiveHeroes(std::move(active));
     std::vector<const HeroItemData*> pending;

@@ -51,6 +51,7 @@
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/layout/gameplay_player_stats_system.h"
 #include "battle/run/layout/player_gameplay_setup.h"
+#include "battle/run/run_mission_steps.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
@@ -65,6 +66,7 @@
 #include "battle/units/unit_repository_factory.h"
 #include "core/ads/interstitial_ad_tracker.h"
 #include "core/analytics/player_progress.h"
+#include "core/analytics/vantor_analytics_events.h"
 #include "core/saves/save_load_data_service.h"
 #include "core/sound/audio_service.h"
 #include "core/sound/sound_data.h"
@@ -84,6 +86,7 @@
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
+#include "ui/board/card_sell_system.h"
 
 #include <string>
 
@@ -167,6 +170,16 @@ void ArenaSceneInstaller::InstallBindings(di::Container& container) {
             c.TryResolve<TowerStaticStatsRepository>(), &layers);
     });
     BindPlayerBoardRules(container);
+    // The card sale, whose mission step counts the match's round as its wave.
+    container.Lazy<RunMissionSteps>().FromMethod([&world](di::Container& c) {
+        return std::make_unique<RunMissionSteps>(c.Resolve<VantorAnalyticsEvents>(), c.Resolve<StageSystem>(),
+                                                 world.Waves());
+    });
+    container.Lazy<CardSellSystem>().FromMethod([](di::Container& c) {
+        return std::make_unique<CardSellSystem>(c.Resolve<BuildingPlacementHand>(),
+                                                c.Resolve<GameplayInventorySystem>(),
+                                                c.Resolve<GameplayConfig>(), &c.Resolve<RunMissionSteps>());
+    });
     container.Lazy<PlaceableCardChecker>();
     container.Lazy<ArenaFightButtonTracker>();
 

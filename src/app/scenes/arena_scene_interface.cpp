@@ -12,6 +12,7 @@
 #include "battle/board/building_placement_system.h"
 #include "battle/board/grid_expand_system.h"
 #include "battle/buildings/building_repository.h"
+#include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
@@ -44,6 +45,7 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_rewarded_video_button.h"
@@ -86,7 +88,8 @@ ArenaSceneInterface::ArenaSceneInterface(Scene& scene, Node& cameraNode, di::Con
                                          ArenaSceneWorld& /*world*/) {
     const Theme& theme = container.Resolve<Theme>();
     BattleInterfaceRoot base =
-        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIArenaScene", kBuildingView, kFightView);
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIArenaScene", kBuildingView, kFightView,
+                                 container.TryResolve<GameplayDebugSettings>());
     Camera& camera = base.camera;
     CameraStateController& cameraStates = base.cameraStates;
     Node& root = base.root;
@@ -122,8 +125,7 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
     BuildingPlacementSystem& placement = c.Resolve<BuildingPlacementSystem>();
     GameplayInventorySystem& inventory = c.Resolve<GameplayInventorySystem>();
     _tracker = std::make_unique<BuildingPlacementStateTracker>(placement.Hand());
-    _sell =
-        std::make_unique<CardSellSystem>(placement.Hand(), inventory, c.Resolve<GameplayConfig>(), nullptr);
+    CardSellSystem& sell = c.Resolve<CardSellSystem>();
     // The previews build their units and abilities as the board's buildings do, from the stat sheet.
     _info = std::make_unique<BuildingInfoProvider>(
         placement.Hand(), &world.Battle().PlayerUnitFactory(), &world.Battle().PlayerAbilityFactory(),
@@ -141,9 +143,9 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
         &c.Resolve<ArenaFightButtonTracker>()};
     BoardViews board = BuildBoardViews(
         GetNode(), _views->overlays, _views->safe, _views->theme, _views->camera,
-        BoardViewsSetup{placement, *_tracker, world.Buildings(), panel, _sell.get(), _info.get(),
+        BoardViewsSetup{placement, *_tracker, world.Buildings(), panel, &sell, _info.get(),
                         c.TryResolve<UnitCardSystem>(), GameplaySceneInterface::BOARD_LAYOUT});
-    board.hand.RelayLastCardSelling(_sell->OnLastCardSelling);
+    board.hand.RelayLastCardSelling(sell.OnLastCardSelling);
     navigation.SetBoardViews(&board.hand.GetNode(), &board.hand, &board.placement.panel.GetNode(),
                              &board.placement.panel);
     navigation.ShowCardHandHolder(false);
@@ -166,8 +168,10 @@ void ArenaSceneInterface::Wire(di::Container& c, ArenaSceneWorld& world) {
         reroll.Inject(presenter, &_views->upgrades.panel, nullptr);
         // A button without its services never shows, so it offers nothing it could not pay for.
         _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
-        _views->match.endPanel.DoubleRewardButton().Inject(*_rewardedVideos, *_rewardedVideos,
-                                                           *_rewardedVideos);
+        UIRewardedVideoButton& doubleReward = _views->match.endPanel.DoubleRewardButton();
+        doubleReward.Inject(*_rewardedVideos, *_rewardedVideos, *_rewardedVideos);
+        if (UISkipItIndicator* tokenMark = doubleReward.GetNode().GetComponent<UISkipItIndicator>())
+            tokenMark->Inject(*skipIt);
     }
 
     _surrender = std::make_unique<ArenaSurrenderHandler>(c.Resolve<GameplayStateMachine>());

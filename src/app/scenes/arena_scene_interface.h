@@ -21,7 +21,6 @@ class BuildingInfoProvider;
 class BuildingPlacementStateTracker;
 class BuildingRepository;
 class CameraStateController;
-class CardSellSystem;
 class Node;
 class RewardedVideoServices;
 class Scene;
@@ -48,7 +47,6 @@ class ArenaSceneInterface : public Component, public IStatChangeDisplays {
   private:
     std::unique_ptr<ArenaSceneViews> _views;
     std::unique_ptr<BuildingPlacementStateTracker> _tracker;
-    std::unique_ptr<CardSellSystem> _sell;
     std::unique_ptr<BuildingInfoProvider> _info;
     std::unique_ptr<ArenaSurrenderHandler> _surrender;
     std::unique_ptr<RewardedVideoServices> _rewardedVideos;

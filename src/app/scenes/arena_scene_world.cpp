@@ -15,8 +15,10 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/buildings/shake_offset.h"
+#include "battle/buildings/tower_attack.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/combat/target_layers.h"
 #include "battle/environment/environment_bounds.h"
@@ -142,6 +144,12 @@ void ArenaSceneWorld::OnCreated() {
     _battle = std::make_unique<quorvane::Battle>(scene, setup);
     _unitCounts = std::make_unique<UnitCountTrackerFactory>(_battle->Repositories());
     _unitCounts->Initialize();
+    // The player's castle defends itself with its fallback towers once the player's last unit is gone; the
+    // opponent's keeps them idle.
+    _towerAttacks = std::make_unique<TowerAttackFactory>(
+        scene, Require<NodeTemplate>(content, "template.building.fallback_tower_attack"), &_battle->Root());
+    InjectFallbackTowers(_castle->GetNode(), *_unitCounts->GetTracker(UnitType::PLAYER),
+                         _battle->RoundEvents(), _battle->Repositories(), *_towerAttacks);
 
     const auto& patterns = Require<SlotGridSpawnPatternsSettings>(content, "spawn_patterns.slot_grid");
     _unitSpawner = std::make_unique<BuildingUnitSpawner>(patterns, &_battle->UnitPools(UnitType::PLAYER));
@@ -184,6 +192,7 @@ void ArenaSceneWorld::Release() {
     _boards.reset();
     // The battle goes first: its units hold the boards' shared units; then the opponent's board.
     _battle.reset();
+    _towerAttacks.reset();
     _opponent.reset();
     _unitSpawner.reset();
     _unitCounts.reset();

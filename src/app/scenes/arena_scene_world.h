@@ -34,6 +34,7 @@ class BuildingPlacementSystem;
 class BuildingSlotGrid;
 class GameplayInventorySystem;
 class IBoardProcessing;
+class TowerAttackFactory;
 
 class ArenaSceneWorld : public Component {
   public:
@@ -109,6 +110,7 @@ class ArenaSceneWorld : public Component {
     std::unique_ptr<quorvane::Battle> _battle;
     std::unique_ptr<BuildingUnitSpawner> _unitSpawner;
     std::unique_ptr<UnitCountTrackerFactory> _unitCounts;
+    std::unique_ptr<TowerAttackFactory> _towerAttacks;
     std::unique_ptr<ArenaOpponentBoard> _opponent;
     std::optional<ArenaMatchBoards> _boards;
     quorvane::Castle* _castle = nullptr;

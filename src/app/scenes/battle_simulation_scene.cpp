@@ -2,6 +2,7 @@
 
 #include "app/scenes/battle_simulation_scene_installer.h"
 #include "app/scenes/open_field.h"
+#include "battle/abilities/round_event_provider.h"
 #include "battle/arena/arena_unit_state_machine_factory.h"
 #include "battle/battle.h"
 #include "battle/combat/target_layers.h"
@@ -62,6 +63,7 @@ class BattleSimulationField : public Component {
         setup.environmentBounds = &GetNode().AddComponent<EnvironmentBounds>(_fieldBounds).Bounds();
         setup.screenBounds = &_screenBounds.Bounds();
         setup.randomFieldPoint = &_screenBounds;
+        setup.roundEvents = &_noRounds;
         setup.stateMachines = &_machines;
         _battle = std::make_unique<quorvane::Battle>(GetScene(), setup);
 
@@ -108,6 +110,8 @@ class BattleSimulationField : public Component {
     // bouncing and wandering ones keep to and random points are drawn from.
     WorldBounds _fieldBounds{{0, 0, 4}, {6, 4, 10}};
     ScreenEnvironmentBounds _screenBounds;
+    // One fight and no waves: round-start abilities never release.
+    NullRoundEventProvider _noRounds;
     std::unique_ptr<quorvane::Battle> _battle;
     std::unique_ptr<SlotsUnitSpawner> _enemySpawner;
     std::unique_ptr<SlotsUnitSpawner> _playerSpawner;

@@ -16,6 +16,7 @@
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
 #include "engine/loop/scene_services.h"
+#include "engine/platform/contained_path.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -50,10 +51,17 @@ namespace {
 constexpr const char* kSettings = "simulation_config.default";
 constexpr const char* kCardPackKey = "qvx_gatcha_modifiers";
 
-// Relative export folders land in the data folder, so a run never writes where it was started from.
+// Export folders lie inside the data folder, so a run never writes where it was started from, nor
+// wherever content points it; a folder that would leave it exports nothing.
 void PlaceExports(std::string& folder, const std::string& dataFolder) {
-    if (!folder.empty() && std::filesystem::path(folder).is_relative())
-        folder = (std::filesystem::path(dataFolder) / folder).string();
+    if (folder.empty())
+        return;
+    if (const auto inside = ContainedPath(dataFolder, folder)) {
+        folder = *inside;
+        return;
+    }
+    log::Error("[Simulation] The export folder \"{}\" leaves the data folder: nothing is exported", folder);
+    folder.clear();
 }
 
 // The scene's composition: the main loop and the three reports made at once, everything else on first use.

@@ -5,14 +5,12 @@
 #include "battle/battle.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/minigames/boss_chest/boss_chest_manager.h"
-#include "battle/minigames/boss_chest/boss_chest_mission_steps.h"
 #include "battle/minigames/boss_chest/boss_chest_settings.h"
 #include "battle/minigames/boss_chest/boss_chest_spawning_listener.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/global_building_upgrade_system.h"
 #include "battle/minigames/boss_chest/meta_boss_chest_rune_sources.h"
 #include "battle/run/gameplay_debug_settings.h"
-#include "battle/run/run_mission_steps.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/reroll_system.h"
 #include "battle/units/unit_repository_factory.h"
@@ -65,8 +63,6 @@ void BindBossChest(di::Container& container, GameplaySceneWorld& world) {
                                                            world.Waves());
     });
     container.Single<InitializeAndDispose<BossChestSpawningListener>>().WithInterfaces();
-    container.Lazy<BossChestMissionSteps>();
-    container.Single<InitializeAndDispose<BossChestMissionSteps>>().WithInterfaces();
 }
 
 UIBossChestUpgradesPanel& BuildBossChestViews(Node& safe, const Theme& theme) {

@@ -1,7 +1,7 @@
 #pragma once
 // The battle scene's boss chest: the chest on the field with its drop listener, the rune offers over the
-// player's collections, the global runes on later buildings and the "rune" mission step. The installer
-// binds it in one call; the interface hands the chest the camera and the rune panel its rules.
+// player's collections and the global runes on later buildings. The installer binds it in one call; the
+// interface hands the chest the camera and the rune panel its rules.
 
 namespace quorvane {
 

@@ -25,6 +25,7 @@
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
 #include "battle/buildings/processing/building_upgrade_processor.h"
+#include "battle/buildings/processing/fight_start_buff_system.h"
 #include "battle/buildings/processing/mirror_building_processor.h"
 #include "battle/buildings/processing/neighbour_unit_devour_processor.h"
 #include "battle/buildings/processing/processing_phase_bonus_processor.h"
@@ -35,10 +36,13 @@
 #include "battle/environment/environment_bounds.h"
 #include "battle/environment/screen_environment_bounds.h"
 #include "battle/minigames/boss_chest/boss_chest_manager.h"
+#include "battle/minigames/boss_chest/boss_chest_upgrade_picks.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrade_system.h"
 #include "battle/minigames/boss_chest/boss_chest_upgrades_panel.h"
+#include "battle/minigames/mystery_card_shop/mystery_card_shop_cards.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
 #include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
+#include "battle/run/battle_waves_progress.h"
 #include "battle/run/board_processing_passes.h"
 #include "battle/run/building_phase_preparation.h"
 #include "battle/run/camera_state_controller.h"
@@ -69,6 +73,7 @@
 #include "battle/run/stage_gameplay_state_machine.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrade_collection.h"
+#include "battle/run/upgrades/gameplay_upgrade_picks.h"
 #include "battle/run/upgrades/gameplay_upgrades_presenter.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/meta_upgrade_run_sources.h"
@@ -94,6 +99,7 @@
 #include "battle/waves/wave_system.h"
 #include "battle/waves/waves_config.h"
 #include "core/ads/ads_service.h"
+#include "core/analytics/gameplay_analytics_controller.h"
 #include "core/analytics/player_progress.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "core/remote_config/card_pack_variant.h"
@@ -103,6 +109,7 @@
 #include "defs/items/gameplay_inventory_collection.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "engine/loop/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "meta/cards/hero_system.h"
@@ -113,6 +120,7 @@
 #include "meta/economy/stage_run_reward_provider.h"
 #include "meta/endless/endless_mode_system.h"
 #include "meta/endless/endless_run_context.h"
+#include "meta/player/player_upgrades_system.h"
 #include "meta/stages/stage_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/stats/tower_static_stats_repository.h"
@@ -203,6 +211,13 @@ BuildingFactoryServices PlayerBoardFactoryServices(di::Container& c, Battle& bat
 }
 
 void BindPlayerBoardRules(di::Container& container) {
+    // Made at start, before the board's first building, so that every building of a card shares its
+    // fight-start buffs and each buff runs for its own seconds on the battle's clock.
+    container.Single<FightStartBuffSystem>().FromMethod([](di::Container& c) {
+        return std::make_unique<FightStartBuffSystem>(c.Resolve<BuildingRepository>(),
+                                                      &c.Resolve<BattleClock>());
+    });
+    container.Single<DisposeOnly<FightStartBuffSystem>>().WithInterfaces();
     container.Lazy<BuildingPlacementHand>();
     container.Single<BuildingPlacementSystem>().FromMethod([](di::Container& c) {
         return std::make_unique<BuildingPlacementSystem>(
@@ -281,7 +296,29 @@ void GameplaySceneInstaller::BindSystems(di::Container& container) {
     });
     container.Single<DisposeOnly<RestoreGameplayProgressSystem>>().WithInterfaces();
     container.Lazy<GameplayLevelSystem>();
-    container.Lazy<RunMissionSteps>();
+    container.Lazy<RunMissionSteps>().FromMethod([](di::Container& c) {
+        return std::make_unique<RunMissionSteps>(c.Resolve<VantorAnalyticsEvents>(), c.Resolve<StageSystem>(),
+                                                 c.Resolve<WaveSystem>());
+    });
+    // The reports of the waves, of the picks from the offers, the boss chest and the mystery card shop,
+    // and of an endless run's end.
+    container.Lazy<BattleWavesProgress>().FromMethod([&world](di::Container& c) {
+        return std::make_unique<BattleWavesProgress>(c.Resolve<WaveSystem>(), world.Battle().PlayerHealth(),
+                                                     c.Resolve<IRunCastle>());
+    });
+    container.Lazy<GameplayUpgradePicks>();
+    container.Lazy<BossChestUpgradePicks>();
+    container.Lazy<MysteryCardShopCards>();
+    container.Single<GameplayAnalyticsController>()
+        .FromMethod([](di::Container& c) {
+            EndlessRunContext& endless = c.Resolve<EndlessRunContext>();
+            return std::make_unique<GameplayAnalyticsController>(
+                c.Resolve<VantorAnalyticsEvents>(), c.Resolve<IStageProgress>(), endless,
+                GameplayAnalyticsController::Sources{
+                    c.Resolve<BattleWavesProgress>(), c.Resolve<GameplayUpgradePicks>(),
+                    c.Resolve<BossChestUpgradePicks>(), c.Resolve<MysteryCardShopCards>(), endless});
+        })
+        .WithInterfaces();
     container.Lazy<LevelLayoutLoader>();
     container.Lazy<BuildingPhasePreparation>();
 }
@@ -404,6 +441,10 @@ void GameplaySceneInstaller::BindDebug(di::Container& container) {
         collaborators.inventory = &c.Resolve<GameplayInventorySystem>();
         collaborators.mysteryCardShop = &c.Resolve<MysteryCardShopSystem>();
         collaborators.gameplayConfig = &c.Resolve<GameplayConfig>();
+        collaborators.playerUpgrades = &c.Resolve<PlayerUpgradesSystem>();
+        collaborators.heroes = &c.Resolve<HeroSystem>();
+        collaborators.unitCards = &c.Resolve<UnitCardSystem>();
+        collaborators.loop = c.TryResolve<Loop>();
         return std::make_unique<GameplayDebugSystem>(collaborators);
     });
     container.Single<DisposeOnly<GameplayDebugSystem>>().WithInterfaces();

@@ -36,8 +36,8 @@ struct KeyEvent;
 BuildingFactoryServices PlayerBoardFactoryServices(di::Container& container, Battle& battle,
                                                    IDamageNumbers& hits, BuildingUnitSpawner& spawner,
                                                    BuildingRepository& buildings);
-// The player's board rules both battle scenes bind after its factory: the placement hand and system, the
-// five processors and their passes, and the grid's expansion.
+// The player's board rules both battle scenes bind after its factory: the sharing of fight-start buffs,
+// the placement hand and system, the five processors and their passes, and the grid's expansion.
 void BindPlayerBoardRules(di::Container& container);
 
 class GameplaySceneInstaller final : public di::Installer {

@@ -19,6 +19,7 @@
 #include "battle/board/placeable_card_checker.h"
 #include "battle/buildings/building_repository.h"
 #include "battle/run/coins/gameplay_coin_object_manager.h"
+#include "battle/run/gameplay_debug_settings.h"
 #include "battle/run/gameplay_reward_system.h"
 #include "battle/run/gameplay_state_machine.h"
 #include "battle/run/hints/enemy_hint_config.h"
@@ -73,6 +74,7 @@
 #include "ui/board/card_sell_system.h"
 #include "ui/board/ui_building_stat_change_display.h"
 #include "ui/board/ui_card_hand_holder.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/menu/ui_project_holder.h"
@@ -134,10 +136,11 @@ const CameraStateSettings kFightView({0, 10, 4.9f}, 13.0f);
 
 BattleInterfaceRoot BuildBattleInterfaceRoot(Scene& scene, Node& cameraNode, const Theme& theme,
                                              const char* name, const CameraStateSettings& buildingView,
-                                             const CameraStateSettings& fightView) {
+                                             const CameraStateSettings& fightView,
+                                             const GameplayDebugSettings* debugSettings) {
     Camera& camera = *cameraNode.GetComponent<Camera>();
     CameraStateController& cameraStates =
-        cameraNode.AddComponent<CameraStateController>(camera, buildingView, fightView);
+        cameraNode.AddComponent<CameraStateController>(camera, buildingView, fightView, debugSettings);
     CameraAspectRatioAdapter::Settings thin;
     // The board stays wide enough for a finger on the thinnest screens.
     thin.thinScreenSizeMultiplier = 1.3f;
@@ -158,7 +161,8 @@ GameplaySceneInterface::GameplaySceneInterface(Scene& scene, Node& cameraNode, d
                                                GameplaySceneWorld& world) {
     const Theme& theme = container.Resolve<Theme>();
     BattleInterfaceRoot base =
-        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIGameplayScene", kBuildingView, kFightView);
+        BuildBattleInterfaceRoot(scene, cameraNode, theme, "UIGameplayScene", kBuildingView, kFightView,
+                                 container.TryResolve<GameplayDebugSettings>());
     Camera& camera = base.camera;
     CameraStateController& cameraStates = base.cameraStates;
     Node& root = base.root;
@@ -249,7 +253,7 @@ void GameplaySceneInterface::WireBoard(di::Container& c, GameplaySceneWorld& wor
             world.Buildings(),
             {*_tracker, c.Resolve<GameplayConfig>(), &world.Waves(), c.Resolve<GridExpandSystem>(), inventory,
              [&navigation](bool visible) { navigation.ShowCardHandHolder(visible); }, nullptr,
-             c.TryResolve<PlayerGameplayProgressService>(), nullptr},
+             c.TryResolve<PlayerGameplayProgressService>(), _fightButtonTracker.get()},
             _sell.get(),
             _info.get(),
             c.TryResolve<UnitCardSystem>(),
@@ -348,8 +352,11 @@ void GameplaySceneInterface::WireRewardedButtons(di::Container& c) {
     _rewardedVideos = std::make_unique<RewardedVideoServices>(*ads, *skipIt, *analytics, *economy);
     for (UIRewardedVideoButton* button :
          {&_views->speedUpPurchase.RewardedVideoButton(), &_views->end.DoubleRewardButton(),
-          &_views->revive.RewardedVideoButton()})
+          &_views->revive.RewardedVideoButton()}) {
         button->Inject(*_rewardedVideos, *_rewardedVideos, *_rewardedVideos);
+        if (UISkipItIndicator* tokenMark = button->GetNode().GetComponent<UISkipItIndicator>())
+            tokenMark->Inject(*skipIt);
+    }
 }
 
 std::vector<IStatChangeDisplay*> GameplaySceneInterface::DisplaysWithQueuedChanges() {

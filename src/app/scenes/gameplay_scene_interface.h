@@ -37,6 +37,7 @@ class Scene;
 class ShopRewardedServices;
 class UIGameplaySceneNavigation;
 class UIUpgradesPanel;
+struct GameplayDebugSettings;
 struct GameplaySceneViews;
 struct Theme;
 
@@ -45,7 +46,8 @@ class Container;
 }
 
 // What both battle scenes' interfaces stand on: the camera's two views with the thin-screen adapter, and a
-// canvas with the buildings' overlays, the units' health bars and the safe area over them.
+// canvas with the buildings' overlays, the units' health bars and the safe area over them. The debug
+// settings, when given, let a debug battle switch the views at once.
 struct BattleInterfaceRoot {
     Camera& camera;
     CameraStateController& cameraStates;
@@ -55,7 +57,8 @@ struct BattleInterfaceRoot {
 };
 BattleInterfaceRoot BuildBattleInterfaceRoot(Scene& scene, Node& cameraNode, const Theme& theme,
                                              const char* name, const CameraStateSettings& buildingView,
-                                             const CameraStateSettings& fightView);
+                                             const CameraStateSettings& fightView,
+                                             const GameplayDebugSettings* debugSettings);
 
 class GameplaySceneInterface : public Component, public IAutoPlayPanels, public IStatChangeDisplays {
   public:

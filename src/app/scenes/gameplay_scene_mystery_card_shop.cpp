@@ -1,11 +1,9 @@
 #include "app/scenes/gameplay_scene_mystery_card_shop.h"
 
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_config.h"
-#include "battle/minigames/mystery_card_shop/mystery_card_shop_mission_steps.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_runtime_data.h"
 #include "battle/minigames/mystery_card_shop/mystery_card_shop_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
-#include "battle/run/run_mission_steps.h"
 #include "battle/run/upgrades/gameplay_config.h"
 #include "battle/run/upgrades/gameplay_upgrades_system.h"
 #include "battle/run/upgrades/reroll_system.h"
@@ -62,7 +60,6 @@ void BindMysteryCardShop(di::Container& container) {
                 c.Resolve<MysteryCardShopRuntimeData>(), c.Resolve<UnitCardLocks>()},
             c.Resolve<StageSystem>().SelectedStageIndex(), cohort != nullptr && cohort->IsCohortB());
     });
-    container.Single<MysteryCardShopMissionSteps>();
 }
 
 std::unique_ptr<ShopRewardedServices> WireMysteryCardShopViews(di::Container& c,

@@ -1,8 +1,8 @@
 #pragma once
 // The mystery card shop's part of the battle scene: in the container, its config, its rules over the
-// selected stage and the player's card-pack cohort, the unit cards it asks about, and the report of each
-// claimed card as a mission step; on the player's screen, once the container is filled, its panel's rules
-// and services and the placement panel's shop button.
+// selected stage and the player's card-pack cohort and the unit cards it asks about; on the player's
+// screen, once the container is filled, its panel's rules and services and the placement panel's shop
+// button.
 
 #include <memory>
 

@@ -22,6 +22,7 @@
 #include "meta/player/player_gameplay_progress_service.h"
 #include "meta/stages/stage_system.h"
 #include "ui/board/ui_building_placement_panel.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/ui_rewarded_video_button.h"
 #include "ui/minigames/card_purchase/card_purchase_views.h"
 #include "ui/minigames/rock_paper_scissors/rock_paper_scissors_views.h"
@@ -129,6 +130,9 @@ void BuildRockPaperScissorsViews(di::Container& c, Node& safe, const Theme& them
         auto& services = views.panel.GetNode().AddComponent<RewardedVideoServices>(
             *ads, *skipIts, c.TryResolve<VantorAnalyticsEvents>());
         views.doubleRewardButton.Inject(services, services, services);
+        if (UISkipItIndicator* tokenMark =
+                views.doubleRewardButton.GetNode().GetComponent<UISkipItIndicator>())
+            tokenMark->Inject(*skipIts);
     }
     placementPanel.SetRpsButton(&views.button.GetNode());
     BuildCardPurchaseButton(placementPanel.GetNode(), theme, c.Resolve<CardPurchaseSystem>(), inventory);

@@ -186,8 +186,14 @@ void BuildGameplayTutorials(di::Container& c, const GameplayTutorialViewsSetup& 
     }
     presenters.push_back(&root.AddComponent<UnitSelectionGameplayTutorialPresenter>(
         SettingsOf(config->UnitSelection()), unitSelectionView, setup.upgradesPanel, stages));
-    for (BaseGameplayTutorialPresenter* presenter : presenters)
+    for (BaseGameplayTutorialPresenter* presenter : presenters) {
         presenter->Inject([&debug] { return debug.IsDebugMode(); });
+        presenter->SetOtherLessonShown([presenters, presenter] {
+            return std::any_of(presenters.begin(), presenters.end(), [presenter](const auto* other) {
+                return other != presenter && other->IsShown();
+            });
+        });
+    }
     c.Instance(root.AddComponent<UIGameplayTutorialsNavigation>(std::move(presenters), pointer));
 }
 

@@ -6,8 +6,10 @@
 #include "battle/buildings/building_repository.h"
 #include "battle/buildings/building_target_repository.h"
 #include "battle/buildings/castle.h"
+#include "battle/buildings/fallback_towers.h"
 #include "battle/buildings/kinds/tower_update_iterator.h"
 #include "battle/buildings/shake_offset.h"
+#include "battle/buildings/tower_attack.h"
 #include "battle/buildings/tracked_building_repository.h"
 #include "battle/endless/endless_wave_mode_provider.h"
 #include "battle/environment/environment_bounds.h"
@@ -44,6 +46,8 @@ const T& Require(const ContentDatabase& content, const char* guid) {
         throw di::Error(std::string("the battle scene needs ") + guid + ", which content does not have");
     return *found;
 }
+
+constexpr const char* kFallbackTowerAttack = "template.building.fallback_tower_attack";
 
 }  // namespace
 
@@ -111,6 +115,12 @@ void GameplaySceneWorld::OnCreated() {
     _unitSpawner = std::make_unique<BuildingUnitSpawner>(patterns, &_battle->UnitPools());
     _unitCounts = std::make_unique<UnitCountTrackerFactory>(_battle->Repositories());
     _unitCounts->Initialize();
+    // The castle's fallback towers switch on once the player's last unit is gone, and shoot till the next
+    // wave.
+    _towerAttacks = std::make_unique<TowerAttackFactory>(
+        scene, Require<NodeTemplate>(content, kFallbackTowerAttack), &_battle->Root());
+    InjectFallbackTowers(castleNode, *_unitCounts->GetTracker(UnitType::PLAYER), _battle->RoundEvents(),
+                         _battle->Repositories(), *_towerAttacks);
 
     _waveSystem = &wavesNode.AddComponent<WaveSystem>(
         _setup.stageSystem, *_enemySpawner, Require<EnemyConfig>(content, "enemy_config.main"), *_mode);
@@ -134,8 +144,9 @@ void GameplaySceneWorld::Release() {
     if (_unitCounts)
         _unitCounts->Dispose();
     _towers.reset();
-    // The battle goes first: its units hold the spawners' shared units.
+    // The battle goes first: its units hold the spawners' shared units, and its root the projectiles.
     _battle.reset();
+    _towerAttacks.reset();
     _enemySpawner.reset();
     _unitSpawner.reset();
     _unitCounts.reset();

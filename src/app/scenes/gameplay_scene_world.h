@@ -19,6 +19,7 @@
 
 namespace quorvane {
 
+class TowerAttackFactory;
 class TowerUpdateIterator;
 
 class Battle;
@@ -165,6 +166,7 @@ class GameplaySceneWorld : public Component {
     std::unique_ptr<BuildingUnitSpawner> _unitSpawner;
     std::unique_ptr<UnitCountTrackerFactory> _unitCounts;
     std::unique_ptr<TowerUpdateIterator> _towers;
+    std::unique_ptr<TowerAttackFactory> _towerAttacks;
     WaveSystem* _waveSystem = nullptr;
     quorvane::WaveFight* _waveFight = nullptr;
     quorvane::Castle* _castle = nullptr;

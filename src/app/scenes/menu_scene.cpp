@@ -35,6 +35,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/arena/arena_leaderboard_provider.h"
 #include "meta/arena/arena_pass_system.h"
@@ -44,6 +45,7 @@
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_item.h"
 #include "meta/economy/inventory_system.h"
+#include "meta/economy/purchase_alert_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/reward_system.h"
@@ -64,8 +66,10 @@
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_chest_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/player_power_system.h"
 #include "meta/stats/static_stat_system.h"
 #include "meta/talents/talent_can_draw_tracker.h"
+#include "meta/talents/talent_collection_config.h"
 #include "meta/talents/talent_collection_system.h"
 #include "ui/ads/menu_interstitial_presenter.h"
 #include "ui/ads/offer_popup.h"
@@ -99,6 +103,7 @@
 #include "ui/menu/ui_menu_header.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_navigation_controller.h"
+#include "ui/menu/ui_navigation_purchase_alert.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/player/menu_player_level_up_controller.h"
 #include "ui/player/player_views.h"
@@ -114,6 +119,7 @@
 #include "ui/rewards/ui_reward_presenter.h"
 #include "ui/rewards/ui_rewards_factory.h"
 #include "ui/settings/ui_settings_button.h"
+#include "ui/stages/hard_mode_views.h"
 #include "ui/stages/stage_chest_views.h"
 #include "ui/stages/ui_selected_stage_chests.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
@@ -146,13 +152,15 @@ class MenuArenaEntry final : public IArenaEntry {
 class MenuSceneModels : public Component {
   public:
     MenuSceneModels(CardPackVariantProvider& cohort, FeatureUnlockSystem& features, ArenaSystem& arena,
-                    ArenaTicketSystem& arenaTickets, GameStateMachine& machine)
+                    ArenaTicketSystem& arenaTickets, GameStateMachine& machine, PlayerPowerSystem& power)
         : cardPackCohort(cohort),
           navigationFeatures(features),
+          playerPower(power),
           arenaSources(arena, arenaTickets),
           arenaEntry(machine) {}
     MenuCardPackCohort cardPackCohort;
     MenuNavigationFeatures navigationFeatures;
+    MenuPlayerPower playerPower;
     ArenaMenuSources arenaSources;
     MenuArenaEntry arenaEntry;
     const StageChestSpriteSets stageChestSprites = DefaultStageChestSpriteSets();
@@ -178,16 +186,15 @@ const PurchaseData& Purchase(const ContentDatabase& content, std::string_view gu
     return *purchase;
 }
 
-// The bar's tabs, shop first. Pages of features still to come are locked tabs, never blank pages.
-// A locked tab names its requirement when the feature has one the player can work towards.
+// The bar's tabs, shop first. Pages of features still to come are locked tabs, never blank pages; a tap on
+// a locked tab answers with its feature's requirement. A guid that no feature has leaves its tab open.
 std::vector<MenuTab> Tabs(const FeatureUnlockSystem& features) {
     const auto gated = [&features](const char* name, const char* icon, const char* guid) {
-        MenuTab tab{name, icon, guid, name, std::string(name) + " unlocks as you progress"};
+        MenuTab tab{name, icon, guid, name, ""};
         if (const FeatureItem* item = features.GetFeatureItem(guid)) {
             const FeatureItemData& data = item->Data();
             tab.featureTitle = data.SingleLineTitle();
-            if (data.IsLevelUnlock() || data.IsStageUnlock())
-                tab.lockMessage = data.UnlockRequirementMessage() + " to unlock " + name;
+            tab.lockMessage = data.UnlockAtRequirementMessage();
         }
         return tab;
     };
@@ -261,6 +268,22 @@ void BuildProgressionViews(Node& root, Node& safe, const MenuHeaderParts& header
     GateByFeature(home.chestsButtonSlot, chestsButton.GetNode(), models.navigationFeatures,
                   "feature.stage_chests");
     tutorialTargets.stageChestRewardButton = &chestsButton;
+
+    // The hard mode turns the home page's sky to dusk while the stages are in it, and the chests' button,
+    // the way to the hard mode's tab, carries a mark until that page has been looked at.
+    Node& homePage = *tabs.pages[kHomeTab];
+    Node& dusk = AddRectChild(homePage, "HardModeBackground").Stretch().GetNode();
+    Image& duskTint = dusk.AddComponent<Image>();
+    duskTint.SetColor(Color::Hex("#6e1830").WithAlpha(0.55f));
+    duskTint.SetRaycastTarget(false);
+    dusk.SetSiblingIndex(1);  // over the sky's rays, under the clouds and the island
+    homePage.AddComponent<HardModeBackgroundActivator>(dusk, container.Resolve<StageSystem>());
+    RectTransform& hardMark = kit::AddBadge(chestsButton.GetNode(), theme);
+    hardMark.SetAnchors({0, 1}, {0, 1}).SetAnchoredPosition({10, -10});
+    hardMark.GetNode().SetName("HardModeAlert");
+    hardMark.GetNode().SetActive(false);
+    chestsButton.GetNode().AddComponent<UIHardModeAlert>(hardMark.GetNode(),
+                                                         container.Resolve<HardModeAlertSystem>());
     tutorialTargets.stageInfoPanel = &stageInfo;
 
     PlayerUpgradesSystem& upgrades = container.Resolve<PlayerUpgradesSystem>();
@@ -429,6 +452,13 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     auto& navigation = root.AddComponent<UIMenuSceneNavigation>(
         UIMenuSceneNavigation::Parts{&pages, &tabs.controller, &header.header});
     const GearPageParts gear = BuildGear(*tabs.pages[kGearTab], safe, theme, container, navigation);
+    const TalentPriceSettings& talentPrices =
+        container.Resolve<TalentCollectionSystem>().Config().PriceSettings();
+    AddTalentCurrencies(header, theme, container.Resolve<InventorySystem>(),
+                        {talentPrices.CurrencyItemData(), talentPrices.SecondaryCurrencyItemData()},
+                        floating);
+    AddSkipItsCounter(header, theme, container.Resolve<InventorySystem>(),
+                      container.Resolve<SkipItSystem>().ItemData(), floating);
     UIInterstitialChoicePopup& interstitialChoice =
         UIInterstitialChoicePopup::Create(safe, theme, container.Resolve<VantorAnalyticsEvents>());
     MenuSceneInstaller installer({navigation,
@@ -487,6 +517,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                                   {&Purchase(content, "purchase.energy_video"), Ramp::Green}},
                                  purchases, container.Resolve<VantorAnalyticsEvents>());
     navigation.SetPopup(MenuPopup::PurchaseEnergy, energyPopup);
+    navigation.SetPopup(MenuPopup::ActiveCardInfo, BuildActiveCardInfoPopup(safe, theme));
     AppReviewSystem& reviews = container.Resolve<AppReviewSystem>();
     navigation.SetPopup(MenuPopup::AppReview,
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));
@@ -508,6 +539,7 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     BuildQuestViews(safe, header, home, navigation, container);
     BuildArenaViews(*tabs.pages[kArenaTab], safe, header, models, navigation, purchases, container);
     BuildMenuChestPopups(root, safe, container, navigation);
+    BuildPowerViews(*tabs.pages[kHomeTab], safe, theme, models.playerPower, models.cardPackCohort);
     RewardedVideoServices* rewarded = models.rewardedVideos.get();
     BuildMenuLiveOps(home, safe, container, navigation, rewarded, rewarded, rewarded);
 
@@ -517,6 +549,16 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     container.Instance(di::AddComponent<MenuInterstitialPresenter>(root, container));
     const MenuShop shop = BuildMenuShop(*tabs.pages[kShopTab], safe, container, navigation);
     notEnoughCoins.actions.SetShopTarget(&shop.coinsSection);
+    // The shop's tab is lit while one of the purchases the shop flags can be taken. The mark sits on the
+    // tab's icon, which a locked tab hides, so that it never invites a tap the tab would refuse.
+    Node* shopTab = safe.Find("UINavigationController/Shop");
+    if (Node* shopIcon = shopTab != nullptr ? shopTab->Find("Icon") : nullptr) {
+        RectTransform& badge = kit::AddBadge(*shopIcon, theme);
+        badge.SetAnchoredPosition({0, 0});
+        badge.GetNode().SetActive(false);
+        shopTab->AddComponent<UINavigationPurchaseAlert>(container.Resolve<PurchaseAlertSystem>(),
+                                                         badge.GetNode());
+    }
     AddCoinsShopButton(header.coinsCounter, theme, &shop.coinsSection, shopFeature, navigation,
                        container.Resolve<VantorAnalyticsEvents>());
     MenuEndlessPresenter& endless =

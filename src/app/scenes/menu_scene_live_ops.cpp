@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/daily_rewards/daily_rewards_system.h"
+#include "meta/economy/skip_it_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/patrol/patrol_rewards_system.h"
 #include "meta/patrol/quick_patrol_system.h"
@@ -42,7 +43,8 @@ void BuildMenuLiveOps(const HomePageParts& home, Node& safe, di::Container& cont
     navigation.SetPopup(
         MenuPopup::DailyRewards,
         BuildDailyRewardsPopup(safe, theme,
-                               {daily, rewardsFactory, overlay, floating, ads, rewardedAnalytics, skipIts}));
+                               {daily, rewardsFactory, overlay, floating, ads, rewardedAnalytics, skipIts,
+                                container.TryResolve<SkipItSystem>()}));
 
     PatrolRewardsSystem& patrol = container.Resolve<PatrolRewardsSystem>();
     if (const FeatureItemData* feature = config.PatrolRewardsFeature().Get()) {

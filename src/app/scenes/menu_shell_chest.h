@@ -35,8 +35,6 @@ class ShellChestCards : public Component, public ChestCards, public IUnitCardUnl
                                 std::function<void(const std::string&)> onClosed) override;
 
     ShownCard Shown(const UnitCardItemData& card) const;
-    // The card the player leads with, as the active card information shows it.
-    const UnitCardItemData& ActiveCard() const { return _knight; }
     const RarityData* RarityOf(const UnitCardItemData& card) const;
 
   private:

@@ -22,8 +22,6 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
-#include "ui/menu/ui_active_card_info_button.h"
-#include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_base_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
@@ -45,31 +43,6 @@ Node& Require(Node* node, const char* path) {
     return *node;
 }
 
-UIBasePopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme, const ShellChestCards& cards) {
-    const UnitCardItemData& active = cards.ActiveCard();
-    const ShownCard shown = cards.Shown(active);
-    const RarityData* rarity = cards.RarityOf(active);
-    PopupFrameParts frame = AddPopupFrame(parent, "UIActiveCardInfoPopup", theme, {860, 760}, "Active card");
-    Image& card = kit::AddPicture(frame.body.GetNode(), "Card", shown.frame);
-    RectOf(card).Place({0.5f, 0.5f}, {0, 80}, {210, 280});
-    // The card's window holds the building; its foot strip names the rarity, as on every card.
-    Image& art = kit::AddPicture(card.GetNode(), "Art", shown.icon);
-    RectOf(art).Place({0.5f, 0.5f}, {0, 30}, {176, 176});
-    Text& title = kit::AddText(card.GetNode(), "Rarity", theme, rarity != nullptr ? rarity->Title() : "",
-                               TextRole::Label);
-    RectOf(title).Place({0.5f, 0.5f}, {0, -98}, {180, 44});
-    TextStyle sentence = theme.Style(TextRole::Sentence);
-    sentence.overflow = TextOverflow::Wrap;
-    sentence.color = theme.cream;
-    AddRectChild(frame.body.GetNode(), "Description")
-        .Place({0.5f, 0}, {0, 70}, {700, 130})
-        .GetNode()
-        .AddComponent<Text>(shown.title + ": " + shown.description, sentence)
-        .SetRaycastTarget(false);
-    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
-    return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
-}
-
 // At the island's right, under the free gift and level with the stage chests: the chest, with the keys
 // held under it.
 UIButtonClick& BuildChestButton(Node& home, const Theme& theme, InventorySystem& inventory) {
@@ -87,23 +60,10 @@ UIButtonClick& BuildChestButton(Node& home, const Theme& theme, InventorySystem&
     return chest.rect.GetNode().AddComponent<UIButtonClick>(chest.button);
 }
 
-// Below the island: queues the active card's popup again.
-void BuildActiveCardInfoButton(Node& home, const Theme& theme, UIMenuSceneNavigation& navigation) {
-    kit::ButtonParts info = kit::AddButton(home, "UIActiveCardInfoButton", theme, Ramp::Blue, {300, 110});
-    info.rect.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 560});
-    Node& face = info.face.GetNode();
-    RectOf(kit::AddPicture(face, "Picture", "icons/cards")).Place({0, 0.5f}, {20, 6}, {80, 80});
-    RectOf(kit::AddText(face, "Label", theme, "Active card", TextRole::Label))
-        .Place({0.5f, 0.5f}, {40, 8}, {200, 70});
-    Node& node = info.rect.GetNode();
-    node.AddComponent<UIActiveCardInfoButton>(node.AddComponent<UIButtonClick>(info.button), navigation);
-}
-
-// Starts the shell's flow once the scene has started, and answers its two buttons.
+// Starts the shell's flow once the scene has started, and answers its chest button.
 class UIMenuShellDemo : public Component {
   public:
     struct Parts {
-        UIMenuSceneNavigation& navigation;
         UIButtonClick& chestButton;
         UIRewardChest& chest;
         const ChestData& chestData;
@@ -119,7 +79,6 @@ class UIMenuShellDemo : public Component {
             _inventory.AddAmount(kKey, kKeysWhenNoneHeld);
             log::Info("[MenuShellScene] No keys held: {} given for the chest", kKeysWhenNoneHeld);
         }
-        _parts.navigation.OpenActiveCardInfoPopup();
         _connections += _parts.chestButton.OnClick().Connect([this] { OpenChest(); });
     }
 
@@ -162,14 +121,10 @@ void BuildMenuShellScene(Scene& scene, di::Container& container) {
     InventorySystem& inventory = container.Resolve<InventorySystem>();
     auto& cards = root.AddComponent<ShellChestCards>(container.Resolve<RarityConfig>(),
                                                      container.Resolve<NotificationService>());
-    UIMenuSceneNavigation& navigation = container.Resolve<UIMenuSceneNavigation>();
-    navigation.SetPopup(MenuPopup::ActiveCardInfo, BuildActiveCardInfoPopup(safe, theme, cards));
     UIRewardChest& chest =
         BuildShellRewardChest(safe, theme, cards, inventory, container.Resolve<EconomyAnalytics>());
     di::AddComponent<UIMenuShellDemo>(
-        root, container,
-        UIMenuShellDemo::Parts{navigation, BuildChestButton(home, theme, inventory), chest, *chestData});
-    BuildActiveCardInfoButton(home, theme, navigation);
+        root, container, UIMenuShellDemo::Parts{BuildChestButton(home, theme, inventory), chest, *chestData});
 }
 
 }  // namespace quorvane

@@ -24,7 +24,6 @@
 #include "meta/endless/endless_run_context.h"
 #include "meta/stages/stage_system.h"
 #include "tools/autoplay/auto_play_session.h"
-#include "tools/debug/development_environment.h"
 #include "tools/upgrades/command_line_args_parser.h"
 #include "tools/upgrades/upgrades_simulation_config.h"
 #include "tools/upgrades/upgrades_simulation_system.h"
@@ -268,7 +267,6 @@ void SimulationUpgradesSceneInstaller::InstallBindings(di::Container& container)
 
 void BuildUpgradesSimulationScene(Scene& scene, di::Container& container) {
     SceneServices::AddTo(scene);
-    DevelopmentEnvironment::SetActive(container.Resolve<Platform>().IsDevelopment());
     const UpgradesSimulationConfig* config = &container.Resolve<UpgradesSimulationConfig>();
     const StagesCollection* stages = &container.Resolve<StagesCollection>();
     const Theme& theme = container.Resolve<Theme>();

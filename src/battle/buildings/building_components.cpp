@@ -10,6 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
+#include <vector>
+
 namespace quorvane {
 
 void RegisterBuildingComponents(ComponentRegistry& components) {
@@ -26,13 +28,26 @@ void RegisterBuildingComponents(ComponentRegistry& components) {
 }
 
 void BuildingViewsSlot::OnCreated() {
-    auto* factory = GetScene().Service<IBuildingViewsFactory>();
-    if (factory == nullptr)
+    if (auto* factory = GetScene().Service<IBuildingViewsFactory>())
+        AddViews(*factory);
+}
+
+void BuildingViewsSlot::AddViews(IBuildingViewsFactory& factory) {
+    if (_hasViews)
         return;
-    factory->AddViews(GetNode());
+    _hasViews = true;
+    factory.AddViews(GetNode());
     // The building may have looked for its views before this part of its template came alive.
     if (auto* building = GetNode().GetComponentInParent<BaseBuilding>())
         building->LinkUIComponents();
+}
+
+void BuildingViewsSlot::AddMissingViews(Scene& scene, IBuildingViewsFactory& factory) {
+    std::vector<BuildingViewsSlot*> slots;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        scene.Root(i).GetComponentsInChildren(slots);
+    for (BuildingViewsSlot* slot : slots)
+        slot->AddViews(factory);
 }
 
 }  // namespace quorvane

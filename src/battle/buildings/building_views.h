@@ -13,6 +13,7 @@ namespace quorvane {
 
 class BaseBuilding;
 class Node;
+class Scene;
 
 class IBuildingHealthIndicator {
   public:
@@ -49,12 +50,18 @@ class IBuildingViewsFactory {
 };
 
 // Marks where a building's template wants its views: when the clone comes alive, the scene's views
-// factory adds them to this node.
+// factory adds them to this node. A building made before the scene had a factory (the castle, which the
+// battle's world makes ahead of the interface) gets them once the factory comes (`AddMissingViews`).
 class BuildingViewsSlot : public Component {
   public:
     void OnCreated() override;
+    // Once per slot: a slot that has its views keeps them.
+    void AddViews(IBuildingViewsFactory& factory);
+    // Every slot of the scene still without views gets them from the factory.
+    static void AddMissingViews(Scene& scene, IBuildingViewsFactory& factory);
 
   private:
+    bool _hasViews = false;
     BOOST_DESCRIBE_CLASS(BuildingViewsSlot, (Component), (), (), ())
 };
 

@@ -108,4 +108,17 @@ glm::vec3 Tower::LeadPoint(const glm::vec3& start, const glm::vec3& targetPositi
     return targetPosition + direction * speed * time;
 }
 
+void InjectFallbackTowers(Node& castle, UnitCountTracker& playerUnitCountTracker, IRoundEventProvider& waves,
+                          UnitRepositoryFactory& repositories, TowerAttackFactory& attackFactory) {
+    std::vector<TowerActivator*> activators;
+    castle.GetComponentsInChildren(activators);
+    for (TowerActivator* activator : activators)
+        activator->Inject(playerUnitCountTracker, waves);
+    // The towers stand in the attacking forms, which are hidden until the towers switch on.
+    std::vector<Tower*> towers;
+    castle.GetComponentsInChildren(towers);
+    for (Tower* tower : towers)
+        tower->Inject(repositories, attackFactory);
+}
+
 }  // namespace quorvane

@@ -89,4 +89,10 @@ class Tower : public Component {
                          (_attackDamage, _attackMoveSpeed, _attackCooldown, _attackRange, _preparingCastTime))
 };
 
+// Hands the fallback towers under a castle's node what they work with: the activator the player's unit
+// count and the round starts, each tower the enemies and the scene's projectiles. The player's castle
+// alone gets them, since a tower shoots at the player's enemies.
+void InjectFallbackTowers(Node& castle, UnitCountTracker& playerUnitCountTracker, IRoundEventProvider& waves,
+                          UnitRepositoryFactory& repositories, TowerAttackFactory& attackFactory);
+
 }  // namespace quorvane

@@ -52,15 +52,18 @@ struct GameplayDebugSettings {
         MaxWaveIndex = maxWaveIndex;
     }
     void SetSkipWaveIndices(std::set<std::int32_t> indices) { SkipWaveIndices = std::move(indices); }
-    // The forced stage's debug settings; none without a forced stage.
+    // The forced stage's debug settings; none without a forced stage, for a stage authored without them,
+    // and in a run that ignores them.
     const GameplayDebugStageSettings* StageSettings() const {
-        return StageData != nullptr ? &StageData->DebugStageSettings() : nullptr;
+        return StageData != nullptr && !IgnoreStageSettings ? StageData->DebugStageSettings() : nullptr;
     }
 
     bool IsDebugMode = false;
     float DebugTimeScale = 1;
     bool UseOverrideStage = false;
     const quorvane::StageData* StageData = nullptr;
+    // The auto-play command plays the forced stage as a player has it, without the stage's debug settings.
+    bool IgnoreStageSettings = false;
     bool UseSimulationSettings = false;
     // An auto-play simulation runs, and handles a fallen castle itself.
     bool IsSimulationRunning = false;

@@ -1,6 +1,6 @@
 #include "battle/run/run_mission_steps.h"
 
-#include "battle/waves/wave_system.h"
+#include "battle/abilities/round_event_provider.h"
 #include "core/analytics/vantor_analytics_events.h"
 #include "meta/stages/stage_system.h"
 
@@ -14,12 +14,12 @@ MissionMode ModeOf(const StageSystem& stages) {
 }  // namespace
 
 RunMissionSteps::RunMissionSteps(VantorAnalyticsEvents& analytics, StageSystem& stageSystem,
-                                 WaveSystem& waveSystem)
-    : _analytics(analytics), _stageSystem(stageSystem), _waveSystem(waveSystem) {}
+                                 IRoundEventProvider& rounds)
+    : _analytics(analytics), _stageSystem(stageSystem), _rounds(rounds) {}
 
 void RunMissionSteps::TrackWaveStep(std::string_view stepName, const Json* additionalData) {
     _analytics.TrackWaveMissionStep(ModeOf(_stageSystem), _stageSystem.SelectedStageIndex() + 1,
-                                    _waveSystem.WaveIndex() + 1, _stageSystem.AttemptIndex() + 1, stepName,
+                                    _rounds.RoundIndex() + 1, _stageSystem.AttemptIndex() + 1, stepName,
                                     additionalData);
 }
 

@@ -8,7 +8,7 @@ namespace quorvane {
 JsonLinesFile::JsonLinesFile(FileSystem& files, std::string path, std::size_t cap)
     : _files(files), _path(std::move(path)), _cap(cap) {
     try {
-        if (_files.Exists(_path))
+        if (!_path.empty() && _files.Exists(_path))
             _size = _files.Read(_path).size();
     } catch (const FileError&) {
         _size = _cap;  // unreadable: the next line starts afresh
@@ -16,6 +16,8 @@ JsonLinesFile::JsonLinesFile(FileSystem& files, std::string path, std::size_t ca
 }
 
 void JsonLinesFile::Append(std::string_view line) {
+    if (_path.empty())
+        return;
     const std::string text = std::string(line) + "\n";
     try {
         if (_size > 0 && _size + text.size() > _cap) {

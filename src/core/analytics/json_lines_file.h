@@ -2,7 +2,7 @@
 // An append-only file of JSON lines in the data folder, kept under a size: when a line would pass the
 // cap, the current file becomes "<name>.old" (replacing the previous one) and a fresh file begins, so
 // the two together never hold much more than twice the cap. Writing never throws: a failing disk costs
-// the lines, not the game, and is reported once.
+// the lines, not the game, and is reported once. A file without a path is off: its lines go nowhere.
 
 #include <cstddef>
 #include <string>

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 
 namespace quorvane {
 namespace {
@@ -67,8 +68,17 @@ SaveSlotReadResult SaveFileStore::ReadSlot(const std::string& path, SaveSlot slo
         return SaveSlotReadResult::Missing(slot);
     std::string text;
     try {
-        text = _files.Read(slotPath);
-    } catch (const FileError&) {
+        text = _files.Read(slotPath, kSlotSizeLimit);
+    } catch (const FileError& error) {
+        _keptSlots[path][static_cast<int>(slot)] = true;
+        if (error.Fault() != FileFault::System) {
+            log::Warn("[SaveFileStore] {} is no save: {}; it is left in place", slotPath, error.what());
+            return SaveSlotReadResult::Invalid(slot, SaveIntegrityIssueType::CorruptedFile);
+        }
+        log::Error(
+            "[SaveFileStore] {} could not be read ({}). It is kept as it is and not written over "
+            "until the game can read it; check the save folder's disk and rights.",
+            slotPath, error.what());
         return SaveSlotReadResult::Invalid(slot, SaveIntegrityIssueType::ReadFailed);
     }
     if (IsBlank(text))
@@ -77,6 +87,7 @@ SaveSlotReadResult SaveFileStore::ReadSlot(const std::string& path, SaveSlot slo
     ReadContext context(FileNameOf(slotPath));
     context.SetIgnoreUnknownKeys(true);
     context.SetZone(_zone);
+    context.SetEntryLimit(kEntryLimit);
     Json json;
     if (!binding::Parse(text, json, context))
         return SaveSlotReadResult::Invalid(slot, SaveIntegrityIssueType::CorruptedFile);
@@ -100,7 +111,13 @@ void SaveFileStore::BackUp(const std::string& slotPath) {
     }
 }
 
+bool SaveFileStore::IsKept(const std::string& path, SaveSlot slot) const {
+    const auto found = _keptSlots.find(path);
+    return found != _keptSlots.end() && found->second[static_cast<int>(slot)];
+}
+
 std::optional<SaveSlot> SaveFileStore::TryReadCurrentSlot(const std::string& path, const SlotReader& read) {
+    _keptSlots.erase(path);
     const SaveSlotReadResult slots[] = {ReadSlot(path, SaveSlot::A, read), ReadSlot(path, SaveSlot::B, read)};
     for (const SaveSlotReadResult& slot : slots) {
         if (slot.exists && !slot.isValid) {
@@ -137,18 +154,47 @@ void SaveFileStore::CheckDictionaryPath(const std::string& path) {
         _files.CreateFolder(folder);
 }
 
+void SaveFileStore::WriteSlot(const std::string& path, SaveSlot slot, Json& json, std::int32_t version) {
+    json[std::string(kVersionMember)] = version;
+    _files.Write(SlotPath(path, slot), binding::Dump(json));
+    _slotStates[path] = {slot, version};
+}
+
 void SaveFileStore::WriteNextSlot(const std::string& path, const std::function<void(Json&)>& write,
                                   const SlotReader& read) {
     CheckDictionaryPath(path);
     if (!_slotStates.contains(path))
         TryReadCurrentSlot(path, read);
     const SaveSlotState current = _slotStates.at(path);
+    SaveSlot next = OtherSlot(current.slot);
+    if (IsKept(path, next))
+        next = current.slot;
+    if (IsKept(path, next))
+        throw FileError(FileStep::Write, path, "neither slot could be read, so both are kept as they are");
+
     Json json;
     write(json);
-    json[std::string(kVersionMember)] = current.version + 1;
-    const SaveSlot next = OtherSlot(current.slot);
-    _files.Write(SlotPath(path, next), binding::Dump(json));
-    _slotStates[path] = {next, current.version + 1};
+    {
+        ReadContext context(FileNameOf(path));
+        context.SetIgnoreUnknownKeys(true);
+        context.SetZone(_zone);
+        context.SetEntryLimit(kEntryLimit);
+        read(json, context, next);
+        if (context.HasErrors())
+            throw SaveRefused(FileNameOf(path) + " would not read back: " + ToString(context.Errors()));
+    }
+    if (current.version < std::numeric_limits<std::int32_t>::max()) {
+        WriteSlot(path, next, json, current.version + 1);
+        return;
+    }
+    // The versions have run out: the record is written as version 1 and then again as version 2 over
+    // the slot that held the last one. Until the second write lands, the newest slot is still the old one.
+    if (next == current.slot) {
+        WriteSlot(path, next, json, 1);
+        return;
+    }
+    WriteSlot(path, next, json, 1);
+    WriteSlot(path, current.slot, json, 2);
 }
 
 void SaveFileStore::DeleteSlots(const std::string& path) {

@@ -7,6 +7,13 @@
 // unknown ones are skipped, so files of older and newer builds both load. Only file, access and JSON
 // errors are handled here; any other error goes to the handler, which reports its load or save as failed.
 //
+// A slot that could not be read as a file (an input/output or access error, a folder or a pipe in its
+// place, a file far larger than any save) is kept: nothing of this process writes over it, so a save
+// that only the disk or its rights hide is still there when they are mended. Saves then go to the other
+// slot alone, and a path whose two slots are both kept is not written at all. A record is written only
+// when it reads back whole: a number that JSON cannot hold would otherwise make the next start refuse
+// the newest slot.
+//
 // The table of which slot is current lives in this object, one per application, rather than in the
 // process: a test builds as many applications as it likes, each with fresh tables.
 
@@ -20,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -29,11 +37,22 @@ class FileSystem;
 class SaveIntegrityLog;
 class TimeZone;
 
+// A record that the store would not write, since it would not read back (a number that is not finite).
+class SaveRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 class SaveFileStore {
   public:
     static constexpr std::string_view kVersionMember = "SaveSlotVersion";
     static constexpr std::string_view kSlotBSuffix = ".B";
     static constexpr std::string_view kBackupSuffix = ".corrupted";
+    // A slot larger than this is refused unread; an advanced profile's largest file is far below it.
+    static constexpr std::size_t kSlotSizeLimit = std::size_t{4} << 20;
+    // The most entries of any list or dictionary in a save; the longest of an advanced profile holds a
+    // few hundred.
+    static constexpr std::size_t kEntryLimit = 100'000;
 
     SaveFileStore(FileSystem& files, SaveIntegrityLog& log, const DataPathConstants& paths);
     // With the application's zone: see SetZone.
@@ -61,8 +80,9 @@ class SaveFileStore {
         return std::move(*read[static_cast<int>(*chosen)]);
     }
 
-    // Writes the record as the next version into the slot after the current one. Throws FileError when
-    // the write fails, leaving the current slot as it was.
+    // Writes the record as the next version into the slot after the current one, or into the current one
+    // when the other is kept. Throws FileError when the write fails or both slots are kept, leaving the
+    // slots as they were, and SaveRefused when the record would not read back.
     template <class T>
     void SaveData(const std::string& path, const T& record) {
         WriteNextSlot(
@@ -78,8 +98,14 @@ class SaveFileStore {
     // Removes both slots of the path and their backups, when its folder exists.
     void DeleteSlots(const std::string& path);
     // Forgets every path's current slot; the next load or save selects it again.
-    void ForgetSlotStates() { _slotStates.clear(); }
+    void ForgetSlotStates() {
+        _slotStates.clear();
+        _keptSlots.clear();
+    }
     std::optional<SaveSlotState> SlotState(const std::string& path) const;
+    // Whether the last selection of the path found this slot unreadable as a file, so that it is not
+    // written over.
+    bool IsKept(const std::string& path, SaveSlot slot) const;
 
   private:
     // Reads a slot's JSON into the record it holds; errors go to the context.
@@ -89,6 +115,7 @@ class SaveFileStore {
     SaveSlotReadResult ReadSlot(const std::string& path, SaveSlot slot, const SlotReader& read);
     std::optional<SaveSlot> TryReadCurrentSlot(const std::string& path, const SlotReader& read);
     void BackUp(const std::string& slotPath);
+    void WriteSlot(const std::string& path, SaveSlot slot, Json& json, std::int32_t version);
     void WriteNextSlot(const std::string& path, const std::function<void(Json&)>& write,
                        const SlotReader& read);
 
@@ -97,6 +124,7 @@ class SaveFileStore {
     DataPathConstants _paths;
     const TimeZone* _zone = nullptr;
     OrderedMap<std::string, SaveSlotState> _slotStates;
+    OrderedMap<std::string, std::array<bool, 2>> _keptSlots;  // by slot, for the paths that have any
 };
 
 }  // namespace quorvane

@@ -5,10 +5,13 @@
 #include <boost/describe.hpp>
 
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
+class ContentDatabase;
 class KindRegistry;
+struct ContentError;
 
 struct PrivacySettings {
     std::string guid;
@@ -18,5 +21,7 @@ BOOST_DESCRIBE_STRUCT(PrivacySettings, (), (guid, site))
 
 // The content folder "privacy".
 void RegisterSettingsKinds(KindRegistry& kinds);
+// The site is an https address without a trailing slash: the game opens it in the player's browser.
+std::vector<ContentError> CheckPrivacyRules(const ContentDatabase& content);
 
 }  // namespace quorvane

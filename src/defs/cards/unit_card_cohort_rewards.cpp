@@ -51,11 +51,15 @@ Rewards UnitCardCohortConfig::GetStageChestRewards(const std::vector<RewardData>
 
 Rewards UnitCardCohortConfig::GetLegendaryCardStageRewards(Rewards rewards, float castleHPPercent,
                                                            int stageIndex) const {
+    // A card whose item the content lacks is never granted, and a legendary chest without its card keeps
+    // the epic cards it would have traded for it.
     if (GrantsLegendaryCard(castleHPPercent, stageIndex)) {
+        if (!_stageChestLegendaryCardItem)
+            return rewards;
         std::erase_if(rewards, [this](const auto& reward) { return Is(*reward, _stageChestEpicCardItem); });
         rewards.push_back(
             std::make_shared<Reward>(_stageChestLegendaryCardItem.Get(), _stageChestLegendaryCardAmount));
-    } else if (GrantsLegendaryCardStageEpicCard(castleHPPercent, stageIndex)) {
+    } else if (GrantsLegendaryCardStageEpicCard(castleHPPercent, stageIndex) && _stageChestEpicCardItem) {
         rewards.push_back(std::make_shared<Reward>(_stageChestEpicCardItem.Get(),
                                                    _stageChestLegendaryCardStageEpicCardAmount));
     }
@@ -77,7 +81,7 @@ Rewards UnitCardCohortConfig::GetNormalStageChestRewards(const Rewards& rewards,
     const int amount = AmountAt(
         withEpicCards ? _stageChestRareCardAmountsByTierWithEpicCards : _stageChestRareCardAmountsByTier,
         tierIndex);
-    if (amount > 0)
+    if (amount > 0 && _stageChestRareCardItem)
         kept.push_back(std::make_shared<Reward>(_stageChestRareCardItem.Get(), amount));
     std::stable_sort(kept.begin(), kept.end(), [this](const auto& a, const auto& b) {
         return GetStageChestRewardOrder(*a) < GetStageChestRewardOrder(*b);

@@ -70,7 +70,10 @@ class StageData {
     const std::vector<int>& MysteryCardShopRewardWaves() const { return _mysteryCardShopRewardWaves; }
     const quorvane::StakeTokenSettings& StakeTokenSettings() const { return _stakeTokenSettings; }
     const std::vector<PredefinedRpsPlay>& PredefinedRpsPlays() const { return _predefinedRpsPlays; }
-    const GameplayDebugStageSettings& DebugStageSettings() const { return _debugStageSettings; }
+    // The overrides of a development run with this stage forced; none for a stage authored without them.
+    const GameplayDebugStageSettings* DebugStageSettings() const {
+        return _debugStageSettings ? &*_debugStageSettings : nullptr;
+    }
 
   private:
     std::string _guid;
@@ -88,7 +91,7 @@ class StageData {
     std::vector<int> _mysteryCardShopRewardWaves;
     quorvane::StakeTokenSettings _stakeTokenSettings;
     std::vector<PredefinedRpsPlay> _predefinedRpsPlays;
-    GameplayDebugStageSettings _debugStageSettings;
+    std::optional<GameplayDebugStageSettings> _debugStageSettings;
     BOOST_DESCRIBE_CLASS(StageData, (), (), (),
                          (_guid, _title, _icon, _waveLevelProgressionData, _levelLayout,
                           _waveSpawnPatternsJson, _defeatRewardsData, _victoryRewardsData, _stageChests,

@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/contained_path.h"
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ bool Sound::Ready(const std::string& clip) {
         return _output != nullptr;
     if (_missing.contains(clip))
         return false;
+    if (!IsContainedName(clip)) {
+        log::Error("[Sound] '{}': a sound's name stays inside the sound folder", clip);
+        _missing.insert(clip);
+        return false;
+    }
     if (_output->Load(clip, _folder + "/" + clip + ".ogg")) {
         _loaded.insert(clip);
         return true;

@@ -144,10 +144,16 @@ bool ReadUnsigned(const Json& json, std::uint64_t& value, std::uint64_t max, Rea
     return true;
 }
 
-bool ReadNumber(const Json& json, double& value, ReadContext& context) {
+bool ReadNumber(const Json& json, double& value, double max, ReadContext& context) {
     if (!json.is_number())
         return WrongType(context, "number", json), false;
-    value = json.get<double>();
+    const double number = json.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > max) {
+        context.Error(ContentErrorKind::OutOfRange,
+                      fmt::format("expected a number from {} to {}, found {}", -max, max, json.dump()));
+        return false;
+    }
+    value = number;
     return true;
 }
 
@@ -298,7 +304,9 @@ void Binding<SoundName>::Write(Json& json, const SoundName& value, const WriteOp
 
 void Binding<glm::quat>::Read(const Json& json, glm::quat& value, ReadContext& context) {
     if (json.is_number()) {
-        value = glm::angleAxis(glm::radians(json.get<float>()), glm::vec3(0.0f, 1.0f, 0.0f));
+        float degrees = 0.0f;
+        ReadValue(json, degrees, context);
+        value = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
         return;
     }
     if (!json.is_array() || json.size() != 4)

@@ -52,7 +52,9 @@ bool ReadBool(const Json& json, bool& value, ReadContext& context);
 bool ReadInteger(const Json& json, std::int64_t& value, std::int64_t min, std::int64_t max,
                  ReadContext& context);
 bool ReadUnsigned(const Json& json, std::uint64_t& value, std::uint64_t max, ReadContext& context);
-bool ReadNumber(const Json& json, double& value, ReadContext& context);
+// A finite number of at most `max` in size: a float field refuses what a float cannot hold rather than
+// take it as infinity, which would be written back as null.
+bool ReadNumber(const Json& json, double& value, double max, ReadContext& context);
 bool ReadString(const Json& json, std::string& value, ReadContext& context);
 void WriteInteger(Json& json, std::int64_t value);
 void WriteUnsigned(Json& json, std::uint64_t value);

@@ -1,6 +1,7 @@
 #include "engine/content/check_content.h"
 
 #include "engine/content/content_database.h"
+#include "engine/platform/contained_path.h"
 
 #include <fmt/core.h>
 
@@ -11,12 +12,14 @@ namespace quorvane {
 bool PictureExists(const std::filesystem::path& folder, std::string_view name) {
     const std::string_view base = name.substr(0, name.find('?'));
     std::error_code error;
-    return !base.empty() &&
+    return IsContainedName(base) &&
            std::filesystem::is_regular_file(folder / "art" / (std::string(base) + ".svg"), error);
 }
 
 bool SoundExists(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path sound = folder / "sound";
+    if (!IsContainedName(name))
+        return false;
     std::error_code error;
     for (const char* extension : {".ogg", ".wav", ".abc"}) {
         const std::string file = std::string(name) + extension;
@@ -43,6 +46,15 @@ ContentReport CheckContent(const std::filesystem::path& folder, const KindRegist
     database.Load(folder);
     report.errors = database.Errors();
     for (const AssetReference& asset : database.Assets()) {
+        const std::string_view base = std::string_view(asset.name).substr(0, asset.name.find('?'));
+        if (!base.empty() && !IsContainedName(base)) {
+            report.errors.push_back({asset.kind == AssetKind::Picture ? ContentErrorKind::MissingPicture
+                                                                      : ContentErrorKind::MissingSound,
+                                     asset.file, asset.path,
+                                     fmt::format("\"{}\" leaves the {} folder", asset.name,
+                                                 asset.kind == AssetKind::Picture ? "art" : "sound")});
+            continue;
+        }
         if (asset.kind == AssetKind::Picture && !PictureExists(folder, asset.name)) {
             report.errors.push_back(
                 {ContentErrorKind::MissingPicture, asset.file, asset.path,

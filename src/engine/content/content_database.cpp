@@ -16,7 +16,9 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file() && it->path().extension() == ".json")
+        // Whatever bears the name of a content file is one, so that a folder or a pipe in a file's place is
+        // reported rather than skipped.
+        if (it->path().extension() == ".json")
             files.push_back(it->path());
     }
     // Directory order is the file system's; the name decides.
@@ -52,6 +54,17 @@ bool ContentDatabase::Load(const std::filesystem::path& folder) {
 void ContentDatabase::LoadFile(const std::filesystem::path& path, const std::string& file,
                                const ContentFolder& folder) {
     _context.SetFile(file);
+    // Only a regular file of a sane size is opened: a pipe would block the start and a device would read
+    // until memory runs out.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        _context.Error(ContentErrorKind::Unreadable, "not a regular file");
+        return;
+    }
+    if (std::filesystem::file_size(path, error) > kFileSizeLimit) {
+        _context.Error(ContentErrorKind::Unreadable, fmt::format("larger than {} bytes", kFileSizeLimit));
+        return;
+    }
     std::ifstream stream(path, std::ios::binary);
     std::stringstream text;
     text << stream.rdbuf();

@@ -7,6 +7,7 @@
 #include "engine/content/kind_registry.h"
 #include "engine/content/read_context.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +20,9 @@ namespace quorvane {
 
 class ContentDatabase {
   public:
+    // A content file larger than this is refused unread; the largest the game ships is under 100 kilobytes.
+    static constexpr std::uintmax_t kFileSizeLimit = std::uintmax_t{16} << 20;
+
     explicit ContentDatabase(const KindRegistry& kinds);
     ContentDatabase(const ContentDatabase&) = delete;
     ContentDatabase& operator=(const ContentDatabase&) = delete;

@@ -45,6 +45,10 @@ class ReadContext {
     void SetIgnoreUnknownKeys(bool ignore) { _ignoreUnknownKeys = ignore; }
     const TimeZone* Zone() const { return _zone; }
     void SetZone(const TimeZone* zone) { _zone = zone; }
+    // The most entries a list or dictionary may hold; a longer one is an error, read no further. Saves
+    // set it, so that a damaged file cannot make the start crawl through millions of entries.
+    std::size_t EntryLimit() const { return _entryLimit; }
+    void SetEntryLimit(std::size_t limit) { _entryLimit = limit; }
 
     // Entering a field, an element or a dictionary entry until the returned scope ends.
     class Scope {
@@ -86,6 +90,7 @@ class ReadContext {
     const KindRegistry* _kinds;
     const TimeZone* _zone = nullptr;
     bool _ignoreUnknownKeys = false;
+    std::size_t _entryLimit = static_cast<std::size_t>(-1);
     std::vector<Segment> _path;
     std::vector<ContentError> _errors;
     std::vector<PendingReference> _references;

@@ -20,6 +20,14 @@ bool IsObject(const Json& json, ReadContext& context) {
     return false;
 }
 
+bool IsWithinEntryLimit(const Json& json, ReadContext& context) {
+    if (json.size() <= context.EntryLimit())
+        return true;
+    context.Error(ContentErrorKind::OutOfRange,
+                  fmt::format("expected at most {} entries, found {}", context.EntryLimit(), json.size()));
+    return false;
+}
+
 std::shared_ptr<void> ReadKind(const Json& json, std::type_index base, ReadContext& context,
                                const Kind*& kind) {
     if (!IsObject(json, context))
@@ -80,18 +88,50 @@ std::string Dump(const Json& json) {
     return json.dump(2) + "\n";
 }
 
-bool Parse(std::string_view text, Json& json, ReadContext& context) {
+std::optional<std::string> ParseJson(std::string_view text, Json& json) {
+    // The depth is measured before parsing: copying, comparing and writing a value recurse once per level,
+    // so a file nested a hundred thousand deep would end the game on its stack.
+    std::size_t depth = 0, line = 1;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (c == '\n')
+            ++line;
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                return fmt::format("nested deeper than {} levels at line {}", kMaxJsonDepth, line);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
     try {
         json = Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const Json::parse_error& error) {
-        // The library's text reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
+        return std::nullopt;
+    } catch (const Json::exception& error) {
+        // Every error of the library's reading: a syntax error, and also a number too large for a double
+        // ("number overflow parsing '1e309'"). Its text reads "[json.exception.parse_error.101] parse
+        // error at line 3, column 5: ...".
         std::string message = error.what();
         if (auto start = message.find("] "); start != std::string::npos)
             message.erase(0, start + 2);
-        context.Error(ContentErrorKind::Syntax, "invalid JSON: " + message);
+        return message;
+    }
+}
+
+bool Parse(std::string_view text, Json& json, ReadContext& context) {
+    if (std::optional<std::string> error = ParseJson(text, json)) {
+        context.Error(ContentErrorKind::Syntax, "invalid JSON: " + *error);
         return false;
     }
+    return true;
 }
 
 }  // namespace quorvane::binding

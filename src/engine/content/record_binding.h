@@ -42,6 +42,8 @@ void ForEachField(Visit&& visit) {
 // "guid" at the top of a content file.
 void UnknownKey(ReadContext& context, const std::string& key);
 bool IsObject(const Json& json, ReadContext& context);
+// False, with an error, for a list or dictionary of more entries than the context takes.
+bool IsWithinEntryLimit(const Json& json, ReadContext& context);
 
 template <class T>
 void ReadFields(const Json& json, T& record, ReadContext& context) {
@@ -80,6 +82,11 @@ void WriteKind(Json& json, const void* object, std::type_index type, const Write
 void MarkUsed(std::type_index type, ReadContext& context);
 
 std::string Dump(const Json& json);
+// Files nested deeper than this are refused before they are parsed; the content nests about 15 deep.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+// Parses strict JSON into `json`; the error, when the text is not JSON or nests too deep.
+std::optional<std::string> ParseJson(std::string_view text, Json& json);
+// As ParseJson, with the error reported to the context as a syntax error.
 bool Parse(std::string_view text, Json& json, ReadContext& context);
 
 template <class Derived, class Base>
@@ -116,7 +123,8 @@ struct Binding {
                 value = static_cast<T>(number);
         } else if constexpr (std::is_floating_point_v<T>) {
             double number = 0;
-            if (binding::ReadNumber(json, number, context))
+            if (binding::ReadNumber(json, number, static_cast<double>(std::numeric_limits<T>::max()),
+                                    context))
                 value = static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, std::string>) {
             binding::ReadString(json, value, context);
@@ -157,6 +165,8 @@ struct Binding<std::vector<T, Allocator>> {
     static void Read(const Json& json, std::vector<T, Allocator>& list, ReadContext& context) {
         if (!json.is_array())
             return binding::WrongType(context, "array", json);
+        if (!binding::IsWithinEntryLimit(json, context))
+            return;
         // Sized first: references inside the elements are filled in later, so elements must not move.
         list.clear();
         list.resize(json.size());
@@ -231,7 +241,7 @@ template <class K, class V, class Hash, class Equal, class Allocator, class Valu
 struct Binding<tsl::ordered_map<K, V, Hash, Equal, Allocator, Values, Index>> {
     using Map = tsl::ordered_map<K, V, Hash, Equal, Allocator, Values, Index>;
     static void Read(const Json& json, Map& map, ReadContext& context) {
-        if (!binding::IsObject(json, context))
+        if (!binding::IsObject(json, context) || !binding::IsWithinEntryLimit(json, context))
             return;
         map.clear();
         for (auto it = json.begin(); it != json.end(); ++it) {

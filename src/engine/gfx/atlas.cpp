@@ -45,6 +45,10 @@ std::optional<ShelfPacker::Slot> ShelfPacker::Place(int width, int height) {
 Atlas::Atlas(TextureHost& textures, int pageSize, bool smooth)
     : _textures(textures), _pageSize(pageSize), _smooth(smooth), _packer(pageSize, kPadding) {}
 
+int Atlas::LargestSide() const {
+    return _pageSize - 2 * kPadding;
+}
+
 bool Atlas::WantsPixels() const {
     return _textures.WantsPixels();
 }

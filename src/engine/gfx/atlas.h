@@ -61,6 +61,8 @@ class Atlas {
     void Flush();
 
     int PageSize() const { return _pageSize; }
+    // The widest or highest picture a page holds, with its border of edge pixels.
+    int LargestSide() const;
     int PageCount() const { return static_cast<int>(_pages.size()); }
     const Bitmap& PageImage(int page) const { return _pages[page].image; }
     bool WantsPixels() const;

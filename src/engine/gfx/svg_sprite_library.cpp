@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/gfx/svg_source.h"
 #include "engine/gfx/texture_host.h"
+#include "engine/platform/contained_path.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,8 @@ std::string SvgSpriteLibrary::PathOf(std::string_view base) const {
 const std::string* SvgSpriteLibrary::Source(const std::string& base) {
     if (auto found = _sources.find(base); found != _sources.end())
         return &found->second;
+    if (!IsContainedName(base))
+        return nullptr;
     auto text = ReadFile(PathOf(base));
     if (!text)
         return nullptr;
@@ -86,7 +89,7 @@ const std::string* SvgSpriteLibrary::Source(const std::string& base) {
 
 bool SvgSpriteLibrary::Exists(std::string_view name) const {
     const std::string_view base = name.substr(0, name.find('?'));
-    return std::filesystem::is_regular_file(PathOf(base));
+    return IsContainedName(base) && std::filesystem::is_regular_file(PathOf(base));
 }
 
 SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
@@ -109,6 +112,8 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
             return fail("a variant is written 'name?rrggbb=rrggbb&...'");
         swaps = std::move(*parsed);
     }
+    if (!IsContainedName(base))
+        return fail("a picture's name stays inside the art folder");
     const std::string* source = Source(base);
     if (source == nullptr)
         return fail(fmt::format("no picture at {}", PathOf(base)));
@@ -116,8 +121,13 @@ SpriteFrame SvgSpriteLibrary::Get(std::string_view name) {
     if (!box)
         return fail("the SVG has no usable viewBox");
 
-    const int width = std::max(1, static_cast<int>(std::ceil(box->size.x * _density)));
-    const int height = std::max(1, static_cast<int>(std::ceil(box->size.y * _density)));
+    // A picture that a page cannot hold at this density (the canvas-sized scenery on a large window) is
+    // rasterised at the largest size a page holds: it is drawn just as large, a little less sharp.
+    const float most = static_cast<float>(_atlas.LargestSide());
+    const float density = std::min(_density, most / std::max({box->size.x, box->size.y, 1.0f}));
+    const int width = std::clamp(static_cast<int>(std::ceil(box->size.x * density)), 1, _atlas.LargestSide());
+    const int height =
+        std::clamp(static_cast<int>(std::ceil(box->size.y * density)), 1, _atlas.LargestSide());
     std::optional<AtlasRegion> region;
     glm::vec4 ink{0.0f, 0.0f, 1.0f, 1.0f};
     if (_rasterizer != nullptr && _atlas.WantsPixels()) {

@@ -5,8 +5,14 @@
 
 namespace quorvane {
 
-void DeviceClock::Shift(double seconds) {
-    _offset += static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+bool DeviceClock::Shift(double seconds) {
+    // In doubles first: a move of many millennia does not fit the ticks it would be counted in.
+    const double ticks = seconds * static_cast<double>(kTicksPerSecond);
+    const double target = static_cast<double>(NowTicks()) + ticks;
+    if (!std::isfinite(ticks) || target < 0 || target > static_cast<double>(DateTime::MaxTicks))
+        return false;
+    _offset += static_cast<std::int64_t>(std::llround(ticks));
+    return true;
 }
 
 void VirtualDeviceClock::Advance(double seconds) {

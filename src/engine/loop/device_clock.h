@@ -21,7 +21,9 @@ class DeviceClock : public Clock {
     DateTime UtcNow() const override { return DateTime(NowTicks(), DateTimeKind::Utc); }
     void SetNow(std::int64_t ticks) { _offset = ticks - ReadTicks(); }
     void SetNow(DateTime now) { SetNow(now.Ticks()); }
-    void Shift(double seconds);
+    // Moves the clock by that many seconds; false, and the clock as it was, when that would take it
+    // outside the dates it keeps (year 1 to year 9999).
+    [[nodiscard]] bool Shift(double seconds);
 
     // A frame that took this many real seconds has passed.
     virtual void Advance(double seconds) = 0;

@@ -12,6 +12,8 @@
 #include "engine/scene/frame_time.h"
 #include "engine/scene/scene_manager.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 class DeviceClock;
@@ -53,6 +55,17 @@ class Loop {
         _targetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond;
     }
     int TargetFrameRate() const { return _targetFrameRate; }
+    // A game sped up by a scale keeps its frames as smooth and its physics as fine as at normal speed: 60
+    // frames a second and a 0.02 s step at speed 1, more frames and a finer step for a faster game, the
+    // step down to 0.01 s.
+    static int TargetFrameRateFor(float timeScale) { return static_cast<int>(timeScale * 60); }
+    static float FixedStepFor(float timeScale) {
+        return std::clamp(1.0f / (std::max(timeScale, 0.01f) * 50), 0.01f, 0.02f);
+    }
+    void PaceFor(float timeScale) {
+        SetTargetFrameRate(TargetFrameRateFor(timeScale));
+        SetFixedDelta(FixedStepFor(timeScale));
+    }
     // What the platform waits for, at least, between the starts of two frames.
     double MinimumFrameSeconds() const { return _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 0.0; }
 

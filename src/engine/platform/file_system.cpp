@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,10 +60,11 @@ std::string_view FileStepName(FileStep step) {
     return step < FileStep::Count ? names[static_cast<int>(step)] : "unknown";
 }
 
-FileError::FileError(FileStep step, const std::string& path, const std::string& reason)
+FileError::FileError(FileStep step, const std::string& path, const std::string& reason, FileFault fault)
     : std::runtime_error(fmt::format("cannot {} {}: {}", FileStepName(step), path, reason)),
       _step(step),
-      _path(path) {}
+      _path(path),
+      _fault(fault) {}
 
 void FileSystem::Check(FileStep step, const std::string& path) const {
     if (_faults[static_cast<std::size_t>(step)])
@@ -87,15 +89,32 @@ void FileSystem::CreateFolder(const std::string& path) {
         throw FileError(FileStep::Open, path, error ? error.message() : "not a folder");
 }
 
-std::string FileSystem::Read(const std::string& path) {
+std::string FileSystem::Read(const std::string& path, std::size_t limit) {
     Check(FileStep::Open, path);
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking, so that opening a pipe with no writer returns at once and is refused below.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0)
         throw FileError(FileStep::Open, path, Reason());
+    struct stat info;
+    if (::fstat(file.Get(), &info) != 0)
+        throw FileError(FileStep::Open, path, Reason());
+    if (!S_ISREG(info.st_mode))
+        throw FileError(FileStep::Open, path,
+                        S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file",
+                        FileFault::NotAFile);
+    const auto tooLarge = [&] {
+        return FileError(FileStep::Read, path, fmt::format("larger than {} bytes", limit),
+                         FileFault::TooLarge);
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > limit)
+        throw tooLarge();
     Check(FileStep::Read, path);
     std::string text;
     char buffer[16384];
     for (;;) {
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() > limit)
+            throw tooLarge();
         const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR)

@@ -20,6 +20,9 @@
 
 namespace quorvane {
 
+// An http or https address with a host, and no blanks or control characters.
+bool IsWebAddress(std::string_view url);
+
 struct PlatformOptions {
     std::string dataFolder;  // empty: the default one
     bool headless = false;
@@ -36,6 +39,9 @@ class Platform {
     Platform& operator=(const Platform&) = delete;
 
     const std::string& DataFolder() const { return _dataFolder; }
+    // Why the data folder could not be made (a file in its place, no right to make it); empty when it
+    // is there.
+    const std::string& DataFolderFailure() const { return _dataFolderFailure; }
     std::string DataPath(std::string_view name) const { return _dataFolder + "/" + std::string(name); }
     FileSystem& Files() { return _files; }
     Preferences& Prefs() { return _preferences; }
@@ -45,7 +51,8 @@ class Platform {
     bool IsDevelopment() const { return _options.development; }
     bool IsHeadless() const { return _options.headless; }
 
-    // In a browser; headless, only written to the log.
+    // In a browser; headless, only written to the log. Anything but a web address is refused and logged,
+    // so that an address from content never opens a file or another program.
     void OpenAddress(std::string_view url);
 
     // Once a frame: signals become a quit, finished HTTP requests call back.
@@ -82,6 +89,7 @@ class Platform {
     bool _hoverDelivered = false;
     FileSystem _files;
     std::string _dataFolder;
+    std::string _dataFolderFailure;
     std::string _version;
     Preferences _preferences;
     UniformRandom _random;

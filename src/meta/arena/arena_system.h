@@ -28,7 +28,8 @@ class ArenaSystem final : public IFeatureUnlockSystem {
   public:
     explicit ArenaSystem(const ArenaConfig& arenaConfig);
 
-    // As stored: no clamping and no event.
+    // As stored, without an event; a negative rating, count or streak, which no play makes, reads as 0
+    // with a warning.
     void LoadData(int rating, int fightCount, int winStreak, bool isLastMatchWon,
                   const std::vector<std::string>* recentStrategyNames);
     void UnlockFeature(bool isFirstUnlock) override;

@@ -91,9 +91,10 @@ void UnitCardSystem::UnlockItem(std::string_view guid) {
 }
 
 std::string UnitCardSystem::GetUpgradePlacement(const UnitCardItem& item) const {
+    // The hero by the title players see, the card by its analytics title.
     const HeroItemData* hero = item.HeroItem();
-    return VantorAnalyticsEvents::FormatCardUpgradePlacement(
-        hero ? hero->VantorAnalyticsTitle() : std::string{}, item.Data().VantorAnalyticsTitle());
+    return VantorAnalyticsEvents::FormatCardUpgradePlacement(hero ? hero->Title() : std::string{},
+                                                             item.Data().VantorAnalyticsTitle());
 }
 
 const InventoryItemData* UnitCardSystem::GetMaterial(const UnitCardItem& item) const {

@@ -22,23 +22,4 @@ class RewardPresenter {
     virtual void ShowFloatingText(const Rewards& rewards) = 0;
 };
 
-// Shows nothing: flights land at once and overlays are closed as soon as they open. For runs with no
-// interface, such as the economy simulator and tests.
-class HeadlessRewardPresenter final : public RewardPresenter {
-  public:
-    void ShowFloating(const Rewards& rewards, OnTargetReached onTargetReached) override {
-        for (const auto& reward : rewards)
-            onTargetReached(reward);
-    }
-    void ShowOverlay(const Rewards&, OnClaimed onClaimed) override {
-        if (onClaimed)
-            onClaimed();
-    }
-    void ShowOverlaySpecial(const Rewards&, OnClaimed onClaimed) override {
-        if (onClaimed)
-            onClaimed();
-    }
-    void ShowFloatingText(const Rewards&) override {}
-};
-
 }  // namespace quorvane

@@ -13,11 +13,16 @@
 #include "battle/waves/wave_system.h"
 #include "core/random/random_service.h"
 #include "core/time/time_service.h"
+#include "defs/debug/gameplay_debug_settings.h"
 #include "defs/stages/stage_data.h"
 #include "defs/upgrades/ability_upgrades.h"
 #include "defs/upgrades/unit_upgrades.h"
+#include "engine/loop/loop.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_runner.h"
+#include "meta/cards/hero_system.h"
+#include "meta/cards/unit_card_system.h"
+#include "meta/player/player_upgrades_system.h"
 #include "meta/stages/stage_system.h"
 #include "tools/autoplay/building_placement_simulator.h"
 #include "tools/autoplay/mystery_card_shop_simulator.h"
@@ -58,8 +63,13 @@ void GameplayDebugSystem::Initialize() {
     GameplayDebugSettings& settings = _c.settings;
     settings.SkipAnimations = true;
     TimeService::SetTimeScale(settings.DebugTimeScale);
+    if (_c.loop != nullptr)
+        _c.loop->PaceFor(settings.DebugTimeScale);
     if (settings.UseOverrideStage && settings.StageData != nullptr)
         _c.stageSystem.OverrideStageData(settings.StageData);
+    const GameplayDebugStageSettings* stage = settings.UseOverrideStage ? settings.StageSettings() : nullptr;
+    if (stage != nullptr)
+        ApplyStageSettings(*stage);
 
     if (CanUseSimulationSettings()) {
         const GameplaySimulationSettings& strategy = *settings.SimulationSettings;
@@ -80,14 +90,16 @@ void GameplayDebugSystem::Initialize() {
     }
     if (settings.UseMaxWaveOverride)
         _connections += _c.waveSystem.OnWaveStarted.Connect([this] { OnWaveStarted(); });
+    // Without levels and player upgrades the enemies keep their base stats too.
+    if (stage != nullptr && !stage->UseUnitPowerMultipliersAndPlayerUpgrades())
+        _c.waveSystem.OverrideStatsMultiplierData(StatsMultiplierData(1, 1, 1));
     if (!settings.SkipWaveIndices.empty())
         _connections +=
             _c.stateMachine.OnStateEntered.Connect([this](BaseGameplayState&) { OnStateEntered(); });
 
     const bool placementSimulation =
         CanUseSimulationSettings() && settings.SimulationSettings->UseBuildingPlacementSimulation();
-    const bool stageAutoRps = settings.UseOverrideStage && settings.StageData != nullptr &&
-                              settings.StageData->DebugStageSettings().AutoApplyRPS();
+    const bool stageAutoRps = stage != nullptr && stage->AutoApplyRPS();
     if (_c.rockPaperScissors != nullptr && _c.inventory != nullptr && (placementSimulation || stageAutoRps)) {
         _rockPaperScissorsSimulator = std::make_unique<RockPaperScissorsSimulator>(
             *_c.rockPaperScissors, _c.gridExpandSystem, *_c.inventory, _c.placementSystem.SlotGrid(),
@@ -107,6 +119,42 @@ void GameplayDebugSystem::Initialize() {
             *_c.mysteryCardShop, *_c.inventory, *_c.gameplayConfig, _c.stateMachine, _c.panels, _c.tweens);
         _mysteryCardShopSimulator->Initialize();
     }
+}
+
+void GameplayDebugSystem::ApplyStageSettings(const GameplayDebugStageSettings& stage) {
+    const bool levels = stage.UseUnitPowerMultipliersAndPlayerUpgrades();
+    if (levels && _c.playerUpgrades != nullptr)
+        _c.playerUpgrades->OverrideUpgradeIndex(stage.PlayerUpgradeIndex());
+    if (!stage.UnitOverrides().empty() && _c.heroes != nullptr) {
+        std::vector<HeroItem*> heroes;
+        for (const GameplayDebugUnitSettings& unit : stage.UnitOverrides()) {
+            const HeroItemData* data = unit.UnitCollectibleData();
+            HeroItem* hero = data != nullptr ? _c.heroes->GetItemByGuid(data->Guid()) : nullptr;
+            // A hero the collection does not hold is left out.
+            if (hero == nullptr)
+                continue;
+            if (levels)
+                _c.heroes->OverrideLevel(*hero, unit.Level());
+            for (const UnitCardItemData* card : data->UnlockedUnitCards())
+                if (card != nullptr)
+                    UnlockUnitCard(*card);
+            heroes.push_back(hero);
+        }
+        _c.heroes->OverrideActiveHeroes(heroes);
+    }
+    for (const Ref<UnitCardItemData>& card : stage.ExtraUnitCards())
+        if (card.Get() != nullptr)
+            UnlockUnitCard(*card.Get());
+    if (levels && _c.unitCards != nullptr)
+        _c.unitCards->OverrideUnlockedLevels(stage.UnitCardLevel());
+}
+
+void GameplayDebugSystem::UnlockUnitCard(const UnitCardItemData& card) {
+    if (_c.unitCards == nullptr)
+        return;
+    const UnitCardItem* item = _c.unitCards->GetItemByGuid(card.Guid());
+    if (item != nullptr && !item->IsUnlocked())
+        _c.unitCards->UnlockItem(card.Guid());
 }
 
 void GameplayDebugSystem::Dispose() {

@@ -1,14 +1,16 @@
 #pragma once
 // Applies the developer switches when a battle scene starts, in development runs only: animations
-// skipped, the game speed, the forced stage, the seeds of every battle channel, a wave limit and skipped
-// waves. With an auto-play strategy it also plays the run's decisions itself: each level-up pick (forced
-// picks first, then preferred upgrades, then upgrades of preferred units, else a random card of the
-// offer), each boss-chest rune pick (the strategy's forced runes first, then its preferred ones, else a
-// random card of the offer) and, with a placement config, the cards of the hand.
+// skipped, the game speed with the frame rate and physics step that suit it, the forced stage, the seeds
+// of every battle channel, a wave limit and skipped waves. A forced stage that carries debug settings
+// also brings its heroes (at their levels), unlocks their cards and the extra ones, counts its number of
+// player upgrades as bought and gives every unlocked card its level, or, when levels do not apply, keeps
+// the enemies at their base stats. The hero and card changes act on the player's collections.
 //
-// Auto-play, or a forced stage that asks for it, also plays the hand game, spends its expand items and
-// buys the mystery shop's cards. The stage's own debug settings (heroes, unit cards, player upgrades) join
-// with the forced-stage tools.
+// With an auto-play strategy it also plays the run's decisions itself: each level-up pick (forced picks
+// first, then preferred upgrades, then upgrades of preferred units, else a random card of the offer),
+// each boss-chest rune pick (the strategy's forced runes first, then its preferred ones, else a random
+// card of the offer) and, with a placement config, the cards of the hand. Auto-play, or a forced stage
+// that asks for it, also plays the hand game, spends its expand items and buys the mystery shop's cards.
 
 #include "engine/base/event.h"
 #include "engine/tween/tween_handle.h"
@@ -22,19 +24,25 @@ class BossChestUpgradeSystem;
 class BuildingPlacementSimulator;
 class BuildingPlacementSystem;
 class GameplayConfig;
+class GameplayDebugStageSettings;
 class GameplayInventorySystem;
 class GameplayStateMachine;
 class GameplayUpgradesPresenter;
 class GameplayUpgradesSystem;
 class GridExpandSystem;
+class HeroSystem;
 class IAutoPlayPanels;
 class IBossChestUpgradesPanel;
+class Loop;
 class RockPaperScissorsSimulator;
 class RockPaperScissorsSystem;
 class MysteryCardShopSimulator;
 class MysteryCardShopSystem;
+class PlayerUpgradesSystem;
 class StageSystem;
 class TweenRunner;
+class UnitCardItemData;
+class UnitCardSystem;
 class UnitRepository;
 class WaveSystem;
 struct GameplayDebugSettings;
@@ -62,6 +70,13 @@ class GameplayDebugSystem {
         // The mystery card shop that auto-play buys from; none: it buys nothing.
         MysteryCardShopSystem* mysteryCardShop = nullptr;
         const GameplayConfig* gameplayConfig = nullptr;
+        // What a forced stage's debug settings act on; a stage's override whose system is not given is
+        // left out.
+        PlayerUpgradesSystem* playerUpgrades = nullptr;
+        HeroSystem* heroes = nullptr;
+        UnitCardSystem* unitCards = nullptr;
+        // The engine's frame rate and physics step, which follow the game speed; none: only the speed.
+        Loop* loop = nullptr;
     };
 
     explicit GameplayDebugSystem(Collaborators collaborators);
@@ -82,6 +97,8 @@ class GameplayDebugSystem {
     void SelectBossChestUpgrade();
 
   private:
+    void ApplyStageSettings(const GameplayDebugStageSettings& stage);
+    void UnlockUnitCard(const UnitCardItemData& card);
     const BaseGameplayUpgrade& ChooseUpgrade() const;
     void FollowBossChest();
     void OnWaveStarted();

@@ -206,20 +206,18 @@ void BattleSimulationSystem::SetupConfigData() {
 }
 
 int BattleSimulationSystem::TargetFrameRateFor(float timeScale) {
-    return static_cast<int>(timeScale * 60);
+    return Loop::TargetFrameRateFor(timeScale);
 }
 
 float BattleSimulationSystem::FixedStepFor(float timeScale) {
-    return std::clamp(1.0f / (std::max(timeScale, 0.01f) * 50), 0.01f, 0.02f);
+    return Loop::FixedStepFor(timeScale);
 }
 
 void BattleSimulationSystem::SetTimeScale(float value) {
     _timeScale = value;
     TimeService::SetTimeScale(value);
-    if (_loop != nullptr) {
-        _loop->SetTargetFrameRate(TargetFrameRateFor(value));
-        _loop->SetFixedDelta(FixedStepFor(value));
-    }
+    if (_loop != nullptr)
+        _loop->PaceFor(value);
 }
 
 void BattleSimulationSystem::SaveAllData() {

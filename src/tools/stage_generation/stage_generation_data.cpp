@@ -16,7 +16,7 @@
 namespace quorvane {
 
 const GameplayDebugStageSettings* AIStageGenerationContext::DebugStageSettings() const {
-    return StageData ? &StageData->DebugStageSettings() : nullptr;
+    return StageData ? StageData->DebugStageSettings() : nullptr;
 }
 
 std::vector<ContentError> CheckStageGenerationRules(const ContentDatabase& database) {

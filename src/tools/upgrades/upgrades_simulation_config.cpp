@@ -4,6 +4,7 @@
 #include "engine/content/kind_registry.h"
 #include "engine/content/record_binding.h"
 #include "engine/loop/loop.h"
+#include "engine/platform/contained_path.h"
 
 #include <fmt/core.h>
 
@@ -16,7 +17,7 @@ std::string UpgradesSimulationConfig::ProjectRootPath(const std::string& dataFol
 }
 
 std::string UpgradesSimulationConfig::CsvExportFolderPath(const std::string& dataFolder) const {
-    if (_csvExportFolderPath.empty())
+    if (!IsContainedName(_csvExportFolderPath))
         return {};
     return (std::filesystem::path(ProjectRootPath(dataFolder)) / _csvExportFolderPath)
         .lexically_normal()
@@ -24,7 +25,7 @@ std::string UpgradesSimulationConfig::CsvExportFolderPath(const std::string& dat
 }
 
 std::string UpgradesSimulationConfig::AppPath(const std::string& dataFolder) const {
-    if (_buildFolderPath.empty())
+    if (!IsContainedName(_buildFolderPath))
         return {};
     return (std::filesystem::path(ProjectRootPath(dataFolder)) / _buildFolderPath /
             (std::string(APP_NAME) + ".app"))
@@ -62,9 +63,14 @@ std::vector<ContentError> CheckUpgradesSimulationRules(const ContentDatabase& da
                 fail("upgradeStrategyGroups",
                      fmt::format(
                          "Strategy Groups: group {} has no strategy, so its instance would play nothing", i));
-        if (config->_csvExportFolderPath.find("..") != std::string::npos)
+        if (!config->_csvExportFolderPath.empty() && !IsContainedName(config->_csvExportFolderPath))
             fail("csvExportFolderPath",
-                 "CSV Export: the folder stays inside the data folder; \"..\" is not allowed");
+                 "CSV Export: the folder stays inside the data folder; \"..\" and absolute paths are not "
+                 "allowed");
+        if (!config->_buildFolderPath.empty() && !IsContainedName(config->_buildFolderPath))
+            fail(
+                "buildFolderPath",
+                "Builds: the folder stays inside the data folder; \"..\" and absolute paths are not allowed");
     }
     return errors;
 }

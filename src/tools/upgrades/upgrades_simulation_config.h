@@ -48,9 +48,9 @@ class UpgradesSimulationConfig {
 
     // The folder that relative paths start from: the data folder of the running game.
     static std::string ProjectRootPath(const std::string& dataFolder);
-    // Empty when unset.
+    // Empty when unset, or when the folder would leave the data folder.
     std::string CsvExportFolderPath(const std::string& dataFolder) const;
-    // The built desktop application; empty without a build folder.
+    // The built desktop application; empty without a build folder, or with one outside the data folder.
     std::string AppPath(const std::string& dataFolder) const;
 
     // For tests and tools that set a run up in code.

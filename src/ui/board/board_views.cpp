@@ -1,6 +1,7 @@
 #include "ui/board/board_views.h"
 
 #include "battle/board/building_placement_system.h"
+#include "battle/buildings/building_views.h"
 #include "engine/gfx/camera.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
@@ -31,6 +32,8 @@ class BoardViewsRoot : public Component {
         GetScene().Services().Set<BuildingOverlayCanvas>(_overlays.get());
         GetScene().Services().Set<IBuildingViewsFactory>(_overlays.get());
         GetScene().Services().Set<IRandomTargetHighlights>(_highlights.get());
+        // What stood before the views did (the castle) gets its views now.
+        BuildingViewsSlot::AddMissingViews(GetScene(), *_overlays);
     }
     void OnDestroyed() override {
         if (GetScene().Service<BuildingOverlayCanvas>() == _overlays.get()) {

@@ -4,6 +4,7 @@
 #include "battle/run/inventory/gameplay_inventory_system.h"
 #include "battle/run/run_mission_steps.h"
 #include "battle/run/upgrades/gameplay_config.h"
+#include "core/analytics/vantor_analytics_constants.h"
 #include "defs/items/inventory_item_data.h"
 
 namespace quorvane {
@@ -32,7 +33,7 @@ void CardSellSystem::SellCard(const std::shared_ptr<BuildingUpgradeRuntime>& car
     if (const InventoryItemData* currency = _gameplayConfig.GameplayCurrencyItem())
         _gameplayInventorySystem.AddAmount(currency->Guid(), _gameplayConfig.CardSellPrice());
     if (_missionSteps != nullptr)
-        _missionSteps->TrackWaveStep("sell");
+        _missionSteps->TrackWaveStep(VantorAnalyticsConstants::StepSell);
     OnCardSold();
 }
 

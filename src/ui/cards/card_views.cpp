@@ -11,6 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
 #include "ui/kit/ui_rewarded_video_button.h"
+#include "ui/menu/ui_active_card_info_button.h"
 #include "ui/rewards/ui_price_view.h"
 
 namespace quorvane {
@@ -133,6 +134,13 @@ UIGroupedUnitCardInventoryView& BuildUnitCardPanel(Node& page, const CardScreenS
     const Theme& theme = systems.theme;
     RectTransform& content = AddScrollColumn(page, "UIGroupedUnitCardInventoryView", 0, 0);
     Text& deployedTitle = AddSectionTitle(content.GetNode(), theme, "DeployedTitle", "Active Cards");
+    // Beside the title, what the active cards are.
+    kit::ButtonParts info =
+        kit::AddButton(*deployedTitle.GetNode().Parent()->Parent(), "UIActiveCardInfoButton", theme,
+                       Ramp::Blue, {80, 80}, "i", TextRole::Heading);
+    info.rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({380, 0});
+    info.rect.GetNode().AddComponent<UIActiveCardInfoButton>(
+        info.rect.GetNode().AddComponent<UIButtonClick>(info.button), systems.navigation);
     RectTransform& deployed = AddCardGrid(content.GetNode(), "DeployedCards");
     RectTransform& sections = AddRectChild(content.GetNode(), "HeroSections");
     sections.GetNode()

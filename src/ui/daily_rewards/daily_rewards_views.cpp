@@ -6,6 +6,7 @@
 #include "engine/widgets/text.h"
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "ui/daily_rewards/ui_daily_rewards.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -109,6 +110,13 @@ UIDailyRewardsPopup& BuildDailyRewardsPopup(Node& parent, const Theme& theme,
         RectOf(*doubleButton.label).Stretch(110, 0, 20, 0);
     Image& adsIcon = kit::AddPicture(doubleButton.face.GetNode(), "AdsIcon", "icons/gift");
     RectOf(adsIcon).Place({0, 0.5f}, {70, 4}, {90, 90});
+    // While skip-it tokens are held the icon is the token's, with their count at its foot.
+    Text& tokens = kit::AddText(adsIcon.GetNode(), "SkipItCount", theme, "", TextRole::Number);
+    RectOf(tokens).Place({1, 0}, {18, -6}, {72, 44});
+    UISkipItIndicator& tokenMark =
+        doubleHolder.AddComponent<UISkipItIndicator>(adsIcon, tokens, "icons/gift");
+    if (systems.skipItSystem != nullptr)
+        tokenMark.Inject(*systems.skipItSystem);
     UIButtonClick& doubleClick = doubleButton.rect.GetNode().AddComponent<UIButtonClick>(doubleButton.button);
     UIRewardedVideoButton& rewarded = doubleHolder.AddComponent<UIRewardedVideoButton>(
         doubleClick, "daily_reward_double", RewardedUnavailableBehavior::DISABLE, "coin", &adsIcon);

@@ -12,6 +12,7 @@ class IRewardedAnalytics;
 class IRewardOverlay;
 class ISkipIts;
 class Node;
+class SkipItSystem;
 class UIDailyRewardsButton;
 class UIDailyRewardsPopup;
 class UIMenuSceneNavigation;
@@ -29,6 +30,8 @@ struct DailyRewardsViewSystems {
     IRewardedAds* ads = nullptr;
     IRewardedAnalytics* rewardedAnalytics = nullptr;
     ISkipIts* skipIts = nullptr;
+    // What marks the double claim as paid by a token while one is held.
+    SkipItSystem* skipItSystem = nullptr;
 };
 
 UIDailyRewardsPopup& BuildDailyRewardsPopup(Node& parent, const Theme& theme,

@@ -10,17 +10,24 @@
 
 namespace quorvane {
 
+void UISkipItIndicator::Inject(SkipItSystem& skipIt) {
+    _skipIt = &skipIt;
+    if (IsActiveAndEnabled())
+        OnEnabled();
+}
+
 void UISkipItIndicator::OnEnabled() {
-    _amountChanged = _skipIt.OnAmountChanged.Connect([this] { Refresh(); });
+    if (_skipIt != nullptr)
+        _amountChanged = _skipIt->OnAmountChanged.Connect([this] { Refresh(); });
     Refresh();
 }
 
 void UISkipItIndicator::Refresh() {
-    const bool held = _skipIt.IsAvailable();
-    _icon.SetSprite(held ? _skipIt.ItemData()->Icon().name : _rewardedVideoSprite);
+    const bool held = _skipIt != nullptr && _skipIt->IsAvailable();
+    _icon.SetSprite(held ? _skipIt->ItemData()->Icon().name : _rewardedVideoSprite);
     _count.GetNode().SetActive(held);
     if (held)
-        _count.SetText(fmt::format("x{0}", _skipIt.Amount()));
+        _count.SetText(fmt::format("x{0}", _skipIt->Amount()));
 }
 
 }  // namespace quorvane

@@ -6,6 +6,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
 
 namespace quorvane {
@@ -14,6 +16,8 @@ void UIButtonClickSwitch::SetState(bool isOn) {
     _isOn = isOn;
     _turnOnChild.SetActive(isOn);
     _turnOffChild.SetActive(!isOn);
+    if (_look.face != nullptr)
+        _look.face->SetSprite(isOn ? _look.onSprite : _look.offSprite);
 }
 
 void UIButtonClickSwitch::OnEnabled() {
@@ -22,6 +26,22 @@ void UIButtonClickSwitch::OnEnabled() {
         OnSwitchStateChanged.Raise(_isOn);
     });
 }
+
+namespace kit {
+
+UIButtonClickSwitch& AddOnOffSwitch(Node& parent, const std::string& name, const Theme& theme, glm::vec2 size,
+                                    glm::vec2 position) {
+    ButtonParts button = AddButton(parent, name, theme, Ramp::Green, size);
+    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition(position);
+    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
+    Text& on = AddText(button.face.GetNode(), "On", theme, "ON", TextRole::Label);
+    Text& off = AddText(button.face.GetNode(), "Off", theme, "OFF", TextRole::Label);
+    return button.rect.GetNode().AddComponent<UIButtonClickSwitch>(
+        click, on.GetNode(), off.GetNode(),
+        SwitchFaceLook{&button.face, theme.ButtonSprite(Ramp::Green), theme.ButtonSprite(Ramp::Grey)});
+}
+
+}  // namespace kit
 
 Node& UIButtonDelayAppear::Target() {
     if (_target == nullptr)

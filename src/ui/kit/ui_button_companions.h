@@ -7,7 +7,10 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -16,13 +19,24 @@ class Image;
 class Node;
 class RectTransform;
 class Text;
+class Theme;
 class UIButtonClick;
 
-// A click flips it, shows the child of its new state and hides the other, then tells its listeners.
+// A click flips it, shows the child of its new state and hides the other, then tells its listeners. Given a
+// face, it also paints that face with the picture of its state, so that OFF never looks like ON.
+struct SwitchFaceLook {
+    Image* face = nullptr;
+    std::string onSprite, offSprite;
+};
+
 class UIButtonClickSwitch : public Component {
   public:
-    UIButtonClickSwitch(UIButtonClick& buttonClick, Node& turnOnChild, Node& turnOffChild)
-        : _buttonClick(buttonClick), _turnOnChild(turnOnChild), _turnOffChild(turnOffChild) {}
+    UIButtonClickSwitch(UIButtonClick& buttonClick, Node& turnOnChild, Node& turnOffChild,
+                        SwitchFaceLook look = {})
+        : _buttonClick(buttonClick),
+          _turnOnChild(turnOnChild),
+          _turnOffChild(turnOffChild),
+          _look(std::move(look)) {}
 
     Event<bool> OnSwitchStateChanged;
 
@@ -37,9 +51,17 @@ class UIButtonClickSwitch : public Component {
     UIButtonClick& _buttonClick;
     Node& _turnOnChild;
     Node& _turnOffChild;
+    SwitchFaceLook _look;
     bool _isOn = false;
     Connection _clicked;
 };
+
+namespace kit {
+// A settings switch: a green "ON" face that turns grey with "OFF", its centre at `position` below the top of
+// its parent.
+UIButtonClickSwitch& AddOnOffSwitch(Node& parent, const std::string& name, const Theme& theme, glm::vec2 size,
+                                    glm::vec2 position);
+}  // namespace kit
 
 // Each time it is shown the button grows in from nothing after a delay, and refuses the pointer until it
 // has; with no delay or no duration it is there at once.

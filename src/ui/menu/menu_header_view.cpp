@@ -1,3 +1,4 @@
+#include "defs/items/inventory_item_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -15,6 +16,8 @@
 #include "ui/rewards/ui_inventory_amount_element.h"
 #include "ui/rewards/ui_reward_floating.h"
 #include "ui/shop/ui_navigate_shop_button.h"
+
+#include <algorithm>
 
 namespace quorvane {
 namespace {
@@ -79,7 +82,51 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySyste
         .Place({0.5f, 0.5f}, {0, 2}, {70, 70});
     UIButtonClick& settingsButton = settings.rect.GetNode().AddComponent<UIButtonClick>(settings.button);
     UIMenuHeader& view = header.GetNode().AddComponent<UIMenuHeader>(std::move(parts));
-    return {view, settingsButton, energy.rect.GetNode(), *row.Find("Coins")};
+    return {view, settingsButton, energy.rect.GetNode(), *row.Find("Coins"), {gemsGuid, coinsGuid}};
+}
+
+namespace {
+
+// A counter of a held item in the energy counter's row, which follows the item and takes its flying
+// rewards; it has no Add button, for the page that shows it sells the item itself.
+void AddItemCounter(Node& parent, const char* name, const Theme& theme, InventorySystem& inventory,
+                    const InventoryItemData& item, UIRewardFloating& floating, float x) {
+    kit::BarParts bar = kit::AddCounter(parent, name, theme, item.Icon().name, "", x, 250);
+    bar.rect.GetNode().Find("Add")->SetActive(false);
+    RectOf(bar.value).Stretch(56, 0, 16, 0);
+    bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, item, bar.rect, IconOf(bar),
+                                                              bar.value);
+    bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, item.Guid(), bar.rect);
+}
+
+}  // namespace
+
+void AddSkipItsCounter(const MenuHeaderParts& header, const Theme& theme, InventorySystem& inventory,
+                       const InventoryItemData* skipIt, UIRewardFloating& floating) {
+    if (skipIt == nullptr)
+        return;
+    Node& row = *header.energyCounter.Parent();
+    AddItemCounter(row, "SkipIts", theme, inventory, *skipIt, floating, 170);
+    Node& group = *row.Find("SkipIts");
+    group.SetActive(false);
+    header.header.SetSkipItsContainer(&group);
+}
+
+void AddTalentCurrencies(const MenuHeaderParts& header, const Theme& theme, InventorySystem& inventory,
+                         const std::vector<const InventoryItemData*>& currencies,
+                         UIRewardFloating& floating) {
+    Node& row = *header.energyCounter.Parent();
+    Node& group = AddRectChild(row, "TalentCurrencies").Stretch().GetNode();
+    float x = 170;
+    for (const InventoryItemData* currency : currencies) {
+        if (currency == nullptr ||
+            std::ranges::find(header.countedItems, currency->Guid()) != header.countedItems.end())
+            continue;
+        AddItemCounter(group, currency->Guid().c_str(), theme, inventory, *currency, floating, x);
+        x += 270;
+    }
+    group.SetActive(false);
+    header.header.SetTalentResourceContainer(&group);
 }
 
 UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,

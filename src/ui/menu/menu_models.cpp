@@ -2,6 +2,7 @@
 
 #include "core/remote_config/card_pack_variant.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/stats/player_power_system.h"
 
 namespace quorvane {
 
@@ -11,6 +12,14 @@ bool MenuCardPackCohort::IsCohortB() const {
 
 Event<>& MenuCardPackCohort::OnVariantChanged() {
     return _provider.OnVariantChanged;
+}
+
+int MenuPlayerPower::Power() const {
+    return _power.CurrentPower();
+}
+
+Event<int, int>& MenuPlayerPower::OnPowerChanged() {
+    return _power.OnPowerChanged;
 }
 
 class MenuNavigationFeatures::Item final : public INavigationFeatureItem {

@@ -10,6 +10,7 @@
 #include "ui/menu/menu_not_enough_coins.h"
 #include "ui/menu/menu_views.h"
 #include "ui/popups/popup_frame.h"
+#include "ui/popups/ui_base_popup.h"
 #include "ui/popups/ui_popup_appear_animation.h"
 #include "ui/review/ui_app_review_popup.h"
 #include "ui/rewards/ui_not_enough_coins_popup.h"
@@ -123,6 +124,25 @@ UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme
     AddPurchaseOfferCards(body, theme, offers, systems, {});
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UIPurchaseEnergyPopup>(frame.close, &frame.background, analytics);
+}
+
+UIActiveCardInfoPopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme) {
+    PopupFrameParts frame = AddPopupFrame(parent, "UIActiveCardInfoPopup", theme, {900, 760}, "Active Cards");
+    Node& body = frame.body.GetNode();
+    RectOf(kit::AddPicture(body, "Picture", "icons/cards")).Place({0.5f, 0.5f}, {0, 150}, {180, 180});
+    TextStyle sentence = theme.Style(TextRole::Sentence);
+    sentence.overflow = TextOverflow::Wrap;
+    sentence.color = theme.cream;
+    AddRectChild(body, "Description")
+        .Place({0.5f, 0}, {0, 150}, {760, 200})
+        .GetNode()
+        .AddComponent<Text>(
+            "Your active heroes bring their cards into every battle: these are the buildings you "
+            "place on the board. Level a card up to make its building stronger.",
+            sentence)
+        .SetRaycastTarget(false);
+    frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
+    return frame.root.AddComponent<UIActiveCardInfoPopup>(frame.close, &frame.background);
 }
 
 UIAppReviewPopup& BuildAppReviewPopup(Node& parent, const Theme& theme, AppReviewSystem& reviews,

@@ -12,16 +12,22 @@
 #include "ui/menu/ui_navigation_controller.h"
 #include "ui/menu/ui_navigation_feature.h"
 
+#include <algorithm>
+
 namespace quorvane {
 namespace {
 
 // A locked tab answers a tap with the feature's requirement, in a bubble centred over the bar, so that the
-// bubbles of the tabs at the edges stay on the screen.
-UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const Theme& theme,
-                                UIButtonClick& lockClick) {
+// bubbles of the tabs at the edges stay on the screen. It is as tall as the message's lines need.
+UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const std::string& shown,
+                                const Theme& theme, UIButtonClick& lockClick) {
+    const auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
     RectTransform& bubble = kit::AddPill(bar, tab + "Message", theme, "", TextRole::Sentence);
     bubble.GetNode().GetComponent<Image>()->SetSprite("ui/well");
-    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetSizeDelta({720, 84}).SetAnchoredPosition({0, 24});
+    bubble.SetAnchor({0.5f, 1})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({720, 40 + 44 * lines})
+        .SetAnchoredPosition({0, 24});
     bubble.SetDrawOrder(600);  // over the pages and the tabs beside it
     Text& text = *bubble.GetNode().Find("Text")->GetComponent<Text>();
     UIButtonMessage& message =
@@ -83,7 +89,8 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
         buttons.push_back(&button);
         if (entry.featureGuid.empty())
             continue;
-        UIButtonMessage& message = AddLockMessage(bar.GetNode(), entry.name, theme, lockClick);
+        UIButtonMessage& message =
+            AddLockMessage(bar.GetNode(), entry.name, entry.lockMessage, theme, lockClick);
         UINavigationFeature::Parts gate{button, nullptr, &label, nullptr, &message};
         NavigationFeatureData data{entry.featureGuid, entry.icon, entry.featureTitle, entry.lockMessage};
         tab.GetNode().AddComponent<UINavigationFeature>(gate, std::move(data)).Inject(features);

@@ -21,6 +21,7 @@ class IAppReviewService;
 class ICardPackCohort;
 class InventoryItemData;
 class InventorySystem;
+class IPlayerPower;
 class MenuNotEnoughCoins;
 class Image;
 class Node;
@@ -28,6 +29,7 @@ class PurchaseData;
 class RewardSystem;
 class RectTransform;
 class Text;
+class UIActiveCardInfoPopup;
 class UIAppReviewPopup;
 class UIButtonClick;
 class UIEnergyView;
@@ -45,6 +47,7 @@ struct MenuHeaderParts {
     UIButtonClick& settingsButton;
     Node& energyCounter;
     Node& coinsCounter;
+    std::vector<std::string> countedItems;  // the guids that the header always counts
 };
 
 // The avatar, energy, gems and coins, and the settings button. Gems and coins follow the held items and
@@ -58,6 +61,18 @@ UINavigateShopButton& AddCoinsShopButton(Node& coinsCounter, const Theme& theme,
                                          VantorAnalyticsEvents& analytics);
 UIEnergyView& AddEnergyView(Node& energyCounter, EnergySystem& energy, UIRewardFloating& floating,
                             UIMenuSceneNavigation& navigation);
+// The groups that a page of the menu shows in the energy counter's place, built hidden and handed to the
+// header, whose page switches them: the skip-it tokens for the shop (none when the catalogue names no
+// token), and for the talents the draw's currencies that the header does not count already.
+void AddSkipItsCounter(const MenuHeaderParts& header, const Theme& theme, InventorySystem& inventory,
+                       const InventoryItemData* skipIt, UIRewardFloating& floating);
+void AddTalentCurrencies(const MenuHeaderParts& header, const Theme& theme, InventorySystem& inventory,
+                         const std::vector<const InventoryItemData*>& currencies, UIRewardFloating& floating);
+
+// The player's power: its counter at the top of the home page, and the floating change of it, one for
+// each card-pack cohort, over every page and popup of the menu.
+void BuildPowerViews(Node& homePage, Node& overlay, const Theme& theme, IPlayerPower& power,
+                     ICardPackCohort& cohort);
 
 // One tab of the bar; a tab with a feature guid stays locked until the feature unlocks.
 struct MenuTab {
@@ -113,6 +128,8 @@ using EnergyOffer = PurchaseOffer;
 // amount over its purchase button; a purchase without rewards shows the fallback picture.
 void AddPurchaseOfferCards(Node& body, const Theme& theme, const std::vector<PurchaseOffer>& offers,
                            const UIPurchaseButton::Systems& systems, const std::string& fallbackIcon);
+// What the active cards of the card screens are; the info button beside their title queues it.
+UIActiveCardInfoPopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme);
 UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme,
                                                 const std::vector<EnergyOffer>& offers,
                                                 const UIPurchaseButton::Systems& systems,

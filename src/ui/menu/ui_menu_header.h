@@ -40,7 +40,9 @@ class UIMenuHeader : public Component {
     void ShowTalentDraws(bool show) { Show(_parts.talentResourceContainer, show); }
     void ShowSkipIts(bool show) { Show(_parts.skipItsContainer, show); }
     void ShowArenaTickets(bool show) { Show(_parts.arenaTicketsContainer, show); }
-    // The arena's counter joins the header when the arena's page is built.
+    // The groups of other systems' counters join the header as their pages are built.
+    void SetTalentResourceContainer(Node* container) { _parts.talentResourceContainer = container; }
+    void SetSkipItsContainer(Node* container) { _parts.skipItsContainer = container; }
     void SetArenaTicketsContainer(Node* container) { _parts.arenaTicketsContainer = container; }
 
     void ShowResourcesOverlay(bool on);

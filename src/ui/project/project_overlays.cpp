@@ -70,12 +70,7 @@ UINotification& BuildToast(Node& safe, const Theme& theme) {
 UIButtonClickSwitch& AddSwitchRow(Node& body, const Theme& theme, const std::string& name, float y) {
     Text& label = kit::AddText(body, name + "Label", theme, name, TextRole::Heading);
     RectOf(label).Place({0.5f, 1}, {-150, y + 40}, {360, 90});
-    kit::ButtonParts button = kit::AddButton(body, name + "Switcher", theme, Ramp::Green, {220, 100});
-    button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({190, y});
-    UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
-    Text& on = kit::AddText(button.face.GetNode(), "On", theme, "ON", TextRole::Label);
-    Text& off = kit::AddText(button.face.GetNode(), "Off", theme, "OFF", TextRole::Label);
-    return button.rect.GetNode().AddComponent<UIButtonClickSwitch>(click, on.GetNode(), off.GetNode());
+    return kit::AddOnOffSwitch(body, name + "Switcher", theme, {220, 100}, {190, y});
 }
 
 UISettingsPopup& BuildSettingsPopup(Node& safe, const Theme& theme) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
@@ -100,6 +101,10 @@ UIRewardedVideoButton& AddRewardedVideoButton(Node& body, const std::string& nam
     button.rect.Stretch();
     Image& icon = kit::AddPicture(button.face.GetNode(), "AdsIcon", "icons/gift");
     RectOf(icon).Place({0, 0.5f}, {62, 4}, {80, 80});
+    // While skip-it tokens are held the icon is the token's, with their count at its foot.
+    Text& tokens = kit::AddText(icon.GetNode(), "SkipItCount", theme, "", TextRole::Number);
+    RectOf(tokens).Place({1, 0}, {18, -6}, {72, 44});
+    holder.AddComponent<UISkipItIndicator>(icon, tokens, "icons/gift");
     return holder.AddComponent<UIRewardedVideoButton>(AddClick(button), placement,
                                                       RewardedUnavailableBehavior::DISABLE, "coin", &icon);
 }
@@ -194,12 +199,7 @@ UIGameplaySettingsPopup& BuildGameplaySettingsPopup(Node& safe, const Theme& the
     auto addSwitch = [&](const std::string& name, float y) -> UIButtonClickSwitch& {
         AddBodyText(body, name + "Label", theme, name, TextRole::Heading, {-150, y + 45}, {360, 90},
                     theme.cream);
-        kit::ButtonParts button = kit::AddButton(body, name + "Switcher", theme, Ramp::Green, {220, 100});
-        button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({190, y});
-        UIButtonClick& click = AddClick(button);
-        Text& on = kit::AddText(button.face.GetNode(), "On", theme, "ON", TextRole::Label);
-        Text& off = kit::AddText(button.face.GetNode(), "Off", theme, "OFF", TextRole::Label);
-        return button.rect.GetNode().AddComponent<UIButtonClickSwitch>(click, on.GetNode(), off.GetNode());
+        return kit::AddOnOffSwitch(body, name + "Switcher", theme, {220, 100}, {190, y});
     };
     UIButtonClickSwitch& sound = addSwitch("Sound", -90);
     UIButtonClickSwitch& music = addSwitch("Music", -230);
@@ -222,12 +222,19 @@ UISpeedUpPurchasePopup& BuildSpeedUpPurchasePopup(Node& safe, const Theme& theme
     return frame.root.AddComponent<UISpeedUpPurchasePopup>(frame.close, &frame.background, video);
 }
 
+// The fight goes on under the hint, so it is a low banner on the ground below the castle: the field stays in
+// sight, and nothing dims what it does not cover.
 UIEnemyHintPopup& BuildEnemyHintPopup(Node& safe, const Theme& theme) {
-    PopupFrameParts frame = AddPopupFrame(safe, "UIEnemyHintPopup", theme, {860, 760}, "New Enemy");
+    PopupFrameParts frame = AddPopupFrame(safe, "UIEnemyHintPopup", theme, {1000, 360}, "New Enemy");
     Raise(frame);
+    frame.frame.Place({0.5f, 0}, {0, 14}, {1000, 250});
+    frame.frame.GetNode().Find("Ribbon")->SetActive(false);
+    frame.background.SetColor(Color::Clear());
+    frame.background.SetRaycastTarget(false);
+    frame.body.Stretch(24, 18, 96, 18);
     Node& body = frame.body.GetNode();
     Image& well = kit::AddPanel(body, "IconWell", "ui/well");
-    RectOf(well).Place({0.5f, 1}, {0, -10}, {220, 220});
+    RectOf(well).Place({0, 0.5f}, {0, 0}, {196, 196});
     Image& icon = kit::AddPicture(well.GetNode(), "UnitIcon", "icons/skull");
     RectOf(icon).Stretch(30);
     // The rig's box has room round the unit for its swings: the portrait is larger than the well, and
@@ -235,8 +242,8 @@ UIEnemyHintPopup& BuildEnemyHintPopup(Node& safe, const Theme& theme) {
     Node& portrait = AddRectChild(well.GetNode(), "UnitPortrait").Stretch(-36, 20, -36, -44).GetNode();
     portrait.SetActive(false);
     Text& title =
-        AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {0, -250}, {720, 70}, theme.cream);
-    Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {0, -330}, {720, 160},
+        AddBodyText(body, "UnitTitle", theme, "", TextRole::Heading, {108, 0}, {660, 60}, theme.cream);
+    Text& hint = AddBodyText(body, "HintDescription", theme, "", TextRole::Sentence, {108, -60}, {660, 150},
                              theme.cream);
     return frame.root.AddComponent<UIEnemyHintPopup>(frame.close, &frame.background, icon, portrait, title,
                                                      hint, "icons/skull");

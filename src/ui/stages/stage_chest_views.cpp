@@ -11,6 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_kit_companions.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_popup_appear_animation.h"
 #include "ui/stages/ui_stage_chest_group_element.h"
@@ -157,7 +158,8 @@ UIStageChestGroupElement& BuildStageChestRow(Node& parent, const Theme& theme,
 
 namespace {
 
-// A tab of the panel: grey while off, blue while on, with its mark for a waiting tier on its corner.
+// A tab of the panel: grey with a grey name while off, blue while on, with its mark for a waiting tier on
+// its corner.
 Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, const std::string& label,
                    float x, Node*& alert) {
     RectTransform& rect = AddRectChild(parent, name).Place({0.5f, 1}, {x, 0}, {380, 110});
@@ -169,6 +171,9 @@ Toggle& AddModeTab(Node& parent, const std::string& name, const Theme& theme, co
     toggle.SetCheckmark(&on);
     Text& text = kit::AddText(node, "Label", theme, label, TextRole::Heading);
     RectOf(text).Stretch(16, 18, 16, 6);
+    // The tab taps as a button does, and its name greys while the other is picked.
+    node.AddComponent<UIToggleSound>(toggle, "tap");
+    node.AddComponent<UIToggleTextColor>(toggle, text, Color::White(), Color::Hex("#4a5578"));
     alert = &kit::AddBadge(node, theme).GetNode();
     alert->SetActive(false);
     return toggle;

@@ -35,6 +35,8 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -165,12 +167,30 @@ TEST_F(EndlessRunTest, ARunKilledAfterAWonWaveResumesFromItsLastSavedSnapshot) {
     // It goes on from there as the same run, and a surrender ends it with its waves.
     ASSERT_TRUE(RunUntil(
         *app, [&] { return run.WaveReached() >= 5; }, 300));
+    const int waveIndex = Battle<WaveSystem>(*app)->WaveIndex();
     Battle<GameplayStateMachine>(*app)->Enter<SurrenderState>();
     EXPECT_TRUE(session->HasEnded());
     EXPECT_FALSE(run.IsEndlessRun());
     EXPECT_EQ(run.EndReason(), EndlessRunEndReason::SURRENDER);
     EXPECT_EQ(Get<EndlessModeSystem>(*app).BestWaveInCycle(), 5);
     EXPECT_FALSE(Get<RestoreGameplayRuntimeData>(*app).CanRestoreProgress());
+
+    // The surrender is reported as the run's and its wave's abandonment, in that order, and nothing failed.
+    std::vector<nlohmann::json> ended;
+    std::ifstream analytics(std::filesystem::path(setup.options.dataDir) / "Analytics" / "vantor.jsonl");
+    for (std::string line; std::getline(analytics, line);)
+        if (nlohmann::json event = nlohmann::json::parse(line);
+            event["event"] == "mission_abandoned" || event["event"] == "mission_failed")
+            ended.push_back(std::move(event));
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0]["event"], "mission_abandoned");
+    EXPECT_EQ(ended[0]["mission_type"], "endless");
+    EXPECT_EQ(ended[0]["mission_id"], cycle + 1);
+    EXPECT_EQ(ended[0]["data"]["gameplay_data"]["mission_progress"], "0.0" + std::to_string(waveIndex));
+    EXPECT_EQ(ended[1]["event"], "mission_abandoned");
+    EXPECT_EQ(ended[1]["mission_type"], "level_endless");
+    EXPECT_EQ(ended[1]["mission_name"], std::to_string(waveIndex + 1));
+    EXPECT_EQ(ended[1]["mission_id"], cycle + 1);
 }
 
 TEST_F(EndlessRunTest, ThreeHundredWavesKeepTheirMemoryLevelAndTheirNumbersInBounds) {

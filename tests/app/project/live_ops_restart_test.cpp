@@ -1,10 +1,14 @@
 #include "app/project/project_run.h"
+#include "core/ads/ads_service.h"
 #include "core/saves/save_load_data_service.h"
 #include "defs/items/inventory_item_data.h"
+#include "defs/items/purchase_data.h"
+#include "engine/content/content_database.h"
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/cooldown_system.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/economy/reward_system.h"
+#include "meta/economy/skip_it_system.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/patrol/patrol_rewards_system.h"
 #include "meta/patrol/quick_patrol_system.h"
@@ -54,6 +58,42 @@ TEST_F(LiveOpsRestart, TheCalendarThePatrolAndTheQuickPatrolSlotsComeBackAfterAR
     EXPECT_NEAR(Get<PatrolRewardsSystem>(*app).TotalPatrolDuration().TotalSeconds(), 2 * 3600 + 2, 0.5);
     EXPECT_TRUE(Get<PatrolRewardsSystem>(*app).IsUnlocked());
     EXPECT_EQ(Get<QuickPatrolSystem>(*app).AvailableSlotsCount(), 2);
+}
+
+// The shop's skip-it tokens are the tokens that the quick patrol spends: while one is held a use takes it
+// and grants at once, with a video ready all the same; without one the use plays the video.
+TEST_F(LiveOpsRestart, AHeldSkipItTokenPaysTheQuickPatrolInPlaceOfAVideo) {
+    {
+        auto app = Start();
+        SkipItSystem& skipIts = Get<SkipItSystem>(*app);
+        QuickPatrolSystem& quickPatrol = Get<QuickPatrolSystem>(*app);
+        IAdsService& ads = Get<IAdsService>(*app);
+        int videos = 0;
+        const Connection started = ads.BeforeRewardedAdStarted.Connect([&] { ++videos; });
+        ASSERT_TRUE(ads.IsRewardedAdsReady());
+
+        const auto* pack = Get<ContentDatabase>(*app).Find<PurchaseData>("purchase.skip_it_pack");
+        ASSERT_NE(pack, nullptr);
+        Get<RewardSystem>(*app).ClaimReward(pack->GetRewards(), pack->RewardDisplayMode());
+        ASSERT_EQ(skipIts.Amount(), 5);
+
+        const int coins = Get<InventorySystem>(*app).GetItem("item.coins")->Amount();
+        bool paid = false;
+        quickPatrol.Purchase([&](bool success) { paid = success; });
+        EXPECT_TRUE(paid) << "completed at once";
+        EXPECT_EQ(videos, 0);
+        EXPECT_EQ(skipIts.Amount(), 4);
+        EXPECT_EQ(quickPatrol.AvailableSlotsCount(), 2);
+        EXPECT_GT(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins);
+
+        skipIts.SetAmount(0);
+        quickPatrol.Purchase({});
+        EXPECT_EQ(videos, 1);
+        EXPECT_EQ(quickPatrol.AvailableSlotsCount(), 2) << "the video has not answered yet";
+    }
+    // The quick patrol's overlay claim wrote the inventory; the debug change after it was never saved.
+    auto app = Start();
+    EXPECT_EQ(Get<SkipItSystem>(*app).Amount(), 4);
 }
 
 TEST_F(LiveOpsRestart, APatrolHourRewardGrantsAnHourOfTheFurthestStagesRates) {

@@ -131,5 +131,73 @@ TEST_F(ProgressionRestart, ChestsLevelTrackAndFeaturesSurviveASaveAndARestart) {
     EXPECT_EQ(SavedUpgradeIndex(), 40);
 }
 
+// An overlay claim writes the save files at once: a kill right after it, with no quit and no background
+// save, keeps the rewards, the claimed chests and the win that unlocked them.
+TEST_F(ProgressionRestart, AStageChestClaimedInAnOverlaySurvivesAKill) {
+    int coins = 0;
+    {
+        auto app = Start();
+        StageSystem& stages = Get<StageSystem>(*app);
+        stages.StageStarted();
+        stages.StageFinished(1.0f, 0.6f);
+        coins = Get<InventorySystem>(*app).GetItem("item.coins")->Amount();
+        Get<StageChestSystem>(*app).ClaimAllRewards(StageModeType::NORMAL, 0, RewardDisplayMode::OVERLAY);
+        // Stage 0's first two tiers pay 100 and 200 coins.
+        EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins + 300);
+    }
+    auto app = Start();
+    EXPECT_EQ(Get<InventorySystem>(*app).GetItem("item.coins")->Amount(), coins + 300);
+    EXPECT_EQ(Get<StageSystem>(*app).LastAvailableIndex(), 1);
+    EXPECT_EQ(Get<StageChestSystem>(*app).GetAllChestStates(StageModeType::NORMAL).at(0),
+              (std::vector<StageChestState>{StageChestState::CLAIMED, StageChestState::CLAIMED,
+                                            StageChestState::LOCKED}));
+}
+
+// Every tenth stage's chests in the normal mode, won at full health, as the two cohorts claim them: cohort A
+// takes the chests' rewards and looks from its configuration, card materials in place of coins and a
+// legendary reward in the full-health chest; the control cohort takes them as authored.
+TEST_F(ProgressionRestart, CohortAClaimsTheTenthStagesChestsFromItsConfiguration) {
+    struct Case {
+        const char* cohort;
+        int coins, heroTomes, keys;
+        bool cardMaterials;
+    };
+    for (const Case& c : {Case{"control", 400 + 800, 0, 1, false}, Case{"a", 0, 2, 1, true}}) {
+        SCOPED_TRACE(c.cohort);
+        std::filesystem::remove_all(DataFolder());
+        setup.options.cohort = c.cohort;
+        auto app = Start();
+        StageSystem& stages = Get<StageSystem>(*app);
+        StageChestSystem& chests = Get<StageChestSystem>(*app);
+        InventorySystem& inventory = Get<InventorySystem>(*app);
+        for (int stage = 0; stage <= 9; ++stage) {
+            stages.SelectStage(StageModeType::NORMAL, stage);
+            stages.StageStarted();
+            stages.StageFinished(1.0f, 1.0f);
+        }
+        const StageChestItems& tiers = chests.GetChestsByStageIndex(StageModeType::NORMAL, 9);
+        ASSERT_EQ(tiers.size(), 3u);
+        std::vector<StageChestType> looks;
+        for (const auto& tier : tiers)
+            looks.push_back(chests.GetChestType(*tier));
+        EXPECT_THAT(looks,
+                    ElementsAre(StageChestType::Default, StageChestType::Gold, StageChestType::Legendary));
+
+        const auto held = [&](const char* guid) { return inventory.GetItem(guid)->Amount(); };
+        const int coins = held("item.coins"), tomes = held("item.hero_tome"), keys = held("item.key");
+        const int materials = held("item.card_shards") + held("item.knight_shards");
+        chests.ClaimAllRewards(StageModeType::NORMAL, 9, RewardDisplayMode::NONE);
+        EXPECT_EQ(held("item.coins") - coins, c.coins);
+        EXPECT_EQ(held("item.hero_tome") - tomes, c.heroTomes);
+        EXPECT_EQ(held("item.key") - keys, c.keys);
+        // The epic consolation's shards at the least; the card bundles add what the unlocked cards roll.
+        const int gained = held("item.card_shards") + held("item.knight_shards") - materials;
+        if (c.cardMaterials)
+            EXPECT_GE(gained, 4);
+        else
+            EXPECT_EQ(gained, 0);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

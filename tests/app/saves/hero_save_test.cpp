@@ -61,12 +61,13 @@ TEST(HeroSaveTest, LevelsFlagsSlotsAndPendingUnlocksSurviveARestart) {
     EXPECT_THAT(run.Issues(), IsEmpty());
 }
 
-TEST(HeroSaveTest, GuidsThatAreNoLongerHeroesAreSkippedAndTheSlotsCloseUp) {
+TEST(HeroSaveTest, GuidsThatAreNoLongerHeroesOrSavedTwiceAreSkippedAndTheSlotsCloseUp) {
     TempFolder data;
     std::filesystem::create_directories(data.Path("Saves"));
     std::ofstream(data.Path("Saves/HeroSave.json")) << R"({"SaveSlotVersion": 1,
         "Items": {"hero.gone": {"Level": 2, "IsUnlocked": true}, "hero.mage": {"Level": 1, "IsUnlocked": true}},
-        "ActiveHeroGuids": ["hero.gone", "hero.mage"], "PendingUnlockGuids": ["hero.gone", "hero.king"]})";
+        "ActiveHeroGuids": ["hero.gone", "hero.mage", "hero.mage"],
+        "PendingUnlockGuids": ["hero.gone", "hero.king"]})";
     SavesRun run(data.Path());
     run.LoadAll();
     HeroSystem& heroes = run.Get<HeroSystem>();

@@ -36,6 +36,7 @@
 #include "meta/arena/arena_system.h"
 #include "tools/autoplay/arena_auto_play.h"
 #include "tools/autoplay/auto_play_session.h"
+#include "ui/board/card_sell_system.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -395,6 +396,31 @@ TEST_F(ArenaSceneTest, ASideWipedOutInThePreparationLetsTheSurvivorsMarchAndTheR
     ASSERT_TRUE(PlayUntil(*application, [&] {
         return session->HasEnded() || scene.Resolve<ArenaWaveSystem>().CurrentRound() > 0;
     })) << "the round never ended";
+}
+
+// A card sold in the match is reported as a step of the wave the round stands for, as in a stage.
+TEST_F(ArenaSceneTest, ACardSoldInTheMatchIsTheRoundsSellStep) {
+    auto application = Start();
+    di::Container& scene = *application->ActiveSceneContainer();
+    BuildingPlacementHand& hand = scene.Resolve<BuildingPlacementHand>();
+    int soldInRound = -1;
+    ASSERT_TRUE(PlayUntil(*application, [&] {
+        if (hand.PendingBuildingsCount() == 0)
+            return false;
+        soldInRound = scene.Resolve<ArenaWaveSystem>().CurrentRound();
+        hand.SelectUpgrade(hand.GetPendingBuildings().front());
+        scene.Resolve<CardSellSystem>().SellActiveCard();
+        return true;
+    })) << "no card was ever held";
+    std::vector<nlohmann::json> sells;
+    std::ifstream file(std::filesystem::path(setup.options.dataDir) / "Analytics" / "vantor.jsonl");
+    for (std::string line; std::getline(file, line);)
+        if (nlohmann::json event = nlohmann::json::parse(line); event.value("step", "") == "sell")
+            sells.push_back(std::move(event));
+    ASSERT_EQ(sells.size(), 1u);
+    EXPECT_EQ(sells[0]["event"], "mission_step");
+    EXPECT_EQ(sells[0]["mission_type"], "level");
+    EXPECT_EQ(sells[0]["mission_name"], std::to_string(soldInRound + 1));
 }
 
 // A surrender goes back to the menu with no result, and a game killed mid-match saves nothing more: both

@@ -16,9 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -55,6 +59,15 @@ class GameplaySceneTest : public ::testing::Test {
         });
     }
 
+    // The publisher's analytics events of the data folder, one per line as they were sent.
+    std::vector<nlohmann::json> VantorEvents() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream file(_data / "Analytics" / "vantor.jsonl");
+        for (std::string line; std::getline(file, line);)
+            events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
+
     ApplicationSetup setup;
     std::unique_ptr<AutoPlaySession> session;
     std::string problem;
@@ -76,6 +89,48 @@ TEST_F(GameplaySceneTest, AnAutoPlayedStageEndsByItselfAndOneSeedGivesOneChecksu
 
     setup.options.seed = 5;
     EXPECT_NE(AutoPlay()["checksum"], first["checksum"]);
+}
+
+// The waves of an auto-played stage reach the analytics as missions of their own, each started and won in
+// order, and every pick from a level-up offer as the wave's "level_card" step, with the offer it came from.
+TEST_F(GameplaySceneTest, AnAutoPlayedStageReportsEachWaveAndEachPickFromTheOffers) {
+    const nlohmann::json result = AutoPlay();
+    ASSERT_EQ(result["result"], "victory") << result.dump();
+    std::vector<std::string> started, completed;
+    std::string lastCastleHealth;
+    int levelCards = 0;
+    for (const nlohmann::json& event : VantorEvents()) {
+        if (event.value("mission_type", "") != "level")
+            continue;
+        EXPECT_EQ(event["mission_id"], 1) << event.dump();
+        EXPECT_EQ(event["attempt"], 1) << event.dump();
+        const std::string wave = event["mission_name"];
+        if (event["event"] == "mission_started")
+            started.push_back(wave);
+        else if (event["event"] == "mission_completed") {
+            completed.push_back(wave);
+            lastCastleHealth = event["data"]["gameplay_data"]["castle_health"];
+        } else if (event["event"] == "mission_step" && event["step"] == "level_card") {
+            ++levelCards;
+            const nlohmann::json& cards = event["data"]["cards_data"];
+            ASSERT_EQ(cards["card_suggested"].size(), 3u) << event.dump();
+            EXPECT_NE(std::find(cards["card_suggested"].begin(), cards["card_suggested"].end(),
+                                cards["card_picked"]),
+                      cards["card_suggested"].end())
+                << event.dump();
+        } else
+            EXPECT_EQ(event["event"], "mission_step")
+                << "a won stage fails or abandons no wave: " << event.dump();
+    }
+    std::vector<std::string> waves;
+    for (int wave = 1; wave <= result["waves"].get<int>(); ++wave)
+        waves.push_back(std::to_string(wave));
+    EXPECT_EQ(started, waves);
+    EXPECT_EQ(completed, waves);
+    EXPECT_GE(levelCards, 3) << "the opening offer alone is picked from three times";
+    // The last wave's castle is the one the run ended with, in percent.
+    ASSERT_FALSE(lastCastleHealth.empty());
+    EXPECT_NEAR(std::stod(lastCastleHealth), result["castleHealth"].get<double>() * 100, 0.5);
 }
 
 // A run read before it ends, as a stalled one is, reports the wave it stands in and its castle's health;

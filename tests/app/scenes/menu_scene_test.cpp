@@ -18,7 +18,10 @@
 #include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
 #include "meta/player/player_level_system.h"
+#include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
+#include "meta/stats/player_power_system.h"
+#include "meta/talents/talent_collection_system.h"
 #include "ui/menu/ui_home_panel.h"
 #include "ui/menu/ui_project_holder.h"
 #include "ui/popups/ui_base_popup.h"
@@ -138,8 +141,11 @@ TEST_F(MenuSceneTest, TheHomePageShowsTheSelectedStageAndTabsOfLaterFeaturesAreL
         EXPECT_FALSE(Find(std::string("UINavigationController/") + tab + "/Button")) << tab;
         EXPECT_TRUE(Find(std::string("UINavigationController/") + tab + "/Lock")) << tab;
     }
+    // A locked tab answers with its feature's own requirement.
     Tap("UINavigationController/Cards/Lock");
-    EXPECT_EQ(Text("CardsMessage/Text"), "Cards unlocks as you progress");
+    EXPECT_EQ(Text("CardsMessage/Text"), "Unlock Heroes");
+    Tap("UINavigationController/Shop/Lock");
+    EXPECT_EQ(Text("ShopMessage/Text"), "Reach Level 3");
     EXPECT_TRUE(Find("BattlePage/PlayButton")) << "a locked tab keeps the page it was on";
 
     // A feature that unlocks while the menu is open opens its tab at once.
@@ -216,6 +222,83 @@ TEST_F(MenuSceneTest, TheStageArrowsMoveTheSelectionAndALockedStageRefusesPlay) 
 
     Tap("BackButton");
     EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
+}
+
+TEST_F(MenuSceneTest, ThePowerCountsOnTheHomePageAndItsChangeFloatsOverTheMenu) {
+    Open();
+    Start();
+    EXPECT_EQ(Text("BattlePage/UIPowerText/Text"), "1000");
+    EXPECT_FALSE(Find("UIPowerChangeFloating/Element/Text"));
+
+    // A talent draw's castle health raises the power while the home page shows.
+    TalentCollectionSystem& talents = Resolve<TalentCollectionSystem>();
+    for (const PriceData& line : talents.GetCurrentPrices())
+        Resolve<InventorySystem>().AddAmount(line.Item()->Guid(), line.amount);
+    talents.Draw();
+    const int power = Resolve<PlayerPowerSystem>().CurrentPower();
+    ASSERT_GT(power, 1000);
+    // The arrow is a picture, which the visible nodes do not list.
+    Node* shown = app->ActiveScene().Find("UIMenuScene")->Find("Safe/Pages/BattlePage/UIPowerText/Arrow");
+    ASSERT_NE(shown, nullptr);
+    Node& arrow = *shown;
+    Wait(0.25);
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+    EXPECT_NE(Text("UIPowerText/Text"), std::to_string(power)) << "it counts there";
+    Wait(1.35);
+    EXPECT_EQ(Text("UIPowerText/Text"), std::to_string(power));
+    EXPECT_EQ(Text("UIPowerChangeFloating/Element/Text"), std::to_string(power));
+    EXPECT_FALSE(Find("UIPowerChangeFloatingB/Element/Text")) << "the other cohort's stays hidden";
+    Wait(1.5);
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
+    EXPECT_FALSE(Find("UIPowerChangeFloating/Element/Text"));
+}
+
+TEST_F(MenuSceneTest, TheShopTabIsLitForTheFreeGiftOnceTheShopIsOpen) {
+    Open();
+    Start();
+    Node* mark = app->ActiveScene().Find("UIMenuScene")->Find("Safe/UINavigationController/Shop/Icon/Badge");
+    ASSERT_NE(mark, nullptr);
+    Node& badge = *mark;
+    EXPECT_FALSE(badge.IsActiveInHierarchy()) << "a locked tab shows no mark";
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.shop")->SetUnlocked(true);
+    Wait(0.1);
+    EXPECT_TRUE(badge.IsActiveInHierarchy());
+}
+
+TEST_F(MenuSceneTest, TheHardModeDarkensTheHomePageAndMarksTheChestsUntilItsTabIsSeen) {
+    Open();
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.stage_chests")->SetUnlocked(true);
+    Start();
+    Node& root = *app->ActiveScene().Find("UIMenuScene");
+    Node* dusk = root.Find("Safe/Pages/BattlePage/HardModeBackground");
+    Node* mark = root.Find("Safe/Pages/BattlePage/ChestsButton/UIStageChestRewardButton/HardModeAlert");
+    ASSERT_NE(dusk, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(dusk->IsActiveSelf());
+    EXPECT_FALSE(mark->IsActiveSelf()) << "the hard mode is still locked";
+
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.hard_mode")->SetUnlocked(true);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    Resolve<StageSystem>().SetMode(StageModeType::HARD);
+    EXPECT_TRUE(dusk->IsActiveSelf());
+    Resolve<HardModeAlertSystem>().MarkPageVisited();
+    EXPECT_FALSE(mark->IsActiveSelf());
+    Resolve<StageSystem>().SetMode(StageModeType::NORMAL);
+    EXPECT_FALSE(dusk->IsActiveSelf());
+}
+
+TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
+    Open();
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.heroes")->SetUnlocked(true);
+    Start();
+    Tap("UINavigationController/Cards/Button");
+    Tap("Tabs/Cards");
+    Tap("DeployedTitle/UIActiveCardInfoButton");
+    Wait(0.5);
+    EXPECT_EQ(Text("UIActiveCardInfoPopup/Frame/Ribbon/Title"), "Active Cards");
+    Tap("UIActiveCardInfoPopup/Frame/CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(Find("UIActiveCardInfoPopup/Frame/Ribbon/Title"));
 }
 
 TEST_F(MenuSceneTest, TheSettingsButtonOpensTheProjectsSettingsPopup) {

@@ -6,6 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+
 namespace quorvane::test {
 namespace {
 
@@ -75,6 +81,11 @@ struct SlotCase {
 TEST_F(SaveFileStoreTest, TheValidSlotWithTheHigherVersionLoads) {
     const std::string a5 = SlotText(5, 5), b7 = SlotText(7, 7), a4 = SlotText(4, 4), b4 = SlotText(8, 4);
     const std::string b1 = SlotText(1, 1), cut = a5.substr(0, a5.size() / 2);
+    const std::string deep = "{\"Unlocked\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    std::string longList = "{\"Level\": 3, \"Unlocked\": [\"a\"";
+    for (std::size_t i = 0; i < SaveFileStore::kEntryLimit; ++i)
+        longList += ",\"a\"";
+    longList += "], \"SaveSlotVersion\": 9}";
     const std::vector<SlotCase> cases = {
         {"B is newer", a5.c_str(), b7.c_str(), 7, {}, {SaveSlot::B, 7}, {}},
         {"equal versions choose A", a4.c_str(), b4.c_str(), 4, {}, {SaveSlot::A, 4}, {}},
@@ -116,6 +127,34 @@ TEST_F(SaveFileStoreTest, TheValidSlotWithTheHigherVersionLoads) {
          {"GameData.json.corrupted"}},
         {"a version of the wrong type",
          "{\"Level\": 3, \"SaveSlotVersion\": \"9\"}",
+         b1.c_str(),
+         1,
+         {{Issue::CorruptedFile, "GameData.json"}, {Issue::FallbackSlotUsed, "GameData.B.json"}},
+         {SaveSlot::B, 1},
+         {"GameData.json.corrupted"}},
+        {"a number beyond a double",
+         "{\"Level\": 3, \"Name\": 1e309, \"SaveSlotVersion\": 9}",
+         b1.c_str(),
+         1,
+         {{Issue::CorruptedFile, "GameData.json"}, {Issue::FallbackSlotUsed, "GameData.B.json"}},
+         {SaveSlot::B, 1},
+         {"GameData.json.corrupted"}},
+        {"a float beyond a float",
+         "{\"Level\": 3, \"BestPerStage\": {\"1\": 1e39}, \"SaveSlotVersion\": 9}",
+         b1.c_str(),
+         1,
+         {{Issue::CorruptedFile, "GameData.json"}, {Issue::FallbackSlotUsed, "GameData.B.json"}},
+         {SaveSlot::B, 1},
+         {"GameData.json.corrupted"}},
+        {"nested a hundred thousand deep",
+         deep.c_str(),
+         b1.c_str(),
+         1,
+         {{Issue::CorruptedFile, "GameData.json"}, {Issue::FallbackSlotUsed, "GameData.B.json"}},
+         {SaveSlot::B, 1},
+         {"GameData.json.corrupted"}},
+        {"a list past the entry limit",
+         longList.c_str(),
          b1.c_str(),
          1,
          {{Issue::CorruptedFile, "GameData.json"}, {Issue::FallbackSlotUsed, "GameData.B.json"}},
@@ -180,16 +219,97 @@ TEST_F(SaveFileStoreTest, ADamagedSlotIsLoggedAndReportedAtTheFirstSaveToo) {
     EXPECT_TRUE(logged.Contains("[SaveIntegrity] AllSlotsInvalid: GameData.json"));
 }
 
-TEST_F(SaveFileStoreTest, AnUnreadableSlotIsReportedAndItsFailedBackupOnlyWarned) {
+// A slot that the disk or its rights hide is kept: the player is told, and no save of the session writes
+// over it, even when nothing else could be loaded.
+TEST_F(SaveFileStoreTest, AnUnreadableSlotIsReportedAndNeverWrittenOver) {
     save.store.SaveData(Path(), ProgressAt(1));
+    save.store.SaveData(Path(), ProgressAt(2));
     save.files.SetFault(FileStep::Read, true);
-    EXPECT_EQ(LoadAfterRestart(), ProgressSave{});
+    SaveFileStore restarted(save.files, save.issues, save.paths);
+    EXPECT_EQ(restarted.LoadData<ProgressSave>(Path()), ProgressSave{});
     EXPECT_THAT(save.issues.TakePending(),
                 ElementsAre(SaveIntegrityIssue{Issue::ReadFailed, "GameData.json"},
+                            SaveIntegrityIssue{Issue::ReadFailed, "GameData.B.json"},
                             SaveIntegrityIssue{Issue::AllSlotsInvalid, "GameData.json"}));
     EXPECT_TRUE(logged.Contains("Failed to back up corrupted save '" + Path() + "'. cannot read"));
+    EXPECT_TRUE(logged.Contains("not written over until the game can read it"));
     save.files.ClearFaults();
-    EXPECT_EQ(LoadAfterRestart(), ProgressAt(1)) << "the file itself was left alone";
+    for (int level : {7, 8})
+        EXPECT_THROW(restarted.SaveData(Path(), ProgressAt(level)), FileError);
+    EXPECT_EQ(LoadAfterRestart(), ProgressAt(2)) << "both slots were left alone";
+}
+
+// A folder, a pipe or a link to a device in a slot's place is damage that cannot be copied or written
+// over; the other slot is loaded without waiting and takes every save instead.
+TEST_F(SaveFileStoreTest, WhatIsNoFileInASlotsPlaceLeavesTheOtherSlotToTakeTheSaves) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"link to an endless device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        for (const SaveSlot blocked : {SaveSlot::A, SaveSlot::B}) {
+            SCOPED_TRACE(std::string(c.name) + (blocked == SaveSlot::A ? " in A" : " in B"));
+            SaveFolder folder;
+            const std::string good = blocked == SaveSlot::A ? "GameData.B.json" : "GameData.json";
+            const std::string bad = blocked == SaveSlot::A ? "GameData.json" : "GameData.B.json";
+            folder.Put(good, SlotText(5, 5));
+            c.make(folder.paths.SavePath() + "/" + bad);
+            EXPECT_EQ(folder.store.LoadData<ProgressSave>(folder.paths.GameData()).Level, 5);
+            EXPECT_EQ(folder.issues.TakePending(),
+                      (std::vector<SaveIntegrityIssue>{{Issue::CorruptedFile, bad},
+                                                       {Issue::FallbackSlotUsed, good}}));
+            EXPECT_TRUE(folder.store.IsKept(folder.paths.GameData(), blocked));
+            folder.store.SaveData(folder.paths.GameData(), ProgressAt(6));
+            folder.store.SaveData(folder.paths.GameData(), ProgressAt(7));
+            EXPECT_THAT(folder.Text(good), HasSubstr("\"SaveSlotVersion\": 7"));
+            EXPECT_FALSE(folder.files.IsFolder(folder.paths.SavePath() + "/" + bad) &&
+                         std::string(c.name) != "folder");
+            EXPECT_EQ(SaveFileStore(folder.files, folder.issues, folder.paths)
+                          .LoadData<ProgressSave>(folder.paths.GameData()),
+                      ProgressAt(7));
+        }
+    }
+}
+
+// The version is a 32-bit number: when it runs out, the record is written as version 1 and then as 2 over
+// the last slot, so that the newest save still wins the next start.
+TEST_F(SaveFileStoreTest, TheVersionStartsAgainWhenItRunsOut) {
+    save.Put("GameData.json", SlotText(4, 2147483646));
+    save.Put("GameData.B.json", SlotText(5, 2147483647));
+    EXPECT_EQ(Load().Level, 5);
+    save.store.SaveData(Path(), ProgressAt(6));
+    EXPECT_THAT(save.Text("GameData.json"), HasSubstr("\"SaveSlotVersion\": 1"));
+    EXPECT_THAT(save.Text("GameData.B.json"), HasSubstr("\"SaveSlotVersion\": 2"));
+    EXPECT_EQ(LoadAfterRestart(), ProgressAt(6));
+    save.store.SaveData(Path(), ProgressAt(7));
+    EXPECT_EQ(LoadAfterRestart(), ProgressAt(7));
+    EXPECT_EQ(save.store.SlotState(Path()), (SaveSlotState{SaveSlot::A, 3}));
+}
+
+// A number that JSON cannot hold would be written as null and refused at the next start; such a record is
+// not written, and the slots keep the last good save.
+TEST_F(SaveFileStoreTest, ARecordThatWouldNotReadBackIsNotWritten) {
+    save.store.SaveData(Path(), ProgressAt(1));
+    for (const float number :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        ProgressSave broken = ProgressAt(2);
+        broken.BestPerStage[4] = number;
+        try {
+            save.store.SaveData(Path(), broken);
+            ADD_FAILURE() << "written";
+        } catch (const SaveRefused& refused) {
+            EXPECT_THAT(refused.what(), HasSubstr("GameData.json would not read back"));
+        }
+    }
+    EXPECT_FALSE(save.Has("GameData.B.json"));
+    EXPECT_EQ(LoadAfterRestart(), ProgressAt(1));
+    EXPECT_EQ(save.store.SlotState(Path()), (SaveSlotState{SaveSlot::A, 1}));
 }
 
 // Whatever step of writing a save fails, the game that starts next loads the last save that succeeded.

@@ -1,7 +1,10 @@
+#include "core/settings/privacy_settings.h"
 #include "core/settings/setting_service.h"
 #include "core/settings/vibration_service.h"
 
 #include "engine/base/log.h"
+#include "engine/content/content_error.h"
+#include "engine/content/content_folder.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
 
@@ -88,6 +91,23 @@ TEST_F(SettingsTest, HapticsPlayOnlyWhileVibrationIsOn) {
     vibration.PlayLightImpact();
     EXPECT_EQ(haptics.played.size(), 3u);
     EXPECT_TRUE(capture.Text().empty());
+}
+
+// The policy opens in the player's browser: content may name only a secure web page.
+TEST(PrivacySettings, TheSiteIsAnHttpsAddress) {
+    const std::pair<const char*, bool> sites[] = {
+        {"https://games.example", true},   {"http://games.example", false},   {"file:///etc", false},
+        {"https://games.example/", false}, {"https://games .example", false}, {"javascript:alert(1)", false},
+    };
+    for (const auto& [site, good] : sites) {
+        test::ContentFolder content;
+        RegisterSettingsKinds(content.kinds);
+        content.Load({{"privacy/privacy.json",
+                       std::string(R"({"guid": "privacy.default", "site": ")") + site + "\"}"}});
+        ASSERT_TRUE(content.loaded) << site;
+        const std::vector<ContentError> errors = CheckPrivacyRules(content.database);
+        EXPECT_EQ(errors.empty(), good) << site;
+    }
 }
 
 }  // namespace

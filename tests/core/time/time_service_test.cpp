@@ -104,7 +104,7 @@ TEST_F(TimeServiceTest, DeltaIsWallClockTimeWhateverThePause) {
     clock.Advance(3600);
     time.Tick();
     EXPECT_NEAR(TimeService::DeltaTime(), 3600, 1e-3);
-    clock.Shift(-10);
+    EXPECT_TRUE(clock.Shift(-10));
     time.Tick();
     EXPECT_NEAR(TimeService::DeltaTime(), -10, 1e-4);
 }

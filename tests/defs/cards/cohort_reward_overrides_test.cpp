@@ -47,7 +47,9 @@ class CohortRewardsTest : public ::testing::Test {
     static Lines LinesOf(const Rewards& rewards) {
         Lines lines;
         for (const auto& reward : rewards)
-            lines.emplace_back(reward->InventoryItemData()->Guid().substr(5), reward->Amount());
+            lines.emplace_back(
+                reward->InventoryItemData() ? reward->InventoryItemData()->Guid().substr(5) : "?",
+                reward->Amount());
         return lines;
     }
 
@@ -77,6 +79,19 @@ TEST_F(CohortRewardsTest, EveryTenthStagesFullHealthChestGivesALegendaryCardAndI
               (Lines{{"legendary_cards", 1}, {"rare_cards", 1}, {"coins", 10}}));
     EXPECT_EQ(LinesOf(config.GetStageChestRewards(half, true, 9, 1)),
               (Lines{{"epic_cards", 1}, {"rare_cards", 5}, {"coins", 10}}));
+}
+
+// A configuration that names none of the chest cards, with the default interval and amounts: no reward
+// without an item is made, and a legendary chest keeps the epic cards it had.
+TEST_F(CohortRewardsTest, ChestCardsThatTheConfigurationDoesNotNameAreNeverGranted) {
+    const UnitCardCohortConfig& config = *database.Find<UnitCardCohortConfig>("cards.cohort_a");
+    const StageChest full{1, ChestLook::Dark, {Data("epic_cards", 2), Data("coins", 10)}};
+    const StageChest half{0.5f, ChestLook::Default, {Data("coins", 10)}};
+    for (const bool normal : {true, false}) {
+        EXPECT_EQ(LinesOf(config.GetStageChestRewards(full, normal, 9, 2)),
+                  (Lines{{"epic_cards", 2}, {"coins", 10}}));
+        EXPECT_EQ(LinesOf(config.GetStageChestRewards(half, normal, 9, 1)), (Lines{{"coins", 10}}));
+    }
 }
 
 TEST_F(CohortRewardsTest, NormalStageChestsLoseTheRemovedRewardsAndGetTheirTiersRareCards) {

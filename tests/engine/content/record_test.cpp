@@ -114,6 +114,12 @@ TEST(Record, ReportsEachErrorWithItsPathAndGoesOn) {
         {R"({"tint": "blue"})", ContentErrorKind::WrongType, "tint", "expected colour"},
         {R"({"lastLogin": "2023-02-29T00:00:00Z"})", ContentErrorKind::WrongType, "lastLogin", "ISO 8601"},
         {R"({"stage": 1,})", ContentErrorKind::Syntax, "", "invalid JSON: parse error at line 1, column 13"},
+        // Numbers that a field cannot hold: beyond a double already in the text, beyond a float in a float.
+        {R"({"patrolSeconds": 1e309})", ContentErrorKind::Syntax, "", "invalid JSON: number overflow"},
+        {R"({"castleHealth": 1e39})", ContentErrorKind::OutOfRange, "castleHealth", "expected a number from"},
+        {R"({"statsByKey": {"1": -3.5e38}})", ContentErrorKind::OutOfRange, "statsByKey[\"1\"]",
+         "found -3.5e+38"},
+        {R"({"camera": [1, 1e300]})", ContentErrorKind::OutOfRange, "camera[1]", "expected a number from"},
     };
     for (const Case& c : cases) {
         ProfileSave loaded;
@@ -124,6 +130,27 @@ TEST(Record, ReportsEachErrorWithItsPathAndGoesOn) {
         EXPECT_EQ(error.kind, c.kind) << c.json;
         EXPECT_EQ(error.path, c.path) << c.json;
         EXPECT_THAT(error.message, HasSubstr(c.message)) << c.json;
+    }
+
+    // Nesting is bounded before the parse: a hundred thousand levels would otherwise overflow the stack
+    // while the value is copied or freed. Brackets inside strings do not count.
+    for (const std::size_t depth : {std::size_t{257}, std::size_t{100000}}) {
+        ProfileSave loaded;
+        ReadContext context("save.json");
+        const std::string text =
+            R"({"name": "[[[[", "slots": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        EXPECT_FALSE(ReadRecord(text, loaded, context)) << depth;
+        ASSERT_EQ(context.Errors().size(), 1u) << depth;
+        EXPECT_THAT(context.Errors()[0].message, HasSubstr("nested deeper than 256 levels at line 1"));
+    }
+    {
+        ProfileSave loaded;
+        ReadContext context("save.json");
+        const std::string text =
+            R"({"name": "[[[[\"[[", "statsByKey": )" + std::string(250, '[') + std::string(250, ']') + "}";
+        ReadRecord(text, loaded, context);
+        ASSERT_EQ(context.Errors().size(), 1u);
+        EXPECT_EQ(context.Errors()[0].kind, ContentErrorKind::WrongType) << "within the bound it parses";
     }
 
     // Errors do not stop the reading: the good fields around them still arrive.

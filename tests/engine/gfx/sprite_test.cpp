@@ -47,6 +47,32 @@ TEST(SvgSpriteLibrary, ReportsAMissingPictureOnce) {
     EXPECT_TRUE(capture.Contains("icons/nothing"));
 }
 
+// A name from content never reaches outside the art folder, even to a picture that is there.
+TEST(SvgSpriteLibrary, ANameThatLeavesTheArtFolderIsRefused) {
+    HeadlessTextures textures;
+    SvgSpriteLibrary sprites(kArt + "/icons", 0.5f, textures, nullptr);
+    ASSERT_TRUE(sprites.Get("coin").IsValid());
+    log::Capture capture;
+    EXPECT_FALSE(sprites.Get("../icons/coin").IsValid());
+    EXPECT_FALSE(sprites.Exists("../icons/coin"));
+    EXPECT_FALSE(sprites.Get("/etc/hostname").IsValid());
+    EXPECT_TRUE(capture.Contains("'../icons/coin': a picture's name stays inside the art folder"));
+}
+
+// The canvas-sized scenery on a window larger than the reference: a page holds it at a lower density.
+TEST(SvgSpriteLibrary, APictureLargerThanAPageIsRasterisedToFitOne) {
+    HeadlessTextures textures;
+    SvgSpriteLibrary sprites(kArt, 16.0f, textures, nullptr);
+    log::Capture capture;
+    const SpriteFrame rays = sprites.Get("scenery/rays");
+    ASSERT_TRUE(rays.IsValid()) << capture.Text();
+    EXPECT_EQ(rays.size, glm::vec2(1080, 1920)) << "drawn at its own size all the same";
+    const float page = static_cast<float>(sprites.GetAtlas().PageSize());
+    const float most = static_cast<float>(sprites.GetAtlas().LargestSide());
+    EXPECT_NEAR((rays.uvMin.y - rays.uvMax.y) * page, most, 1);
+    EXPECT_NEAR((rays.uvMax.x - rays.uvMin.x) * page, most * 1080 / 1920, 1);
+}
+
 SpriteFrame Frame() {
     SpriteFrame frame;
     frame.texture = 7;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -137,7 +139,11 @@ TEST_F(LoopTest, TimeScaleZeroStopsScaledTimeOnly) {
 
 TEST(DeviceClock, MovesWithFramesAndCanBeSetOrShifted) {
     VirtualDeviceClock clock(kUnixEpochTicks);
-    clock.Shift(-3600);
+    EXPECT_TRUE(clock.Shift(-3600));
+    EXPECT_EQ(clock.NowTicks(), kUnixEpochTicks - 3600 * kTicksPerSecond);
+    // Beyond the years the dates keep, or by no number at all, the clock stays put.
+    for (const double seconds : {1e12, -1e11, 1e300, std::nan("")})
+        EXPECT_FALSE(clock.Shift(seconds)) << seconds;
     EXPECT_EQ(clock.NowTicks(), kUnixEpochTicks - 3600 * kTicksPerSecond);
     clock.SetNow(1000);
     clock.Advance(0.5);

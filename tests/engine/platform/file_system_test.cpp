@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace quorvane {
 namespace {
@@ -74,6 +77,42 @@ TEST_F(FileSystemTest, ReadAndRemoveReportTheirOwnFailures) {
     files.Remove(path);
     EXPECT_FALSE(files.Exists(path));
     EXPECT_NO_THROW(files.Remove(path)) << "a missing file is already removed";
+}
+
+// What is not a regular file, or is larger than the reader takes, is refused before a byte is read: a
+// pipe with no writer would block for ever, and a link to an endless device would read until memory ran out.
+TEST_F(FileSystemTest, ReadTakesRegularFilesWithinTheLimitOnly) {
+    const std::string text = folder.Path("text");
+    files.Write(text, "twelve bytes");
+    ASSERT_EQ(::mkfifo(folder.Path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder.Path("folder"));
+    std::filesystem::create_symlink("/dev/zero", folder.Path("endless"));
+    std::filesystem::create_symlink(text, folder.Path("link"));
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        FileFault fault;
+    };
+    const Case cases[] = {{"pipe", 100, FileFault::NotAFile},
+                          {"folder", 100, FileFault::NotAFile},
+                          {"endless", 100, FileFault::NotAFile},
+                          {"text", 11, FileFault::TooLarge}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            files.Read(folder.Path(c.name), c.limit);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& failure) {
+            EXPECT_EQ(failure.Fault(), c.fault);
+        }
+    }
+    EXPECT_EQ(files.Read(folder.Path("link"), 12), "twelve bytes") << "a link to a file is read";
+    try {
+        files.Read(folder.Path("missing"));
+        ADD_FAILURE() << "read";
+    } catch (const FileError& failure) {
+        EXPECT_EQ(failure.Fault(), FileFault::System);
+    }
 }
 
 TEST_F(FileSystemTest, AppendCopyAndFolders) {

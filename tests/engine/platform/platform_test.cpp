@@ -59,6 +59,14 @@ TEST(Platform, OpeningAnAddressHeadlessOnlyLogsIt) {
     log::Capture capture;
     platform.OpenAddress("https://example.org/privacy/");
     EXPECT_TRUE(capture.Contains("info [Platform] Open address: https://example.org/privacy/"));
+    // Whatever content names, only a web page is handed on.
+    for (const char* address : {"file:///etc/passwd", "/usr/bin/true", "javascript:alert(1)", "https://",
+                                "https:///etc", "http://host/a b", "mailto:a@b", "HTTPS://host", ""}) {
+        log::Capture refused;
+        platform.OpenAddress(address);
+        EXPECT_TRUE(refused.Contains("not a web address")) << address;
+        EXPECT_FALSE(refused.Contains("Open address")) << address;
+    }
 }
 
 }  // namespace

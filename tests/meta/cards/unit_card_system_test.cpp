@@ -67,7 +67,7 @@ TEST_F(UnitCardSystemTest, HeroesLinkTheirCardsAndAnUnlockedHeroBringsItsCards) 
     EXPECT_EQ(world.Card("r2").HeroItem(), &ranger);
     EXPECT_EQ(world.Card("c1").HeroItem(), nullptr);
     EXPECT_TRUE(world.Card("s1").IsUnlocked()) << "the hero was unlocked before the start";
-    EXPECT_EQ(world.cards.GetUpgradePlacement(world.Card("t1")), "card_upgrade_ranger_t1");
+    EXPECT_EQ(world.cards.GetUpgradePlacement(world.Card("t1")), "card_upgrade_wild_ranger_t1");
 }
 
 TEST_F(UnitCardSystemTest, TheLevelUpTableAndMaterialFollowTheCohortAtEachCall) {

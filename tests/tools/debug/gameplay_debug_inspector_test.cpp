@@ -65,7 +65,8 @@ TEST(GameplayDebugInspector, AHeroLevelShowsOnceLevelsApplyAndAStrategyDrawsAnOp
     InspectedContent content;
     ASSERT_TRUE(content.loaded) << ToString(content.database.Errors());
     auto& stage = const_cast<StageData&>(content.Get<StageData>("stage.debug"));
-    auto& settings = const_cast<GameplayDebugStageSettings&>(stage.DebugStageSettings());
+    ASSERT_NE(stage.DebugStageSettings(), nullptr);
+    auto& settings = const_cast<GameplayDebugStageSettings&>(*stage.DebugStageSettings());
     EXPECT_EQ(KeysOf(InspectStageSettings(settings), "Unit Settings"),
               std::vector<std::string>{"unitOverrides[0].unitCollectibleData"});
     settings.UpdateUnitLevelVisibility();

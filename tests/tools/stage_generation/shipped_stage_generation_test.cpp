@@ -121,7 +121,7 @@ TEST_F(ShippedStageGeneration, BuildsThePromptFromTheShippedAsset) {
     context.FirstWavePower = data->FirstWavePower();
     context.LastWavePower = data->LastWavePower();
     context.StageDescription = data->StageDescription();
-    EXPECT_EQ(context.DebugStageSettings(), &data->StageData()->DebugStageSettings());
+    EXPECT_EQ(context.DebugStageSettings(), data->StageData()->DebugStageSettings());
 
     const std::string prompt =
         AIPromptBuilder::BuildPrompt(context.TotalWaves, context.StageDescription, *context.UnitConfig,

@@ -26,6 +26,8 @@ TEST(UpgradesSimulationConfig, SettingsThatCannotBePlayedAreNamedBySection) {
         {R"({"guid": "c", "upgradeStrategyGroups": [{"strategies": ["simulation_settings.a"]}, {"strategies": []}]})",
          "Strategy Groups: group 1 has no strategy"},
         {R"({"guid": "c", "csvExportFolderPath": "../elsewhere"})", "CSV Export: the folder stays inside"},
+        {R"({"guid": "c", "csvExportFolderPath": "/tmp/elsewhere"})", "CSV Export: the folder stays inside"},
+        {R"({"guid": "c", "buildFolderPath": "Builds/../../up"})", "Builds: the folder stays inside"},
     };
     for (const auto& [config, message] : cases) {
         SCOPED_TRACE(config);

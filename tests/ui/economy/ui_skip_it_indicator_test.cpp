@@ -15,8 +15,10 @@ class SkipItIndicatorTest : public UIEconomyTest {
         node = &AddRectChild(Canvas(), "Indicator").GetNode();
         icon = &AddRectChild(*node, "Icon").GetNode().AddComponent<Image>();
         count = &AddRectChild(*node, "Count").GetNode().AddComponent<Text>("");
-        node->AddComponent<UISkipItIndicator>(skipIt, *icon, *count, "icons/video");
+        indicator = &node->AddComponent<UISkipItIndicator>(*icon, *count, "icons/video");
+        indicator->Inject(skipIt);
     }
+    UISkipItIndicator* indicator = nullptr;
     Node* node = nullptr;
     Image* icon = nullptr;
     Text* count = nullptr;
@@ -45,6 +47,19 @@ TEST_F(SkipItIndicatorTest, WhileHiddenItIgnoresTheCountAndCatchesUpWhenShownAga
     node->SetActive(true);
     EXPECT_EQ(icon->SpriteName(), "icons/skip_it");
     EXPECT_EQ(count->GetText(), "x5");
+}
+
+TEST_F(SkipItIndicatorTest, BeforeTheTokensAreInjectedItShowsTheVideo) {
+    Node& other = AddRectChild(Canvas(), "Uninjected").GetNode();
+    Image& otherIcon = AddRectChild(other, "Icon").GetNode().AddComponent<Image>("icons/gift");
+    Text& otherCount = AddRectChild(other, "Count").GetNode().AddComponent<Text>("");
+    skipIt.SetAmount(2);
+    UISkipItIndicator& late = other.AddComponent<UISkipItIndicator>(otherIcon, otherCount, "icons/video");
+    EXPECT_EQ(otherIcon.SpriteName(), "icons/video");
+    EXPECT_FALSE(otherCount.GetNode().IsActiveInHierarchy());
+    late.Inject(skipIt);
+    EXPECT_EQ(otherIcon.SpriteName(), "icons/skip_it");
+    EXPECT_EQ(otherCount.GetText(), "x2");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/ui_button_companions.h"
 #include "ui/kit/ui_button_message.h"
 #include "ui/ui_fixture.h"
@@ -164,6 +165,18 @@ TEST_F(UIButtonClickTest, ASwitchFlipsOnClickButSetsItsStateQuietly) {
     EXPECT_FALSE(on.IsActiveSelf());
     EXPECT_TRUE(off.IsActiveSelf());
     EXPECT_EQ(raised, std::vector<bool>{false});
+}
+
+TEST_F(UIButtonClickTest, AnOnOffSwitchPaintsItsFaceWithItsState) {
+    Theme theme;
+    UIButtonClickSwitch& toggle =
+        kit::AddOnOffSwitch(Canvas(), "SoundSwitcher", theme, {220, 120}, {0, -300});
+    const Image& face = *toggle.GetNode().GetComponent<Image>();
+    toggle.SetState(true);
+    EXPECT_EQ(face.SpriteName(), theme.ButtonSprite(Ramp::Green));
+    toggle.SetState(false);
+    EXPECT_EQ(face.SpriteName(), theme.ButtonSprite(Ramp::Grey));
+    EXPECT_TRUE(toggle.GetNode().Find("Off")->IsActiveSelf());
 }
 
 TEST_F(UIButtonClickTest, ADelayedButtonGrowsInAndRefusesThePointerUntilItHas) {

@@ -1,4 +1,5 @@
 #include "ui/minigames/rock_paper_scissors/rock_paper_scissors_views.h"
+#include "ui/economy/ui_skip_it_indicator.h"
 
 #include "battle/minigames/rock_paper_scissors/rock_paper_scissors_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
@@ -262,6 +263,10 @@ RockPaperScissorsViews BuildRockPaperScissorsPanel(Node& safe, Node& buttonParen
     doubleButton.rect.Stretch();
     Image& adsIcon = kit::AddPicture(doubleButton.face.GetNode(), "AdsIcon", "icons/gift");
     RectOf(adsIcon).Place({0, 0.5f}, {50, 4}, {90, 90});
+    // While skip-it tokens are held the icon is the token's, with their count at its foot.
+    Text& tokens = kit::AddText(adsIcon.GetNode(), "SkipItCount", theme, "", TextRole::Number);
+    RectOf(tokens).Place({1, 0}, {18, -6}, {72, 44});
+    doubleHolder.GetNode().AddComponent<UISkipItIndicator>(adsIcon, tokens, "icons/gift");
     if (doubleButton.label != nullptr)
         RectOf(*doubleButton.label).Place({0.5f, 0.5f}, {45, 0}, {380, 120});
     UIRewardedVideoButton& video = doubleHolder.GetNode().AddComponent<UIRewardedVideoButton>(

@@ -2,6 +2,9 @@
 // Decides when one in-battle tutorial starts: each kind listens for its own trigger from Initialize on,
 // then starts its view after a short delay of real time. Off in debug mode unless the tutorial asks to be
 // shown there. The view's completion is reported under the tutorial's guid.
+//
+// One lesson at a time: a tutorial whose delay runs out while another lesson is on screen waits for that one
+// to end, then starts if it is still due; two dimmers and two pointers would leave the player nothing to do.
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
@@ -32,6 +35,10 @@ class BaseGameplayTutorialPresenter : public Component {
 
     // Whether the battle runs in the debug tools' mode.
     void Inject(std::function<bool()> isDebugMode) { _isDebugMode = std::move(isDebugMode); }
+    // Whether another lesson is on screen, so that this one must wait.
+    void SetOtherLessonShown(std::function<bool()> otherLessonShown) {
+        _otherLessonShown = std::move(otherLessonShown);
+    }
     // Starts listening for the trigger; only for a tutorial not completed yet.
     virtual void Initialize() = 0;
 
@@ -40,6 +47,8 @@ class BaseGameplayTutorialPresenter : public Component {
     bool CanStart() const { return !(_isDebugMode && _isDebugMode()) || _showInDebugMode; }
     void StartTutorial();
     void InvokeTutorialComplete() { OnTutorialCompleted(_guid); }
+    // Whether its view is on screen.
+    bool IsShown() const;
 
     void OnDestroyed() override { _startDelayTween.Kill(); }
 
@@ -51,11 +60,15 @@ class BaseGameplayTutorialPresenter : public Component {
     virtual void OnStartMissed() {}
 
   private:
+    // Runs once the delay is over, and again while another lesson holds the screen.
+    void StartWhenFree();
+
     std::string _guid;
     UIBaseGameplayTutorialView& _uiGameplayTutorialView;
     float _startDelay;
     bool _showInDebugMode;
     std::function<bool()> _isDebugMode;
+    std::function<bool()> _otherLessonShown;
     TweenHandle _startDelayTween;
 };
 
