@@ -21,6 +21,7 @@
 #include "core/review/app_review_service.h"
 #include "core/review/app_review_system.h"
 #include "defs/arena/arena_config.h"
+#include "defs/cards/hero_item_data.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/purchase_data.h"
 #include "defs/items/rarity.h"
@@ -37,10 +38,13 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/arena/arena_leaderboard_provider.h"
 #include "meta/arena/arena_pass_system.h"
 #include "meta/arena/arena_system.h"
 #include "meta/arena/arena_ticket_system.h"
+#include "meta/cards/hero_item.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/economy_event.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_item.h"
@@ -206,6 +210,15 @@ constexpr std::size_t kShopTab = 0;
 constexpr std::size_t kCardsTab = 1;
 constexpr std::size_t kHomeTab = 2;
 constexpr std::size_t kGearTab = 3;
+
+// The first card that the first hero in a slot brings, as the active cards' information shows one.
+const UnitCardItemData* FirstActiveCard(const HeroSystem& heroes) {
+    for (const HeroItem* hero : heroes.ActiveHeroes())
+        for (const UnitCardItemData* card : hero->Data().AttachedUnitCards())
+            if (card != nullptr)
+                return card;
+    return nullptr;
+}
 
 EquipmentViewSystems EquipmentSystemsOf(di::Container& container) {
     const UIRewardsFactory* rewards = &container.Resolve<UIRewardsFactory>();
@@ -389,6 +402,8 @@ void BuildArenaViews(Node& page, Node& safe, const MenuHeaderParts& header, Menu
         *header.energyCounter.Parent(), theme, container.Resolve<ArenaConfig>(),
         container.Resolve<ArenaTicketSystem>(), navigation, &container.Resolve<UIRewardFloating>());
     header.header.SetArenaTicketsContainer(&tickets.GetNode());
+    if (Node* value = tickets.GetNode().Find("Value"))
+        header.header.AddResourcesText(*value->GetComponent<Text>());
     parts.panel.Construct(models.arenaEntry, models.arenaSources, models.arenaSources, navigation,
                           container.Resolve<AnalyticsUILocationTracker>());
 
@@ -517,7 +532,10 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
                                   {&Purchase(content, "purchase.energy_video"), Ramp::Green}},
                                  purchases, container.Resolve<VantorAnalyticsEvents>());
     navigation.SetPopup(MenuPopup::PurchaseEnergy, energyPopup);
-    navigation.SetPopup(MenuPopup::ActiveCardInfo, BuildActiveCardInfoPopup(safe, theme));
+    navigation.SetPopup(
+        MenuPopup::ActiveCardInfo,
+        BuildActiveCardInfoPopup(safe, theme, FirstActiveCard(container.Resolve<HeroSystem>()),
+                                 container.Resolve<RarityConfig>()));
     AppReviewSystem& reviews = container.Resolve<AppReviewSystem>();
     navigation.SetPopup(MenuPopup::AppReview,
                         BuildAppReviewPopup(safe, theme, reviews, container.Resolve<IAppReviewService>()));

@@ -5,6 +5,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "meta/daily_rewards/daily_rewards_system.h"
 #include "meta/economy/skip_it_system.h"
 #include "meta/features/feature_unlock_system.h"
@@ -13,6 +14,7 @@
 #include "meta/player/player_level_system.h"
 #include "ui/daily_rewards/daily_rewards_views.h"
 #include "ui/daily_rewards/ui_daily_rewards.h"
+#include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/menu_views.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
@@ -50,6 +52,15 @@ void BuildMenuLiveOps(const HomePageParts& home, Node& safe, di::Container& cont
     if (const FeatureItemData* feature = config.PatrolRewardsFeature().Get()) {
         BuildPatrolRewardsButton(home.patrolSlot, theme, patrol, *feature,
                                  features.GetFeatureItem(feature->Guid()), navigation, analytics);
+        // The quick patrols left for now, in the button's other corner from its claim mark.
+        if (Node* button = home.patrolSlot.Find("UIPatrolRewardsButton")) {
+            RectTransform& count = kit::AddBadge(*button, theme, "0");
+            count.GetNode().SetName("UIQuickPatrolAvailableCount");
+            count.SetAnchors({0, 1}, {0, 1}).SetAnchoredPosition({10, -10});
+            Text& countText = *count.GetNode().Find("Count")->GetComponent<Text>();
+            button->AddComponent<UIQuickPatrolAvailableCount>(count.GetNode(), countText,
+                                                              container.Resolve<QuickPatrolSystem>());
+        }
     }
     navigation.SetPopup(
         MenuPopup::PatrolRewards,

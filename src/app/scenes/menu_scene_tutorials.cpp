@@ -32,6 +32,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_companions.h"
 #include "ui/kit/ui_kit_companions.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_project_holder.h"
@@ -71,6 +72,8 @@ namespace {
 
 // A tutorial's dimmer lies over the menu and its popups, under the element the tap mark lifts.
 constexpr int kDimmerDrawOrder = UITutorialTap::LIFTED_DRAW_ORDER - 100;
+constexpr float kSkipAppearDelay = 0.3f;
+constexpr float kSkipAppearSeconds = 0.25f;
 
 struct TutorialView {
     Node& node;
@@ -89,6 +92,9 @@ TutorialView AddTutorialView(Node& parent, const char* name, const Theme& theme)
     kit::ButtonParts skip = kit::AddButton(node, "SkipButton", theme, Ramp::Grey, {220, 90}, "Skip");
     skip.rect.Place({1, 0}, {-150, 250}, {220, 90}).SetDrawOrder(UITutorialTap::LIFTED_DRAW_ORDER);
     UIButtonClick& skipClick = skip.rect.GetNode().AddComponent<UIButtonClick>(skip.button);
+    // It pops in a moment after it shows, and takes no tap before, so that a finger already on its way to
+    // the step's own target does not skip the tutorial by chance.
+    skip.rect.GetNode().AddComponent<UIButtonDelayAppear>(skipClick, kSkipAppearDelay, kSkipAppearSeconds);
     skip.rect.GetNode().SetActive(false);
     node.SetActive(false);
     return {node, dimmer, skipClick};

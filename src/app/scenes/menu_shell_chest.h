@@ -1,8 +1,8 @@
 #pragma once
-// The chest popup of the developer menu, ahead of the shop that will own it: the chest standing in the
-// frame, the row in which the drawn cards pop in, and the cards themselves, which the scene holds until
-// the card collection ships the game's. The cards take their frames and colours from the content's
-// rarities, and a new card is announced with the project's toast in place of its unlock screen.
+// The chest popup of the developer menu, over cards of its own rather than the player's collection: the
+// chest standing in the frame, the row in which the drawn cards pop in, and the two cards it draws. The
+// cards take their frames and colours from the content's rarities, and a new card is announced with the
+// project's toast in place of its unlock screen, so the reveal can be judged without touching a profile.
 
 #include "defs/cards/unit_card_item_data.h"
 #include "engine/scene/component.h"

@@ -87,16 +87,24 @@ MenuHeaderParts BuildMenuHeader(Node& parent, const Theme& theme, InventorySyste
 
 namespace {
 
+// Where the energy counter stands, which the pages' own groups take when it is hidden, and the room up to
+// the gems.
+constexpr float kGroupLeft = 170;
+constexpr float kGroupWidth = 250;
+constexpr float kGroupRoom = 320;
+
 // A counter of a held item in the energy counter's row, which follows the item and takes its flying
 // rewards; it has no Add button, for the page that shows it sells the item itself.
-void AddItemCounter(Node& parent, const char* name, const Theme& theme, InventorySystem& inventory,
-                    const InventoryItemData& item, UIRewardFloating& floating, float x) {
-    kit::BarParts bar = kit::AddCounter(parent, name, theme, item.Icon().name, "", x, 250);
+void AddItemCounter(UIMenuHeader& header, Node& parent, const char* name, const Theme& theme,
+                    InventorySystem& inventory, const InventoryItemData& item, UIRewardFloating& floating,
+                    float x, float width) {
+    kit::BarParts bar = kit::AddCounter(parent, name, theme, item.Icon().name, "", x, width);
     bar.rect.GetNode().Find("Add")->SetActive(false);
     RectOf(bar.value).Stretch(56, 0, 16, 0);
     bar.rect.GetNode().AddComponent<UIInventoryAmountElement>(inventory, item, bar.rect, IconOf(bar),
                                                               bar.value);
     bar.rect.GetNode().AddComponent<UIFloatingRewardTarget>(floating, item.Guid(), bar.rect);
+    header.AddResourcesText(bar.value);
 }
 
 }  // namespace
@@ -106,7 +114,8 @@ void AddSkipItsCounter(const MenuHeaderParts& header, const Theme& theme, Invent
     if (skipIt == nullptr)
         return;
     Node& row = *header.energyCounter.Parent();
-    AddItemCounter(row, "SkipIts", theme, inventory, *skipIt, floating, 170);
+    AddItemCounter(header.header, row, "SkipIts", theme, inventory, *skipIt, floating, kGroupLeft,
+                   kGroupWidth);
     Node& group = *row.Find("SkipIts");
     group.SetActive(false);
     header.header.SetSkipItsContainer(&group);
@@ -117,14 +126,19 @@ void AddTalentCurrencies(const MenuHeaderParts& header, const Theme& theme, Inve
                          UIRewardFloating& floating) {
     Node& row = *header.energyCounter.Parent();
     Node& group = AddRectChild(row, "TalentCurrencies").Stretch().GetNode();
-    float x = 170;
-    for (const InventoryItemData* currency : currencies) {
-        if (currency == nullptr ||
-            std::ranges::find(header.countedItems, currency->Guid()) != header.countedItems.end())
-            continue;
-        AddItemCounter(group, currency->Guid().c_str(), theme, inventory, *currency, floating, x);
-        x += 270;
-    }
+    std::vector<const InventoryItemData*> missing;
+    for (const InventoryItemData* currency : currencies)
+        if (currency != nullptr &&
+            std::ranges::find(header.countedItems, currency->Guid()) == header.countedItems.end())
+            missing.push_back(currency);
+    // Side by side in the energy counter's room, which ends where the gems begin.
+    const float gap = 16;
+    const float count = static_cast<float>(std::max<std::size_t>(missing.size(), 1));
+    const float width = (kGroupRoom - gap * (count - 1)) / count;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        AddItemCounter(header.header, group, missing[i]->Guid().c_str(), theme, inventory, *missing[i],
+                       floating, kGroupLeft + static_cast<float>(i) * (width + gap),
+                       std::min(width, kGroupWidth));
     group.SetActive(false);
     header.header.SetTalentResourceContainer(&group);
 }

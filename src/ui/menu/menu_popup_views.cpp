@@ -3,7 +3,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/shadow.h"
 #include "engine/widgets/text.h"
+#include "ui/cards/ui_unit_card_preview_element.h"
 #include "ui/energy/ui_purchase_energy_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
@@ -126,15 +128,27 @@ UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme
     return frame.root.AddComponent<UIPurchaseEnergyPopup>(frame.close, &frame.background, analytics);
 }
 
-UIActiveCardInfoPopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme) {
+UIActiveCardInfoPopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme,
+                                                const UnitCardItemData* example,
+                                                const RarityConfig& rarities) {
     PopupFrameParts frame = AddPopupFrame(parent, "UIActiveCardInfoPopup", theme, {900, 760}, "Active Cards");
     Node& body = frame.body.GetNode();
-    RectOf(kit::AddPicture(body, "Picture", "icons/cards")).Place({0.5f, 0.5f}, {0, 150}, {180, 180});
+    if (example != nullptr) {
+        // One of the player's own cards, glowing in its rarity's colour, with its name under it.
+        Image& icon = kit::AddPicture(body, "UIUnitCardPreviewElement", "");
+        RectOf(icon).Place({0.5f, 0.5f}, {0, 190}, {220, 220});
+        Shadow& glow = icon.GetNode().AddComponent<Shadow>(Color::White(), glm::vec2{0, 0}, 36);
+        Text& title = kit::AddText(icon.GetNode(), "Title", theme, "", TextRole::Label);
+        RectOf(title).Place({0.5f, 0}, {0, -40}, {400, 52});
+        icon.GetNode().AddComponent<UIUnitCardPreviewElement>(icon, title, &glow, *example, rarities);
+    } else {
+        RectOf(kit::AddPicture(body, "Picture", "icons/cards")).Place({0.5f, 0.5f}, {0, 150}, {180, 180});
+    }
     TextStyle sentence = theme.Style(TextRole::Sentence);
     sentence.overflow = TextOverflow::Wrap;
     sentence.color = theme.cream;
     AddRectChild(body, "Description")
-        .Place({0.5f, 0}, {0, 150}, {760, 200})
+        .Place({0.5f, 0.5f}, {0, -110}, {760, 200})
         .GetNode()
         .AddComponent<Text>(
             "Your active heroes bring their cards into every battle: these are the buildings you "

@@ -26,6 +26,7 @@ class MenuNotEnoughCoins;
 class Image;
 class Node;
 class PurchaseData;
+class RarityConfig;
 class RewardSystem;
 class RectTransform;
 class Text;
@@ -40,6 +41,7 @@ class UINotEnoughCoinsPopup;
 class UINavigationController;
 class UIPurchaseEnergyPopup;
 class UIRewardFloating;
+class UnitCardItemData;
 class VantorAnalyticsEvents;
 
 struct MenuHeaderParts {
@@ -128,8 +130,11 @@ using EnergyOffer = PurchaseOffer;
 // amount over its purchase button; a purchase without rewards shows the fallback picture.
 void AddPurchaseOfferCards(Node& body, const Theme& theme, const std::vector<PurchaseOffer>& offers,
                            const UIPurchaseButton::Systems& systems, const std::string& fallbackIcon);
-// What the active cards of the card screens are; the info button beside their title queues it.
-UIActiveCardInfoPopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme);
+// What the active cards of the card screens are, shown on one of them when there is one to show; the info
+// button beside their title queues it.
+UIActiveCardInfoPopup& BuildActiveCardInfoPopup(Node& parent, const Theme& theme,
+                                                const UnitCardItemData* example,
+                                                const RarityConfig& rarities);
 UIPurchaseEnergyPopup& BuildPurchaseEnergyPopup(Node& parent, const Theme& theme,
                                                 const std::vector<EnergyOffer>& offers,
                                                 const UIPurchaseButton::Systems& systems,

@@ -44,6 +44,8 @@ class UIMenuHeader : public Component {
     void SetTalentResourceContainer(Node* container) { _parts.talentResourceContainer = container; }
     void SetSkipItsContainer(Node* container) { _parts.skipItsContainer = container; }
     void SetArenaTicketsContainer(Node* container) { _parts.arenaTicketsContainer = container; }
+    // A counter's text that the overlay mode recolours with the others.
+    void AddResourcesText(Text& text) { _parts.resourcesTexts.push_back(&text); }
 
     void ShowResourcesOverlay(bool on);
     bool IsResourcesOverlayShown() const { return _overlay; }

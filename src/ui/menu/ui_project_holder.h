@@ -1,7 +1,7 @@
 #pragma once
 // The overlays that live for the whole application above every scene, reached through this one holder:
-// the scene curtain, the toast, the information and confirmation popups, and those whose views come with
-// their own features (settings, the purchase overlay, the tutorial pointer, hero information).
+// the scene curtain, the toast, the information and confirmation popups, and those whose views are built
+// with their own features (settings, the purchase overlay, the tutorial pointer, hero information).
 
 #include "engine/scene/component.h"
 
@@ -52,7 +52,7 @@ class UIProjectHolder : public Component {
     Component* _uiPurchaseOverlay;
     UINotification* _uiNotification;
     UITutorialTap* _uiTutorialTap;
-    UIBasePopup* _uiHeroInfoPopup;  // shown by nothing yet
+    UIBasePopup* _uiHeroInfoPopup;  // no screen opens the hero information, so none is given
     UIInfoPopup* _uiInfoPopup;
     UIConfirmationPopup* _uiConfirmationPopup;
 };

@@ -99,7 +99,8 @@ class CollectibleUnlockQueueEvent : public IQueueEvent {
 
 using OpenHeroUnlockQueueEvent = CollectibleUnlockQueueEvent<HeroItemData, EventPriority::Low>;
 using OpenUnitCardUnlockQueueEvent = CollectibleUnlockQueueEvent<UnitCardItemData, EventPriority::Normal>;
-// Ready for the generic card unlock popup; nothing in the menu queues it yet.
+// For the generic card unlock popup, which the menu holds but no screen opens: the hero and unit card
+// unlocks each have a popup of their own.
 using OpenCollectibleUnlockQueueEvent =
     CollectibleUnlockQueueEvent<BaseCollectibleItemData, EventPriority::Normal>;
 

@@ -5,6 +5,8 @@
 #include "app/states/scene_states.h"
 #include "core/notifications/notification_service.h"
 #include "core/review/app_review_system.h"
+#include "defs/cards/hero_item_data.h"
+#include "defs/cards/unit_card_item_data.h"
 #include "defs/features/feature_unlock_config.h"
 #include "defs/items/inventory_item_data.h"
 #include "engine/di/container.h"
@@ -12,11 +14,14 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/rect_transform.h"
+#include "meta/cards/hero_item.h"
+#include "meta/cards/hero_system.h"
 #include "meta/economy/energy_system.h"
 #include "meta/economy/inventory_save.h"
 #include "meta/economy/inventory_system.h"
 #include "meta/features/feature_item.h"
 #include "meta/features/feature_unlock_system.h"
+#include "meta/patrol/quick_patrol_system.h"
 #include "meta/player/player_level_system.h"
 #include "meta/stages/hard_mode_alert_system.h"
 #include "meta/stages/stage_system.h"
@@ -287,6 +292,16 @@ TEST_F(MenuSceneTest, TheHardModeDarkensTheHomePageAndMarksTheChestsUntilItsTabI
     EXPECT_FALSE(dusk->IsActiveSelf());
 }
 
+TEST_F(MenuSceneTest, ThePatrolButtonCountsTheQuickPatrolsLeft) {
+    Open();
+    Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.patrol_rewards")->SetUnlocked(true);
+    Start();
+    const QuickPatrolSystem& quick = Resolve<QuickPatrolSystem>();
+    ASSERT_GT(quick.AvailableSlotsCount(), 0);
+    EXPECT_EQ(Text("UIPatrolRewardsButton/UIQuickPatrolAvailableCount/Count"),
+              std::to_string(quick.AvailableSlotsCount()));
+}
+
 TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
     Open();
     Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.heroes")->SetUnlocked(true);
@@ -296,6 +311,10 @@ TEST_F(MenuSceneTest, TheActiveCardsButtonQueuesTheirInformation) {
     Tap("DeployedTitle/UIActiveCardInfoButton");
     Wait(0.5);
     EXPECT_EQ(Text("UIActiveCardInfoPopup/Frame/Ribbon/Title"), "Active Cards");
+    // Shown on a card that the first hero in a slot brings.
+    const HeroItem& hero = *Resolve<HeroSystem>().ActiveHeroes().at(0);
+    EXPECT_EQ(Text("UIActiveCardInfoPopup/Frame/Body/UIUnitCardPreviewElement/Title"),
+              hero.Data().AttachedUnitCards().at(0)->Title());
     Tap("UIActiveCardInfoPopup/Frame/CloseButton");
     Wait(0.5);
     EXPECT_FALSE(Find("UIActiveCardInfoPopup/Frame/Ribbon/Title"));
@@ -332,6 +351,7 @@ TEST_F(MenuSceneTest, ADueReviewAndAPendingArenaPageApplyOnceTheMenuHasStarted) 
               "UIPvpArenaMenuTutorial/SkipButton", "UIDailyRewardsMenuTutorial/SkipButton",
               "UIPatrolRewardsMenuTutorial/SkipButton"})
             if (Find(skip)) {
+                Wait(0.6);  // it pops in before it takes a tap
                 Tap(skip);
                 skipped.push_back(skip);
             }

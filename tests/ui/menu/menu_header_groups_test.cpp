@@ -51,7 +51,8 @@ TEST_F(MenuHeaderGroupsTest, WithoutATokenInTheCatalogueThereIsNoSkipItGroupToSh
 
 TEST_F(MenuHeaderGroupsTest, TheTalentGroupCountsOnlyTheDrawCurrenciesTheHeaderLacks) {
     inventory.AddAmount("item.dust", 40);
-    AddTalentCurrencies(parts, theme, inventory, {content.Item("item.coins"), content.Item("item.dust")},
+    AddTalentCurrencies(parts, theme, inventory,
+                        {content.Item("item.coins"), content.Item("item.dust"), content.Item("item.skip_it")},
                         *floating);
     Node* group = Row()->Find("TalentCurrencies");
     ASSERT_NE(group, nullptr);
@@ -60,6 +61,12 @@ TEST_F(MenuHeaderGroupsTest, TheTalentGroupCountsOnlyTheDrawCurrenciesTheHeaderL
     Step();
     EXPECT_EQ(Value("TalentCurrencies/item.dust/Value"), "40");
     EXPECT_EQ(group->Find("item.coins"), nullptr) << "the coins have their own counter";
+    // Two counters share the energy counter's room, side by side and short of the gems.
+    const RectTransform& dust = *group->Find("item.dust")->GetComponent<RectTransform>();
+    const RectTransform& tokens = *group->Find("item.skip_it")->GetComponent<RectTransform>();
+    const RectTransform& gems = *Row()->Find("Gems")->GetComponent<RectTransform>();
+    EXPECT_LT(dust.AnchoredPosition().x + dust.SizeDelta().x, tokens.AnchoredPosition().x);
+    EXPECT_LE(tokens.AnchoredPosition().x + tokens.SizeDelta().x, gems.AnchoredPosition().x);
     parts.header.ShowTalentDraws(false);
     EXPECT_FALSE(group->IsActiveSelf());
 }
