@@ -11,7 +11,6 @@
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/rect_transform.h"
-#include "meta/economy/purchase_alert_system.h"
 #include "meta/economy/purchase_counts_tracker.h"
 #include "meta/economy/purchase_system.h"
 #include "meta/economy/skip_it_system.h"
@@ -19,10 +18,8 @@
 #include "meta/offers/offer_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "ui/ads/offer_popup_registry.h"
-#include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
-#include "ui/menu/ui_navigation_purchase_alert.h"
 #include "ui/offers/menu_offer_presenter.h"
 #include "ui/offers/ui_offer_floating_button.h"
 #include "ui/rewards/ui_reward_floating.h"
@@ -107,14 +104,6 @@ MenuShop BuildMenuShop(Node& page, Node& safe, di::Container& container, UIMenuS
     navigation.SetShopPage([shopPage](RectTransform* target, bool isScrollToPosition, bool isAlignToTop) {
         shopPage->Open(target, isScrollToPosition, isAlignToTop);
     });
-    // The shop's tab is lit while a purchase that the shop flags can be taken.
-    if (Node* shopTab = safe.Find("UINavigationController/Shop")) {
-        RectTransform& badge = kit::AddBadge(*shopTab, theme);
-        badge.SetAnchoredPosition({-24, -14});
-        badge.GetNode().SetActive(false);
-        shopTab->AddComponent<UINavigationPurchaseAlert>(container.Resolve<PurchaseAlertSystem>(),
-                                                         badge.GetNode());
-    }
     // The daily deals sell the coins.
     return {presenter, shop.dailyDealsSection};
 }

@@ -19,6 +19,7 @@
 #include "ui/equipment/ui_equipment_sorter.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/menu/menu_views.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/stats/ui_main_stat_element.h"
 
@@ -93,9 +94,7 @@ void AddStatsStrip(Node& toolbar, const Theme& theme, const EquipmentViewSystems
 
 UIEquipmentAlert& AddNavigationEquipmentAlert(Node& tab, const Theme& theme,
                                               const EquipmentViewSystems& systems) {
-    RectTransform& badge = kit::AddBadge(tab, theme);
-    badge.SetAnchoredPosition({-24, -14});
-    badge.GetNode().SetActive(false);
+    RectTransform& badge = AddTabBadge(tab, theme);
     return tab.AddComponent<UINavigationEquipmentAlert>(
         badge.GetNode(), UIEquipmentAlert::Systems{systems.equipAlert, systems.upgradeAlert, systems.merge});
 }
