@@ -149,16 +149,15 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
     sentence.color = theme.cream;
     Node& empty =
         AddRectChild(gridPanel.GetNode(), "Empty").Place({0.5f, 0.5f}, {0, 0}, {860, 200}).GetNode();
-    empty
-        .AddComponent<Text>("Everything you own is equipped. Win stages and open chests to find more.",
-                            sentence)
-        .SetRaycastTarget(false);
+    Text& emptyText = empty.AddComponent<Text>("", sentence);
+    emptyText.SetRaycastTarget(false);
     empty.SetActive(false);
     const Theme* style = &theme;
     auto& inventory = gridPanel.GetNode().AddComponent<UIEquipmentInventoryView>(
         UIEquipmentInventoryView::Parts{
             content.GetNode(), empty, sorter,
-            [style](Node& layout) -> UIEquipmentElement& { return AddEquipmentElement(layout, *style); }},
+            [style](Node& layout) -> UIEquipmentElement& { return AddEquipmentElement(layout, *style); },
+            &emptyText},
         systems.equipment, systems.rarities, open);
 
     // The merge panel takes the pages' place, so the header and the tab bar stay.
