@@ -23,13 +23,13 @@ namespace {
 UIButtonMessage& AddLockMessage(Node& screen, const std::string& tab, const std::string& shown,
                                 const Theme& theme, UIButtonClick& lockClick) {
     const auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
-    RectTransform& bubble = kit::AddPill(screen, tab + "Message", theme, "", TextRole::Label);
+    RectTransform& bubble = kit::AddPill(screen, tab + "Message", theme, "", TextRole::Heading);
     bubble.GetNode().GetComponent<Image>()->SetSprite("ui/panel");
     bubble.SetAnchor({0.5f, 1})
         .SetPivot({0.5f, 0.5f})
         .SetSizeDelta({760, 56 + 48 * lines})
         .SetAnchoredPosition({0, -560});
-    bubble.SetDrawOrder(600);  // over the pages and the tabs beside it
+    bubble.SetDrawOrder(600);  // over the pages
     Text& text = *bubble.GetNode().Find("Text")->GetComponent<Text>();
     UIButtonMessage& message =
         bubble.GetNode().AddComponent<UIButtonMessage>(text, bubble.GetNode().AddComponent<CanvasGroup>());
