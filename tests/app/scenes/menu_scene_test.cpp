@@ -184,8 +184,16 @@ TEST_F(MenuSceneTest, ThePurchasesByCurrencyForFreeAndByVideoGrantThroughTheRewa
     EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 35);
     EXPECT_EQ(Text("Energy/Value"), "35/30");
 
-    // By video: the stand-in advertisement grants when watched to its end.
+    // By video: the stand-in advertisement grants when watched to its end. Its Claim carries the video
+    // mark of the other rewarded buttons, and the free gift, which plays nothing, none.
     EXPECT_EQ(Text("Offer2/UIPurchaseButton/Left"), "Left: 3");
+    Node& menu = *app->ActiveScene().Find("UIMenuScene");
+    Node* videoMark =
+        menu.Find("Safe/UIPurchaseEnergyPopup/Frame/Body/Offer2/UIPurchaseButton/Button/PriceIcon");
+    ASSERT_NE(videoMark, nullptr);
+    EXPECT_TRUE(videoMark->IsActiveSelf());
+    EXPECT_EQ(videoMark->GetComponent<Image>()->SpriteName(), "icons/gift");
+    EXPECT_FALSE(menu.Find("Safe/Pages/BattlePage/Gift/FreeGift/Button/PriceIcon")->IsActiveSelf());
     Tap("Offer2/UIPurchaseButton/Button");
     Wait(0.5);
     EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 35)
