@@ -23,6 +23,7 @@
 #include "ui/heroes/ui_hero_unlock_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
+#include "ui/menu/menu_views.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/menu/ui_project_holder.h"
 
@@ -51,8 +52,7 @@ void BuildMenuCards(Node& safe, Node& cardsPage, Node* cardsTabButton, di::Conta
     page.cardsTabButton.AddComponent<UIUnitCardCombinedAlert>(
         cardsBadge, alerts.unitCardUpgradeAlertSystem, alerts.unitCardNewAlertSystem, heroes, unitCards);
     if (cardsTabButton != nullptr) {
-        RectTransform& badge = kit::AddBadge(*cardsTabButton, theme);
-        badge.SetAnchoredPosition({-40, -30});
+        RectTransform& badge = AddTabBadge(*cardsTabButton, theme);
         cardsTabButton->AddComponent<UINavigationCombinedAlert>(badge.GetNode(), alerts);
     }
 

@@ -374,7 +374,7 @@ GearPageParts BuildGear(Node& page, Node& safe, const Theme& theme, di::Containe
     }
     if (Node* gearTab = safe.Find("UINavigationController/Gear")) {
         AddNavigationEquipmentAlert(*gearTab, theme, equipment);
-        talentMark(*gearTab, {-24, -14});
+        gearTab->AddComponent<UITalentCollectionAlert>(AddTabBadge(*gearTab, theme).GetNode(), canDraw);
     }
     return gear;
 }
@@ -569,11 +569,8 @@ void BuildMenuScene(Scene& scene, di::Container& container) {
     notEnoughCoins.actions.SetShopTarget(&shop.coinsSection);
     // The shop's tab is lit while one of the purchases the shop flags can be taken. The mark sits on the
     // tab's icon, which a locked tab hides, so that it never invites a tap the tab would refuse.
-    Node* shopTab = safe.Find("UINavigationController/Shop");
-    if (Node* shopIcon = shopTab != nullptr ? shopTab->Find("Icon") : nullptr) {
-        RectTransform& badge = kit::AddBadge(*shopIcon, theme);
-        badge.SetAnchoredPosition({0, 0});
-        badge.GetNode().SetActive(false);
+    if (Node* shopTab = safe.Find("UINavigationController/Shop")) {
+        RectTransform& badge = AddTabBadge(*shopTab, theme);
         shopTab->AddComponent<UINavigationPurchaseAlert>(container.Resolve<PurchaseAlertSystem>(),
                                                          badge.GetNode());
     }

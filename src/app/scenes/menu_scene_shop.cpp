@@ -18,7 +18,6 @@
 #include "meta/offers/offer_system.h"
 #include "meta/shop/daily_deals_system.h"
 #include "ui/ads/offer_popup_registry.h"
-#include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/offers/menu_offer_presenter.h"

@@ -23,6 +23,8 @@ class BaseTalentData {
     virtual ~BaseTalentData() = default;
 
     const std::string& Guid() const { return _guid; }
+    // The talent's name, as the draw and the information popups head it.
+    const std::string& Title() const { return _title; }
     const SpriteName& Icon() const { return _icon; }
     RarityType GetRarityType() const { return _rarityType; }
     // The 0-based normal stage that must be available.
@@ -33,10 +35,11 @@ class BaseTalentData {
 
   private:
     std::string _guid;
+    std::string _title;
     SpriteName _icon;
     RarityType _rarityType = RarityType::COMMON;
     int _requiredStage = 0;
-    BOOST_DESCRIBE_CLASS(BaseTalentData, (), (), (), (_guid, _icon, _rarityType, _requiredStage))
+    BOOST_DESCRIBE_CLASS(BaseTalentData, (), (), (), (_guid, _title, _icon, _rarityType, _requiredStage))
 };
 
 // The modifiers of an upgrade talent, one per level. An entry without "$type" is a castle stat addition.

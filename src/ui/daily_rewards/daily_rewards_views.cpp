@@ -146,8 +146,10 @@ UIDailyRewardsButton& BuildDailyRewardsButton(Node& slot, const Theme& theme, Da
     button.rect.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
     Image& icon = kit::AddPicture(button.face.GetNode(), "Icon", "icons/calendar");
     RectOf(icon).Place({0.5f, 0.55f}, {0, 0}, {110, 110});
+    // The feature's title is two words on one line: its box keeps to the button's width, and the label
+    // shrinks to fit it rather than run past the button's edges.
     Text& title = kit::AddText(button.rect.GetNode(), "Label", theme, "", TextRole::Label);
-    RectOf(title).Place({0.5f, 0}, {0, 4}, {220, 48});
+    RectOf(title).Place({0.5f, 0}, {0, 4}, {164, 48});
     RectTransform& badge = kit::AddBadge(button.rect.GetNode(), theme);
     badge.GetNode().SetActive(false);
     button.rect.GetNode().AddComponent<UIDailyRewardsAlert>(badge.GetNode(), system);

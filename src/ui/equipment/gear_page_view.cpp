@@ -19,6 +19,7 @@
 #include "ui/equipment/ui_equipment_sorter.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/menu/menu_views.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/stats/ui_main_stat_element.h"
 
@@ -93,9 +94,7 @@ void AddStatsStrip(Node& toolbar, const Theme& theme, const EquipmentViewSystems
 
 UIEquipmentAlert& AddNavigationEquipmentAlert(Node& tab, const Theme& theme,
                                               const EquipmentViewSystems& systems) {
-    RectTransform& badge = kit::AddBadge(tab, theme);
-    badge.SetAnchoredPosition({-24, -14});
-    badge.GetNode().SetActive(false);
+    RectTransform& badge = AddTabBadge(tab, theme);
     return tab.AddComponent<UINavigationEquipmentAlert>(
         badge.GetNode(), UIEquipmentAlert::Systems{systems.equipAlert, systems.upgradeAlert, systems.merge});
 }
@@ -150,16 +149,15 @@ GearPageParts BuildGearPage(Node& page, Node& overlay, const Theme& theme,
     sentence.color = theme.cream;
     Node& empty =
         AddRectChild(gridPanel.GetNode(), "Empty").Place({0.5f, 0.5f}, {0, 0}, {860, 200}).GetNode();
-    empty
-        .AddComponent<Text>("Everything you own is equipped. Win stages and open chests to find more.",
-                            sentence)
-        .SetRaycastTarget(false);
+    Text& emptyText = empty.AddComponent<Text>("", sentence);
+    emptyText.SetRaycastTarget(false);
     empty.SetActive(false);
     const Theme* style = &theme;
     auto& inventory = gridPanel.GetNode().AddComponent<UIEquipmentInventoryView>(
         UIEquipmentInventoryView::Parts{
             content.GetNode(), empty, sorter,
-            [style](Node& layout) -> UIEquipmentElement& { return AddEquipmentElement(layout, *style); }},
+            [style](Node& layout) -> UIEquipmentElement& { return AddEquipmentElement(layout, *style); },
+            &emptyText},
         systems.equipment, systems.rarities, open);
 
     // The merge panel takes the pages' place, so the header and the tab bar stay.

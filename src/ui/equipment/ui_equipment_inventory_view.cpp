@@ -1,10 +1,16 @@
 #include "ui/equipment/ui_equipment_inventory_view.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/text.h"
 #include "meta/equipment/equipment_system.h"
 
 namespace quorvane {
 namespace {
+
+constexpr const char* kNothingOwnedText =
+    "You have no equipment yet. Win stages and open chests to find some.";
+constexpr const char* kAllEquippedText =
+    "Everything you own is equipped. Win stages and open chests to find more.";
 
 // Destroying waits for the frame's end; hidden at once, the element takes no cell meanwhile.
 void Discard(UIEquipmentElement& element) {
@@ -75,6 +81,8 @@ void UIEquipmentInventoryView::RefreshEmptyMark() {
     const int unequipped =
         static_cast<int>(_equipment.Items().size()) - static_cast<int>(_equipment.EquippedItems().size());
     _parts.emptyMark.SetActive(unequipped <= 0);
+    if (_parts.emptyText != nullptr)
+        _parts.emptyText->SetText(_equipment.Items().empty() ? kNothingOwnedText : kAllEquippedText);
 }
 
 }  // namespace quorvane

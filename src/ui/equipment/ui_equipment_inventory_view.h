@@ -13,6 +13,8 @@
 
 namespace quorvane {
 
+class Text;
+
 class EquipmentSystem;
 class Node;
 class RarityConfig;
@@ -27,6 +29,8 @@ class UIEquipmentInventoryView : public Component {
         Node& emptyMark;
         UIEquipmentSorter& sorter;
         ElementFactory createElement;
+        // The empty mark's words: that nothing is owned yet, or that all of it is equipped.
+        Text* emptyText = nullptr;
     };
 
     UIEquipmentInventoryView(Parts parts, EquipmentSystem& equipment, const RarityConfig& rarities,

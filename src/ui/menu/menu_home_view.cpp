@@ -101,6 +101,8 @@ HomePageParts BuildHomePage(Node& page, const Theme& theme) {
     Text& price = kit::AddText(play.face.GetNode(), "Price", theme, "", TextRole::Number);
     RectOf(price).Place({0.5f, 0}, {30, 44}, {90, 58});
     UIButtonClick& click = play.rect.GetNode().AddComponent<UIButtonClick>(play.button);
+    // A locked stage greys the button out, so that it does not offer what its tap refuses.
+    click.UseStateSprites(play.face, theme.ButtonSprite(Ramp::Gold), theme.ButtonSprite(Ramp::Grey));
     kit::AddRefusalBubble(click, theme, "");
     return {stageNumber, stageName, back,         next,   lock.GetNode(), click,  price,        energyIcon,
             gift,        upgrades,  chestsButton, chests, quest,          streak, dailyRewards, patrol};

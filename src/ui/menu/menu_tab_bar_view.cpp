@@ -17,18 +17,19 @@
 namespace quorvane {
 namespace {
 
-// A locked tab answers a tap with the feature's requirement, in a bubble centred over the bar, so that the
-// bubbles of the tabs at the edges stay on the screen. It is as tall as the message's lines need.
-UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const std::string& shown,
+// A locked tab answers a tap with the feature's requirement, on a panel of its own centred high on the
+// screen, where the project's toasts show: right over the bar it would lie on the page's main button
+// (Play, Draw) just when the player reaches for it. It is as tall as the message's lines need.
+UIButtonMessage& AddLockMessage(Node& screen, const std::string& tab, const std::string& shown,
                                 const Theme& theme, UIButtonClick& lockClick) {
     const auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
-    RectTransform& bubble = kit::AddPill(bar, tab + "Message", theme, "", TextRole::Sentence);
-    bubble.GetNode().GetComponent<Image>()->SetSprite("ui/well");
+    RectTransform& bubble = kit::AddPill(screen, tab + "Message", theme, "", TextRole::Heading);
+    bubble.GetNode().GetComponent<Image>()->SetSprite("ui/panel");
     bubble.SetAnchor({0.5f, 1})
-        .SetPivot({0.5f, 0})
-        .SetSizeDelta({720, 40 + 44 * lines})
-        .SetAnchoredPosition({0, 24});
-    bubble.SetDrawOrder(600);  // over the pages and the tabs beside it
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({760, 56 + 48 * lines})
+        .SetAnchoredPosition({0, -560});
+    bubble.SetDrawOrder(600);  // over the pages
     Text& text = *bubble.GetNode().Find("Text")->GetComponent<Text>();
     UIButtonMessage& message =
         bubble.GetNode().AddComponent<UIButtonMessage>(text, bubble.GetNode().AddComponent<CanvasGroup>());
@@ -39,6 +40,14 @@ UIButtonMessage& AddLockMessage(Node& bar, const std::string& tab, const std::st
 }
 
 }  // namespace
+
+RectTransform& AddTabBadge(Node& tab, const Theme& theme) {
+    Node* icon = tab.Find("Icon");
+    RectTransform& badge = kit::AddBadge(icon != nullptr ? *icon : tab, theme);
+    badge.SetAnchoredPosition({0, 0});
+    badge.GetNode().SetActive(false);
+    return badge;
+}
 
 MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
                                 const std::vector<MenuTab>& tabs, std::size_t defaultTab,
@@ -75,11 +84,12 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
         Text& label = kit::AddText(tab.GetNode(), "Label", theme, entry.name, TextRole::Label);
         RectOf(label).Place({0.5f, 0}, {0, 32}, {width, 56});
 
-        // The lock mark covers the whole tab, so that a tap on a locked tab is answered.
+        // The lock mark covers the whole tab, so that a tap on a locked tab is answered; its padlock stands
+        // where the hidden icon was, clear of the label.
         Node& lock = AddRectChild(tab.GetNode(), "Lock").Stretch().GetNode();
         lock.AddComponent<Image>().SetColor(Color::Clear());
         UIButtonClick& lockClick = lock.AddComponent<UIButtonClick>(lock.AddComponent<Button>());
-        RectOf(kit::AddPicture(lock, "Padlock", "icons/lock")).Place({0.5f, 1}, {0, -50}, {72, 72});
+        RectOf(kit::AddPicture(lock, "Padlock", "icons/lock")).Place({0.5f, 1}, {0, -28}, {64, 64});
         lock.SetActive(false);
 
         UINavigationButton::Parts parts{page, click, focus, lock, tab, iconRect};
@@ -89,8 +99,7 @@ MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
         buttons.push_back(&button);
         if (entry.featureGuid.empty())
             continue;
-        UIButtonMessage& message =
-            AddLockMessage(bar.GetNode(), entry.name, entry.lockMessage, theme, lockClick);
+        UIButtonMessage& message = AddLockMessage(parent, entry.name, entry.lockMessage, theme, lockClick);
         UINavigationFeature::Parts gate{button, nullptr, &label, nullptr, &message};
         NavigationFeatureData data{entry.featureGuid, entry.icon, entry.featureTitle, entry.lockMessage};
         tab.GetNode().AddComponent<UINavigationFeature>(gate, std::move(data)).Inject(features);

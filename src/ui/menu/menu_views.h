@@ -88,6 +88,9 @@ struct MenuTabBarParts {
 MenuTabBarParts BuildMenuTabBar(Node& parent, Node& pages, const Theme& theme,
                                 const std::vector<MenuTab>& tabs, std::size_t defaultTab,
                                 std::size_t arenaTab, INavigationFeatures& features, ICardPackCohort* cohort);
+// Puts a red mark on a tab of the bar. It sits on the tab's icon, which a locked tab hides under its
+// padlock, so that a tab never asks for a tap it would refuse. Built hidden; the caller's alert shows it.
+RectTransform& AddTabBadge(Node& tab, const Theme& theme);
 
 struct HomePageParts {
     Text& stageNumber;

@@ -135,8 +135,15 @@ UIRewardOverlay& BuildRewardOverlay(Node& safe, const ProjectOverlaySetup& setup
         .GetNode()
         .AddComponent<Image>()
         .SetColor(theme.ink.WithAlpha(0.8f));
+    // A panel of its own with the title on its ribbon, as the popups have, so that the rewards do not
+    // float over whatever popup lies beneath and the title never lands on one of its tiles.
+    Image& panel = kit::AddPanel(root, "Panel");
+    panel.SetRaycastTarget(false);
+    RectOf(panel).Place({0.5f, 0.5f}, {0, 20}, {1000, 1000});
+    RectTransform& ribbon = AddRectChild(root, "Ribbon").Place({0.5f, 0.5f}, {0, 526}, {860, 150});
+    ribbon.GetNode().AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     Text& title = kit::AddText(root, "Title", theme, "Rewards", TextRole::Title);
-    RectOf(title).Place({0.5f, 0.5f}, {0, 420}, {900, 140});
+    RectOf(title).Place({0.5f, 0.5f}, {0, 515}, {700, 96});
     RectTransform& list = AddRectChild(root, "Rewards").Place({0.5f, 0.5f}, {0, 60}, {960, 520});
     list.GetNode()
         .AddComponent<Grid>()

@@ -3,6 +3,7 @@
 #include "core/sound/sound_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_refusal_bubble.h"
 #include "ui/kit/ui_button_click.h"
+#include "ui/kit/ui_button_message.h"
 #include "ui/menu/ui_menu_scene_navigation.h"
 #include "ui/popups/popup_frame.h"
 #include "ui/popups/ui_popup_appear_animation.h"
@@ -41,6 +43,18 @@ std::pair<Image*, Text*> AddPriceLine(Node& face, const std::string& name, const
     return {&icon, &amount};
 }
 
+// Over the draw button, the way to unlock what was tapped.
+void AddLockedTalentMessage(Node& holder, const Theme& theme, UIButtonClick& click) {
+    RectTransform& bubble = kit::AddPill(holder, "LockedMessage", theme, "", TextRole::Sentence);
+    bubble.GetNode().GetComponent<Image>()->SetSprite("ui/well");
+    bubble.Place({0.5f, 0}, {0, 220}, {860, 84});
+    bubble.SetDrawOrder(900);
+    Text& text = *bubble.GetNode().Find("Text")->GetComponent<Text>();
+    click.SetButtonMessage(
+        &bubble.GetNode().AddComponent<UIButtonMessage>(text, bubble.GetNode().AddComponent<CanvasGroup>()));
+    bubble.GetNode().SetActive(false);
+}
+
 UITalentDrawPopup& BuildDrawPopup(Node& overlay, const Theme& theme, const RarityConfig& rarities) {
     Node& root = AddRectChild(overlay, "UITalentDrawPopup").Stretch().GetNode();
     Image& background = AddRectChild(root, "Background").Stretch().GetNode().AddComponent<Image>();
@@ -54,6 +68,8 @@ UITalentDrawPopup& BuildDrawPopup(Node& overlay, const Theme& theme, const Rarit
         AddRectChild(root, "TalentContainer").Place({0.5f, 0.5f}, {0, 160}, {300, 360});
     UITalentUpgradeElement& talent = AddTalentElement(container.GetNode(), theme, rarities, false);
     RectOf(talent).Stretch();
+    Text& title = kit::AddText(root, "Title", theme, "", TextRole::Title);
+    RectOf(title).Place({0.5f, 0.5f}, {0, 420}, {860, 110});
     RectTransform& description = kit::AddPill(root, "Description", theme, "", TextRole::Sentence);
     description.Place({0.5f, 0.5f}, {0, -120}, {860, 120});
     Text& descriptionText = *description.GetNode().Find("Text")->GetComponent<Text>();
@@ -63,7 +79,7 @@ UITalentDrawPopup& BuildDrawPopup(Node& overlay, const Theme& theme, const Rarit
     auto& events = root.AddComponent<UITalentDrawAnimationEvents>(&kAppearSound, &kShakeSound);
     root.SetActive(false);
     return root.AddComponent<UITalentDrawPopup>(UITalentDrawPopup::Parts{
-        close, background, description.GetNode(), descriptionText, container, talent, events});
+        close, background, description.GetNode(), descriptionText, container, talent, events, &title});
 }
 
 UITalentInfoPopup& BuildInfoPopup(Node& overlay, const Theme& theme, const TalentViewSystems& systems) {
@@ -83,21 +99,25 @@ UITalentInfoPopup& BuildInfoPopup(Node& overlay, const Theme& theme, const Talen
     UIButtonClick& next = arrow("NextButton", ">", 290);
     frame.root.AddComponent<UIPopupAppearAnimation>(frame.background, frame.frame.GetNode(), "tap");
     return frame.root.AddComponent<UITalentInfoPopup>(
-        UITalentInfoPopup::Parts{frame.close, &frame.background, talent, description, previous, next},
+        UITalentInfoPopup::Parts{frame.close, &frame.background, talent, description, previous, next,
+                                 &frame.title},
         systems.talents);
 }
 
 }  // namespace
 
 UITalentUpgradeElement& AddTalentElement(Node& parent, const Theme& theme, const RarityConfig& rarities,
-                                         bool withButton) {
+                                         bool withButton, Node* messageHolder) {
     RectTransform& rect = AddRectChild(parent, "UITalentUpgradeElement");
     rect.SetSizeDelta(kCellSize);
     Node& node = rect.GetNode();
     node.AddComponent<Image>().SetColor(Color::Clear());
     UIButtonClick* click = nullptr;
-    if (withButton)
+    if (withButton) {
         click = &node.AddComponent<UIButtonClick>(node.AddComponent<Button>());
+        if (messageHolder != nullptr)
+            AddLockedTalentMessage(*messageHolder, theme, *click);
+    }
     // Proportions of the cell, so that the popups can show the element larger.
     Image& shadow = kit::AddPicture(node, "RarityShadow", "ui/badge?f0484f=ffffff");
     RectOf(shadow).SetAnchors({0, 0.18f}, {1, 1}).SetSizeDelta({0, 0});
@@ -158,10 +178,11 @@ TalentScreenParts BuildTalentScreen(Node& section, Node& overlay, const Theme& t
 
     const Theme* style = &theme;
     const RarityConfig* rarities = &systems.rarities;
+    Node* messages = &panel.GetNode();
     auto& collection = panel.GetNode().AddComponent<UITalentCollectionPanel>(
         UITalentCollectionPanel::Parts{grid.GetNode(),
-                                       [style, rarities](Node& parent) -> UITalentUpgradeElement& {
-                                           return AddTalentElement(parent, *style, *rarities, true);
+                                       [style, rarities, messages](Node& parent) -> UITalentUpgradeElement& {
+                                           return AddTalentElement(parent, *style, *rarities, true, messages);
                                        },
                                        drawClick, *primaryIcon, *primaryAmount, *secondaryIcon,
                                        *secondaryAmount, alert.GetNode(), Color::White(),

@@ -41,7 +41,9 @@ struct TalentScreenParts {
 TalentScreenParts BuildTalentScreen(Node& section, Node& overlay, const Theme& theme,
                                     const TalentViewSystems& systems, UIMenuSceneNavigation* navigation);
 
+// A locked element's button answers a tap with a message; it goes on `messageHolder`, outside the
+// scrolling grid, which would clip it.
 UITalentUpgradeElement& AddTalentElement(Node& parent, const Theme& theme, const RarityConfig& rarities,
-                                         bool withButton);
+                                         bool withButton, Node* messageHolder = nullptr);
 
 }  // namespace quorvane

@@ -34,6 +34,8 @@ void UITalentDrawPopup::OnCreated() {
 void UITalentDrawPopup::Configure(const TalentRuntime& talent, glm::vec2 targetPosition,
                                   std::function<void()> onLandingCompleted) {
     _parts.talent.Setup(talent);
+    if (_parts.title != nullptr)
+        _parts.title->SetText(talent.Data().Title());
     _parts.description.SetText(talent.Data().GetDescription(talent.LevelIndex()));
     _targetPosition = targetPosition;
     _onLandingCompleted = std::move(onLandingCompleted);

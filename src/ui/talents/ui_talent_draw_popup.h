@@ -48,6 +48,7 @@ class UITalentDrawPopup : public UIBasePopup {
         RectTransform& talentContainer;
         UITalentUpgradeElement& talent;
         UITalentDrawAnimationEvents& events;
+        Text* title = nullptr;  // the drawn talent's name, over it
     };
 
     explicit UITalentDrawPopup(Parts parts) : UIBasePopup(parts.closeButton), _parts(parts) {}

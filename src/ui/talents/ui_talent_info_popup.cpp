@@ -49,7 +49,7 @@ void UITalentInfoPopup::Configure(const TalentRuntime& talent) {
         _parts.previous.GetNode().SetActive(false);
         _parts.next.GetNode().SetActive(false);
         _parts.talent.Setup(talent);
-        _parts.description.SetText(talent.Data().GetDescription(talent.LevelIndex()));
+        ShowTexts(talent);
         return;
     }
     Show(_current);
@@ -61,9 +61,15 @@ void UITalentInfoPopup::Show(std::size_t index) {
     _parts.next.GetNode().SetActive(index + 1 < _chain.size());
     const TalentRuntime& talent = *_chain[index];
     _parts.talent.Setup(talent);
-    _parts.description.SetText(talent.Data().GetDescription(talent.LevelIndex()));
+    ShowTexts(talent);
     Pop(_parts.talent.GetNode(), _elementPop);
     Pop(_parts.description.GetNode(), _descriptionPop);
+}
+
+void UITalentInfoPopup::ShowTexts(const TalentRuntime& talent) {
+    if (_parts.title != nullptr)
+        _parts.title->SetText(talent.Data().Title());
+    _parts.description.SetText(talent.Data().GetDescription(talent.LevelIndex()));
 }
 
 void UITalentInfoPopup::Pop(Node& target, TweenHandle& handle) {

@@ -24,6 +24,7 @@ class UITalentInfoPopup : public UIBasePopup {
         Text& description;
         UIButtonClick& previous;
         UIButtonClick& next;
+        Text* title = nullptr;  // the frame's title: the talent's name
     };
 
     UITalentInfoPopup(Parts parts, TalentCollectionSystem& talents)
@@ -37,6 +38,7 @@ class UITalentInfoPopup : public UIBasePopup {
 
   private:
     void Show(std::size_t index);
+    void ShowTexts(const TalentRuntime& talent);
     void Pop(Node& target, TweenHandle& handle);
 
     Parts _parts;

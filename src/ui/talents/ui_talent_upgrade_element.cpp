@@ -41,8 +41,12 @@ void UITalentUpgradeElement::Refresh() {
     const bool unlocked = _talent->IsUnlocked();
     _parts.locked.SetActive(!unlocked);
     _parts.unlocked.SetActive(unlocked);
-    if (_parts.button != nullptr)
+    if (_parts.button != nullptr) {
         _parts.button->SetActionable(unlocked);
+        // A tap on a locked talent says which it is and how it comes, rather than nothing.
+        if (!unlocked)
+            _parts.button->SetMessage(fmt::format("{}: draw it to unlock", _talent->Data().Title()));
+    }
     _parts.level.SetText(fmt::format("Lv. {}", _talent->LevelIndex() + 1));
 }
 

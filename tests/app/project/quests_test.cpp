@@ -70,13 +70,13 @@ TEST_F(Quests, TheChainStartsAtTheRequiredLevelAndClaimsGrantTheFirstRewardAndMo
         const int held = gems.Amount();
         chain.ClaimCurrentQuest(RewardDisplayMode::NONE);
         EXPECT_EQ(gems.Amount(), held + 10);
-        EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.knights_level_2");
+        EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.enter_stage_3");
         Get<ISaveLoadDataService>(*app).SaveAll();
     }
     auto app = Start();
     MetaQuestSystem& chain = Get<MetaQuestSystem>(*app);
     ASSERT_NE(chain.ActiveProcessor(), nullptr);
-    EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.knights_level_2");
+    EXPECT_EQ(chain.ActiveProcessor()->Data()->Guid(), "meta_quest.enter_stage_3");
     EXPECT_EQ(chain.CompletedQuestGuids(), std::vector<std::string>{"meta_quest.complete_stage_2"});
 }
 

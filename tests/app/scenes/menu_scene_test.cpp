@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "meta/cards/hero_item.h"
 #include "meta/cards/hero_system.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,8 +184,16 @@ TEST_F(MenuSceneTest, ThePurchasesByCurrencyForFreeAndByVideoGrantThroughTheRewa
     EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 35);
     EXPECT_EQ(Text("Energy/Value"), "35/30");
 
-    // By video: the stand-in advertisement grants when watched to its end.
+    // By video: the stand-in advertisement grants when watched to its end. Its Claim carries the video
+    // mark of the other rewarded buttons, and the free gift, which plays nothing, none.
     EXPECT_EQ(Text("Offer2/UIPurchaseButton/Left"), "Left: 3");
+    Node& menu = *app->ActiveScene().Find("UIMenuScene");
+    Node* videoMark =
+        menu.Find("Safe/UIPurchaseEnergyPopup/Frame/Body/Offer2/UIPurchaseButton/Button/PriceIcon");
+    ASSERT_NE(videoMark, nullptr);
+    EXPECT_TRUE(videoMark->IsActiveSelf());
+    EXPECT_EQ(videoMark->GetComponent<Image>()->SpriteName(), "icons/gift");
+    EXPECT_FALSE(menu.Find("Safe/Pages/BattlePage/Gift/FreeGift/Button/PriceIcon")->IsActiveSelf());
     Tap("Offer2/UIPurchaseButton/Button");
     Wait(0.5);
     EXPECT_EQ(Resolve<EnergySystem>().EnergyAmount(), 35)
@@ -216,9 +226,12 @@ TEST_F(MenuSceneTest, TheStageArrowsMoveTheSelectionAndALockedStageRefusesPlay) 
     Open();
     Start();
     EXPECT_FALSE(Find("BackButton")) << "no stage before the first";
+    Node& face = *app->ActiveScene().Find("UIMenuScene")->Find("Safe/Pages/BattlePage/PlayButton");
+    const std::string playable = face.GetComponent<Image>()->SpriteName();
     Tap("NextButton");
     EXPECT_EQ(Text("StageNumber/Text"), "Stage 2");
     EXPECT_EQ(Resolve<StageSystem>().SelectedStageIndex(), 1);
+    EXPECT_NE(face.GetComponent<Image>()->SpriteName(), playable) << "Play greys out on a locked stage";
     Tap("PlayButton");
     EXPECT_EQ(Text("PlayButton/Message/Text"), "Unlocked by clearing Stage 1");
     EXPECT_TRUE(Resolve<GameStateMachine>().IsState<MenuState>());
@@ -227,6 +240,7 @@ TEST_F(MenuSceneTest, TheStageArrowsMoveTheSelectionAndALockedStageRefusesPlay) 
 
     Tap("BackButton");
     EXPECT_EQ(Text("StageNumber/Text"), "Stage 1");
+    EXPECT_EQ(face.GetComponent<Image>()->SpriteName(), playable);
 }
 
 TEST_F(MenuSceneTest, ThePowerCountsOnTheHomePageAndItsChangeFloatsOverTheMenu) {
@@ -268,6 +282,34 @@ TEST_F(MenuSceneTest, TheShopTabIsLitForTheFreeGiftOnceTheShopIsOpen) {
     Resolve<FeatureUnlockSystem>().GetFeatureItem("feature.shop")->SetUnlocked(true);
     Wait(0.1);
     EXPECT_TRUE(badge.IsActiveInHierarchy());
+}
+
+// Every mark of the tab bar, whatever lights it, hangs on its tab's icon, which a locked tab hides under
+// its padlock: no locked tab ever asks for a tap it would refuse.
+TEST_F(MenuSceneTest, EveryTabMarkSitsOnTheIconThatALockedTabHides) {
+    Open();
+    Start();
+    Node* found = app->ActiveScene().Find("UIMenuScene")->Find("Safe/UINavigationController");
+    ASSERT_NE(found, nullptr);
+    Node& bar = *found;
+    std::vector<std::string> marks, stray;
+    std::function<void(Node&, Node&)> visit = [&](Node& tab, Node& node) {
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            Node& child = node.Child(i);
+            if (child.Name() == "Badge") {
+                (child.Parent() == tab.Find("Icon") ? marks : stray).push_back(tab.Name());
+                continue;
+            }
+            visit(tab, child);
+        }
+    };
+    for (std::size_t i = 0; i < bar.ChildCount(); ++i)
+        if (bar.Child(i).Find("Lock") != nullptr)
+            visit(bar.Child(i), bar.Child(i));
+    EXPECT_EQ(stray, std::vector<std::string>{});
+    // The shop's purchases, the heroes' cards, and the gear's equipment and talents.
+    EXPECT_EQ(marks, (std::vector<std::string>{"Shop", "Cards", "Gear", "Gear"}));
+    EXPECT_FALSE(bar.Find("Gear/Icon")->IsActiveSelf()) << "a new player's inventory is locked";
 }
 
 TEST_F(MenuSceneTest, TheHardModeDarkensTheHomePageAndMarksTheChestsUntilItsTabIsSeen) {

@@ -35,7 +35,7 @@ inline std::string UpgradeTalent(const std::string& name, const std::string& rar
     for (int i = 0; i < levels; ++i)
         modifiers += (i > 0 ? ", " : "") + std::string(R"({"playerStatType": "HEALTH_POINT", "value": )") +
                      std::to_string(10 * (i + 1)) + "}";
-    return R"({"guid": "talent.)" + name +
+    return R"({"guid": "talent.)" + name + R"(", "title": "Talent )" + name +
            R"(", "$type": "TalentUpgradeData", "icon": "icons/heart", "rarityType": ")" + rarity +
            R"(", "requiredStage": )" + std::to_string(stage) + R"(, "modifiers": [)" + modifiers + "]}";
 }

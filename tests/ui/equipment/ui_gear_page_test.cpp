@@ -59,12 +59,15 @@ TEST_F(UIGearPageTest, TheGridHoldsTheUnequippedItemsInTheSortersOrderAndTheSlot
 }
 
 TEST_F(UIGearPageTest, TheEmptyMarkShowsWhileEveryOwnedItemIsEquipped) {
+    // With nothing owned it says so, rather than that everything is equipped.
     Show();
     EXPECT_TRUE(Shown("GearPage/UIEquipmentPanel/Owned/Empty"));
+    EXPECT_EQ(TextAt("GearPage/UIEquipmentPanel/Owned/Empty").rfind("You have no equipment yet", 0), 0u);
     EquipmentItemPtr sword = Own("equipment.sword", RarityType::COMMON);
     EXPECT_FALSE(Shown("GearPage/UIEquipmentPanel/Owned/Empty"));
     equipment.EquipItem(sword);
     EXPECT_TRUE(Shown("GearPage/UIEquipmentPanel/Owned/Empty"));
+    EXPECT_EQ(TextAt("GearPage/UIEquipmentPanel/Owned/Empty").rfind("Everything you own is equipped", 0), 0u);
 }
 
 TEST_F(UIGearPageTest, MarksFollowTheAlertsOfTheirItemsAndTheMenuMarkAnyOfThem) {

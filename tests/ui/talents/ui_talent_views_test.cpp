@@ -14,6 +14,8 @@
 #include "ui/ui_fixture.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace quorvane::testing {
 namespace {
@@ -65,6 +67,13 @@ TEST_F(UITalentViewsTest, TheGridShowsEveryTalentAndTheDrawButtonTheNextPricesAg
     EXPECT_FALSE(Locked("c0"));
     EXPECT_EQ(Text(Element("c0").GetNode(), "Unlocked/Level/Text"), "Lv. 2");
     EXPECT_TRUE(Locked("c1"));
+    // A tap on a locked talent refuses with its name, on a message outside the clipping grid.
+    Element("c1").GetNode().GetComponent<Button>()->onClick.Raise();
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < Panel().ChildCount(); ++i)
+        if (Panel().Child(i).Name() == "LockedMessage" && Panel().Child(i).IsActiveSelf())
+            shown.push_back(Text(Panel().Child(i), "Text"));
+    EXPECT_EQ(shown, std::vector<std::string>{"Talent c1: draw it to unlock"});
     EXPECT_FALSE(Element("c0").GetNode().Find("RarityShadow")->IsActiveSelf());  // common
     EXPECT_TRUE(Element("r0").GetNode().Find("RarityShadow")->IsActiveSelf());
     // 100 coins are held, no gems: the gem price is red and nothing can be drawn.
@@ -112,6 +121,7 @@ TEST_F(UITalentViewsTest, TheInfoPopupPagesThroughTheUnlockedTalentsOnly) {
     EXPECT_EQ(info.Current(), &world.Runtime("r0"));
     EXPECT_FALSE(body.Find("NextButton")->IsActiveSelf());  // the last unlocked talent
     EXPECT_EQ(Text(body, "Description"), world.Talent("r0").GetDescription(0));
+    EXPECT_EQ(Text(*info.GetNode().Find("Frame"), "Ribbon/Title"), "Talent r0");
 
     // A talent unlocked meanwhile joins the chain at the next look.
     world.Fund();
@@ -130,6 +140,7 @@ TEST_F(UITalentViewsTest, TheDrawPopupFliesTheTalentHomeAndClosesOnceItHasLanded
     draw.OpenPopup();
     StepSeconds(1);
     EXPECT_EQ(Text(draw.GetNode(), "Description/Text"), world.Talent("c0").GetDescription(0));
+    EXPECT_EQ(Text(draw.GetNode(), "Title"), "Talent c0");
     draw.GetNode().Find("TapToContinue")->GetComponent<Button>()->onClick.Raise();
     EXPECT_TRUE(draw.IsLanding());
     EXPECT_TRUE(draw.IsOpen());
