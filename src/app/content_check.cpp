@@ -64,7 +64,8 @@ int RunContentCheck(const std::string& folder, std::ostream& report) {
     RegisterContentKinds(kinds);
     const ContentReport records = CheckContent(folder, kinds, ContentRules());
     report << records.ToString();
-    const int problems = CheckSyntax(folder, files, records, report) + static_cast<int>(records.errors.size());
+    const int problems =
+        CheckSyntax(folder, files, records, report) + static_cast<int>(records.errors.size());
     log::Info("[Content] {} JSON files read, {} problems", files.size(), problems);
     return problems;
 }
