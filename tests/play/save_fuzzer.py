@@ -381,9 +381,11 @@ def content_case(binary, content_copy, files, work, number, kind, seed):
             started = game(binary, data, START, extra=("--content", content_copy))
             problem = problem_of(started)
             if problem and started is not None and started.returncode > 0:
-                # A start on damaged content may refuse, with a message that names the file.
-                problem = None if relative in started.stderr or os.path.basename(relative) in started.stderr \
-                    else "the start refuses the content without naming the file: " + problem
+                # A start on damaged content may refuse with the content's errors, which name the damaged file
+                # when it is itself refused (a file that now names another guid leaves those that refer to it
+                # in error instead).
+                named = relative in started.stderr if refused else "The content in" in started.stderr
+                problem = None if named else "the start refuses the content without naming the file: " + problem
         return label, kind, problem, False
     finally:
         remove_any(path)

@@ -1,6 +1,7 @@
 #include "engine/gfx/svg_sprite_library.h"
 
 #include "engine/base/log.h"
+#include "engine/content/record_binding.h"
 #include "engine/gfx/svg_source.h"
 #include "engine/gfx/texture_host.h"
 #include "engine/platform/contained_path.h"
@@ -9,14 +10,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace quorvane {
 namespace {
 
+// Only a regular file of a sane size: a pipe in a picture's place would block, a device read without end.
 std::optional<std::string> ReadFile(const std::string& path) {
+    constexpr std::uintmax_t limit = std::uintmax_t{16} << 20;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > limit)
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
@@ -57,13 +65,22 @@ void SvgSpriteLibrary::LoadBorders() {
     const auto text = ReadFile(_folder + "/borders.json");
     if (!text)
         return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    Json json;
+    if (const auto error = binding::ParseJson(*text, json)) {
+        log::Error("[Sprites] {}/borders.json is not JSON: {}", _folder, *error);
+        return;
+    }
     if (!json.is_object()) {
         log::Error("[Sprites] {}/borders.json is not a JSON object", _folder);
         return;
     }
+    // Each inset is a finite number that a float holds; anything else leaves the picture without borders.
+    const auto isInset = [](const Json& inset) {
+        return inset.is_number() && std::isfinite(inset.get<double>()) &&
+               std::fabs(inset.get<double>()) <= std::numeric_limits<float>::max();
+    };
     for (const auto& [name, insets] : json.items()) {
-        if (!insets.is_array() || insets.size() != 4 || !insets[0].is_number()) {
+        if (!insets.is_array() || insets.size() != 4 || !std::all_of(insets.begin(), insets.end(), isInset)) {
             log::Error("[Sprites] borders.json: '{}' needs [left, bottom, right, top]", name);
             continue;
         }

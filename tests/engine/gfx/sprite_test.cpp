@@ -8,7 +8,14 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
+#include "engine/platform/temp_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace quorvane {
 namespace {
@@ -33,6 +40,36 @@ TEST(SvgSpriteLibrary, AnswersSizesPivotsAndBordersHeadless) {
     EXPECT_EQ(sprites.Get("parts/body-tunic?3d9bff=f0484f").uvMin, red.uvMin);
     EXPECT_TRUE(sprites.Exists("parts/body-tunic?3d9bff=f0484f"));
     EXPECT_FALSE(sprites.Exists("parts/no-such-part"));
+}
+
+// A damaged border table costs the borders it spoils, never the start: an inset of the wrong type, a number
+// beyond a float, deep nesting and a table that is no file are each logged.
+TEST(SvgSpriteLibrary, ADamagedBorderTableIsLoggedAndSkipped) {
+    const std::string good = R"("ui/pill": [1, 2, 3, 4])";
+    const std::string tables[] = {
+        "{" + good + R"(, "ui/button": [44, "wide", 44, 44]})",
+        "{" + good + R"(, "ui/button": [44, 44, 1e39, 44]})",
+        "{" + good + R"(, "ui/button": [44, 44, 44, )" + std::string(100'000, '[') +
+            std::string(100'000, ']') + "]}",
+        "",
+    };
+    for (const std::string& table : tables) {
+        SCOPED_TRACE(table.substr(0, 60));
+        TempFolder folder;
+        std::filesystem::create_directories(folder.Path("ui"));
+        std::filesystem::copy_file(kArt + "/ui/button.svg", folder.Path("ui/button.svg"));
+        if (table.empty())
+            ASSERT_EQ(::mkfifo(folder.Path("borders.json").c_str(), 0644), 0);
+        else
+            std::ofstream(folder.Path("borders.json")) << table;
+        log::Capture logged;
+        HeadlessTextures textures;
+        SvgSpriteLibrary sprites(folder.Path(), 0.5f, textures, nullptr);
+        EXPECT_EQ(sprites.Get("ui/button").border, glm::vec4(0));
+        if (!table.empty()) {
+            EXPECT_TRUE(logged.Contains("borders.json")) << "named";
+        }
+    }
 }
 
 TEST(SvgSpriteLibrary, ReportsAMissingPictureOnce) {
