@@ -33,6 +33,7 @@
 #include "engine/base/input.h"
 #include "engine/content/content_database.h"
 #include "engine/di/container.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/inspection.h"
