@@ -135,7 +135,8 @@ void BuildRockPaperScissorsViews(di::Container& c, Node& safe, const Theme& them
             tokenMark->Inject(*skipIts);
     }
     placementPanel.SetRpsButton(&views.button.GetNode());
-    BuildCardPurchaseButton(placementPanel.GetNode(), theme, c.Resolve<CardPurchaseSystem>(), inventory);
+    BuildCardPurchaseButton(placementPanel.GetNode(), theme, c.Resolve<CardPurchaseSystem>(), inventory,
+                            c.Resolve<GameplayUpgradesSystem>());
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 #include "defs/buildings/action_card_data.h"
 #include "defs/buildings/building_data_collection.h"
 #include "defs/buildings/unit_stat_modules.h"
+#include "defs/stats/stat_descriptions.h"
 #include "defs/stats/stat_texts.h"
 #include "defs/upgrades/ability_upgrades.h"
 #include "defs/upgrades/building_upgrades.h"
@@ -73,11 +74,9 @@ std::vector<std::string> ModularBuildingUpgrade::GetDescription() const {
 BaseAbilityUpgradeModule::~BaseAbilityUpgradeModule() = default;
 
 std::string AddStatAbilityUpgradeModule::GetDescription() const {
-    constexpr std::array kPercent{AbilityStatType::LIFESTEAL, AbilityStatType::DAMAGE_CRIT_MULTIPLIER,
-                                  AbilityStatType::DAMAGE_CRIT_CHANCE,
-                                  AbilityStatType::DEBUFF_SLOW_DOWN_POWER,
-                                  AbilityStatType::DEBUFF_FIRE_DAMAGE_PER_TICK_PERCENT};
-    return IsOneOf(_statType, kPercent) ? SignedPercent(_statType, _value) : SignedAmount(_statType, _value);
+    // Shares such as an explosion's 0.3 of the hit would round to a bare "0" as whole amounts, so every
+    // stat that the card screens show as a percentage reads as one here too.
+    return IsPercentStat(_statType) ? SignedPercent(_statType, _value) : SignedAmount(_statType, _value);
 }
 
 std::string MultiplyStatAbilityUpgradeModule::GetDescription() const {

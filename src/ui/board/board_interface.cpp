@@ -170,14 +170,16 @@ PlacementInterface BuildPlacementInterface(Node& safe, const Theme& theme,
         .SetSizeDelta({-40, 56})
         .SetAnchoredPosition({0, -4});
 
-    // The expand banner at the top of the board, with its close button.
+    // The expand banner at the top of the board, with its close button at its left end: the header's
+    // coin counter holds the right of that row.
     Node& expandPanelRoot = AddRectChild(root, "UIGridExpandPanel").Stretch().GetNode();
     RectTransform& banner = kit::AddPill(expandPanelRoot, "Content", theme, "", TextRole::Heading);
-    banner.Place({0.5f, 1}, {0, -330}, {620, 100});
+    banner.Place({0.5f, 1}, {-50, -330}, {560, 100});
     Text& remaining = *banner.GetNode().Find("Text")->GetComponent<Text>();
+    RectOf(remaining).Stretch(70, 4, 24, 4);
     kit::ButtonParts close =
         kit::AddButton(banner.GetNode(), "CloseButton", theme, Ramp::Red, {110, 110}, "X", TextRole::Heading);
-    close.rect.SetAnchor({1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({10, 0});
+    close.rect.SetAnchor({0, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({-10, 0});
     UIButtonClick& closeClick = close.rect.GetNode().AddComponent<UIButtonClick>(close.button);
     expandPanelRoot.AddComponent<UIGridExpandPanel>(banner.GetNode(), closeClick, remaining,
                                                     board.gridExpandSystem, board.gameplayInventorySystem);

@@ -80,11 +80,14 @@ StatChangeItemPool::StatChangeItemPool(Node& root, const Theme& theme) : _root(r
 
 UIBuildingStatChangeItem* StatChangeItemPool::Make() {
     RectTransform& rect = AddRectChild(_root, "UIBuildingStatChangeItem");
-    rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({320, 56});
+    rect.SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetSizeDelta({ITEM_WIDTH, 48});
     Text& text = kit::AddText(rect.GetNode(), "Text", _theme, "", TextRole::Label);
-    // One line, however long: a text over a building never wraps into the next one.
+    RectOf(text).Stretch();
+    // One line no wider than a cell: neighbouring buildings announce the same buff at the same moment,
+    // and a longer line would run into the text over the next cell.
     TextStyle style = _theme.Style(TextRole::Label);
-    style.overflow = TextOverflow::Overflow;
+    style.overflow = TextOverflow::ShrinkToFit;
+    style.minSize = MIN_TEXT_SIZE;
     text.SetStyle(style);
     text.SetRaycastTarget(false);
     return &rect.GetNode().AddComponent<UIBuildingStatChangeItem>(text, _root);

@@ -44,8 +44,8 @@ class UIBuildingStatChangeItem : public Component, public IPoolElement {
 
     Text& _text;
     Node& _home;
-    // Canvas units: about one world unit at the building view.
-    glm::vec3 _animationOffset{0, 150, 0};
+    // Canvas units: a little over half a cell, so that a text over the top row stays below the header.
+    glm::vec3 _animationOffset{0, 125, 0};
     glm::vec3 _textPosition;
     float _lift = 0;
     TweenHandle _sequence, _liftTween;
@@ -54,6 +54,10 @@ class UIBuildingStatChangeItem : public Component, public IPoolElement {
 class StatChangeItemPool {
   public:
     static constexpr int INITIAL_POOL_SIZE = 5;
+    // A text's box is about one board cell wide, in canvas units; a long text shrinks to fit it, down to
+    // the smallest size still readable on a phone.
+    static constexpr float ITEM_WIDTH = 176;
+    static constexpr float MIN_TEXT_SIZE = 20;
 
     // Items are made under the layer's root, switched off.
     StatChangeItemPool(Node& root, const Theme& theme);

@@ -33,8 +33,8 @@ class UIBuildingStatChangeDisplay : public Component,
                                     public IStatChangeDisplay {
   public:
     static constexpr const char* LEVEL_UP_TEXT = "LVL UP";
-    // How far each new text lifts the older ones still rising, in canvas units: a line of text.
-    static constexpr float LINE_SPACING = 44.0f;
+    // How far each new text lifts the older ones still rising, in canvas units: the height of a text.
+    static constexpr float LINE_SPACING = 48.0f;
 
     UIBuildingStatChangeDisplay() = default;
     UIBuildingStatChangeDisplay(glm::vec3 spawnOffset, float delayBetweenDisplays)

@@ -12,6 +12,7 @@
 #include "defs/stages/stages_collection.h"
 #include "defs/units/unit_data.h"
 #include "defs/units/units_kinds.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 #include "defs/upgrades/building_upgrades.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,19 @@ TEST_F(GameDefinitions, BuffCardTextsGrowWithTheUnitCardLevel) {
                 ::testing::ElementsAre("ATK +7.5 for one building's units or tower."));
     EXPECT_THAT(card->GetDescription(nullptr),
                 ::testing::ElementsAre("ATK +5 for one building's units or tower."));
+}
+
+// An offer that reads "Explosion Damage: 0" promises nothing: every stat line of the game's in-run
+// upgrades carries the amount the upgrade gives.
+TEST_F(GameDefinitions, NoUpgradeOfferPromisesABareZero) {
+    const auto* blast = database.Find<BaseGameplayUpgrade>("upgrade.blasting_arrows");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_THAT(blast->GetDescription(), ::testing::Contains("Explosion Damage: +30%"));
+    for (const BaseGameplayUpgrade* upgrade : database.All<BaseGameplayUpgrade>())
+        for (const std::string& line : upgrade->GetDescription()) {
+            const bool zero = line.ends_with(": 0") || line.ends_with(": 0%");
+            EXPECT_FALSE(zero) << upgrade->Guid() << " offers \"" << line << "\"";
+        }
 }
 
 TEST(UnitsRules, ReportEachBreach) {

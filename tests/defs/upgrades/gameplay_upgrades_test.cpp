@@ -92,6 +92,7 @@ TEST(GameplayUpgrades, AbilityUpgradesAndBundlesDescribeTheirModulesAndMembers) 
         {"upgrades/edge.json", R"({"guid": "edge", "$type": "ModularAbilityUpgrade", "upgradeModuleHolder": [
             {"$type": "AddStatAbilityUpgradeModule", "statType": "LIFESTEAL", "value": 0.05},
             {"$type": "AddStatAbilityUpgradeModule", "statType": "JUMP_DAMAGE_BONUS", "value": 0.5},
+            {"$type": "AddStatAbilityUpgradeModule", "statType": "PENETRATION", "value": 1.6},
             {"$type": "AddDebuffAbilityUpgradeModule"},
             {"$type": "MultiplyStatAbilityUpgradeModule", "statType": "CAST_RANGE", "percent": -0.25}]})"},
         {"upgrades/drill.json", R"({"guid": "drill", "$type": "ModularAbilityUpgrade", "description": "Drill",
@@ -100,12 +101,13 @@ TEST(GameplayUpgrades, AbilityUpgradesAndBundlesDescribeTheirModulesAndMembers) 
             "abilityUpgrades": ["edge", "drill"]})"},
     });
     ASSERT_TRUE(defs.loaded) << ToString(defs.database.Errors());
-    // JUMP_DAMAGE_BONUS is a percent stat elsewhere, but this module reads only its five as percentages.
+    // A share such as JUMP_DAMAGE_BONUS reads as a percentage rather than rounding to a whole amount.
     EXPECT_THAT(defs.Get<BaseGameplayUpgrade>("edge").GetDescription(),
-                ::testing::ElementsAre("Lifesteal: +5%", "DMG per jump: +1", "ATK Distance: -25%"));
-    EXPECT_THAT(
-        defs.Get<BaseGameplayUpgrade>("order").GetDescription(),
-        ::testing::ElementsAre("Order", "Lifesteal: +5%", "DMG per jump: +1", "ATK Distance: -25%", "Drill"));
+                ::testing::ElementsAre("Lifesteal: +5%", "DMG per jump: +50%", "Penetration: +2",
+                                       "ATK Distance: -25%"));
+    EXPECT_THAT(defs.Get<BaseGameplayUpgrade>("order").GetDescription(),
+                ::testing::ElementsAre("Order", "Lifesteal: +5%", "DMG per jump: +50%", "Penetration: +2",
+                                       "ATK Distance: -25%", "Drill"));
 }
 
 TEST(GameplayUpgrades, TheWeightOverrideStandsInForTheWeightWhileSet) {

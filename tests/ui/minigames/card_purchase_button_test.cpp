@@ -1,10 +1,13 @@
-// The card purchase button over its real system: the price it shows, red while it cannot be paid, and a
-// refused tap that spends nothing.
+// The card purchase button over its real system: the price it shows, red while it cannot be paid, a
+// refused tap that spends nothing, and the plate that names what a purchase bought.
 #include "battle/minigames/card_purchase/card_purchase_config.h"
 #include "battle/minigames/card_purchase/card_purchase_system.h"
 #include "battle/run/inventory/gameplay_inventory_system.h"
+#include "battle/run/upgrades/gameplay_upgrades_system.h"
+#include "battle/run/upgrades/upgrade_source.h"
 #include "battle/run/upgrades/upgrades_world.h"
 #include "defs/items/gameplay_inventory_collection.h"
+#include "defs/upgrades/base_gameplay_upgrade.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/text.h"
 #include "ui/kit/theme.h"
@@ -36,13 +39,14 @@ class CardPurchaseButtonTest : public UITest {
         world.system->Initialize();
         system = std::make_unique<CardPurchaseSystem>(prices.Get<CardPurchaseConfig>("price"), *inventory,
                                                       *world.system);
-        button = &BuildCardPurchaseButton(Canvas(), theme, *system, *inventory);
+        button = &BuildCardPurchaseButton(Canvas(), theme, *system, *inventory, *world.system);
         Step();
     }
     ~CardPurchaseButtonTest() override { Canvas().SetActive(false); }
 
     std::string Price() { return FindNamed(button->GetNode(), "PriceText")->GetComponent<Text>()->GetText(); }
     UIButtonClick& Click() { return *button->GetNode().GetComponent<UIButtonClick>(); }
+    Node& Plate() { return *FindNamed(button->GetNode(), "BoughtCard"); }
 
     test::ContentFolder prices;
     test::UpgradesWorld world{{}};
@@ -64,6 +68,33 @@ TEST_F(CardPurchaseButtonTest, ThePriceIsRedAndRefusedUntilTheRunCanPayIt) {
     EXPECT_EQ(inventory->GetItem("gold")->Amount(), 0);
     EXPECT_EQ(Price(), "<color=red>20</color>");
     EXPECT_FALSE(Click().IsActionable());
+}
+
+TEST_F(CardPurchaseButtonTest, APurchaseNamesWhatItBoughtForAWhile) {
+    std::vector<std::string> bought;
+    world.system->OnUpgradeAppliedObserved
+        .Connect([&](const BaseGameplayUpgrade& upgrade, UpgradeSource) { bought.push_back(upgrade.Name()); })
+        .Release();
+    Click().OnClick()();  // refused: nothing was bought, so nothing is named
+    Step();
+    EXPECT_FALSE(Plate().IsActiveInHierarchy());
+    inventory->AddAmount("gold", 10);
+    Click().OnClick()();
+    ASSERT_EQ(bought.size(), 1u);
+    ASSERT_FALSE(bought.front().empty());
+    StepSeconds(UICardPurchaseButton::BOUGHT_APPEAR_SECONDS + 0.1f);
+    EXPECT_TRUE(Plate().IsActiveInHierarchy());
+    EXPECT_EQ(FindNamed(Plate(), "Text")->GetComponent<Text>()->GetText(), bought.front());
+    EXPECT_FLOAT_EQ(Plate().LocalScale().x, 1.0f);
+    StepSeconds(UICardPurchaseButton::BOUGHT_HOLD_SECONDS + UICardPurchaseButton::BOUGHT_HIDE_SECONDS);
+    EXPECT_FALSE(Plate().IsActiveInHierarchy());
+}
+
+// An upgrade from anywhere but a purchase (a level-up pick, a chest) is not the button's to announce.
+TEST_F(CardPurchaseButtonTest, UpgradesFromElsewhereAreNotAnnounced) {
+    world.system->ApplyUpgrade(world.system->GetRandomUpgrade(), UpgradeSource::Default);
+    Step();
+    EXPECT_FALSE(Plate().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 namespace quorvane {
 
 UICardPurchaseButton& BuildCardPurchaseButton(Node& parent, const Theme& theme, CardPurchaseSystem& system,
-                                              GameplayInventorySystem& inventory) {
+                                              GameplayInventorySystem& inventory,
+                                              GameplayUpgradesSystem& upgrades) {
     kit::ButtonParts button = kit::AddButton(parent, "UICardPurchaseButton", theme, Ramp::Purple, {330, 120});
     button.rect.SetAnchor({1, 0}).SetPivot({1, 0}).SetAnchoredPosition({-30, 400});
     Image& card = kit::AddPicture(button.face.GetNode(), "CardIcon", "icons/cards");
@@ -29,8 +30,24 @@ UICardPurchaseButton& BuildCardPurchaseButton(Node& parent, const Theme& theme, 
     UIButtonClick& click = button.rect.GetNode().AddComponent<UIButtonClick>(button.button);
     // The refusal bubble ends at the button's right edge, as the button stands at the screen's.
     RectOf(kit::AddRefusalBubble(click, theme, "")).SetAnchor({1, 1}).SetPivot({1, 0});
-    return button.rect.GetNode().AddComponent<UICardPurchaseButton>(click, priceIcon, price, system,
-                                                                    inventory);
+
+    // What a purchase bought, on a plate over the button: the upgrade's icon in a well and its name.
+    Image& plateFace = kit::AddPanel(button.rect.GetNode(), "BoughtCard", "ui/panel");
+    plateFace.SetRaycastTarget(false);
+    RectTransform& plate = RectOf(plateFace);
+    plate.SetAnchor({1, 1}).SetPivot({1, 0}).SetSizeDelta({420, 116}).SetAnchoredPosition({0, 14});
+    Text& name = kit::AddText(plate.GetNode(), "Text", theme, "", TextRole::Label);
+    RectOf(name).Stretch(122, 8, 24, 8);
+    Image& well = kit::AddPanel(plate.GetNode(), "IconWell", "ui/well");
+    well.SetRaycastTarget(false);
+    RectOf(well).Place({0, 0.5f}, {14, 0}, {92, 92});
+    Image& icon = kit::AddPicture(well.GetNode(), "Icon", "icons/cards");
+    RectOf(icon).Stretch(8);
+    plate.GetNode().SetActive(false);
+
+    return button.rect.GetNode().AddComponent<UICardPurchaseButton>(
+        click, priceIcon, price, UICardPurchaseButton::BoughtPlate{plate.GetNode(), icon, name}, system,
+        inventory, upgrades);
 }
 
 }  // namespace quorvane

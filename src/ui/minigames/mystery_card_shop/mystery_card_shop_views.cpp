@@ -63,14 +63,20 @@ UIMysteryCardShopItem& BuildMysteryCardShopItem(Node& container, const Theme& th
     select.SetActionSoundData("tap");
 
     Image& well = kit::AddPanel(card, "IconWell", "ui/well");
-    RectOf(well).Place({0.5f, 1}, {0, -26}, {190, 190});
+    RectOf(well).Place({0.5f, 1}, {0, -24}, {150, 150});
     well.SetRaycastTarget(false);
     Image& icon = kit::AddPicture(well.GetNode(), "Icon", "icons/star");
-    RectOf(icon).Stretch(16);
+    RectOf(icon).Stretch(14);
+    // The name and the description keep inside the card's border; the description has the lower half
+    // to itself, as the longest card texts take five lines there.
     Text& name = kit::AddCardText(card, "Name", theme, TextRole::Heading, Color::White());
-    RectOf(name).Place({0.5f, 0}, {0, 70}, {270, 56});
-    Text& description = kit::AddCardText(card, "Description", theme, TextRole::Sentence, theme.cream);
-    RectOf(description).Place({0.5f, 0}, {0, 8}, {262, 62});
+    RectOf(name).Place({0.5f, 0}, {0, 170}, {248, 50});
+    Image& plate = kit::AddPanel(card, "DescriptionPlate", "ui/well");
+    RectOf(plate).Place({0.5f, 0}, {0, 14}, {260, 156});
+    plate.SetRaycastTarget(false);
+    Text& description =
+        kit::AddCardText(plate.GetNode(), "Description", theme, TextRole::Sentence, theme.cream);
+    RectOf(description).Stretch(8, 4, 8, 4);
 
     Image& cover = kit::AddPicture(card, "Cover", "ui/mystery-card");
     RectOf(cover).Stretch();
