@@ -78,7 +78,7 @@ void AIPromptBuilder::AppendSystemRole(std::string& sb) {
 }
 
 void AIPromptBuilder::AppendGridBasics(std::string& sb) {
-    AppendLine(sb, "## Grid Specification");
+    AppendLine(sb, "## Grid Layout");
     AppendLine(sb);
     AppendLine(sb, "The enemy spawn grid is 5 columns x 3 rows:");
     AppendLine(sb, "- X positions: -4, -2, 0, 2, 4 (left to right)");

@@ -274,7 +274,7 @@ TEST(AISimulationBalancingPromptBuilder, WritesTheResultsTheRulesAndAnInstructio
                                                             2400, 4, "Marsh waves.", 2, 3, 20, 50, 35);
     EXPECT_THAT(
         Headings(prompt),
-        ElementsAre("## Grid Specification", "## Power Calculation Requirements", "## Unit Quick Reference",
+        ElementsAre("## Grid Layout", "## Power Calculation Requirements", "## Unit Quick Reference",
                     "## Hard Constraints", "## Stage-Specific Instructions", "## Current Wave Configuration",
                     "## Current Power Status", "## Simulation Results (CRITICAL)",
                     "## Balancing Rules (MANDATORY)", "## Reduction Strategy (CRITICAL)",

@@ -113,7 +113,7 @@ TEST(AIPromptBuilder, WritesTheThirteenSectionsInOrder) {
         if (line.rfind("## ", 0) == 0)
             headings.push_back(line);
     EXPECT_THAT(headings,
-                ElementsAre("## Grid Specification", "## Power Calculation Requirements (CRITICAL)",
+                ElementsAre("## Grid Layout", "## Power Calculation Requirements (CRITICAL)",
                             "## Available Units", "## Wave Complexity Breakdown", "## Placement Guidelines",
                             "## Hard Constraints", "## Symmetry Requirements (MANDATORY)",
                             "## Wave Design Process (Follow for each wave)", "## Stage-Specific Instructions",

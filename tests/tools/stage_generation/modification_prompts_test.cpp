@@ -48,7 +48,7 @@ TEST(AIModificationPromptBuilder, WritesEachPromptsSectionsInOrder) {
     const std::string fix = AIModificationPromptBuilder::BuildPowerFixPrompt(
         CurrentJson, catalog.config, rows, 600, 6000, 10, "Keep it spooky.");
     EXPECT_THAT(Headings(fix),
-                ElementsAre("## Grid Specification", "## Power Calculation Requirements (CRITICAL)",
+                ElementsAre("## Grid Layout", "## Power Calculation Requirements (CRITICAL)",
                             "## Available Units", "## Wave Complexity Breakdown", "## Placement Guidelines",
                             "## Hard Constraints", "## Wave Design Process (Follow for each wave)",
                             "## Stage-Specific Instructions", "## Current Wave Configuration",
@@ -76,7 +76,7 @@ TEST(AIModificationPromptBuilder, WritesEachPromptsSectionsInOrder) {
     const std::string custom = AIModificationPromptBuilder::BuildCustomModificationPrompt(
         CurrentJson, catalog.config, "Add \"ghosts\" to wave 3.", 10, rows, 600, 6000, "");
     EXPECT_THAT(Headings(custom),
-                ElementsAre("## Grid Specification", "## Power Calculation Requirements (CRITICAL)",
+                ElementsAre("## Grid Layout", "## Power Calculation Requirements (CRITICAL)",
                             "## Available Units", "## Wave Complexity Breakdown", "## Placement Guidelines",
                             "## Hard Constraints", "## Wave Design Process (Follow for each wave)",
                             "## Current Wave Configuration", "## Power Requirements (MANDATORY)",
